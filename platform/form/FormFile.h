@@ -1,0 +1,62 @@
+#pragma once
+
+#include "korvexrt_export.h"
+
+#include "rtl/Exception.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+// Component streaming: a form and the components it owns, as a JSON form file.
+//
+// A component stores the properties its own class declares (Q_PROPERTY, in declaration
+// order) after "Class" and "Name". A property is stored when its value differs from the
+// class's default: strings and string lists when not empty, numbers, Booleans and enums
+// when not equal to the default named by Q_CLASSINFO("korvex.default.<Property>", "<value>")
+// (0 or false when none is named). Collections (properties convertible to TCollection*)
+// are stored as arrays of their items' gadget properties under the same rule and are
+// filled in place when loading; QObject pointers are stored as the referenced component's
+// name. Loading creates every component with the form as owner, then applies the stored
+// properties in declaration order; while it runs, IsLoading() is true for the component.
+namespace korvex::platform {
+
+KORVEX_DECLARE_EXCEPTION(EFormFileError, Exception)
+
+// The classes a form file may hold, by the name stored in "Class".
+class KORVEXRT_EXPORT TFormClasses
+{
+public:
+    using Factory = QObject *(*)(QObject *owner);
+    static void Register(const QString &className, Factory factory);
+    static Factory Find(const QString &className);
+};
+
+// Registers class T under its unqualified class name ("korvex::TKorvex" -> "TKorvex").
+template<class T>
+void RegisterFormClass()
+{
+    QString name = QString::fromLatin1(T::staticMetaObject.className());
+    name = name.mid(name.lastIndexOf(u':') + 1);
+    TFormClasses::Register(name, [](QObject *owner) -> QObject * { return new T(owner); });
+}
+
+class KORVEXRT_EXPORT TFormFile
+{
+public:
+    // The form: an object named after the form that owns its components. Raises
+    // EFormFileError naming the file, the component and the property; nothing is kept then.
+    static std::unique_ptr<QObject> Load(const QString &fileName);
+    static std::unique_ptr<QObject> Read(const QByteArray &json, const QString &sourceName);
+
+    static QByteArray Write(const QObject &form);
+    // Writes atomically: a failed save leaves the old file as it was.
+    static void Save(const QObject &form, const QString &fileName);
+};
+
+// True while the form file reader applies the stored properties of component.
+KORVEXRT_EXPORT bool IsLoading(const QObject *component);
+
+} // namespace korvex::platform

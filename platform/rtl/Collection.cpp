@@ -1,0 +1,78 @@
+#include "rtl/Collection.h"
+
+#include "rtl/Exception.h"
+
+#include <algorithm>
+
+namespace korvex::platform {
+
+TPersistent::~TPersistent() = default;
+
+void TPersistent::Assign(const TPersistent &source)
+{
+    AssignError(source);
+}
+
+void TPersistent::AssignError(const TPersistent &source) const
+{
+    throw EAssignError(QStringLiteral("Cannot assign a %1 to a %2")
+                           .arg(QLatin1String(source.ClassName()), QLatin1String(ClassName())));
+}
+
+TCollectionItem::TCollectionItem(TCollection *collection)
+    : FCollection(collection)
+{
+}
+
+int TCollectionItem::Index() const
+{
+    if (!FCollection)
+        return -1;
+    const auto &items = FCollection->FItems;
+    const auto it = std::find_if(items.begin(), items.end(),
+                                 [this](const auto &item) { return item.get() == this; });
+    return it == items.end() ? -1 : int(it - items.begin());
+}
+
+TCollection::TCollection(TCollectionItemClass itemClass)
+    : FItemClassOfBase(itemClass)
+{
+}
+
+TCollection::~TCollection() = default;
+
+TCollectionItem *TCollection::Item(int index) const
+{
+    if (index < 0 || index >= Count())
+        ListIndexError(index);
+    return FItems[std::size_t(index)].get();
+}
+
+TCollectionItem *TCollection::Add()
+{
+    FItems.push_back(FItemClassOfBase(this));
+    return FItems.back().get();
+}
+
+void TCollection::Clear()
+{
+    TUpdateBracket bracket(*this);
+    FItems.clear();
+}
+
+void TCollection::Assign(const TPersistent &source)
+{
+    const auto *other = dynamic_cast<const TCollection *>(&source);
+    if (!other) {
+        TPersistent::Assign(source);
+        return;
+    }
+    if (other == this)
+        return;
+    TUpdateBracket bracket(*this);
+    FItems.clear();
+    for (const auto &item : other->FItems)
+        Add()->Assign(*item);
+}
+
+} // namespace korvex::platform

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "korvexrt_export.h"
+
+#include <QString>
+
+#include <exception>
+
+namespace korvex::platform {
+
+// Root of every exception the system raises. The message is the text a user sees.
+class KORVEXRT_EXPORT Exception : public std::exception
+{
+public:
+    explicit Exception(QString message);
+
+    const QString &Message() const noexcept { return FMessage; }
+    // The class name as the platform reports it ("EAbort", "EReportNotFound", ...).
+    virtual const char *ClassName() const noexcept { return "Exception"; }
+    const char *what() const noexcept override { return FUtf8.constData(); }
+
+private:
+    QString FMessage;
+    QByteArray FUtf8;
+};
+
+} // namespace korvex::platform
+
+// Declares an exception class that adds nothing but its name and message.
+#define KORVEX_DECLARE_EXCEPTION(Name, Base)                                   \
+    class KORVEXRT_EXPORT Name : public Base                                    \
+    {                                                                           \
+    public:                                                                     \
+        using Base::Base;                                                       \
+        const char *ClassName() const noexcept override { return #Name; }      \
+    };
+
+namespace korvex::platform {
+
+// The silent exception: unwinds to the caller without a message.
+class KORVEXRT_EXPORT EAbort : public Exception
+{
+public:
+    EAbort();
+    const char *ClassName() const noexcept override { return "EAbort"; }
+};
+
+KORVEX_DECLARE_EXCEPTION(EListError, Exception)        // index outside a list
+KORVEX_DECLARE_EXCEPTION(EConvertError, Exception)     // text that is not a number, ...
+KORVEX_DECLARE_EXCEPTION(EAssignError, EConvertError)  // Assign from a foreign class
+KORVEX_DECLARE_EXCEPTION(EInvalidOperation, Exception)
+KORVEX_DECLARE_EXCEPTION(EFileError, Exception)        // a file that cannot be read or written
+
+// Raises EListError with the platform's text for an index outside a list.
+[[noreturn]] KORVEXRT_EXPORT void ListIndexError(qsizetype index);
+
+} // namespace korvex::platform

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "korvexrt_export.h"
+
+#include "rtl/CodePage.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+// The INI files of the system: reports (.KXR, .TMP) and custom report types (.RTY).
+namespace korvex::platform {
+
+// Reads the whole file once when constructed and keeps it in memory. Section and key names
+// are matched without regard to letter case; values are kept exactly as written. Changes
+// stay in memory until UpdateFile, which writes CRLF lines in the file's code page to a
+// temporary file beside it and renames that over the old one, so a failed save leaves the
+// old file as it was. A file that does not exist reads as empty and is created by the
+// first UpdateFile after a write.
+class KORVEXRT_EXPORT TIniFile
+{
+public:
+    // Raises EFileError when the file exists but cannot be read.
+    explicit TIniFile(QString fileName, const TCodePage &codePage = TCodePage::Windows1252());
+    ~TIniFile();
+    TIniFile(const TIniFile &) = delete;
+    TIniFile &operator=(const TIniFile &) = delete;
+
+    const QString &FileName() const { return FFileName; }
+
+    bool SectionExists(const QString &section) const;
+    bool ValueExists(const QString &section, const QString &key) const;
+    QString ReadString(const QString &section, const QString &key, const QString &fallback) const;
+    // The value as a decimal integer; fallback when absent or not a number.
+    int ReadInteger(const QString &section, const QString &key, int fallback) const;
+    // The key names of a section in file order.
+    QStringList ReadSection(const QString &section) const;
+    QStringList ReadSections() const;
+
+    // Sets the value of key, adding section and key at their ends when new; an existing
+    // key keeps its name and place. A value with a line break raises EFileError: the file
+    // could not hold it.
+    void WriteString(const QString &section, const QString &key, const QString &value);
+    void WriteInteger(const QString &section, const QString &key, int value);
+    void EraseSection(const QString &section);
+    void DeleteKey(const QString &section, const QString &key);
+
+    bool Modified() const;
+    // Writes the changes, if any. Raises EFileError, naming the file and the line, when a
+    // character cannot be held by the code page or the file cannot be written; the file on
+    // disk is then unchanged.
+    void UpdateFile();
+
+private:
+    struct Data;
+    QString FFileName;
+    const TCodePage &FCodePage;
+    std::unique_ptr<Data> d;
+};
+
+} // namespace korvex::platform

@@ -1,0 +1,71 @@
+#include "rtl/StringUtils.h"
+
+#include "rtl/Exception.h"
+
+#include <QLocale>
+
+namespace korvex::platform {
+
+qsizetype IndexOfText(const QStringList &list, const QString &value)
+{
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        if (list.at(i).compare(value, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+QString AnsiUpperCase(const QString &s)
+{
+    return QLocale().toUpper(s);
+}
+
+QString IntToStr(qint64 value)
+{
+    return QString::number(value);
+}
+
+int StrToInt(const QString &s)
+{
+    bool ok = false;
+    const int value = s.trimmed().toInt(&ok, 10);
+    if (!ok)
+        throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(s));
+    return value;
+}
+
+int StrToIntDef(const QString &s, int fallback)
+{
+    bool ok = false;
+    const int value = s.trimmed().toInt(&ok, 10);
+    return ok ? value : fallback;
+}
+
+QString Format(const QString &format, const QStringList &args)
+{
+    QString result;
+    result.reserve(format.size());
+    qsizetype next = 0;
+    for (qsizetype i = 0; i < format.size(); ++i) {
+        const QChar c = format.at(i);
+        if (c == u'%' && i + 1 < format.size()) {
+            const QChar d = format.at(i + 1);
+            if (d == u's') {
+                if (next < args.size())
+                    result += args.at(next);
+                ++next;
+                ++i;
+                continue;
+            }
+            if (d == u'%') {
+                result += u'%';
+                ++i;
+                continue;
+            }
+        }
+        result += c;
+    }
+    return result;
+}
+
+} // namespace korvex::platform

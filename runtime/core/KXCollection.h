@@ -1,0 +1,42 @@
+#pragma once
+
+#include "rtl/Collection.h"
+
+namespace korvex {
+
+// Base of the component's collections. Delete and Exchange re-create every item, so item
+// pointers taken before either call no longer belong to the collection afterwards.
+class KORVEXRT_EXPORT TKXCollection : public platform::TCollection
+{
+public:
+    explicit TKXCollection(platform::TCollectionItemClass itemClass);
+
+    // Removes the item at index; an index outside 0..Count-1 removes nothing.
+    void Delete(int index);
+    // Swaps the contents of two items; nothing happens for equal or out-of-range indexes.
+    void Exchange(int index1, int index2);
+
+    const char *ClassName() const noexcept override { return "TKXCollection"; }
+
+protected:
+    platform::TCollectionItemClass FItemClass;
+};
+
+// Typed access shared by the three collections.
+template<class T>
+class TKXTypedCollection : public TKXCollection
+{
+public:
+    TKXTypedCollection()
+        : TKXCollection(&platform::ItemClassOf<T>)
+    {
+    }
+
+    // The item at index; EListError outside 0..Count-1.
+    T *Items(int index) const { return static_cast<T *>(Item(index)); }
+    // Assigns the content of value to the item at index.
+    void SetItems(int index, const T &value) { Items(index)->Assign(value); }
+    T *Add() { return static_cast<T *>(TKXCollection::Add()); }
+};
+
+} // namespace korvex

@@ -1,0 +1,91 @@
+#include "core/KXFields.h"
+#include "core/KXJoins.h"
+#include "core/KXReportTypes.h"
+
+namespace korvex {
+
+TKXField::TKXField(platform::TCollection *collection)
+    : platform::TCollectionItem(collection)
+{
+}
+
+void TKXField::Assign(const platform::TPersistent &source)
+{
+    const auto *other = dynamic_cast<const TKXField *>(&source);
+    if (!other) {
+        platform::TCollectionItem::Assign(source);
+        return;
+    }
+    FName = other->FName;
+    FDisplayLabel = other->FDisplayLabel;
+    FEditMask = other->FEditMask;
+    FEnumerated = other->FEnumerated;
+    FValues = other->FValues;
+    FMaxLength = other->FMaxLength;
+}
+
+int TKXFields::IndexOfName(const QString &name) const
+{
+    for (int i = 0; i < Count(); ++i) {
+        if (Items(i)->Name() == name)
+            return i;
+    }
+    return -1;
+}
+
+int TKXFields::IndexOfDisplayLabel(const QString &displayLabel) const
+{
+    for (int i = 0; i < Count(); ++i) {
+        if (Items(i)->DisplayLabel() == displayLabel)
+            return i;
+    }
+    return -1;
+}
+
+TKXReportType::TKXReportType(platform::TCollection *collection)
+    : platform::TCollectionItem(collection)
+{
+}
+
+void TKXReportType::Assign(const platform::TPersistent &source)
+{
+    const auto *other = dynamic_cast<const TKXReportType *>(&source);
+    if (!other) {
+        platform::TCollectionItem::Assign(source);
+        return;
+    }
+    FName = other->FName;
+    FFields = other->FFields;
+}
+
+int TKXReportTypes::IndexOfName(const QString &name) const
+{
+    for (int i = 0; i < Count(); ++i) {
+        if (Items(i)->Name() == name)
+            return i;
+    }
+    return -1;
+}
+
+void TKXJoin::Assign(const platform::TPersistent &source)
+{
+    const auto *other = dynamic_cast<const TKXJoin *>(&source);
+    if (!other) {
+        platform::TCollectionItem::Assign(source);
+        return;
+    }
+    FField1 = other->FField1;
+    FField2 = other->FField2;
+}
+
+} // namespace korvex
+
+namespace korvex {
+
+QString TableOfField(const QString &identifier)
+{
+    const qsizetype arrow = identifier.indexOf(QLatin1String("->"));
+    return arrow < 0 ? QString() : identifier.left(arrow);
+}
+
+} // namespace korvex

@@ -1,0 +1,168 @@
+#pragma once
+
+#include "core/KXFields.h"
+#include "core/KXJoins.h"
+#include "core/KXReportTypes.h"
+#include "core/KorvexExceptions.h"
+#include "db/TableType.h"
+
+#include <QObject>
+#include <QStringList>
+
+#include <functional>
+
+namespace korvex {
+
+class TKorvex;
+
+// Called when the end user presses Preview: the component, the generated statement and
+// the report type chosen in the dialog (nullptr for none).
+using TPreviewEvent =
+    std::function<void(QObject *sender, const QStringList &sql, const TKXReportType *report)>;
+
+// The query-building component: the configuration of a selection and the SQL of the
+// active report. Owner = QObject parent, Name = objectName.
+class KORVEXRT_EXPORT TKorvex : public QObject
+{
+    Q_OBJECT
+    Q_CLASSINFO("korvex.default.Glyphs", "true")
+    Q_CLASSINFO("korvex.default.DisplayLabels", "true")
+    Q_CLASSINFO("korvex.default.PreviewButton", "true")
+    Q_CLASSINFO("korvex.default.HelpButton", "true")
+    Q_CLASSINFO("korvex.default.StartWithActiveReport", "true")
+
+    Q_PROPERTY(QString Title READ Title WRITE SetTitle)
+    Q_PROPERTY(QString EntityName READ EntityName WRITE SetEntityName)
+    Q_PROPERTY(QString DatabaseName READ DatabaseName WRITE SetDatabaseName)
+    Q_PROPERTY(QStringList Tables READ Tables WRITE SetTables)
+    Q_PROPERTY(korvex::platform::TTableType TableType READ TableType WRITE SetTableType)
+    Q_PROPERTY(korvex::TKXFields *Fields READ Fields)
+    Q_PROPERTY(int HelpContext READ HelpContext WRITE SetHelpContext)
+    Q_PROPERTY(korvex::TKXReportTypes *ReportTypes READ ReportTypes)
+    Q_PROPERTY(QString FileDir READ FileDir WRITE SetFileDir)
+    Q_PROPERTY(korvex::TKXJoins *Joins READ Joins)
+    Q_PROPERTY(bool CustomReportTypes READ CustomReportTypes WRITE SetCustomReportTypes)
+    Q_PROPERTY(bool Glyphs READ Glyphs WRITE SetGlyphs)
+    Q_PROPERTY(bool DisplayLabels READ DisplayLabels WRITE SetDisplayLabels)
+    Q_PROPERTY(bool PreviewButton READ PreviewButton WRITE SetPreviewButton)
+    Q_PROPERTY(bool HelpButton READ HelpButton WRITE SetHelpButton)
+    Q_PROPERTY(bool StartWithActiveReport READ StartWithActiveReport WRITE SetStartWithActiveReport)
+    Q_PROPERTY(QString OnPreview READ OnPreviewName WRITE SetOnPreviewName)
+
+public:
+    explicit TKorvex(QObject *owner = nullptr);
+    ~TKorvex() override;
+
+    QString Name() const { return objectName(); }
+    void SetName(const QString &name) { setObjectName(name); }
+
+    // Caption of the selection dialog.
+    const QString &Title() const { return FTitle; }
+    void SetTitle(const QString &value) { FTitle = value; }
+    // The word of the top sentence that names what is selected.
+    const QString &EntityName() const { return FEntityName; }
+    void SetEntityName(const QString &value) { FEntityName = value; }
+
+    // Database alias, kept in upper case. Another alias clears Tables, Fields,
+    // ReportTypes and Joins.
+    const QString &DatabaseName() const { return FDatabaseName; }
+    void SetDatabaseName(const QString &value);
+
+    // Table file names, upper case with extension. Setting them prunes Fields and Joins.
+    const QStringList &Tables() const { return FTables; }
+    void SetTables(const QStringList &value);
+
+    // Which table extensions Tables accepts; a change prunes Tables.
+    platform::TTableType TableType() const { return FTableType; }
+    void SetTableType(platform::TTableType value);
+
+    TKXFields *Fields() { return &FFields; }
+    const TKXFields *Fields() const { return &FFields; }
+    // Copies value; report types are then cleaned of fields no longer present.
+    void SetFields(const TKXFields &value);
+
+    int HelpContext() const { return FHelpContext; }
+    void SetHelpContext(int value) { FHelpContext = value; }
+
+    TKXReportTypes *ReportTypes() { return &FReportTypes; }
+    const TKXReportTypes *ReportTypes() const { return &FReportTypes; }
+    void SetReportTypes(const TKXReportTypes &value);
+
+    // Report directory; a value without a final "/" gets one.
+    const QString &FileDir() const { return FFileDir; }
+    void SetFileDir(const QString &value);
+
+    TKXJoins *Joins() { return &FJoins; }
+    const TKXJoins *Joins() const { return &FJoins; }
+    void SetJoins(const TKXJoins &value);
+
+    bool CustomReportTypes() const { return FCustomReportTypes; }
+    void SetCustomReportTypes(bool value) { FCustomReportTypes = value; }
+    bool Glyphs() const { return FGlyphs; }
+    void SetGlyphs(bool value) { FGlyphs = value; }
+    bool DisplayLabels() const { return FDisplayLabels; }
+    void SetDisplayLabels(bool value) { FDisplayLabels = value; }
+    bool PreviewButton() const { return FPreviewButton; }
+    void SetPreviewButton(bool value) { FPreviewButton = value; }
+    bool HelpButton() const { return FHelpButton; }
+    void SetHelpButton(bool value) { FHelpButton = value; }
+    bool StartWithActiveReport() const { return FStartWithActiveReport; }
+    void SetStartWithActiveReport(bool value) { FStartWithActiveReport = value; }
+
+    // The preview handler, and the name under which a form file stores it.
+    const TPreviewEvent &OnPreview() const { return FOnPreview; }
+    void SetOnPreview(TPreviewEvent handler, const QString &name = QString());
+    const QString &OnPreviewName() const { return FOnPreviewName; }
+    // Binds a handler name read from a form file; the application supplies the handler
+    // with SetOnPreview(handler, OnPreviewName()).
+    void SetOnPreviewName(const QString &name) { FOnPreviewName = name; }
+
+    // The consistency rules run by the writers.
+    void CheckTables();
+    void CheckFields();
+    void CheckReportTypes();
+    void CheckJoins();
+
+    // --- report services ---
+
+    // The SQL text of the active report.
+    const QStringList &SQL() const { return FSQL; }
+    const QString &ActiveReport() const { return FActiveReport; }
+    // Makes the named saved report (or "[NEW REPORT]", any case) active and keeps its SQL.
+    void SetActiveReport(const QString &value);
+    // The names of the saved reports in number order. The list is refilled on every call.
+    const QStringList &GetReportNames();
+    // Converts the report file (relative to the report directory) into sql.
+    void GetReport(const QString &reportFile, QStringList &sql);
+
+    // The report directory: FileDir resolved against the executable's directory.
+    QString ResolvedFileDir() const;
+    // The file of saved report n (1, 2, ...) and of the unsaved report.
+    QString ReportFileName(int n) const;
+    QString NewReportFileName() const;
+
+private:
+    QString FTitle;
+    QString FEntityName;
+    QString FDatabaseName;
+    QStringList FTables;
+    platform::TTableType FTableType = platform::ttDefault;
+    TKXFields FFields;
+    int FHelpContext = 0;
+    TKXReportTypes FReportTypes;
+    QString FFileDir;
+    TKXJoins FJoins;
+    QStringList FSQL;
+    TPreviewEvent FOnPreview;
+    QString FOnPreviewName;
+    bool FCustomReportTypes = false;
+    bool FGlyphs = true;
+    bool FDisplayLabels = true;
+    bool FPreviewButton = true;
+    bool FHelpButton = true;
+    bool FStartWithActiveReport = true;
+    QString FActiveReport;
+    QStringList FReportNames;
+};
+
+} // namespace korvex

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "report/KXControl.h"
+
+#include <QString>
+
+class QWidget;
+class QObject;
+
+namespace korvex {
+
+// One line of a report: at the same time a piece of the selection tree and one row of the
+// visual editor. Its content is held in its captions.
+class KORVEXRT_EXPORT TKXLine
+{
+public:
+    // Button: width 23, height 18, up-arrow cursor; ValueLbl caption = text.
+    TKXLine(const QString &text, QObject *owner);
+    virtual ~TKXLine();
+    TKXLine(const TKXLine &) = delete;
+    TKXLine &operator=(const TKXLine &) = delete;
+
+    // The nesting level: 1 directly under the top sentence.
+    int Level = 0;
+    // Tag = index in the report, caption = the index in decimal, left = 30 * (Level - 1),
+    // top = 20 * index.
+    TKXControl LineBtn;
+    // A criterion's first value; a list top's list-kind text.
+    TKXControl ValueLbl;
+
+    QObject *Owner() const { return FOwner; }
+    virtual bool IsListTop() const = 0;
+
+    virtual void SetParent(QWidget *parent);
+    virtual void SetTop(int top);
+    virtual void SetFont(const QFont &font);
+    virtual void AlignLine() = 0;
+    // Click handlers of the shown row; their behaviour belongs to the selection dialog,
+    // which installs it through SetClickHandler.
+    virtual void ButtonClick();
+    virtual void ValueClick();
+
+    enum class ClickedPart { Button, Value, Field, Comparison, Value2 };
+    using ClickHandler = std::function<void(TKXLine *line, ClickedPart part)>;
+    // The dialog's handler for clicks on shown rows (none by default).
+    static void SetClickHandler(ClickHandler handler);
+
+protected:
+    static void NotifyClick(TKXLine *line, ClickedPart part);
+
+private:
+    QObject *FOwner;
+};
+
+// A line that opens a nested list: list kind, then "of the following apply:".
+class KORVEXRT_EXPORT TKXListTop : public TKXLine
+{
+public:
+    TKXListTop(const QString &kind, const QString &rest, QObject *owner);
+
+    TKXControl RestLbl;
+
+    bool IsListTop() const override { return true; }
+    void SetParent(QWidget *parent) override;
+    void SetTop(int top) override;
+    void AlignLine() override;
+    void ButtonClick() override;
+    void ValueClick() override;
+};
+
+// A criterion: field, comparison, value and, for the range comparisons, "and" and a
+// second value.
+class KORVEXRT_EXPORT TKXCriterion : public TKXLine
+{
+public:
+    TKXCriterion(const QString &field, const QString &compare, const QString &value1,
+                 const QString &value2, QObject *owner);
+
+    TKXControl FieldLbl;
+    TKXControl ComparisonLbl;
+    TKXControl AndLbl;
+    TKXControl Value2Lbl;
+
+    bool IsListTop() const override { return false; }
+    void SetParent(QWidget *parent) override;
+    void SetTop(int top) override;
+    void SetFont(const QFont &font) override;
+    void AlignLine() override;
+    void ButtonClick() override;
+    void ValueClick() override;
+    void FieldClick();
+    void CompareClick();
+    // Shows "and" and the second value for "is between" / "is not between", hides the first
+    // value for "is null". The comparison index is the caption's position in the
+    // comparison texts of the string table.
+    void CheckBetween();
+    // Commit an edited value ("__" for an empty entry) and lay the row out again.
+    void Value1Exit(const QString &text);
+    void Value2Exit(const QString &text);
+};
+
+} // namespace korvex

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "korvexrt_export.h"
+
+#include <QString>
+#include <QStringList>
+
+// The numbered string table of the runtime library.
+namespace korvex {
+
+// Texts by number: 0..67; 18, 19, 20, 56 and 57 have none.
+enum KXStringId : int {
+    sReportName = 0, sReportType = 1, sSave = 2, sDelete = 3, sSorting = 4, sVisual = 5, sSQL = 6,
+    sCollecting = 7, sPreview = 8, sOK = 9, sCancel = 10, sHelp = 11, sMakeSelection = 12,
+    sInclude = 13, sRows = 14, sWhere = 15, sAllTop = 16, sOfTheFollowing = 17,
+    sAll = 21, sAny = 22, sNone = 23,
+    sLeadNewCriterion = 24, sLeadNewList = 25, sLeadDeleteAll = 26,
+    sIsEqualTo = 27, sIsLessThan = 28, sIsLessThanOrEqualTo = 29, sIsGreaterThan = 30,
+    sIsGreaterThanOrEqualTo = 31, sIsBetween = 32, sIsNotEqualTo = 33, sIsNotBetween = 34,
+    sIsNull = 35,
+    sListNewCriterion = 36, sListNewList = 37, sListNewCriterionInList = 38,
+    sListNewListInList = 39, sListDeleteList = 40,
+    sCritNewCriterion = 41, sCritNewList = 42, sCritDeleteCriterion = 43,
+    sAnd = 44, sConfirmDeleteAll = 45, sNameDlgLabel = 46, sNewReportEntry = 47, sCustom = 48,
+    sMakeReportTypes = 49, sReportTypesLabel = 50, sNameLabel = 51, sAdd = 52, sDeleteBtn = 53,
+    sAvailableFields = 54, sSelectedFields = 55, sFieldsBtn = 58, sUntitled = 59,
+    sReportNameCaption = 60, sConfirmDeleteReport = 61, sEmptyReportTypesWarning = 62,
+    sSortCaption = 63, sFieldsNotInFields = 64, sConfirmDeleteReportType = 65,
+    sReportNotFound = 66, sReportFileNotFound = 67,
+};
+
+// The text of id; empty for ids without text.
+KORVEXRT_EXPORT QString LoadStr(int id);
+// The text of id with its "%s" placeholders filled in order.
+KORVEXRT_EXPORT QString FmtLoadStr(int id, const QStringList &args);
+
+// The list kinds (strings 21..23) and comparisons (27..35) in index order.
+KORVEXRT_EXPORT QStringList ListKindTexts();
+KORVEXRT_EXPORT QStringList ComparisonTexts();
+
+} // namespace korvex

@@ -1,0 +1,78 @@
+#pragma once
+
+// Helpers shared by the test binaries.
+
+#include "gui/MessageHook.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QStringList &l, std::ostream *os)
+{
+    *os << "{\n";
+    for (const QString &s : l)
+        *os << "  \"" << s.toStdString() << "\"\n";
+    *os << "}";
+}
+inline void PrintTo(const QByteArray &b, std::ostream *os) { *os << '"' << b.toStdString() << '"'; }
+QT_END_NAMESPACE
+
+namespace korvex::test {
+
+// Records every message box instead of showing it, answering with `answer`.
+class MessageCapture
+{
+public:
+    explicit MessageCapture(int answer = platform::mrOk)
+    {
+        FPrevious = platform::SetMessageHandler([this, answer](const platform::TMessage &m) {
+            Messages << m.Text;
+            return answer;
+        });
+    }
+    ~MessageCapture() { platform::SetMessageHandler(std::move(FPrevious)); }
+    MessageCapture(const MessageCapture &) = delete;
+    MessageCapture &operator=(const MessageCapture &) = delete;
+
+    QStringList Messages;
+
+private:
+    platform::TMessageHandler FPrevious;
+};
+
+inline QByteArray ReadBytes(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+inline void WriteBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+    f.write(bytes);
+}
+
+// A unique directory for one test, removed afterwards; Path() ends in "/".
+class TempDir
+{
+public:
+    QString Path() const { return FDir.path() + u'/'; }
+    QString File(const QString &name) const { return Path() + name; }
+
+private:
+    QTemporaryDir FDir;
+};
+
+} // namespace korvex::test
