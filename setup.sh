@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Sets up a Debian 12 machine for Korvex, builds it, and then either runs every test
+# (`./setup.sh test`) or the main program (`./setup.sh run`).
+set -euo pipefail
+cd "$(dirname "$0")"
+
+packages=(cmake ninja-build g++ qt6-base-dev libqt6sql6-sqlite nlohmann-json3-dev
+          libgtest-dev libgmock-dev libbenchmark-dev)
+
+install_missing() {
+  local missing=()
+  for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  local sudo=()
+  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+  "${sudo[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}"
+}
+
+build() {
+  cmake -S . -B build -G Ninja -DKORVEX_WERROR=ON >/dev/null
+  cmake --build build
+}
+
+case "${1:-}" in
+  test)
+    install_missing
+    build
+    ctest --test-dir build --output-on-failure -j "$(nproc)"
+    ;;
+  run)
+    install_missing
+    build
+    if [ -x build/apps/korvex-demo/korvex-demo ]; then
+      exec build/apps/korvex-demo/korvex-demo
+    fi
+    echo "The demo application is not built yet; showing the command-line tool instead."
+    set -x
+    build/apps/korvex/korvex list --form examples/forms/sample.json --dir examples/reports
+    build/apps/korvex/korvex sql --form examples/forms/sample.json --dir examples/reports "Big customers"
+    ;;
+  *)
+    echo "usage: $0 test|run" >&2
+    exit 64
+    ;;
+esac
