@@ -36,7 +36,8 @@ public:
     // Labels size themselves to their text once shown; a label never shown reports 0.
     int Width() const;
     void SetWidth(int width);
-    int Height() const { return FHeight; }
+    // As Width: a label's height is its widget's once shown.
+    int Height() const;
     void SetHeight(int height);
     int Right() const { return Left() + Width(); }
     bool Visible() const { return FVisible; }
@@ -54,9 +55,11 @@ public:
     void SetOnClick(std::function<void()> handler) { FOnClick = std::move(handler); }
     void Click() const;
 
-    // Puts the control into parent, creating its widget on first use.
+    // Puts the control into parent, creating its widget on first use; nullptr drops the
+    // widget again. A button does not take the focus.
     void SetParent(QWidget *parent);
-    QWidget *Widget() const { return FWidget; }
+    // The mirroring widget; nullptr while the control has no parent.
+    QWidget *Widget() const;
 
 private:
     void SyncWidget();

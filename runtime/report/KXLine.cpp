@@ -1,1 +1,226 @@
-// placeholder: implementation in progress
+#include "report/KXLine.h"
+
+#include "rtl/StringUtils.h"
+#include "support/KXStrings.h"
+
+namespace korvex {
+
+namespace {
+
+constexpr int kGap = 5;
+constexpr int kButtonWidth = 23;
+constexpr int kButtonHeight = 18;
+const QString kUnset = QStringLiteral("__");
+
+TKXLine::ClickHandler &ClickHandlerSlot()
+{
+    static TKXLine::ClickHandler handler;
+    return handler;
+}
+
+void PlaceRightOf(TKXControl &control, const TKXControl &leftNeighbour)
+{
+    control.SetLeft(leftNeighbour.Right() + kGap);
+}
+
+} // namespace
+
+// --- TKXLine ---
+
+TKXLine::TKXLine(const QString &text, QObject *owner)
+    : LineBtn(TKXControl::Kind::Button, QString())
+    , ValueLbl(TKXControl::Kind::Label, text)
+    , FOwner(owner)
+{
+    LineBtn.SetWidth(kButtonWidth);
+    LineBtn.SetHeight(kButtonHeight);
+    LineBtn.SetUpArrowCursor(true);
+    ValueLbl.SetUpArrowCursor(true);
+    // Virtual dispatch: the handlers of the actual class run once construction is done.
+    LineBtn.SetOnClick([this] { ButtonClick(); });
+    ValueLbl.SetOnClick([this] { ValueClick(); });
+}
+
+TKXLine::~TKXLine() = default;
+
+void TKXLine::SetParent(QWidget *parent)
+{
+    LineBtn.SetParent(parent);
+    ValueLbl.SetParent(parent);
+}
+
+void TKXLine::SetTop(int top)
+{
+    LineBtn.SetTop(top);
+    ValueLbl.SetTop(top);
+}
+
+void TKXLine::SetFont(const QFont &font)
+{
+    ValueLbl.SetFont(font);
+}
+
+void TKXLine::ButtonClick()
+{
+    NotifyClick(this, ClickedPart::Button);
+}
+
+void TKXLine::ValueClick()
+{
+    NotifyClick(this, ClickedPart::Value);
+}
+
+void TKXLine::SetClickHandler(ClickHandler handler)
+{
+    ClickHandlerSlot() = std::move(handler);
+}
+
+void TKXLine::NotifyClick(TKXLine *line, ClickedPart part)
+{
+    if (const ClickHandler &handler = ClickHandlerSlot())
+        handler(line, part);
+}
+
+// --- TKXListTop ---
+
+TKXListTop::TKXListTop(const QString &kind, const QString &rest, QObject *owner)
+    : TKXLine(kind, owner)
+    , RestLbl(TKXControl::Kind::Label, rest)
+{
+    RestLbl.SetUpArrowCursor(true);
+}
+
+void TKXListTop::SetParent(QWidget *parent)
+{
+    TKXLine::SetParent(parent);
+    RestLbl.SetParent(parent);
+    // Label widths are known only once the widgets exist.
+    if (parent)
+        AlignLine();
+}
+
+void TKXListTop::SetTop(int top)
+{
+    TKXLine::SetTop(top);
+    RestLbl.SetTop(top);
+}
+
+void TKXListTop::AlignLine()
+{
+    PlaceRightOf(ValueLbl, LineBtn);
+    PlaceRightOf(RestLbl, ValueLbl);
+}
+
+void TKXListTop::ButtonClick()
+{
+    NotifyClick(this, ClickedPart::Button);
+}
+
+void TKXListTop::ValueClick()
+{
+    NotifyClick(this, ClickedPart::Value);
+}
+
+// --- TKXCriterion ---
+
+TKXCriterion::TKXCriterion(const QString &field, const QString &compare, const QString &value1,
+                           const QString &value2, QObject *owner)
+    : TKXLine(value1, owner)
+    , FieldLbl(TKXControl::Kind::Label, field)
+    , ComparisonLbl(TKXControl::Kind::Label, compare)
+    , AndLbl(TKXControl::Kind::Label, LoadStr(sAnd))
+    , Value2Lbl(TKXControl::Kind::Label, value2)
+{
+    FieldLbl.SetUpArrowCursor(true);
+    ComparisonLbl.SetUpArrowCursor(true);
+    Value2Lbl.SetUpArrowCursor(true);
+    FieldLbl.SetOnClick([this] { FieldClick(); });
+    ComparisonLbl.SetOnClick([this] { CompareClick(); });
+    Value2Lbl.SetOnClick([this] { NotifyClick(this, ClickedPart::Value2); });
+}
+
+void TKXCriterion::SetParent(QWidget *parent)
+{
+    TKXLine::SetParent(parent);
+    FieldLbl.SetParent(parent);
+    ComparisonLbl.SetParent(parent);
+    AndLbl.SetParent(parent);
+    Value2Lbl.SetParent(parent);
+    // Label widths are known only once the widgets exist.
+    if (parent)
+        AlignLine();
+}
+
+void TKXCriterion::SetTop(int top)
+{
+    TKXLine::SetTop(top);
+    FieldLbl.SetTop(top);
+    ComparisonLbl.SetTop(top);
+    AndLbl.SetTop(top);
+    Value2Lbl.SetTop(top);
+}
+
+void TKXCriterion::SetFont(const QFont &font)
+{
+    TKXLine::SetFont(font);
+    FieldLbl.SetFont(font);
+    ComparisonLbl.SetFont(font);
+    Value2Lbl.SetFont(font);
+}
+
+void TKXCriterion::AlignLine()
+{
+    PlaceRightOf(FieldLbl, LineBtn);
+    PlaceRightOf(ComparisonLbl, FieldLbl);
+    PlaceRightOf(ValueLbl, ComparisonLbl);
+    CheckBetween();
+}
+
+void TKXCriterion::ButtonClick()
+{
+    NotifyClick(this, ClickedPart::Button);
+}
+
+void TKXCriterion::ValueClick()
+{
+    NotifyClick(this, ClickedPart::Value);
+}
+
+void TKXCriterion::FieldClick()
+{
+    NotifyClick(this, ClickedPart::Field);
+}
+
+void TKXCriterion::CompareClick()
+{
+    NotifyClick(this, ClickedPart::Comparison);
+}
+
+void TKXCriterion::CheckBetween()
+{
+    enum { IsBetween = 5, IsNotBetween = 7, IsNull = 8 };
+    static const QStringList comparisons = ComparisonTexts();
+    const qsizetype index = platform::IndexOfText(comparisons, ComparisonLbl.Caption());
+    const bool range = index == IsBetween || index == IsNotBetween;
+    if (range) {
+        PlaceRightOf(AndLbl, ValueLbl);
+        PlaceRightOf(Value2Lbl, AndLbl);
+    }
+    AndLbl.SetVisible(range);
+    Value2Lbl.SetVisible(range);
+    ValueLbl.SetVisible(index != IsNull);
+}
+
+void TKXCriterion::Value1Exit(const QString &text)
+{
+    ValueLbl.SetCaption(text.isEmpty() ? kUnset : text);
+    AlignLine();
+}
+
+void TKXCriterion::Value2Exit(const QString &text)
+{
+    Value2Lbl.SetCaption(text.isEmpty() ? kUnset : text);
+    AlignLine();
+}
+
+} // namespace korvex

@@ -91,7 +91,7 @@ private:
     bool ListIsEmpty(int a) const;
 
     std::vector<std::unique_ptr<TKXLine>> FLines;
-    QWidget *FRowParent = nullptr;
+    QPointer<QWidget> FRowParent;
     QFont FLinkFont;
 };
 
