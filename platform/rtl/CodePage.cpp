@@ -1,1 +1,124 @@
-// placeholder: implementation in progress
+#include "rtl/CodePage.h"
+
+#include "rtl/Exception.h"
+
+#include <algorithm>
+
+namespace korvex::platform {
+
+namespace {
+
+// Bytes 0x80..0xFF of Windows-1252. The bytes 0x81, 0x8D, 0x8F, 0x90 and 0x9D have no
+// character of their own and stand for the C1 control of the same value.
+constexpr std::array<char16_t, 128> windows1252Upper()
+{
+    std::array<char16_t, 128> table{};
+    constexpr char16_t c1[32] = {
+        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, // 80..87
+        0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F, // 88..8F
+        0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, // 90..97
+        0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178, // 98..9F
+    };
+    for (int i = 0; i < 32; ++i)
+        table[std::size_t(i)] = c1[i];
+    for (int i = 32; i < 128; ++i)
+        table[std::size_t(i)] = char16_t(0x80 + i);
+    return table;
+}
+
+constexpr std::array<char16_t, 128> latin1Upper()
+{
+    std::array<char16_t, 128> table{};
+    for (int i = 0; i < 128; ++i)
+        table[std::size_t(i)] = char16_t(0x80 + i);
+    return table;
+}
+
+QString hexCode(char16_t c)
+{
+    return QStringLiteral("U+%1").arg(uint(c), 4, 16, QLatin1Char('0')).toUpper();
+}
+
+} // namespace
+
+const TCodePage &TCodePage::Windows1252()
+{
+    static const TCodePage page(QStringLiteral("Windows-1252"), windows1252Upper());
+    return page;
+}
+
+const TCodePage &TCodePage::Latin1()
+{
+    static const TCodePage page(QStringLiteral("ISO-8859-1"), latin1Upper());
+    return page;
+}
+
+TCodePage::TCodePage(QString name, const std::array<char16_t, 128> &upperHalf)
+    : FName(std::move(name))
+    , FUpperHalf(upperHalf)
+{
+    for (std::size_t i = 0; i < FUpperHalf.size(); ++i) {
+        const char16_t c = FUpperHalf[i];
+        const auto byte = static_cast<unsigned char>(0x80 + i);
+        if (c < 0x80 || QChar::isSurrogate(c)) {
+            throw EInvalidOperation(QStringLiteral("Code page %1: byte 0x%2 cannot stand for %3")
+                                        .arg(FName, QString::number(byte, 16).toUpper(), hexCode(c)));
+        }
+        FReverse[i] = {c, byte};
+    }
+    std::sort(FReverse.begin(), FReverse.end());
+    const auto dup = std::adjacent_find(FReverse.begin(), FReverse.end(),
+                                        [](const auto &a, const auto &b) { return a.first == b.first; });
+    if (dup != FReverse.end()) {
+        throw EInvalidOperation(QStringLiteral("Code page %1: %2 is given for two bytes")
+                                    .arg(FName, hexCode(dup->first)));
+    }
+}
+
+int TCodePage::ByteOf(char16_t c) const
+{
+    // Most upper-half characters of a Latin code page are the byte of the same value.
+    if (c < 0x100 && FUpperHalf[c - 0x80] == c)
+        return c;
+    const auto it = std::lower_bound(FReverse.begin(), FReverse.end(), c,
+                                     [](const auto &entry, char16_t v) { return entry.first < v; });
+    return it != FReverse.end() && it->first == c ? it->second : -1;
+}
+
+QString TCodePage::Decode(const QByteArray &bytes) const
+{
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar *out = text.data();
+    for (const char b : bytes) {
+        const auto u = static_cast<unsigned char>(b);
+        *out++ = QChar(u < 0x80 ? char16_t(u) : FUpperHalf[u - 0x80]);
+    }
+    return text;
+}
+
+bool TCodePage::Encode(const QString &text, QByteArray *bytes, qsizetype *badPosition) const
+{
+    if (bytes) {
+        bytes->clear();
+        bytes->reserve(text.size());
+    }
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        const int b = c < 0x80 ? int(c) : ByteOf(c);
+        if (b < 0) {
+            if (badPosition)
+                *badPosition = i;
+            return false;
+        }
+        if (bytes)
+            bytes->append(char(b));
+    }
+    return true;
+}
+
+bool TCodePage::CanEncode(QChar c) const
+{
+    return c.unicode() < 0x80 || ByteOf(c.unicode()) >= 0;
+}
+
+} // namespace korvex::platform

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <array>
+#include <utility>
 
 // Single-byte code pages for the 8-bit text files of the system.
 namespace korvex::platform {
@@ -21,18 +22,27 @@ public:
     static const TCodePage &Latin1();
 
     // A code page from the characters of the bytes 0x80..0xFF (0x00..0x7F are ASCII).
+    // The mapping must be one to one, so that every byte round-trips: a character below
+    // 0x80, a surrogate or a character given for two bytes raises EInvalidOperation.
     TCodePage(QString name, const std::array<char16_t, 128> &upperHalf);
 
     const QString &Name() const { return FName; }
+    // Every byte becomes exactly one character.
     QString Decode(const QByteArray &bytes) const;
     // The bytes of text; false, with the position of the first character the code page
-    // cannot hold in *badPosition, when there is one.
+    // cannot hold in *badPosition, when there is one (*bytes then holds the bytes of the
+    // text before it). bytes may be null to check the text only.
     bool Encode(const QString &text, QByteArray *bytes, qsizetype *badPosition = nullptr) const;
     bool CanEncode(QChar c) const;
 
 private:
+    // The byte of a character of 0x80 and above, or -1.
+    int ByteOf(char16_t c) const;
+
     QString FName;
     std::array<char16_t, 128> FUpperHalf;
+    // (character, byte) of the upper half, sorted by character.
+    std::array<std::pair<char16_t, unsigned char>, 128> FReverse;
 };
 
 } // namespace korvex::platform

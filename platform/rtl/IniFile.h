@@ -18,6 +18,16 @@ namespace korvex::platform {
 // temporary file beside it and renames that over the old one, so a failed save leaves the
 // old file as it was. A file that does not exist reads as empty and is created by the
 // first UpdateFile after a write.
+//
+// The dialect: "[name]" opens a section (the name runs to the last "]"), "name=value" is a
+// key (the value is everything after the first "="), lines starting with ";", blank lines
+// and any other text are kept as they stand, also the lines before the first section.
+// Lines end with CRLF, LF or CR. Section and key names, in the file and in the arguments,
+// are taken without surrounding blanks and tabs. When a section or a key appears twice,
+// the first one counts: reads and writes see only it, EraseSection removes every copy of
+// the section and DeleteKey every copy of the key within it, so that no stale copy comes
+// to light afterwards. New keys go after the last non-blank line of their section, new
+// sections at the end of the file.
 class KORVEXRT_EXPORT TIniFile
 {
 public:
@@ -29,6 +39,7 @@ public:
 
     const QString &FileName() const { return FFileName; }
 
+    // True when the file has the section, also when it holds no keys.
     bool SectionExists(const QString &section) const;
     bool ValueExists(const QString &section, const QString &key) const;
     QString ReadString(const QString &section, const QString &key, const QString &fallback) const;
@@ -39,8 +50,10 @@ public:
     QStringList ReadSections() const;
 
     // Sets the value of key, adding section and key at their ends when new; an existing
-    // key keeps its name and place. A value with a line break raises EFileError: the file
-    // could not hold it.
+    // key keeps its name and place; writing the value a key already has changes nothing.
+    // A value or section name with a line break, or a key name that is empty, holds "="
+    // or a line break or starts with ";" or "[", raises EFileError: the file could not
+    // hold it.
     void WriteString(const QString &section, const QString &key, const QString &value);
     void WriteInteger(const QString &section, const QString &key, int value);
     void EraseSection(const QString &section);

@@ -1,0 +1,429 @@
+#include "rtl/Exception.h"
+#include "rtl/IniFile.h"
+
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <sys/stat.h>
+
+using korvex::platform::EFileError;
+using korvex::platform::TCodePage;
+using korvex::platform::TIniFile;
+using korvex::test::ReadBytes;
+using korvex::test::TempDir;
+using korvex::test::WriteBytes;
+
+namespace {
+
+class IniFileTest : public ::testing::Test
+{
+protected:
+    // Writes bytes to name in the test directory and returns the path.
+    QString Given(const QString &name, const QByteArray &bytes)
+    {
+        const QString path = FDir.File(name);
+        WriteBytes(path, bytes);
+        return path;
+    }
+    QStringList Entries() const
+    {
+        return QDir(FDir.Path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    }
+
+    TempDir FDir;
+};
+
+const QByteArray reportBytes =
+    "[MISC]\r\n"
+    "Info=This file is made by TKorvex v1.5. Do not EDIT!!\r\n"
+    "Name=Big customers\r\n"
+    "Top=0\r\n"
+    "[WHERE]\r\n"
+    "0=#0:1\xA4" "0;#1:Smith\xA4" "1;\r\n"
+    "1=#0:0\xA4" "0;#1:1\xA4" "1;#5:1\xA4" "5;\r\n"
+    "[ORDER BY]\r\n"
+    "0=ORDERS.DB->AMOUNT\r\n";
+
+} // namespace
+
+TEST_F(IniFileTest, NamesIgnoreLetterCaseAndSurroundingBlanks)
+{
+    const QString path = Given(QStringLiteral("r.KXR"),
+                               "[MISC]\r\n"
+                               "Name=Big customers\r\n"
+                               "  Spaced Key \t=  value with blanks  \r\n"
+                               "[ Report Type 0 ]\r\n"
+                               "NAME=Addresses\r\n"
+                               "Empty=\r\n");
+    const TIniFile ini(path);
+    struct Case { const char *section; const char *key; QString expected; };
+    const Case cases[] = {
+        {"MISC", "Name", QStringLiteral("Big customers")},
+        {"misc", "NAME", QStringLiteral("Big customers")},
+        {"Misc", "spaced key", QStringLiteral("  value with blanks  ")},
+        {" MISC ", " name\t", QStringLiteral("Big customers")},
+        {"REPORT TYPE 0", "Name", QStringLiteral("Addresses")},
+        {"Report Type 0", "empty", QString()},
+        {"MISC", "Missing", QStringLiteral("<fallback>")},
+        {"NoSuchSection", "Name", QStringLiteral("<fallback>")},
+        {"Report", "Name", QStringLiteral("<fallback>")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.section) + "/" + c.key);
+        EXPECT_EQ(ini.ReadString(QLatin1String(c.section), QLatin1String(c.key), QStringLiteral("<fallback>")),
+                  c.expected);
+        EXPECT_EQ(ini.ValueExists(QLatin1String(c.section), QLatin1String(c.key)),
+                  c.expected != QStringLiteral("<fallback>"));
+    }
+    EXPECT_EQ(ini.ReadString("MISC", "Empty", "x"), "x");
+    EXPECT_EQ(ini.ReadString("Report Type 0", "Empty", "x"), "") << "an empty value is not a missing one";
+    EXPECT_TRUE(ini.SectionExists("report type 0"));
+    EXPECT_FALSE(ini.SectionExists("WHERE"));
+    EXPECT_EQ(ini.ReadSections(), (QStringList{"MISC", "Report Type 0"}));
+    EXPECT_EQ(ini.ReadSection("misc"), (QStringList{"Name", "Spaced Key"}));
+    EXPECT_EQ(ini.ReadSection("nothing"), QStringList());
+}
+
+TEST_F(IniFileTest, ReadIntegerFallsBackWhenAbsentOrNotANumber)
+{
+    const QString path = Given(QStringLiteral("n.ini"),
+                               "[N]\nplain=42\nsigned=-7\nblanks= 12 \nword=twelve\nempty=\n"
+                               "float=1.5\nhuge=99999999999\n");
+    const TIniFile ini(path);
+    struct Case { const char *key; int expected; };
+    const Case cases[] = {{"plain", 42}, {"signed", -7}, {"blanks", 12}, {"word", 5},
+                          {"empty", 5},  {"float", 5},   {"huge", 5},    {"absent", 5}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.key);
+        EXPECT_EQ(ini.ReadInteger("n", QLatin1String(c.key), 5), c.expected);
+    }
+}
+
+TEST_F(IniFileTest, ReadsEveryLineEndingAndWritesCrlf)
+{
+    struct Case { const char *name; QByteArray bytes; };
+    const Case cases[] = {
+        {"CRLF", "[A]\r\nx=1\r\ny=2\r\n"},
+        {"LF", "[A]\nx=1\ny=2\n"},
+        {"no final line break", "[A]\r\nx=1\r\ny=2"},
+        {"LF, no final line break", "[A]\nx=1\ny=2"},
+        {"CR", "[A]\rx=1\ry=2\r"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = Given(QStringLiteral("e.ini"), c.bytes);
+        TIniFile ini(path);
+        EXPECT_EQ(ini.ReadString("A", "x", ""), "1");
+        EXPECT_EQ(ini.ReadString("A", "y", ""), "2");
+        EXPECT_EQ(ini.ReadSection("A"), (QStringList{"x", "y"}));
+        ini.WriteString("a", "Z", "3");
+        ini.UpdateFile();
+        EXPECT_EQ(ReadBytes(path), "[A]\r\nx=1\r\ny=2\r\nZ=3\r\n");
+    }
+}
+
+TEST_F(IniFileTest, RewriteKeepsCommentsBlankLinesAndUnknownText)
+{
+    const QByteArray before =
+        "; made by hand\r\n"
+        "stray=before any section\r\n"
+        "\r\n"
+        "[MISC] ; the header comment stays\r\n"
+        "  Name = Old\r\n"
+        ";Name=commented out\r\n"
+        "text without an equals sign\r\n"
+        "\r\n"
+        "\r\n"
+        "[Other]\r\n"
+        "k=v\r\n";
+    const QString path = Given(QStringLiteral("c.ini"), before);
+    TIniFile ini(path);
+    EXPECT_EQ(ini.ReadSections(), (QStringList{"MISC", "Other"}));
+    EXPECT_EQ(ini.ReadSection("MISC"), (QStringList{"Name"}));
+    EXPECT_EQ(ini.ReadString("MISC", "Name", ""), " Old");
+    ini.WriteString("misc", "NAME", "New");
+    ini.WriteString("MISC", "Added", "1");
+    ini.WriteString("Third", "k", "v");
+    ini.UpdateFile();
+    EXPECT_EQ(ReadBytes(path),
+              "; made by hand\r\n"
+              "stray=before any section\r\n"
+              "\r\n"
+              "[MISC] ; the header comment stays\r\n"
+              "Name=New\r\n"
+              ";Name=commented out\r\n"
+              "text without an equals sign\r\n"
+              "Added=1\r\n"
+              "\r\n"
+              "\r\n"
+              "[Other]\r\n"
+              "k=v\r\n"
+              "[Third]\r\n"
+              "k=v\r\n");
+}
+
+TEST_F(IniFileTest, Windows1252BytesRoundTripExactly)
+{
+    const QString path = Given(QStringLiteral("r.KXR"), reportBytes);
+    TIniFile ini(path);
+    EXPECT_EQ(ini.ReadString("WHERE", "0", ""), QStringLiteral("#0:1\u00A40;#1:Smith\u00A41;"));
+    ini.WriteString("WHERE", "2", QStringLiteral("#0:1\u00A40;#1:\u20AC caf\u00E9 \u0081\u00A41;"));
+    ini.UpdateFile();
+    QByteArray expected = reportBytes;
+    expected.insert(expected.indexOf("[ORDER BY]"), "2=#0:1\xA4" "0;#1:\x80 caf\xE9 \x81\xA4" "1;\r\n");
+    EXPECT_EQ(ReadBytes(path), expected);
+
+    const TIniFile again(path);
+    EXPECT_EQ(again.ReadString("where", "2", ""), QStringLiteral("#0:1\u00A40;#1:\u20AC caf\u00E9 \u0081\u00A41;"));
+}
+
+TEST_F(IniFileTest, AnotherCodePageIsUsedForReadingAndWriting)
+{
+    const QString path = Given(QStringLiteral("l.ini"), "[A]\r\nk=\x80\xA4\r\n");
+    TIniFile ini(path, TCodePage::Latin1());
+    EXPECT_EQ(ini.ReadString("A", "k", ""), QStringLiteral("\u0080\u00A4"));
+    ini.WriteString("A", "e", QStringLiteral("\u20AC"));
+    try {
+        ini.UpdateFile();
+        ADD_FAILURE() << "no exception";
+    } catch (const EFileError &e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Cannot save the file '%1': line 3 holds the character "
+                                              "'\u20AC' (U+20AC), which the code page ISO-8859-1 cannot "
+                                              "represent").arg(path));
+    }
+}
+
+TEST_F(IniFileTest, AnUnencodableCharacterFailsTheSaveAndKeepsTheOldFile)
+{
+    struct Case { QString value; QString shown; };
+    const Case cases[] = {
+        {QStringLiteral("\u4E2D"), QStringLiteral("'\u4E2D' (U+4E2D)")},
+        {QStringLiteral("ok \U0001F600"), QStringLiteral("'\U0001F600' (U+1F600)")},
+        {QStringLiteral("\u0007\u0100"), QStringLiteral("'\u0100' (U+0100)")},
+        {QStringLiteral("\u200B"), QStringLiteral("U+200B")}, // not printable: code only
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.shown.toStdString());
+        const QString path = Given(QStringLiteral("r.KXR"), reportBytes);
+        TIniFile ini(path);
+        ini.WriteString("WHERE", "1", c.value);
+        try {
+            ini.UpdateFile();
+            ADD_FAILURE() << "no exception";
+        } catch (const EFileError &e) {
+            EXPECT_EQ(e.Message(), QStringLiteral("Cannot save the file '%1': line 7 holds the character %2, "
+                                                  "which the code page Windows-1252 cannot represent")
+                                       .arg(path, c.shown));
+        }
+        EXPECT_EQ(ReadBytes(path), reportBytes);
+        EXPECT_EQ(Entries(), QStringList{"r.KXR"}) << "no temporary file is left behind";
+        EXPECT_TRUE(ini.Modified());
+    }
+}
+
+TEST_F(IniFileTest, NothingIsWrittenWithoutAChange)
+{
+    const QString missing = FDir.File("missing.RTY");
+    {
+        TIniFile ini(missing);
+        EXPECT_EQ(ini.ReadString("ReportType 0", "Name", "#END#"), "#END#");
+        ini.EraseSection("ReportType 0");
+        ini.DeleteKey("MISC", "Info");
+        EXPECT_FALSE(ini.Modified());
+        ini.UpdateFile();
+    }
+    EXPECT_FALSE(QFileInfo::exists(missing));
+
+    const QString path = Given(QStringLiteral("r.KXR"), reportBytes);
+    TIniFile ini(path);
+    ini.WriteString("MISC", "name", "Big customers"); // the value it has
+    EXPECT_FALSE(ini.Modified());
+    ini.WriteString("MISC", "Name", "Small customers");
+    EXPECT_TRUE(ini.Modified());
+    ini.UpdateFile();
+    EXPECT_FALSE(ini.Modified());
+    // A second save has nothing to write: a file removed meanwhile stays removed.
+    ASSERT_TRUE(QFile::remove(path));
+    ini.UpdateFile();
+    EXPECT_FALSE(QFileInfo::exists(path));
+}
+
+TEST_F(IniFileTest, TheFirstWriteCreatesTheFile)
+{
+    const QString path = FDir.File("Korvex1.RTY");
+    TIniFile ini(path);
+    ini.WriteString("MISC", "Info", "This file is made by TKorvex v1.5. Do not EDIT!!");
+    ini.WriteString("ReportType 0", "Name", "Addresses");
+    ini.WriteInteger("ReportType 0", "Count", -12);
+    ini.WriteString("ReportType 0", "0", "CUSTOMER.DB->NAME");
+    EXPECT_FALSE(QFileInfo::exists(path)) << "changes stay in memory until UpdateFile";
+    ini.UpdateFile();
+    EXPECT_EQ(ReadBytes(path),
+              "[MISC]\r\n"
+              "Info=This file is made by TKorvex v1.5. Do not EDIT!!\r\n"
+              "[ReportType 0]\r\n"
+              "Name=Addresses\r\n"
+              "Count=-12\r\n"
+              "0=CUSTOMER.DB->NAME\r\n");
+    EXPECT_EQ(Entries(), QStringList{"Korvex1.RTY"});
+}
+
+TEST_F(IniFileTest, EraseSectionThenWriteLeavesNoStaleKeys)
+{
+    const QString path = Given(QStringLiteral("r.KXR"), reportBytes);
+    TIniFile ini(path);
+    ini.EraseSection("where");
+    ini.EraseSection("Order By");
+    EXPECT_FALSE(ini.SectionExists("WHERE"));
+    EXPECT_FALSE(ini.ValueExists("WHERE", "0"));
+    EXPECT_EQ(ini.ReadSection("WHERE"), QStringList());
+    EXPECT_TRUE(ini.Modified());
+    ini.WriteString("MISC", "Top", "1");
+    ini.WriteString("WHERE", "0", "#0:0\u00A40;#1:2\u00A41;#5:1\u00A45;");
+    ini.UpdateFile();
+    EXPECT_EQ(ReadBytes(path),
+              "[MISC]\r\n"
+              "Info=This file is made by TKorvex v1.5. Do not EDIT!!\r\n"
+              "Name=Big customers\r\n"
+              "Top=1\r\n"
+              "[WHERE]\r\n"
+              "0=#0:0\xA4" "0;#1:2\xA4" "1;#5:1\xA4" "5;\r\n");
+    EXPECT_EQ(TIniFile(path).ReadSections(), (QStringList{"MISC", "WHERE"}));
+}
+
+TEST_F(IniFileTest, DeleteKeyRemovesTheLine)
+{
+    const QString path = Given(QStringLiteral("d.ini"), "[A]\r\nx=1\r\ny=2\r\n\r\n[B]\r\ny=3\r\n");
+    TIniFile ini(path);
+    ini.DeleteKey("a", "Y");
+    EXPECT_FALSE(ini.ValueExists("A", "y"));
+    EXPECT_TRUE(ini.ValueExists("B", "y"));
+    ini.WriteString("A", "z", "4");
+    ini.UpdateFile();
+    EXPECT_EQ(ReadBytes(path), "[A]\r\nx=1\r\nz=4\r\n\r\n[B]\r\ny=3\r\n");
+}
+
+TEST_F(IniFileTest, TheFirstOfDuplicateSectionsAndKeysCounts)
+{
+    const QString path = Given(QStringLiteral("dup.ini"),
+                               "[A]\r\nk=first\r\nK=second\r\nm=1\r\n[B]\r\nb=1\r\n[a]\r\nk=third\r\nn=2\r\n");
+    TIniFile ini(path);
+    EXPECT_EQ(ini.ReadString("A", "k", ""), "first");
+    EXPECT_FALSE(ini.ValueExists("A", "n")) << "the keys of a repeated header are not read";
+    EXPECT_EQ(ini.ReadSections(), (QStringList{"A", "B"}));
+    EXPECT_EQ(ini.ReadSection("A"), (QStringList{"k", "m"}));
+
+    ini.WriteString("a", "K", "changed");
+    ini.UpdateFile();
+    EXPECT_EQ(ReadBytes(path),
+              "[A]\r\nk=changed\r\nK=second\r\nm=1\r\n[B]\r\nb=1\r\n[a]\r\nk=third\r\nn=2\r\n");
+
+    ini.DeleteKey("A", "k");
+    EXPECT_FALSE(ini.ValueExists("A", "k")) << "no later copy of the key comes to light";
+    ini.UpdateFile();
+    EXPECT_EQ(ReadBytes(path), "[A]\r\nm=1\r\n[B]\r\nb=1\r\n[a]\r\nk=third\r\nn=2\r\n");
+
+    ini.EraseSection("A");
+    EXPECT_FALSE(ini.SectionExists("A")) << "every copy of the section goes";
+    ini.WriteString("A", "new", "1");
+    ini.UpdateFile();
+    EXPECT_EQ(ReadBytes(path), "[B]\r\nb=1\r\n[A]\r\nnew=1\r\n");
+}
+
+TEST_F(IniFileTest, AWriteTheFileCouldNotHoldIsRefused)
+{
+    struct Case { QString section; QString key; QString value; QString reason; };
+    const Case cases[] = {
+        {"A", "k", "two\r\nlines", "the value of k in [A] holds a line break"},
+        {"A", "k", "cr\ronly", "the value of k in [A] holds a line break"},
+        {"A", "k", "lf\n", "the value of k in [A] holds a line break"},
+        {"A\nB", "k", "v", "a section name cannot hold a line break"},
+        {"A", "a=b", "v", "'a=b' cannot be a key name (section [A])"},
+        {"A", "  ", "v", "'' cannot be a key name (section [A])"},
+        {"A", ";k", "v", "';k' cannot be a key name (section [A])"},
+        {"A", "[k]", "v", "'[k]' cannot be a key name (section [A])"},
+        {"A", "k\nl", "v", "'k\nl' cannot be a key name (section [A])"},
+    };
+    const QString path = Given(QStringLiteral("w.ini"), "[A]\r\nk=old\r\n");
+    TIniFile ini(path);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.reason.toStdString());
+        try {
+            ini.WriteString(c.section, c.key, c.value);
+            ADD_FAILURE() << "no exception";
+        } catch (const EFileError &e) {
+            EXPECT_EQ(e.Message(), QStringLiteral("Cannot write to the file '%1': %2").arg(path, c.reason));
+        }
+    }
+    EXPECT_FALSE(ini.Modified());
+    EXPECT_EQ(ini.ReadString("A", "k", ""), "old");
+}
+
+TEST_F(IniFileTest, AFileThatCannotBeReadRaisesEFileError)
+{
+    const QString dir = FDir.File("dir.KXR");
+    ASSERT_TRUE(QDir().mkdir(dir));
+    const QString fifo = FDir.File("fifo.KXR");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    struct Case { QString path; QString reason; };
+    const Case cases[] = {
+        {dir, QStringLiteral("it is a directory")},
+        {fifo, QStringLiteral("it is not a regular file")}, // would block a plain read
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        try {
+            TIniFile ini(c.path);
+            ADD_FAILURE() << "no exception";
+        } catch (const EFileError &e) {
+            EXPECT_EQ(e.Message(), QStringLiteral("Cannot read the file '%1': %2").arg(c.path, c.reason));
+        }
+    }
+}
+
+TEST_F(IniFileTest, AFileThatCannotBeWrittenRaisesEFileError)
+{
+    const QString path = FDir.File("no such dir/r.KXR");
+    TIniFile ini(path);
+    ini.WriteString("MISC", "Top", "0");
+    try {
+        ini.UpdateFile();
+        ADD_FAILURE() << "no exception";
+    } catch (const EFileError &e) {
+        const QString prefix = QStringLiteral("Cannot save the file '%1': ").arg(path);
+        EXPECT_TRUE(e.Message().startsWith(prefix)) << e.Message().toStdString();
+        EXPECT_GT(e.Message().size(), prefix.size()) << "the reason is given";
+    }
+    EXPECT_EQ(Entries(), QStringList());
+}
+
+TEST_F(IniFileTest, GarbageAndNulBytesSurviveARewrite)
+{
+    // Every byte value but the line breaks, in one line before any section.
+    QByteArray garbage;
+    for (int i = 0; i < 16384; ++i) {
+        const char b = char((i * 7 + i / 256) & 0xFF);
+        garbage.append(b == '\r' || b == '\n' ? '\0' : b);
+    }
+    ASSERT_TRUE(garbage.contains('\0'));
+    const QString path = Given(QStringLiteral("g.ini"), garbage);
+    TIniFile ini(path);
+    ini.WriteString("S", "k", "v");
+    ini.UpdateFile();
+    EXPECT_EQ(ReadBytes(path), garbage + "\r\n[S]\r\nk=v\r\n");
+
+    const QByteArray withNul("[A]\r\nk=a\0b\r\n", 12);
+    const QString nulPath = Given(QStringLiteral("nul.ini"), withNul);
+    EXPECT_EQ(TIniFile(nulPath).ReadString("A", "k", ""), QStringLiteral("a") + QChar(0) + QStringLiteral("b"));
+}
+
+TEST_F(IniFileTest, AHugeLineIsReadWhole)
+{
+    const QByteArray big(8 * 1024 * 1024, 'x');
+    const QString path = Given(QStringLiteral("big.ini"), "[A]\r\nk=" + big + "\r\nafter=1");
+    TIniFile ini(path);
+    EXPECT_EQ(ini.ReadString("A", "k", "").size(), big.size());
+    EXPECT_EQ(ini.ReadString("A", "after", ""), "1");
+}

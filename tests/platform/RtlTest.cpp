@@ -1,0 +1,278 @@
+#include "rtl/Collection.h"
+#include "rtl/Exception.h"
+#include "rtl/FileUtils.h"
+#include "rtl/StringUtils.h"
+
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+using namespace korvex::platform;
+using korvex::test::TempDir;
+using korvex::test::WriteBytes;
+
+TEST(RtlTest, ExtractFileExtTakesTheTextFromTheLastDot)
+{
+    struct Case { const char *name; const char *ext; };
+    const Case cases[] = {
+        {"CUSTOMER.DB", ".DB"},     {"Korvex1 [NEW REPORT].TMP", ".TMP"},
+        {"archive.tar.gz", ".gz"},  {"/data/v1.5/Korvex13.KXR", ".KXR"},
+        {"/data/v1.5/README", ""},  {"noext", ""},
+        {"trailing.", "."},         {".hidden", ".hidden"},
+        {"", ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ExtractFileExt(QString::fromUtf8(c.name)), QString::fromUtf8(c.ext));
+    }
+}
+
+TEST(RtlTest, ExtractFilePathKeepsTheFinalSlash)
+{
+    struct Case { const char *name; const char *path; };
+    const Case cases[] = {
+        {"/reports/Korvex1.KXR", "/reports/"}, {"Korvex1.KXR", ""},
+        {"/Korvex1.KXR", "/"},                 {"a/b/", "a/b/"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ExtractFilePath(QString::fromUtf8(c.name)), QString::fromUtf8(c.path));
+    }
+}
+
+TEST(RtlTest, FileHelpersWorkOnFilesOnly)
+{
+    TempDir dir;
+    const QString file = dir.File("Korvex1.KXR");
+    const QString renamed = dir.File("Korvex2.KXR");
+    WriteBytes(file, "[MISC]\r\n");
+    EXPECT_TRUE(FileExists(file));
+    EXPECT_FALSE(FileExists(dir.Path())) << "a directory is not a file";
+    EXPECT_FALSE(FileExists(dir.File("missing.KXR")));
+    EXPECT_TRUE(RenameFile(file, renamed));
+    EXPECT_FALSE(FileExists(file));
+    EXPECT_TRUE(FileExists(renamed));
+    EXPECT_TRUE(DeleteFile(renamed));
+    EXPECT_FALSE(FileExists(renamed));
+    EXPECT_FALSE(DeleteFile(renamed));
+}
+
+TEST(RtlTest, ExeDirIsTheDirectoryOfTheRunningProgram)
+{
+    const QString exe = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
+    EXPECT_EQ(ExeDir(), QFileInfo(exe).absolutePath() + u'/');
+}
+
+TEST(RtlTest, IndexOfTextIgnoresLetterCase)
+{
+    const QStringList list{"Alpha", "BETA", "beta", "Gamma"};
+    struct Case { const char *value; qsizetype index; };
+    const Case cases[] = {{"alpha", 0}, {"Beta", 1}, {"GAMMA", 3}, {"gam", -1}, {"", -1}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(IndexOfText(list, QString::fromUtf8(c.value)), c.index);
+    }
+    EXPECT_EQ(IndexOfText(QStringList{"stra\u00DFe", "\u00C9t\u00E9"}, QStringLiteral("\u00E9T\u00C9")), 1);
+}
+
+TEST(RtlTest, StrToIntAcceptsSignedDecimals)
+{
+    struct Case { const char *text; int value; };
+    const Case cases[] = {{"0", 0}, {"42", 42}, {"-7", -7}, {"+5", 5}, {" 12 ", 12},
+                          {"2147483647", 2147483647}, {"-2147483648", -2147483647 - 1}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(StrToInt(QString::fromUtf8(c.text)), c.value);
+        EXPECT_EQ(StrToIntDef(QString::fromUtf8(c.text), 99), c.value);
+    }
+}
+
+TEST(RtlTest, StrToIntRaisesEConvertErrorForAnythingElse)
+{
+    for (const char *text : {"", "12a", "1.5", "0x10", "2147483648", "twelve", "1 2"}) {
+        SCOPED_TRACE(text);
+        try {
+            StrToInt(QString::fromUtf8(text));
+            ADD_FAILURE() << "no exception";
+        } catch (const EConvertError &e) {
+            EXPECT_EQ(e.Message(), QStringLiteral("'%1' is not a valid integer value").arg(QString::fromUtf8(text)));
+            EXPECT_STREQ(e.ClassName(), "EConvertError");
+        }
+        EXPECT_EQ(StrToIntDef(QString::fromUtf8(text), 99), 99);
+    }
+}
+
+TEST(RtlTest, FormatFillsEachPlaceholderInTurn)
+{
+    struct Case { const char *format; QStringList args; const char *result; };
+    const Case cases[] = {
+        {"The reportfile '%s' was not found", {"/r/K1.KXR"}, "The reportfile '/r/K1.KXR' was not found"},
+        {"%s and %s", {"a", "b"}, "a and b"},
+        {"%s%s", {"%s", "x"}, "%sx"}, // arguments are not scanned again
+        {"100%%", {}, "100%"},
+        {"%s-%s", {"only"}, "only-"},
+        {"%d %s", {"a"}, "%d a"},
+        {"ends in %", {}, "ends in %"},
+        {"none", {"unused"}, "none"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.format);
+        EXPECT_EQ(Format(QString::fromUtf8(c.format), c.args), QString::fromUtf8(c.result));
+    }
+    EXPECT_EQ(IntToStr(-1234567890123), "-1234567890123");
+}
+
+TEST(RtlTest, ExceptionsCarryTheirClassAndMessage)
+{
+    const EAbort abort;
+    EXPECT_STREQ(abort.ClassName(), "EAbort");
+    EXPECT_EQ(abort.Message(), "Operation aborted");
+
+    const EFileError file(QStringLiteral("caf\u00E9"));
+    EXPECT_STREQ(file.ClassName(), "EFileError");
+    EXPECT_STREQ(file.what(), "caf\xC3\xA9");
+
+    try {
+        ListIndexError(-3);
+    } catch (const EListError &e) {
+        EXPECT_EQ(e.Message(), "List index out of bounds (-3)");
+        EXPECT_STREQ(e.ClassName(), "EListError");
+    }
+    try {
+        throw EAssignError(QStringLiteral("x"));
+    } catch (const EConvertError &e) {
+        EXPECT_STREQ(e.ClassName(), "EAssignError") << "an assign error is a conversion error";
+    }
+}
+
+namespace {
+
+struct TTestItem : TCollectionItem
+{
+    Q_GADGET
+public:
+    using TCollectionItem::TCollectionItem;
+
+    void Assign(const TPersistent &source) override
+    {
+        const auto *other = dynamic_cast<const TTestItem *>(&source);
+        if (!other) {
+            TCollectionItem::Assign(source);
+            return;
+        }
+        Value = other->Value;
+        UpdateCountSeen = Collection() ? Collection()->UpdateCount() : -1;
+    }
+    const char *ClassName() const noexcept override { return "TTestItem"; }
+    const QMetaObject *MetaObject() const override { return &staticMetaObject; }
+
+    int Value = 0;
+    int UpdateCountSeen = 0;
+};
+
+struct TOther : TPersistent
+{
+    const char *ClassName() const noexcept override { return "TOther"; }
+};
+
+struct TTestCollection : TCollection
+{
+    TTestCollection()
+        : TCollection(&ItemClassOf<TTestItem>)
+    {
+    }
+    TTestItem *At(int i) const { return static_cast<TTestItem *>(Item(i)); }
+    TTestItem *AddValue(int value)
+    {
+        auto *item = static_cast<TTestItem *>(Add());
+        item->Value = value;
+        return item;
+    }
+};
+
+} // namespace
+
+TEST(RtlTest, CollectionItemsKnowTheirPlace)
+{
+    TTestCollection c;
+    EXPECT_EQ(c.Count(), 0);
+    TTestItem *a = c.AddValue(1);
+    TTestItem *b = c.AddValue(2);
+    EXPECT_EQ(c.Count(), 2);
+    EXPECT_EQ(c.At(0), a);
+    EXPECT_EQ(b->Index(), 1);
+    EXPECT_EQ(b->Collection(), &c);
+    EXPECT_EQ(c.UpdateCount(), 0);
+    c.Clear();
+    EXPECT_EQ(c.Count(), 0);
+    EXPECT_EQ(c.UpdateCount(), 0) << "Clear closes its update";
+}
+
+TEST(RtlTest, CollectionIndexOutsideTheListRaisesEListError)
+{
+    TTestCollection c;
+    c.AddValue(1);
+    c.AddValue(2);
+    for (int index : {-1, 2, 100}) {
+        SCOPED_TRACE(index);
+        try {
+            c.Item(index);
+            ADD_FAILURE() << "no exception";
+        } catch (const EListError &e) {
+            EXPECT_EQ(e.Message(), QStringLiteral("List index out of bounds (%1)").arg(index));
+        }
+    }
+}
+
+TEST(RtlTest, CollectionAssignCopiesTheItemsInOneUpdate)
+{
+    TTestCollection source;
+    source.AddValue(10);
+    source.AddValue(20);
+    source.AddValue(30);
+    TTestCollection target;
+    target.AddValue(99);
+    target.Assign(source);
+    ASSERT_EQ(target.Count(), 3);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(target.At(i)->Value, source.At(i)->Value);
+        EXPECT_NE(target.At(i), source.At(i)) << "copies, not shared items";
+        EXPECT_EQ(target.At(i)->Collection(), &target);
+        EXPECT_EQ(target.At(i)->UpdateCountSeen, 1);
+    }
+    EXPECT_EQ(target.UpdateCount(), 0);
+
+    target.Assign(target);
+    EXPECT_EQ(target.Count(), 3) << "assigning to itself keeps the items";
+    source.At(0)->Value = 11;
+    EXPECT_EQ(target.At(0)->Value, 10);
+}
+
+TEST(RtlTest, AssignFromAForeignClassRaisesEAssignError)
+{
+    TTestCollection c;
+    TTestItem *item = c.AddValue(5);
+    const TOther other;
+    struct Case { TPersistent *target; const TPersistent *source; QString message; };
+    const Case cases[] = {
+        {&c, &other, QStringLiteral("Cannot assign a TOther to a TCollection")},
+        {item, &other, QStringLiteral("Cannot assign a TOther to a TTestItem")},
+        {item, &c, QStringLiteral("Cannot assign a TCollection to a TTestItem")},
+        {&c, item, QStringLiteral("Cannot assign a TTestItem to a TCollection")},
+    };
+    for (const Case &t : cases) {
+        SCOPED_TRACE(t.message.toStdString());
+        try {
+            t.target->Assign(*t.source);
+            ADD_FAILURE() << "no exception";
+        } catch (const EAssignError &e) {
+            EXPECT_EQ(e.Message(), t.message);
+        }
+    }
+    EXPECT_EQ(c.Count(), 1);
+    EXPECT_EQ(item->Value, 5);
+}
+
+#include "RtlTest.moc"
