@@ -19,8 +19,11 @@
 // (0 or false when none is named). Collections (properties convertible to TCollection*)
 // are stored as arrays of their items' gadget properties under the same rule and are
 // filled in place when loading; QObject pointers are stored as the referenced component's
-// name. Loading creates every component with the form as owner, then applies the stored
-// properties in declaration order; while it runs, IsLoading() is true for the component.
+// name and may point forward. Loading creates every component with the form as owner, then
+// applies the stored properties in declaration order: plain values through the property's
+// writer, collections filled in place. While it runs, IsLoading() is true for every component
+// of the form. Items are gadgets reached through TCollectionItem::MetaObject(); an item class
+// must derive from TCollectionItem by single inheritance (the gadget shares its address).
 namespace korvex::platform {
 
 KORVEX_DECLARE_EXCEPTION(EFormFileError, Exception)
@@ -51,6 +54,9 @@ public:
     static std::unique_ptr<QObject> Load(const QString &fileName);
     static std::unique_ptr<QObject> Read(const QByteArray &json, const QString &sourceName);
 
+    // UTF-8, 2-space indentation, final newline. Raises EFormFileError (naming the form)
+    // for what a form file cannot hold: an unregistered class, duplicate component names,
+    // an enum value without a name, a reference to an object outside the form.
     static QByteArray Write(const QObject &form);
     // Writes atomically: a failed save leaves the old file as it was.
     static void Save(const QObject &form, const QString &fileName);
