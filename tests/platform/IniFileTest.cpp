@@ -7,6 +7,7 @@
 #include <QFileInfo>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 using korvex::platform::EFileError;
 using korvex::platform::TCodePage;
@@ -380,6 +381,20 @@ TEST_F(IniFileTest, AFileThatCannotBeReadRaisesEFileError)
         } catch (const EFileError &e) {
             EXPECT_EQ(e.Message(), QStringLiteral("Cannot read the file '%1': %2").arg(c.path, c.reason));
         }
+    }
+}
+
+TEST_F(IniFileTest, AFileWithoutReadPermissionRaisesEFileError)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "the superuser reads every file";
+    const QString path = Given(QStringLiteral("locked.KXR"), reportBytes);
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::WriteOwner));
+    try {
+        TIniFile ini(path);
+        ADD_FAILURE() << "no exception";
+    } catch (const EFileError &e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Cannot read the file '%1': Permission denied").arg(path));
     }
 }
 
