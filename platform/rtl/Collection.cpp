@@ -69,10 +69,17 @@ void TCollection::Assign(const TPersistent &source)
     }
     if (other == this)
         return;
+    // Items of another class cannot be copied; refuse before anything is lost.
+    if (other->FItemClassOfBase != FItemClassOfBase)
+        AssignError(source);
     TUpdateBracket bracket(*this);
-    FItems.clear();
-    for (const auto &item : other->FItems)
-        Add()->Assign(*item);
+    std::vector<std::unique_ptr<TCollectionItem>> copies;
+    copies.reserve(other->FItems.size());
+    for (const auto &item : other->FItems) {
+        copies.push_back(FItemClassOfBase(this));
+        copies.back()->Assign(*item);
+    }
+    FItems.swap(copies);
 }
 
 } // namespace korvex::platform

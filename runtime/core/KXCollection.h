@@ -27,8 +27,8 @@ template<class T>
 class TKXTypedCollection : public TKXCollection
 {
 public:
-    TKXTypedCollection()
-        : TKXCollection(&platform::ItemClassOf<T>)
+    explicit TKXTypedCollection(platform::TCollectionItemClass itemClass)
+        : TKXCollection(itemClass)
     {
     }
 

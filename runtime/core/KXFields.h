@@ -53,6 +53,8 @@ private:
 class KORVEXRT_EXPORT TKXFields : public TKXTypedCollection<TKXField>
 {
 public:
+    TKXFields();
+
     // Position of the first item whose Name (DisplayLabel) equals the argument exactly, or -1.
     int IndexOfName(const QString &name) const;
     int IndexOfDisplayLabel(const QString &displayLabel) const;

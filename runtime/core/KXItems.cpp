@@ -4,6 +4,23 @@
 
 namespace korvex {
 
+// The item classes are taken here, inside the library, so that every collection of a kind
+// carries the same item class wherever it is created.
+TKXFields::TKXFields()
+    : TKXTypedCollection(&platform::ItemClassOf<TKXField>)
+{
+}
+
+TKXReportTypes::TKXReportTypes()
+    : TKXTypedCollection(&platform::ItemClassOf<TKXReportType>)
+{
+}
+
+TKXJoins::TKXJoins()
+    : TKXTypedCollection(&platform::ItemClassOf<TKXJoin>)
+{
+}
+
 TKXField::TKXField(platform::TCollection *collection)
     : platform::TCollectionItem(collection)
 {

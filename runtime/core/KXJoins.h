@@ -33,6 +33,8 @@ private:
 class KORVEXRT_EXPORT TKXJoins : public TKXTypedCollection<TKXJoin>
 {
 public:
+    TKXJoins();
+
     const char *ClassName() const noexcept override { return "TKXJoins"; }
 };
 

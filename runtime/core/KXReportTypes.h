@@ -36,6 +36,8 @@ private:
 class KORVEXRT_EXPORT TKXReportTypes : public TKXTypedCollection<TKXReportType>
 {
 public:
+    TKXReportTypes();
+
     // Position of the first report type named exactly name, or -1.
     int IndexOfName(const QString &name) const;
 

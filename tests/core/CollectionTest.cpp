@@ -159,4 +159,17 @@ TEST(KXCollection, AssignFromAForeignItemRaisesAssignError)
             EXPECT_EQ(e.Message(), QString::fromLatin1(c.message));
         }
     }
+    // The refused collection assign lost nothing.
+    EXPECT_EQ(fields.Count(), 1);
+}
+
+TEST(KXCollection, AssignCopiesCollectionsMadeAnywhere)
+{
+    TKXFields source;
+    FillThree(source);
+    TKXFields target;
+    target.Add()->SetName("OLD.DB->X");
+    target.Assign(source);
+    EXPECT_EQ(Names(target), (QStringList{"T.DB->A", "T.DB->B", "T.DB->C"}));
+    EXPECT_NE(target.Items(0), source.Items(0));
 }
