@@ -142,6 +142,10 @@ public:
     QString NewReportFileName() const;
 
 private:
+    // GetReport; conversionAborted tells whether the conversion itself gave up (a field
+    // that Fields lacks), the one failure that leaves the active SQL empty.
+    void ConvertReport(const QString &reportFile, QStringList &sql, bool &conversionAborted);
+
     QString FTitle;
     QString FEntityName;
     QString FDatabaseName;

@@ -1,1 +1,141 @@
-// placeholder: implementation in progress
+// The report services of TKorvex: listing, converting and activating saved reports.
+
+#include "core/Korvex.h"
+
+#include "report/CustomReportTypes.h"
+#include "report/KXReport.h"
+#include "rtl/FileUtils.h"
+#include "rtl/IniFile.h"
+#include "rtl/StringUtils.h"
+#include "support/KXStrings.h"
+
+#include <QDir>
+
+namespace korvex {
+
+namespace {
+
+const QString kNewReport = QStringLiteral("[NEW REPORT]");
+
+bool AnyReportFileIn(const QString &dir)
+{
+    return !QDir(dir).entryList({QStringLiteral("*.KXR")}, QDir::Files | QDir::Hidden).isEmpty();
+}
+
+} // namespace
+
+QString TKorvex::ResolvedFileDir() const
+{
+    QString dir;
+    if (FFileDir.isEmpty())
+        dir = platform::ExeDir();
+    else if (!FFileDir.startsWith(u'/'))
+        dir = platform::ExeDir() + FFileDir;
+    else
+        dir = FFileDir;
+    if (!dir.endsWith(u'/'))
+        dir += u'/';
+    return dir;
+}
+
+QString TKorvex::ReportFileName(int n) const
+{
+    return Name() + QString::number(n) + QStringLiteral(".KXR");
+}
+
+QString TKorvex::NewReportFileName() const
+{
+    return Name() + QStringLiteral(" [NEW REPORT].TMP");
+}
+
+const QStringList &TKorvex::GetReportNames()
+{
+    FReportNames.clear();
+    const QString dir = ResolvedFileDir();
+    if (!AnyReportFileIn(dir))
+        return FReportNames;
+    for (int n = 1;; ++n) {
+        const QString path = dir + ReportFileName(n);
+        if (!platform::FileExists(path))
+            break;
+        const platform::TIniFile ini(path);
+        FReportNames << ini.ReadString(QStringLiteral("MISC"), QStringLiteral("NAME"), path);
+    }
+    return FReportNames;
+}
+
+void TKorvex::SetActiveReport(const QString &value)
+{
+    if (value.isEmpty()) {
+        FSQL.clear();
+        FActiveReport.clear();
+        return;
+    }
+
+    QString reportFile;
+    const qsizetype index = platform::IndexOfText(GetReportNames(), value);
+    if (index >= 0) {
+        reportFile = ReportFileName(int(index) + 1);
+    } else if (platform::AnsiUpperCase(value) == kNewReport) {
+        SetFileDir(ResolvedFileDir());
+        if (!platform::FileExists(FFileDir + NewReportFileName()))
+            throw EReportNotFound(FmtLoadStr(sReportNotFound, {value}));
+        reportFile = NewReportFileName();
+    } else {
+        throw EReportNotFound(FmtLoadStr(sReportNotFound, {value}));
+    }
+
+    QStringList sql;
+    bool aborted = false;
+    try {
+        ConvertReport(reportFile, sql, aborted);
+    } catch (const EInvalidReport &) {
+        if (aborted)
+            FSQL.clear();
+        throw;
+    }
+    FSQL.swap(sql);
+    FActiveReport = value;
+}
+
+void TKorvex::GetReport(const QString &reportFile, QStringList &sql)
+{
+    bool aborted = false;
+    ConvertReport(reportFile, sql, aborted);
+}
+
+void TKorvex::ConvertReport(const QString &reportFile, QStringList &sql, bool &conversionAborted)
+{
+    conversionAborted = false;
+    TKXReport report(parent());
+    const QStringList listKinds = ListKindTexts();
+    const QStringList comparisons = ComparisonTexts();
+    TKXReportTypes reportTypes;
+
+    SetFileDir(ResolvedFileDir());
+    MergeReportTypes(reportTypes, *this);
+
+    int topKind = 0;
+    QString reportTypeName;
+    report.LoadFromFile(reportFile, topKind, reportTypeName, listKinds, comparisons, false, *this);
+
+    // A report saved without a report type selects every column.
+    if (!reportTypeName.isEmpty()) {
+        const int index = reportTypes.IndexOfName(reportTypeName);
+        if (index < 0) {
+            throw EInvalidReport(QStringLiteral("This report is corrupt and can't be loaded.\r"
+                                                "It contains the ReportType \"%1\" which is unknown")
+                                     .arg(reportTypeName));
+        }
+        report.RepType = reportTypes.Items(index);
+    }
+
+    try {
+        report.VisualToSQL(sql, topKind, listKinds, comparisons, *this);
+    } catch (const platform::EAbort &) {
+        conversionAborted = true;
+        throw EInvalidReport(QStringLiteral("This report is corrupt and can't be loaded"));
+    }
+}
+
+} // namespace korvex

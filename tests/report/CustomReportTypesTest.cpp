@@ -1,0 +1,261 @@
+// The custom report types file and the merge with the design-time report types.
+
+#include "core/Korvex.h"
+#include "report/CustomReportTypes.h"
+
+#include "TestSupport.h"
+
+#include <QDir>
+
+using namespace korvex;
+using korvex::test::ReadBytes;
+using korvex::test::TempDir;
+using korvex::test::WriteBytes;
+
+namespace {
+
+struct Type
+{
+    QString name;
+    QStringList fields;
+};
+
+class Component
+{
+public:
+    explicit Component(const QString &dir)
+    {
+        K.SetName(QStringLiteral("Korvex1"));
+        K.SetTables({QStringLiteral("CUSTOMER.DB"), QStringLiteral("ORDERS.DB")});
+        for (const char *name : {"CUSTOMER.DB->NAME", "CUSTOMER.DB->CITY", "ORDERS.DB->AMOUNT"}) {
+            TKXField *f = K.Fields()->Add();
+            f->SetName(QString::fromLatin1(name));
+            f->SetDisplayLabel(QString::fromLatin1(name).section(QStringLiteral("->"), 1));
+        }
+        K.SetFileDir(dir);
+    }
+
+    QString File() const { return K.FileDir() + QStringLiteral("Korvex1.RTY"); }
+
+    TKorvex K;
+};
+
+void Fill(TKXReportTypes &types, const std::vector<Type> &content)
+{
+    types.Clear();
+    for (const Type &t : content) {
+        TKXReportType *item = types.Add();
+        item->SetName(t.name);
+        item->SetFields(t.fields);
+    }
+}
+
+void Save(const TKorvex &k, const std::vector<Type> &content)
+{
+    TKXReportTypes types;
+    Fill(types, content);
+    SaveCustomReportTypes(types, k);
+}
+
+// "Name: field, field" per report type.
+QStringList Describe(const TKXReportTypes &types)
+{
+    QStringList out;
+    for (int i = 0; i < types.Count(); ++i)
+        out << types.Items(i)->Name() + QStringLiteral(": ") + types.Items(i)->Fields().join(QStringLiteral(", "));
+    return out;
+}
+
+QStringList Read(const TKorvex &k)
+{
+    TKXReportTypes types;
+    GetCustomReportTypes(types, k);
+    return Describe(types);
+}
+
+QByteArray Crlf(const char *text)
+{
+    return QByteArray(text).replace("\n", "\r\n");
+}
+
+const char kInfoLines[] = "[MISC]\nInfo=This file is made by TKorvex v1.5. Do not EDIT!!\n";
+
+TEST(CustomReportTypesTest, WritesTheFileByteForByteAndReadsItBack)
+{
+    TempDir dir;
+    Component c(dir.Path());
+    Save(c.K, {{QStringLiteral("Addresses"), {QStringLiteral("CUSTOMER.DB->NAME"), QStringLiteral("CUSTOMER.DB->CITY")}},
+               {QStringLiteral("Amounts"), {QStringLiteral("ORDERS.DB->AMOUNT")}}});
+    EXPECT_EQ(ReadBytes(c.File()), Crlf("[MISC]\n"
+                                        "Info=This file is made by TKorvex v1.5. Do not EDIT!!\n"
+                                        "[ReportType 0]\n"
+                                        "Name=Addresses\n"
+                                        "0=CUSTOMER.DB->NAME\n"
+                                        "1=CUSTOMER.DB->CITY\n"
+                                        "[ReportType 1]\n"
+                                        "Name=Amounts\n"
+                                        "0=ORDERS.DB->AMOUNT\n"));
+
+    // Reading appends to what the collection holds.
+    TKXReportTypes types;
+    Fill(types, {{QStringLiteral("Existing"), {QStringLiteral("X->Y")}}});
+    GetCustomReportTypes(types, c.K);
+    EXPECT_EQ(Describe(types), QStringList({QStringLiteral("Existing: X->Y"),
+                                            QStringLiteral("Addresses: CUSTOMER.DB->NAME, CUSTOMER.DB->CITY"),
+                                            QStringLiteral("Amounts: ORDERS.DB->AMOUNT")}));
+}
+
+TEST(CustomReportTypesTest, SavingFewerTypesLeavesNothingStale)
+{
+    TempDir dir;
+    Component c(dir.Path());
+    Save(c.K, {{QStringLiteral("A"), {QStringLiteral("T->1"), QStringLiteral("T->2"), QStringLiteral("T->3")}},
+               {QStringLiteral("B"), {QStringLiteral("T->4")}},
+               {QStringLiteral("C"), {QStringLiteral("T->5")}}});
+    Save(c.K, {{QStringLiteral("A2"), {QStringLiteral("T->9")}}});
+    EXPECT_EQ(ReadBytes(c.File()), Crlf("[MISC]\n"
+                                        "Info=This file is made by TKorvex v1.5. Do not EDIT!!\n"
+                                        "[ReportType 0]\n"
+                                        "Name=A2\n"
+                                        "0=T->9\n"));
+    // Growing again brings none of the old sections or fields back.
+    Save(c.K, {{QStringLiteral("A3"), {}}, {QStringLiteral("B3"), {QStringLiteral("T->8")}}});
+    EXPECT_EQ(Read(c.K), QStringList({QStringLiteral("A3: "), QStringLiteral("B3: T->8")}));
+
+    Save(c.K, {});
+    EXPECT_EQ(ReadBytes(c.File()), Crlf(kInfoLines));
+    EXPECT_TRUE(Read(c.K).isEmpty());
+}
+
+// Any name is a name, also the words that once ended reading and erasing.
+TEST(CustomReportTypesTest, EveryNameRoundTrips)
+{
+    TempDir dir;
+    Component c(dir.Path());
+    Save(c.K, {{QStringLiteral("First"), {QStringLiteral("END"), QStringLiteral("#END#")}},
+               {QStringLiteral("END"), {QStringLiteral("T->1")}},
+               {QStringLiteral("#END#"), {QStringLiteral("T->2")}},
+               {QString(), {QStringLiteral("T->3")}},
+               {QStringLiteral("Last"), {QStringLiteral("T->4")}}});
+    EXPECT_EQ(Read(c.K), QStringList({QStringLiteral("First: END, #END#"), QStringLiteral("END: T->1"),
+                                      QStringLiteral("#END#: T->2"), QStringLiteral(": T->3"),
+                                      QStringLiteral("Last: T->4")}));
+
+    Save(c.K, {{QStringLiteral("Only"), {QStringLiteral("T->5")}}});
+    EXPECT_EQ(ReadBytes(c.File()), Crlf("[MISC]\n"
+                                        "Info=This file is made by TKorvex v1.5. Do not EDIT!!\n"
+                                        "[ReportType 0]\n"
+                                        "Name=Only\n"
+                                        "0=T->5\n"));
+    Save(c.K, {{QStringLiteral("One"), {QStringLiteral("T->6")}}, {QStringLiteral("Two"), {QStringLiteral("T->7")}},
+               {QStringLiteral("Three"), {QStringLiteral("T->8")}}});
+    EXPECT_EQ(Read(c.K), QStringList({QStringLiteral("One: T->6"), QStringLiteral("Two: T->7"),
+                                      QStringLiteral("Three: T->8")}));
+}
+
+TEST(CustomReportTypesTest, ReadsOtherLetterCaseAndStopsAtTheFirstGap)
+{
+    TempDir dir;
+    Component c(dir.Path());
+    const QByteArray file = Crlf("[misc]\n"
+                                 "info=whatever\n"
+                                 "[reporttype 0]\n"
+                                 "name=Caf\xE9\n"
+                                 "0=CUSTOMER.DB->CITY\n"
+                                 "2=CUSTOMER.DB->NAME\n"
+                                 "[REPORTTYPE 1]\n"
+                                 "NAME=Second\n"
+                                 "[ReportType 2]\n"
+                                 "0=CUSTOMER.DB->NAME\n"
+                                 "[ReportType 3]\n"
+                                 "Name=Beyond the gap\n"
+                                 "0=ORDERS.DB->AMOUNT\n"
+                                 "[ReportType 04]\n"
+                                 "Name=Not ours\n");
+    WriteBytes(c.File(), file);
+    EXPECT_EQ(Read(c.K), QStringList({QStringLiteral("Café: CUSTOMER.DB->CITY"), QStringLiteral("Second: ")}));
+    EXPECT_EQ(ReadBytes(c.File()), file);
+
+    // Saving removes every section of the older set, also those beyond the gap, so none
+    // of them can come back when the numbering closes up.
+    Save(c.K, {{QStringLiteral("N0"), {QStringLiteral("T->0")}}, {QStringLiteral("N1"), {}},
+               {QStringLiteral("N2"), {}}, {QStringLiteral("N3"), {QStringLiteral("T->3")}}});
+    EXPECT_EQ(Read(c.K), QStringList({QStringLiteral("N0: T->0"), QStringLiteral("N1: "),
+                                      QStringLiteral("N2: "), QStringLiteral("N3: T->3")}));
+    EXPECT_EQ(ReadBytes(c.File()), Crlf("[misc]\n"
+                                        "info=This file is made by TKorvex v1.5. Do not EDIT!!\n"
+                                        "[ReportType 04]\n"
+                                        "Name=Not ours\n"
+                                        "[ReportType 0]\n"
+                                        "Name=N0\n"
+                                        "0=T->0\n"
+                                        "[ReportType 1]\n"
+                                        "Name=N1\n"
+                                        "[ReportType 2]\n"
+                                        "Name=N2\n"
+                                        "[ReportType 3]\n"
+                                        "Name=N3\n"
+                                        "0=T->3\n"));
+}
+
+TEST(CustomReportTypesTest, UnsavableNameLeavesTheOldFile)
+{
+    TempDir dir;
+    Component c(dir.Path());
+    Save(c.K, {{QStringLiteral("Kept"), {QStringLiteral("T->1")}}});
+    const QByteArray before = ReadBytes(c.File());
+    for (const QString &name : {QStringLiteral("\u0141\u00F3d\u017A"), QStringLiteral("two\nlines")}) {
+        SCOPED_TRACE(name.toStdString());
+        try {
+            Save(c.K, {{QStringLiteral("A"), {}}, {name, {QStringLiteral("T->2")}}});
+            ADD_FAILURE() << "saved";
+        } catch (const platform::EFileError &e) {
+            EXPECT_TRUE(e.Message().contains(c.File())) << e.what();
+        }
+        EXPECT_EQ(ReadBytes(c.File()), before);
+        EXPECT_EQ(QDir(dir.Path()).entryList(QDir::Files), QStringList({QStringLiteral("Korvex1.RTY")}));
+    }
+}
+
+TEST(CustomReportTypesTest, NoFileReadsAsNoTypes)
+{
+    TempDir dir;
+    Component c(dir.Path());
+    EXPECT_TRUE(Read(c.K).isEmpty());
+    TKXReportTypes merged;
+    Fill(merged, {{QStringLiteral("Stale"), {QStringLiteral("CUSTOMER.DB->NAME")}}});
+    MergeReportTypes(merged, c.K);
+    EXPECT_EQ(merged.Count(), 0);
+    EXPECT_TRUE(QDir(dir.Path()).entryList(QDir::Files).isEmpty());
+}
+
+TEST(CustomReportTypesTest, MergeAppendsCustomTypesAndCleansFields)
+{
+    TempDir dir;
+    Component c(dir.Path());
+    Fill(*c.K.ReportTypes(),
+         {{QStringLiteral("Design"), {QStringLiteral("CUSTOMER.DB->NAME"), QStringLiteral("GONE.DB->X")}},
+          {QStringLiteral("All gone"), {QStringLiteral("GONE.DB->X"), QStringLiteral("GONE.DB->Y")}},
+          {QStringLiteral("Kept"), {QStringLiteral("ORDERS.DB->AMOUNT")}}});
+    Save(c.K, {{QStringLiteral("Custom"), {QStringLiteral("GONE.DB->Z"), QStringLiteral("CUSTOMER.DB->CITY"),
+                                           QStringLiteral("customer.db->name"), QStringLiteral("ORDERS.DB->AMOUNT")}},
+               {QStringLiteral("No fields"), {}},
+               {QStringLiteral("Only gone"), {QStringLiteral("GONE.DB->Z")}},
+               {QStringLiteral("Design"), {QStringLiteral("ORDERS.DB->AMOUNT")}}});
+    const QByteArray file = ReadBytes(c.File());
+    c.K.SetCustomReportTypes(false); // the merge reads the file all the same
+
+    TKXReportTypes merged;
+    MergeReportTypes(merged, c.K);
+    EXPECT_EQ(Describe(merged), QStringList({QStringLiteral("Design: CUSTOMER.DB->NAME"),
+                                             QStringLiteral("Kept: ORDERS.DB->AMOUNT"),
+                                             QStringLiteral("Custom: CUSTOMER.DB->CITY, ORDERS.DB->AMOUNT"),
+                                             QStringLiteral("Design: ORDERS.DB->AMOUNT")}));
+    EXPECT_EQ(merged.IndexOfName(QStringLiteral("Design")), 0);
+    // The component's own report types and the file stay as they were.
+    EXPECT_EQ(Describe(*c.K.ReportTypes()).size(), 3);
+    EXPECT_EQ(c.K.ReportTypes()->Items(1)->Fields().size(), 2);
+    EXPECT_EQ(ReadBytes(c.File()), file);
+}
+
+} // namespace

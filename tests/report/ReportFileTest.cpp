@@ -1,0 +1,529 @@
+// The report file: writing, reading and damaged files.
+
+#include "core/Korvex.h"
+#include "report/KXReport.h"
+#include "rtl/Exception.h"
+#include "support/KXStrings.h"
+
+#include "TestSupport.h"
+
+#include <QDir>
+
+using namespace korvex;
+using korvex::test::MessageCapture;
+using korvex::test::ReadBytes;
+using korvex::test::TempDir;
+using korvex::test::WriteBytes;
+
+namespace {
+
+// The configuration of the "Big customers" report.
+class Component
+{
+public:
+    explicit Component(const QString &dir)
+    {
+        K.SetName(QStringLiteral("Korvex1"));
+        K.SetTables({QStringLiteral("CUSTOMER.DB"), QStringLiteral("ORDERS.DB"),
+                     QStringLiteral("PARTS.DB")});
+        AddField(QStringLiteral("CUSTOMER.DB->NAME"), QStringLiteral("Name"));
+        AddField(QStringLiteral("CUSTOMER.DB->CITY"), QStringLiteral("City"));
+        AddField(QStringLiteral("ORDERS.DB->AMOUNT"), QStringLiteral("Amount"));
+        TKXJoin *join = K.Joins()->Add();
+        join->SetField1(QStringLiteral("CUSTOMER.DB->CUSTNO"));
+        join->SetField2(QStringLiteral("ORDERS.DB->CUSTNO"));
+        TKXReportType *overview = K.ReportTypes()->Add();
+        overview->SetName(QStringLiteral("Overview"));
+        overview->SetFields({QStringLiteral("CUSTOMER.DB->NAME"), QStringLiteral("CUSTOMER.DB->CITY")});
+        K.SetFileDir(dir);
+    }
+
+    void AddField(const QString &name, const QString &label)
+    {
+        TKXField *f = K.Fields()->Add();
+        f->SetName(name);
+        f->SetDisplayLabel(label);
+    }
+
+    TKorvex K;
+};
+
+// Appends a line at the end of the report with the given level, as the loader does.
+void Append(TKXReport &r, std::unique_ptr<TKXLine> line, int level)
+{
+    r.CurrentLine = r.Count() > 0 ? r.Last() : r.TopLine.get();
+    r.NewLine(std::move(line), level - r.CurrentLine->Level, false);
+}
+
+void Criterion(TKXReport &r, int level, const QString &field, int comparison, const QString &v1,
+               const QString &v2 = QStringLiteral("__"))
+{
+    Append(r, std::make_unique<TKXCriterion>(field, ComparisonTexts().at(comparison), v1, v2, nullptr),
+           level);
+}
+
+void ListTop(TKXReport &r, int level, int kind)
+{
+    Append(r, std::make_unique<TKXListTop>(ListKindTexts().at(kind), LoadStr(sOfTheFollowing), nullptr),
+           level);
+}
+
+void BuildBigCustomers(TKXReport &r, const TKorvex &k)
+{
+    r.ReportName = QStringLiteral("Big customers");
+    r.RepType = k.ReportTypes()->Items(0);
+    r.SortFields = QStringList{QStringLiteral("ORDERS.DB->AMOUNT"), QStringLiteral("CUSTOMER.DB->NAME")};
+    Criterion(r, 1, QStringLiteral("Name"), 0, QStringLiteral("Smith"));
+    ListTop(r, 1, 1);
+    Criterion(r, 2, QStringLiteral("City"), 0, QStringLiteral("Oslo"));
+    Criterion(r, 2, QStringLiteral("Amount"), 5, QStringLiteral("100"), QStringLiteral("200"));
+}
+
+// File text with "\n" for CRLF and "¤" for the byte 0xA4.
+QByteArray FileBytes(const char *text)
+{
+    QByteArray bytes(text);
+    bytes.replace("\n", "\r\n");
+    bytes.replace("\xC2\xA4", "\xA4");
+    return bytes;
+}
+
+const char kBigCustomers[] =
+    "[MISC]\n"
+    "Info=This file is made by TKorvex v1.5. Do not EDIT!!\n"
+    "Name=Big customers\n"
+    "ReportType=Overview\n"
+    "Top=0\n"
+    "[WHERE]\n"
+    "0=#0:1¤0;#1:Smith¤1;#2:CUSTOMER.DB->NAME¤2;#3:0¤3;#4:__¤4;#5:1¤5;\n"
+    "1=#0:0¤0;#1:1¤1;#5:1¤5;\n"
+    "2=#0:1¤0;#1:Oslo¤1;#2:CUSTOMER.DB->CITY¤2;#3:0¤3;#4:__¤4;#5:2¤5;\n"
+    "3=#0:1¤0;#1:100¤1;#2:ORDERS.DB->AMOUNT¤2;#3:5¤3;#4:200¤4;#5:2¤5;\n"
+    "[ORDER BY]\n"
+    "0=ORDERS.DB->AMOUNT\n"
+    "1=CUSTOMER.DB->NAME\n";
+
+// One text per line: "C<level> field|comparison|value|value2" or "L<level> kind|rest",
+// followed by the row numbering when it is off.
+QString Describe(const TKXReport &r)
+{
+    QStringList rows;
+    for (int i = 0; i < r.Count(); ++i) {
+        const TKXLine *line = r.Get(i);
+        QString row;
+        if (line->IsListTop()) {
+            const auto *top = static_cast<const TKXListTop *>(line);
+            row = QStringLiteral("L%1 %2|%3").arg(line->Level).arg(top->ValueLbl.Caption(),
+                                                                   top->RestLbl.Caption());
+        } else {
+            const auto *c = static_cast<const TKXCriterion *>(line);
+            row = QStringLiteral("C%1 %2|%3|%4|%5")
+                      .arg(line->Level)
+                      .arg(c->FieldLbl.Caption(), c->ComparisonLbl.Caption(), c->ValueLbl.Caption(),
+                           c->Value2Lbl.Caption());
+        }
+        if (line->LineBtn.Tag() != i || line->LineBtn.Caption() != QString::number(i)
+            || line->LineBtn.Top() != 20 * i || line->LineBtn.Left() != 30 * (line->Level - 1))
+            row += QStringLiteral(" [row numbering off]");
+        rows << row;
+    }
+    return rows.join(u'\n');
+}
+
+struct Loaded
+{
+    int TopKind = -1;
+    QString ReportType = QStringLiteral("<unset>");
+};
+
+Loaded Load(TKXReport &r, const TKorvex &k, const QString &fileName, bool show = false)
+{
+    Loaded l;
+    r.LoadFromFile(fileName, l.TopKind, l.ReportType, ListKindTexts(), ComparisonTexts(), show, k);
+    return l;
+}
+
+void Save(TKXReport &r, const TKorvex &k, const QString &fileName, int topKind = 0)
+{
+    r.SaveToFile(fileName, topKind, ListKindTexts(), ComparisonTexts(), k);
+}
+
+TEST(ReportFileTest, BigCustomersIsWrittenByteForByteAndReadBack)
+{
+    TempDir dir;
+    Component c(dir.Path());
+    {
+        TKXReport report(nullptr);
+        BuildBigCustomers(report, c.K);
+        Save(report, c.K, QStringLiteral("Korvex11.KXR"));
+        EXPECT_EQ(report.ReportIni, nullptr);
+    }
+    EXPECT_EQ(ReadBytes(dir.File(QStringLiteral("Korvex11.KXR"))), FileBytes(kBigCustomers));
+
+    TKXReport loaded(nullptr);
+    loaded.ReportName = QStringLiteral("old name");
+    loaded.SortFields = QStringList{QStringLiteral("OLD->SORT")};
+    Criterion(loaded, 1, QStringLiteral("City"), 1, QStringLiteral("old line"));
+    const Loaded l = Load(loaded, c.K, QStringLiteral("Korvex11.KXR"));
+    EXPECT_EQ(l.TopKind, 0);
+    EXPECT_EQ(l.ReportType, QStringLiteral("Overview"));
+    EXPECT_EQ(loaded.ReportName, QStringLiteral("Big customers"));
+    EXPECT_EQ(loaded.SortFields,
+              QStringList({QStringLiteral("ORDERS.DB->AMOUNT"), QStringLiteral("CUSTOMER.DB->NAME")}));
+    EXPECT_EQ(Describe(loaded), QStringLiteral("C1 Name|is equal to|Smith|__\n"
+                                               "L1 any|of the following apply:\n"
+                                               "C2 City|is equal to|Oslo|__\n"
+                                               "C2 Amount|is between|100|200"));
+    EXPECT_EQ(loaded.CurrentLine, loaded.Last());
+    EXPECT_EQ(loaded.ReportIni, nullptr);
+    EXPECT_EQ(loaded.RepType, nullptr); // the caller sets it
+
+    loaded.RepType = c.K.ReportTypes()->Items(0);
+    QStringList sql;
+    loaded.VisualToSQL(sql, l.TopKind, ListKindTexts(), ComparisonTexts(), c.K);
+    EXPECT_EQ(sql, QStringList({
+                       QStringLiteral("SELECT"),
+                       QStringLiteral("  \"CUSTOMER.DB\".\"NAME\" AS \"CUSTOMER.DB\".\"Name\", "),
+                       QStringLiteral("  \"CUSTOMER.DB\".\"CITY\" AS \"CUSTOMER.DB\".\"City\""),
+                       QStringLiteral("FROM"),
+                       QStringLiteral("  \"CUSTOMER.DB\","),
+                       QStringLiteral("  \"ORDERS.DB\""),
+                       QStringLiteral("WHERE"),
+                       QStringLiteral("  (\"CUSTOMER.DB\".\"CUSTNO\" = \"ORDERS.DB\".\"CUSTNO\") AND"),
+                       QStringLiteral("  ((\"CUSTOMER.DB\".\"NAME\" = 'Smith') AND"),
+                       QStringLiteral("   ((\"CUSTOMER.DB\".\"CITY\" = 'Oslo') OR"),
+                       QStringLiteral("    (\"ORDERS.DB\".\"AMOUNT\" BETWEEN '100' AND '200')))"),
+                       QStringLiteral("ORDER BY"),
+                       QStringLiteral("  \"CUSTOMER.DB\".\"NAME\""),
+                   }));
+}
+
+TEST(ReportFileTest, LevelsTopKindAndTextsRoundTrip)
+{
+    TempDir dir;
+    Component c(dir.Path());
+    TKXReport report(nullptr);
+    report.ReportName = QStringLiteral("Nested é");
+    ListTop(report, 1, 2);
+    ListTop(report, 2, 0);
+    ListTop(report, 3, 1);
+    Criterion(report, 4, QStringLiteral("Amount"), 8, QStringLiteral("__"));
+    // Three lists close at once.
+    Criterion(report, 1, QStringLiteral("City"), 7, QStringLiteral("it's"), QStringLiteral(" x = y "));
+    Criterion(report, 1, QStringLiteral("Name"), 3, QStringLiteral("#1"), QStringLiteral("¤x;# 2:"));
+    const QString before = Describe(report);
+    Save(report, c.K, QStringLiteral("Korvex1 [NEW REPORT].TMP"), 2);
+
+    for (const bool show : {false, true}) {
+        SCOPED_TRACE(show ? "shown" : "not shown");
+        TKXReport loaded(nullptr);
+        const Loaded l = Load(loaded, c.K, QStringLiteral("Korvex1 [NEW REPORT].TMP"), show);
+        EXPECT_EQ(l.TopKind, 2);
+        EXPECT_EQ(l.ReportType, QString()); // saved without a report type
+        EXPECT_EQ(loaded.ReportName, QStringLiteral("Nested é"));
+        EXPECT_EQ(Describe(loaded), before);
+    }
+}
+
+// A file as the earlier Windows version writes it: Windows-1252, CRLF, other letter case.
+TEST(ReportFileTest, LoadsTheWindowsFileAndSavesOverItInPlace)
+{
+    TempDir dir;
+    Component c(dir.Path());
+    const QString fixture = QStringLiteral(KORVEX_TEST_DATA "/reports/windows/Korvex11.KXR");
+    const QByteArray original = ReadBytes(fixture);
+    ASSERT_FALSE(original.isEmpty());
+    ASSERT_TRUE(original.contains("\xE9") && original.contains("\xA4") && original.contains("\r\n"));
+    WriteBytes(dir.File(QStringLiteral("Korvex11.KXR")), original);
+
+    TKXReport report(nullptr);
+    const Loaded l = Load(report, c.K, QStringLiteral("Korvex11.KXR"));
+    EXPECT_EQ(l.TopKind, 1);
+    EXPECT_EQ(l.ReportType, QStringLiteral("Overview"));
+    EXPECT_EQ(report.ReportName, QStringLiteral("Cafés in Oslo"));
+    EXPECT_EQ(report.SortFields, QStringList({QStringLiteral("CUSTOMER.DB->CITY")}));
+    EXPECT_EQ(Describe(report), QStringLiteral("C1 City|is not equal to|Café|__\n"
+                                               "L1 none|of the following apply:\n"
+                                               "C2 Amount|is greater than|1000|__\n"
+                                               "C2 Name|is not between|A|M"));
+
+    // Saving again keeps the old names and the foreign key of [misc] where they are.
+    report.RepType = c.K.ReportTypes()->Items(0);
+    report.ReportName = QStringLiteral("Cafés");
+    report.SortFields.clear();
+    report.CurrentLine = report.TopLine.get();
+    report.Delete(3);
+    Save(report, c.K, QStringLiteral("Korvex11.KXR"), 1);
+    EXPECT_EQ(ReadBytes(dir.File(QStringLiteral("Korvex11.KXR"))),
+              FileBytes("[misc]\n"
+                        "INFO=This file is made by TKorvex v1.5. Do not EDIT!!\n"
+                        "NAME=Caf\xE9s\n"
+                        "reporttype=Overview\n"
+                        "top=1\n"
+                        "Author=Kari\n"
+                        "[WHERE]\n"
+                        "0=#0:1¤0;#1:Caf\xE9¤1;#2:CUSTOMER.DB->CITY¤2;#3:6¤3;#4:__¤4;#5:1¤5;\n"
+                        "1=#0:0¤0;#1:2¤1;#5:1¤5;\n"
+                        "2=#0:1¤0;#1:1000¤1;#2:ORDERS.DB->AMOUNT¤2;#3:3¤3;#4:__¤4;#5:2¤5;\n"));
+}
+
+TEST(ReportFileTest, SavingFewerLinesLeavesNoStaleKeys)
+{
+    TempDir dir;
+    Component c(dir.Path());
+    {
+        TKXReport big(nullptr);
+        BuildBigCustomers(big, c.K);
+        Save(big, c.K, QStringLiteral("Korvex11.KXR"));
+    }
+    TKXReport small(nullptr);
+    small.ReportName = QStringLiteral("Small");
+    small.SortFields = QStringList{QStringLiteral("CUSTOMER.DB->CITY")};
+    Criterion(small, 1, QStringLiteral("City"), 6, QStringLiteral("Oslo"));
+    Save(small, c.K, QStringLiteral("Korvex11.KXR"));
+    EXPECT_EQ(ReadBytes(dir.File(QStringLiteral("Korvex11.KXR"))),
+              FileBytes("[MISC]\n"
+                        "Info=This file is made by TKorvex v1.5. Do not EDIT!!\n"
+                        "Name=Small\n"
+                        "ReportType=\n"
+                        "Top=0\n"
+                        "[WHERE]\n"
+                        "0=#0:1¤0;#1:Oslo¤1;#2:CUSTOMER.DB->CITY¤2;#3:6¤3;#4:__¤4;#5:1¤5;\n"
+                        "[ORDER BY]\n"
+                        "0=CUSTOMER.DB->CITY\n"));
+
+    // An empty report leaves neither section behind and loads with no lines.
+    TKXReport empty(nullptr);
+    Save(empty, c.K, QStringLiteral("Korvex11.KXR"));
+    EXPECT_EQ(ReadBytes(dir.File(QStringLiteral("Korvex11.KXR"))),
+              FileBytes("[MISC]\n"
+                        "Info=This file is made by TKorvex v1.5. Do not EDIT!!\n"
+                        "Name=\n"
+                        "ReportType=\n"
+                        "Top=0\n"));
+    TKXReport loaded(nullptr);
+    Criterion(loaded, 1, QStringLiteral("City"), 0, QStringLiteral("old"));
+    loaded.SortFields = QStringList{QStringLiteral("OLD->SORT")};
+    const Loaded l = Load(loaded, c.K, QStringLiteral("Korvex11.KXR"));
+    EXPECT_EQ(loaded.Count(), 0);
+    EXPECT_TRUE(loaded.SortFields.isEmpty());
+    EXPECT_EQ(loaded.CurrentLine, loaded.TopLine.get());
+    EXPECT_EQ(l.TopKind, 0);
+}
+
+TEST(ReportFileTest, RemovedFieldLoadsAsItsIdentifierAndFailsToConvert)
+{
+    TempDir dir;
+    Component c(dir.Path());
+    {
+        TKXReport report(nullptr);
+        BuildBigCustomers(report, c.K);
+        Save(report, c.K, QStringLiteral("Korvex11.KXR"));
+    }
+    c.K.Fields()->Delete(c.K.Fields()->IndexOfName(QStringLiteral("CUSTOMER.DB->CITY")));
+    c.K.CheckReportTypes();
+
+    TKXReport loaded(nullptr);
+    const Loaded l = Load(loaded, c.K, QStringLiteral("Korvex11.KXR"));
+    ASSERT_EQ(loaded.Count(), 4);
+    EXPECT_EQ(static_cast<const TKXCriterion *>(loaded.Get(2))->FieldLbl.Caption(),
+              QStringLiteral("CUSTOMER.DB->CITY"));
+
+    MessageCapture messages;
+    QStringList sql{QStringLiteral("stale")};
+    EXPECT_THROW(loaded.VisualToSQL(sql, l.TopKind, ListKindTexts(), ComparisonTexts(), c.K),
+                 platform::EAbort);
+    EXPECT_TRUE(sql.isEmpty());
+    EXPECT_EQ(messages.Messages, QStringList({FmtLoadStr(sFieldsNotInFields, {"\r", "\r"})}));
+}
+
+TEST(ReportFileTest, SaveWithAFieldMissingFromFieldsLeavesTheFileAlone)
+{
+    TempDir dir;
+    Component c(dir.Path());
+    const QString path = dir.File(QStringLiteral("Korvex11.KXR"));
+    WriteBytes(path, FileBytes(kBigCustomers));
+    TKXReport report(nullptr);
+    Criterion(report, 1, QStringLiteral("Gone"), 0, QStringLiteral("x"));
+    MessageCapture messages;
+    EXPECT_THROW(Save(report, c.K, QStringLiteral("Korvex11.KXR")), platform::EAbort);
+    EXPECT_EQ(messages.Messages.size(), 1);
+    EXPECT_EQ(report.ReportIni, nullptr);
+    EXPECT_EQ(ReadBytes(path), FileBytes(kBigCustomers));
+    EXPECT_EQ(QDir(dir.Path()).entryList(QDir::Files), QStringList({QStringLiteral("Korvex11.KXR")}));
+}
+
+// Values the file cannot hold: the save fails with a clear error and the old file stays.
+TEST(ReportFileTest, UnsavableValuesLeaveTheOldFile)
+{
+    struct Case
+    {
+        const char *title;
+        QString value1;
+        QString value2;
+        const char *className;
+        QString message; // empty: only the file name must be mentioned
+    };
+    const QString marker =
+        QStringLiteral("Line 1 of the report cannot be saved: its %1 \"%2\" contains \"%3\", which "
+                       "the report file uses to separate the parts of a line");
+    const Case cases[] = {
+        {"opening marker in the value", QStringLiteral("a#1:b"), QStringLiteral("__"), "Exception",
+         marker.arg(QStringLiteral("value"), QStringLiteral("a#1:b"), QStringLiteral("#1:"))},
+        {"closing marker in the value", QStringLiteral("x\u00A45;"), QStringLiteral("__"), "Exception",
+         marker.arg(QStringLiteral("value"), QStringLiteral("x\u00A45;"), QStringLiteral("\u00A45;"))},
+        {"marker of another slot in the second value", QStringLiteral("1"), QStringLiteral("#9:"),
+         "Exception",
+         marker.arg(QStringLiteral("second value"), QStringLiteral("#9:"), QStringLiteral("#9:"))},
+        {"character outside the code page", QStringLiteral("\u0142\u00F3d\u017A"), QStringLiteral("__"),
+         "EFileError", {}},
+        {"line break", QStringLiteral("two\nlines"), QStringLiteral("__"), "EFileError", {}},
+    };
+    for (const Case &tc : cases) {
+        SCOPED_TRACE(tc.title);
+        TempDir dir;
+        Component c(dir.Path());
+        const QString path = dir.File(QStringLiteral("Korvex11.KXR"));
+        WriteBytes(path, FileBytes(kBigCustomers));
+        TKXReport report(nullptr);
+        Criterion(report, 1, QStringLiteral("Name"), 0, QStringLiteral("ok"));
+        Criterion(report, 1, QStringLiteral("City"), 5, tc.value1, tc.value2);
+        try {
+            Save(report, c.K, QStringLiteral("Korvex11.KXR"));
+            ADD_FAILURE() << "saved";
+        } catch (const platform::Exception &e) {
+            EXPECT_STREQ(e.ClassName(), tc.className);
+            if (tc.message.isEmpty())
+                EXPECT_TRUE(e.Message().contains(path)) << e.what();
+            else
+                EXPECT_EQ(e.Message(), tc.message);
+        }
+        EXPECT_EQ(report.ReportIni, nullptr);
+        EXPECT_EQ(ReadBytes(path), FileBytes(kBigCustomers));
+        EXPECT_EQ(QDir(dir.Path()).entryList(QDir::Files), QStringList({QStringLiteral("Korvex11.KXR")}));
+    }
+}
+
+TEST(ReportFileTest, MissingFileRaisesReportNotFoundAndChangesNothing)
+{
+    TempDir dir;
+    Component c(dir.Path());
+    TKXReport report(nullptr);
+    report.ReportName = QStringLiteral("kept");
+    Criterion(report, 1, QStringLiteral("City"), 0, QStringLiteral("kept"));
+    try {
+        Load(report, c.K, QStringLiteral("Korvex17.KXR"));
+        ADD_FAILURE() << "loaded";
+    } catch (const EReportNotFound &e) {
+        EXPECT_EQ(e.Message(),
+                  QStringLiteral("The reportfile '%1' was not found").arg(dir.File("Korvex17.KXR")));
+    }
+    EXPECT_EQ(report.ReportName, QStringLiteral("kept"));
+    EXPECT_EQ(Describe(report), QStringLiteral("C1 City|is equal to|kept|__"));
+    EXPECT_EQ(report.ReportIni, nullptr);
+    EXPECT_TRUE(QDir(dir.Path()).entryList(QDir::Files).isEmpty());
+}
+
+// Damaged and unusual files: a clear exception, or the result the reading rules give.
+TEST(ReportFileTest, DamagedFiles)
+{
+    struct Case
+    {
+        const char *title;
+        QByteArray bytes;
+        const char *className;  // nullptr: loads
+        QString message;        // "<path>": the full path of the file
+        QString lines;          // as Describe gives them, also after a failure
+        QString name;
+        int topKind;
+        QString reportType;
+    };
+    const QByteArray head = FileBytes("[MISC]\nName=R\nReportType=Overview\nTop=1\n[WHERE]\n"
+                                      "0=#0:1¤0;#1:Smith¤1;#2:CUSTOMER.DB->NAME¤2;#3:0¤3;#4:__¤4;#5:1¤5;\n");
+    const QString first = QStringLiteral("C1 Name|is equal to|Smith|__");
+    const QString at1 = QStringLiteral(" (key 1 of [WHERE] in '<path>')");
+    const auto notInt = [&](const char *text) {
+        return QStringLiteral("'%1' is not a valid integer value").arg(QLatin1String(text)) + at1;
+    };
+    const auto index = [&](int i) { return QStringLiteral("List index out of bounds (%1)").arg(i) + at1; };
+    static const char garbage[] = "\x00\xFF\x01[\x9D\x81=\xA4\xA4\x00]\x7F\r\r\n\x00=";
+    const Case cases[] = {
+        {"empty file", {}, nullptr, {}, {}, {}, 0, {}},
+        {"no Top, no ReportType", FileBytes("[MISC]\nName=Only a name\n"), nullptr, {}, {},
+         QStringLiteral("Only a name"), 0, {}},
+        {"Top not a number", FileBytes("[MISC]\nTop=all\n"), nullptr, {}, {}, {}, 0, {}},
+        {"binary garbage", QByteArray(garbage, sizeof garbage - 1),
+         nullptr, {}, {}, {}, 0, {}},
+        {"value END is a value", head + FileBytes("1=END\n"), "EConvertError",
+         notInt(""), first, QStringLiteral("R"), 1, QStringLiteral("Overview")},
+        {"truncated line", head + FileBytes("1=#0:1¤0;#1:Oslo¤1;#2:CUSTOMER.D"), "EConvertError",
+         notInt(""), first, QStringLiteral("R"), 1, QStringLiteral("Overview")},
+        {"garbage value", head + QByteArray("1=\x01\x02\xA4\xFF\r\n"), "EConvertError",
+         notInt(""), first, QStringLiteral("R"), 1, QStringLiteral("Overview")},
+        {"level not a number", head + FileBytes("1=#0:0¤0;#1:1¤1;#5:one¤5;\n"), "EConvertError",
+         notInt("one"), first, QStringLiteral("R"), 1,
+         QStringLiteral("Overview")},
+        {"level beyond int", head + FileBytes("1=#0:0¤0;#1:1¤1;#5:99999999999¤5;\n"), "EConvertError",
+         notInt("99999999999"), first, QStringLiteral("R"), 1,
+         QStringLiteral("Overview")},
+        {"comparison not a number", head + FileBytes("1=#0:1¤0;#1:x¤1;#2:CUSTOMER.DB->CITY¤2;#3:eq¤3;#4:__¤4;#5:1¤5;\n"),
+         "EConvertError", notInt("eq"), first, QStringLiteral("R"), 1,
+         QStringLiteral("Overview")},
+        {"comparison past the vocabulary",
+         head + FileBytes("1=#0:1¤0;#1:x¤1;#2:CUSTOMER.DB->CITY¤2;#3:9¤3;#4:__¤4;#5:1¤5;\n"),
+         "EListError", index(9), first, QStringLiteral("R"), 1,
+         QStringLiteral("Overview")},
+        {"list kind past the vocabulary", head + FileBytes("1=#0:0¤0;#1:3¤1;#5:1¤5;\n"), "EListError",
+         index(3), first, QStringLiteral("R"), 1, QStringLiteral("Overview")},
+        {"negative list kind", head + FileBytes("1=#0:0¤0;#1:-1¤1;#5:1¤5;\n"), "EListError",
+         index(-1), first, QStringLiteral("R"), 1, QStringLiteral("Overview")},
+        {"level jumps two deeper", head + FileBytes("1=#0:0¤0;#1:0¤1;#5:3¤5;\n"), "EInvalidReport",
+         QStringLiteral("Level 3 is not possible here; the levels allowed are 1 to 2") + at1, first,
+         QStringLiteral("R"), 1, QStringLiteral("Overview")},
+        {"level 0", head + FileBytes("1=#0:0¤0;#1:0¤1;#5:0¤5;\n"), "EInvalidReport",
+         QStringLiteral("Level 0 is not possible here; the levels allowed are 1 to 2") + at1, first,
+         QStringLiteral("R"), 1, QStringLiteral("Overview")},
+        {"first slot without its closing marker: empty value",
+         head + FileBytes("1=#0:1¤0;#1:Oslo#2:CUSTOMER.DB->CITY¤2;#3:0¤3;#4:__¤4;#5:1¤5;\n"), nullptr, {},
+         first + QStringLiteral("\nC1 City|is equal to||__"), QStringLiteral("R"), 1,
+         QStringLiteral("Overview")},
+        {"slot without its opening marker: from the third character",
+         head + FileBytes("1=#0:1¤0;#1:Oslo¤1;CUSTOMER.DB->CITY¤2;#3:0¤3;#4:__¤4;#5:1¤5;\n"), nullptr, {},
+         first + QStringLiteral("\nC1 :1\u00A40;#1:Oslo\u00A41;CUSTOMER.DB->CITY|is equal to|Oslo|__"),
+         QStringLiteral("R"), 1, QStringLiteral("Overview")},
+        {"unknown line kind makes no line",
+         head + FileBytes("1=#0:7¤0;#5:1¤5;\n2=#0:0¤0;#1:2¤1;#5:1¤5;\n"), nullptr, {},
+         first + QStringLiteral("\nL1 none|of the following apply:"), QStringLiteral("R"), 1,
+         QStringLiteral("Overview")},
+        {"gap in the keys ends the lines", head + FileBytes("2=#0:0¤0;#1:2¤1;#5:1¤5;\n[ORDER BY]\n1=X->Y\n"),
+         nullptr, {}, first, QStringLiteral("R"), 1, QStringLiteral("Overview")},
+    };
+    for (const Case &tc : cases) {
+        SCOPED_TRACE(tc.title);
+        TempDir dir;
+        Component c(dir.Path());
+        const QString path = dir.File(QStringLiteral("Korvex11.KXR"));
+        WriteBytes(path, tc.bytes);
+        TKXReport report(nullptr);
+        Loaded l;
+        try {
+            l = Load(report, c.K, QStringLiteral("Korvex11.KXR"));
+            EXPECT_EQ(tc.className, nullptr) << "loaded";
+        } catch (const platform::Exception &e) {
+            ASSERT_NE(tc.className, nullptr) << e.ClassName() << ": " << e.what();
+            EXPECT_STREQ(e.ClassName(), tc.className);
+            EXPECT_EQ(e.Message(), QString(tc.message).replace(QStringLiteral("<path>"), path));
+        }
+        EXPECT_EQ(Describe(report), tc.lines);
+        EXPECT_EQ(report.ReportName, tc.name);
+        if (!tc.className) {
+            EXPECT_EQ(l.TopKind, tc.topKind);
+            EXPECT_EQ(l.ReportType, tc.reportType);
+            EXPECT_TRUE(report.SortFields.isEmpty());
+        }
+        EXPECT_EQ(report.ReportIni, nullptr);
+        EXPECT_EQ(ReadBytes(path), tc.bytes);
+    }
+}
+
+} // namespace
