@@ -1,1 +1,262 @@
-int main() { return 1; }
+// korvex: the report services of a TKorvex in a form file, for scripts and servers.
+// Runs without a display: it never creates a widget.
+
+#include "core/Korvex.h"
+#include "form/FormFile.h"
+#include "gui/MessageHook.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include <cstdio>
+#include <memory>
+
+using namespace korvex;
+
+namespace {
+
+enum ExitStatus : int {
+    ExitOk = 0,
+    ExitFailure = 1,
+    ExitReportNotFound = 2,
+    ExitInvalidReport = 3,
+};
+
+// A command line that does not say what to do; answered with the usage text.
+class EUsageError : public platform::Exception
+{
+public:
+    using Exception::Exception;
+    const char *ClassName() const noexcept override { return "EUsageError"; }
+};
+
+// The form holds no TKorvex, or none of the requested name.
+class EComponentNotFound : public platform::Exception
+{
+public:
+    using Exception::Exception;
+    const char *ClassName() const noexcept override { return "EComponentNotFound"; }
+};
+
+void Write(FILE *stream, const QString &text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    std::fwrite(utf8.constData(), 1, size_t(utf8.size()), stream);
+}
+
+// A script must not take a truncated statement for a whole one.
+void PrintLines(const QStringList &lines)
+{
+    for (const QString &line : lines)
+        Write(stdout, line + u'\n');
+    if (std::fflush(stdout) != 0 || std::ferror(stdout))
+        throw platform::EFileError(QStringLiteral("Cannot write to standard output"));
+}
+
+// Messages use CR as their line break; a terminal wants LF.
+void PrintError(const QString &text)
+{
+    Write(stderr, QString(text).replace(u'\r', u'\n') + u'\n');
+}
+
+void PrintException(const platform::Exception &e)
+{
+    PrintError(QString::fromLatin1(e.ClassName()) + QLatin1String(": ") + e.Message());
+}
+
+struct Invocation
+{
+    QString Command;
+    QStringList Arguments;
+    QString FormFile;
+    QString Component;
+    QString Dir;
+};
+
+// The form and the component the commands work on; the component belongs to the form.
+struct Target
+{
+    std::unique_ptr<QObject> Form;
+    TKorvex *Korvex = nullptr;
+};
+
+TKorvex *FindKorvex(QObject &form, const QString &name)
+{
+    for (QObject *child : form.children()) {
+        auto *korvex = qobject_cast<TKorvex *>(child);
+        if (korvex && (name.isEmpty() || korvex->Name() == name))
+            return korvex;
+    }
+    return nullptr;
+}
+
+Target Open(const Invocation &call)
+{
+    Target target;
+    target.Form = platform::TFormFile::Load(call.FormFile);
+    target.Korvex = FindKorvex(*target.Form, call.Component);
+    if (!target.Korvex) {
+        throw EComponentNotFound(
+            call.Component.isEmpty()
+                ? QStringLiteral("The form file '%1' holds no TKorvex").arg(call.FormFile)
+                : QStringLiteral("The form file '%1' holds no TKorvex named '%2'")
+                      .arg(call.FormFile, call.Component));
+    }
+    // A relative FileDir would resolve against this executable's directory, which is
+    // rarely what a caller in another directory means.
+    if (!call.Dir.isEmpty())
+        target.Korvex->SetFileDir(QFileInfo(call.Dir).absoluteFilePath());
+    return target;
+}
+
+void RunList(const Invocation &call)
+{
+    Target target = Open(call);
+    PrintLines(target.Korvex->GetReportNames());
+}
+
+void RunSql(const Invocation &call)
+{
+    Target target = Open(call);
+    target.Korvex->SetActiveReport(call.Arguments.first());
+    PrintLines(target.Korvex->SQL());
+}
+
+void RunConvert(const Invocation &call)
+{
+    Target target = Open(call);
+    QStringList sql;
+    target.Korvex->GetReport(call.Arguments.first(), sql);
+    PrintLines(sql);
+}
+
+struct Command
+{
+    const char *Name;
+    const char *Syntax;
+    qsizetype ArgumentCount;
+    void (*Run)(const Invocation &);
+};
+
+constexpr Command Commands[] = {
+    {"list", "list", 0, RunList},
+    {"sql", "sql REPORT", 1, RunSql},
+    {"convert", "convert FILE", 1, RunConvert},
+};
+
+const Command &FindCommand(const Invocation &call)
+{
+    for (const Command &command : Commands) {
+        if (call.Command != QLatin1String(command.Name))
+            continue;
+        if (call.Arguments.size() != command.ArgumentCount)
+            throw EUsageError(QStringLiteral("Wrong arguments for '%1', expected: %2")
+                                  .arg(call.Command, QLatin1String(command.Syntax)));
+        return command;
+    }
+    throw EUsageError(QStringLiteral("Unknown command '%1'").arg(call.Command));
+}
+
+void SetUpParser(QCommandLineParser &parser)
+{
+    parser.setApplicationDescription(QStringLiteral(
+        "Lists the saved reports of a TKorvex in a form file and prints their SQL.\n"
+        "\n"
+        "Commands:\n"
+        "  list          The names of the saved reports, one per line.\n"
+        "  sql REPORT    The SQL of the saved report named REPORT (any letter case;\n"
+        "                \"[NEW REPORT]\" for the unsaved report).\n"
+        "  convert FILE  The SQL of the report file FILE, relative to the report\n"
+        "                directory (for example Korvex12.KXR).\n"
+        "\n"
+        "Exit status: 0 done, 2 report not found, 3 invalid report, 1 any other error."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOptions({
+        {QStringLiteral("form"), QStringLiteral("The form file (JSON) that holds the component."),
+         QStringLiteral("FORM")},
+        {QStringLiteral("component"),
+         QStringLiteral("The TKorvex to use; default: the first of the form."),
+         QStringLiteral("NAME")},
+        {QStringLiteral("dir"),
+         QStringLiteral("The report directory, instead of the component's FileDir; a relative "
+                        "DIR is taken from the current directory."),
+         QStringLiteral("DIR")},
+    });
+    parser.addPositionalArgument(QStringLiteral("command"),
+                                 QStringLiteral("list, sql or convert."),
+                                 QStringLiteral("command [REPORT | FILE]"));
+}
+
+Invocation ParseInvocation(const QCommandLineParser &parser)
+{
+    Invocation call;
+    QStringList positional = parser.positionalArguments();
+    if (positional.isEmpty())
+        throw EUsageError(QStringLiteral("No command given"));
+    call.Command = positional.takeFirst();
+    call.Arguments = positional;
+    call.FormFile = parser.value(QStringLiteral("form"));
+    call.Component = parser.value(QStringLiteral("component"));
+    call.Dir = parser.value(QStringLiteral("dir"));
+    return call;
+}
+
+int Run(QCommandLineParser &parser, const QStringList &arguments)
+{
+    try {
+        if (!parser.parse(arguments))
+            throw EUsageError(parser.errorText());
+        if (parser.isSet(QStringLiteral("help"))) {
+            Write(stdout, parser.helpText());
+            return ExitOk;
+        }
+        if (parser.isSet(QStringLiteral("version"))) {
+            Write(stdout, QStringLiteral("korvex %1\n").arg(QCoreApplication::applicationVersion()));
+            return ExitOk;
+        }
+        const Invocation call = ParseInvocation(parser);
+        const Command &command = FindCommand(call);
+        if (call.FormFile.isEmpty())
+            throw EUsageError(QStringLiteral("Missing --form FORM"));
+        command.Run(call);
+        return ExitOk;
+    } catch (const EUsageError &e) {
+        PrintException(e);
+        Write(stderr, u'\n' + parser.helpText());
+        return ExitFailure;
+    } catch (const EReportNotFound &e) {
+        PrintException(e);
+        return ExitReportNotFound;
+    } catch (const EInvalidReport &e) {
+        PrintException(e);
+        return ExitInvalidReport;
+    } catch (const platform::Exception &e) {
+        PrintException(e);
+        return ExitFailure;
+    } catch (const std::exception &e) {
+        PrintError(QStringLiteral("korvex: %1").arg(QString::fromUtf8(e.what())));
+        return ExitFailure;
+    }
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("korvex"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(KORVEX_VERSION));
+
+    // Texts the component would show in a message box (a report that cannot be converted
+    // explains why before it fails) go to standard error.
+    platform::SetMessageHandler([](const platform::TMessage &message) {
+        PrintError(message.Text);
+        return int(platform::mrOk);
+    });
+
+    QCommandLineParser parser;
+    SetUpParser(parser);
+    return Run(parser, QCoreApplication::arguments());
+}

@@ -1,0 +1,404 @@
+// The command-line tool, run as a separate process the way a script runs it.
+
+#include "TestSupport.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+
+#include <memory>
+
+namespace {
+
+using korvex::test::TempDir;
+using korvex::test::WriteBytes;
+
+// QProcess wants an application object.
+class CoreApplicationEnvironment : public ::testing::Environment
+{
+public:
+    void SetUp() override
+    {
+        static int argc = 1;
+        static char arg0[] = "CliTest";
+        static char *argv[] = {arg0, nullptr};
+        FApp = std::make_unique<QCoreApplication>(argc, argv);
+    }
+    void TearDown() override { FApp.reset(); }
+
+private:
+    std::unique_ptr<QCoreApplication> FApp;
+};
+
+[[maybe_unused]] ::testing::Environment *const gCoreApplication =
+    ::testing::AddGlobalTestEnvironment(new CoreApplicationEnvironment);
+
+const QString Examples = QStringLiteral(KORVEX_EXAMPLES);
+const QString SampleForm = Examples + QStringLiteral("/forms/sample.json");
+const QString SampleReports = Examples + QStringLiteral("/reports");
+
+struct CliResult
+{
+    int ExitCode = -1;
+    QByteArray Out;
+    QByteArray Err;
+};
+
+// Every run has no display and a platform plugin that does not exist: a tool that touched
+// the GUI would abort instead of answering.
+CliResult RunCli(const QStringList &arguments, const QString &workingDir = Examples)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("none"));
+
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.setWorkingDirectory(workingDir);
+    process.start(QStringLiteral(KORVEX_CLI), arguments);
+    CliResult result;
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) {
+        ADD_FAILURE() << "korvex " << arguments.join(u' ').toStdString()
+                      << " did not finish normally: " << process.errorString().toStdString();
+        return result;
+    }
+    result.ExitCode = process.exitCode();
+    result.Out = process.readAllStandardOutput();
+    result.Err = process.readAllStandardError();
+    return result;
+}
+
+// What the tool prints for lines: each one followed by a line feed, in UTF-8.
+QByteArray Lines(const QStringList &lines)
+{
+    QByteArray bytes;
+    for (const QString &line : lines)
+        bytes += line.toUtf8() + '\n';
+    return bytes;
+}
+
+const QStringList BigCustomersSql = {
+    QStringLiteral("SELECT"),
+    QStringLiteral("  \"CUSTOMER.DB\".\"NAME\" AS \"CUSTOMER.DB\".\"Name\", "),
+    QStringLiteral("  \"CUSTOMER.DB\".\"CITY\" AS \"CUSTOMER.DB\".\"City\""),
+    QStringLiteral("FROM"),
+    QStringLiteral("  \"CUSTOMER.DB\","),
+    QStringLiteral("  \"ORDERS.DB\""),
+    QStringLiteral("WHERE"),
+    QStringLiteral("  (\"CUSTOMER.DB\".\"CUSTNO\" = \"ORDERS.DB\".\"CUSTNO\") AND"),
+    QStringLiteral("  ((\"CUSTOMER.DB\".\"NAME\" = 'Smith') AND"),
+    QStringLiteral("   ((\"CUSTOMER.DB\".\"CITY\" = 'Oslo') OR"),
+    QStringLiteral("    (\"ORDERS.DB\".\"AMOUNT\" BETWEEN '100' AND '200')))"),
+    QStringLiteral("ORDER BY"),
+    QStringLiteral("  \"CUSTOMER.DB\".\"NAME\""),
+};
+
+const QString LargeOrdersName = QStringLiteral("Large orders outside Oslo and Tromsø");
+
+const QStringList LargeOrdersSql = {
+    QStringLiteral("SELECT"),
+    QStringLiteral("  \"CUSTOMER.DB\".\"NAME\" AS \"CUSTOMER.DB\".\"Name\", "),
+    QStringLiteral("  \"CUSTOMER.DB\".\"CITY\" AS \"CUSTOMER.DB\".\"City\""),
+    QStringLiteral("FROM"),
+    QStringLiteral("  \"CUSTOMER.DB\","),
+    QStringLiteral("  \"ORDERS.DB\""),
+    QStringLiteral("WHERE"),
+    QStringLiteral("  (\"CUSTOMER.DB\".\"CUSTNO\" = \"ORDERS.DB\".\"CUSTNO\") AND"),
+    QStringLiteral("  ((\"ORDERS.DB\".\"AMOUNT\" > '1000') AND"),
+    QStringLiteral("   (NOT ((\"CUSTOMER.DB\".\"CITY\" = 'Oslo') OR"),
+    QStringLiteral("    (\"CUSTOMER.DB\".\"CITY\" = 'Tromsø'))) AND"),
+    QStringLiteral("   (\"CUSTOMER.DB\".\"NAME\" <> 'O''Brien'))"),
+    QStringLiteral("ORDER BY"),
+    QStringLiteral("  \"CUSTOMER.DB\".\"CITY\","),
+    QStringLiteral("  \"CUSTOMER.DB\".\"NAME\""),
+};
+
+// A TKorvex like the sample's, reading its reports from fileDir.
+QString ComponentJson(const QString &name, const QString &fileDir)
+{
+    return QStringLiteral(R"({ "Class": "TKorvex", "Name": "%1",
+      "Tables": ["CUSTOMER.DB", "ORDERS.DB"],
+      "Fields": [ { "Name": "CUSTOMER.DB->NAME", "DisplayLabel": "Name" },
+                  { "Name": "ORDERS.DB->AMOUNT", "DisplayLabel": "Amount" } ],
+      "ReportTypes": [ { "Name": "Overview", "Fields": ["CUSTOMER.DB->NAME"] } ],
+      "FileDir": "%2" })")
+        .arg(name, fileDir);
+}
+
+QByteArray FormJson(const QStringList &components)
+{
+    return QStringLiteral(R"({ "Name": "Form1", "Components": [ %1 ] })")
+        .arg(components.join(QStringLiteral(", ")))
+        .toUtf8();
+}
+
+// A report file as the component writes it: CRLF lines, Windows-1252 (here only
+// characters that Latin-1 holds at the same bytes), "¤" as the slot marker 0xA4.
+QByteArray ReportBytes(const QString &name, const QString &reportType, const QStringList &where)
+{
+    QStringList lines = {
+        QStringLiteral("[MISC]"),
+        QStringLiteral("Info=This file is made by TKorvex v1.5. Do not EDIT!!"),
+        QStringLiteral("Name=") + name,
+        QStringLiteral("ReportType=") + reportType,
+        QStringLiteral("Top=0"),
+        QStringLiteral("[WHERE]"),
+    };
+    for (qsizetype i = 0; i < where.size(); ++i)
+        lines << QString::number(i) + u'=' + where.at(i);
+    return (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1();
+}
+
+const QString NameIsSmith =
+    QStringLiteral("#0:1¤0;#1:Smith¤1;#2:CUSTOMER.DB->NAME¤2;#3:0¤3;#4:__¤4;#5:1¤5;");
+
+// A form with one component Korvex1 whose reports lie in a fresh directory.
+class TempForm
+{
+public:
+    TempForm() { WriteBytes(Form(), FormJson({ComponentJson(QStringLiteral("Korvex1"), Dir())})); }
+    QString Dir() const { return FDir.Path(); }
+    QString Form() const { return FDir.File(QStringLiteral("form.json")); }
+    void AddReport(const QString &file, const QByteArray &bytes) const
+    {
+        WriteBytes(FDir.File(file), bytes);
+    }
+
+private:
+    TempDir FDir;
+};
+
+TEST(CliTest, ListPrintsTheSavedReportNamesInNumberOrder)
+{
+    // The form's FileDir is relative; --dir with a relative path is taken from the
+    // current directory.
+    const CliResult r =
+        RunCli({QStringLiteral("list"), QStringLiteral("--form"), QStringLiteral("forms/sample.json"),
+                QStringLiteral("--dir"), QStringLiteral("reports")});
+    EXPECT_EQ(r.ExitCode, 0);
+    EXPECT_EQ(r.Out, Lines({QStringLiteral("Big customers"), LargeOrdersName}));
+    EXPECT_EQ(r.Err, QByteArray());
+}
+
+TEST(CliTest, SqlAndConvertPrintTheStatementLineByLine)
+{
+    struct Case
+    {
+        QStringList Arguments;
+        QStringList Sql;
+    };
+    const Case cases[] = {
+        {{QStringLiteral("sql"), QStringLiteral("Big customers")}, BigCustomersSql},
+        {{QStringLiteral("sql"), QStringLiteral("BIG CUSTOMERS")}, BigCustomersSql},
+        {{QStringLiteral("convert"), QStringLiteral("Korvex11.KXR")}, BigCustomersSql},
+        {{QStringLiteral("sql"), LargeOrdersName}, LargeOrdersSql},
+        {{QStringLiteral("convert"), QStringLiteral("Korvex12.KXR")}, LargeOrdersSql},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.Arguments.join(u' ').toStdString());
+        const CliResult r = RunCli(c.Arguments + QStringList{QStringLiteral("--form"), SampleForm,
+                                                             QStringLiteral("--dir"), SampleReports});
+        EXPECT_EQ(r.ExitCode, 0);
+        EXPECT_EQ(r.Out, Lines(c.Sql));
+        EXPECT_EQ(r.Err, QByteArray());
+    }
+}
+
+TEST(CliTest, UnsavedReportIsFoundInAnyLetterCase)
+{
+    TempForm form;
+    form.AddReport(QStringLiteral("Korvex1 [NEW REPORT].TMP"),
+                   ReportBytes(QString(), QStringLiteral("Overview"), {NameIsSmith}));
+    const CliResult r = RunCli({QStringLiteral("sql"), QStringLiteral("--form"), form.Form(),
+                                QStringLiteral("[new report]")});
+    EXPECT_EQ(r.ExitCode, 0);
+    EXPECT_EQ(r.Out, Lines({QStringLiteral("SELECT"),
+                            QStringLiteral("  \"CUSTOMER.DB\".\"NAME\" AS \"CUSTOMER.DB\".\"Name\""),
+                            QStringLiteral("FROM"), QStringLiteral("  \"CUSTOMER.DB\""),
+                            QStringLiteral("WHERE"),
+                            QStringLiteral("  ((\"CUSTOMER.DB\".\"NAME\" = 'Smith'))")}));
+    EXPECT_EQ(r.Err, QByteArray());
+}
+
+TEST(CliTest, ComponentOptionChoosesAmongTheFormsComponents)
+{
+    TempDir firstDir;
+    TempDir secondDir;
+    WriteBytes(firstDir.File(QStringLiteral("First1.KXR")),
+               ReportBytes(QStringLiteral("Of the first"), QStringLiteral("Overview"), {}));
+    WriteBytes(secondDir.File(QStringLiteral("Second1.KXR")),
+               ReportBytes(QStringLiteral("Of the second"), QStringLiteral("Overview"), {}));
+    TempDir formDir;
+    const QString form = formDir.File(QStringLiteral("two.json"));
+    WriteBytes(form, FormJson({ComponentJson(QStringLiteral("First"), firstDir.Path()),
+                               ComponentJson(QStringLiteral("Second"), secondDir.Path())}));
+
+    struct Case
+    {
+        QStringList Extra;
+        QString Listed;
+    };
+    const Case cases[] = {
+        {{}, QStringLiteral("Of the first")},
+        {{QStringLiteral("--component"), QStringLiteral("Second")}, QStringLiteral("Of the second")},
+        {{QStringLiteral("--component"), QStringLiteral("First")}, QStringLiteral("Of the first")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.Extra.join(u' ').toStdString());
+        const CliResult r =
+            RunCli(QStringList{QStringLiteral("list"), QStringLiteral("--form"), form} + c.Extra);
+        EXPECT_EQ(r.ExitCode, 0);
+        EXPECT_EQ(r.Out, Lines({c.Listed}));
+        EXPECT_EQ(r.Err, QByteArray());
+    }
+}
+
+TEST(CliTest, ReportErrorsMapToTheirExitStatus)
+{
+    TempForm form;
+    form.AddReport(QStringLiteral("Korvex11.KXR"),
+                   ReportBytes(QStringLiteral("Unknown type"), QStringLiteral("Gone"), {NameIsSmith}));
+    form.AddReport(QStringLiteral("Korvex12.KXR"),
+                   ReportBytes(QStringLiteral("Bad level"), QStringLiteral("Overview"),
+                               {QStringLiteral("#0:1¤0;#1:Smith¤1;#2:CUSTOMER.DB->NAME¤2;#3:0¤3;"
+                                               "#4:__¤4;#5:one¤5;")}));
+    struct Case
+    {
+        QStringList Arguments;
+        int ExitCode;
+        QByteArray Err;
+    };
+    const Case cases[] = {
+        {{QStringLiteral("sql"), QStringLiteral("X")},
+         2, "EReportNotFound: The report 'X' was not found\n"},
+        {{QStringLiteral("sql"), QStringLiteral("[NEW REPORT]")},
+         2, "EReportNotFound: The report '[NEW REPORT]' was not found\n"},
+        {{QStringLiteral("convert"), QStringLiteral("Korvex19.KXR")},
+         2, "EReportNotFound: The reportfile '" + form.Dir().toUtf8() + "Korvex19.KXR' was not found\n"},
+        {{QStringLiteral("sql"), QStringLiteral("Unknown type")},
+         3, "EInvalidReport: This report is corrupt and can't be loaded.\n"
+            "It contains the ReportType \"Gone\" which is unknown\n"},
+        {{QStringLiteral("convert"), QStringLiteral("Korvex11.KXR")},
+         3, "EInvalidReport: This report is corrupt and can't be loaded.\n"
+            "It contains the ReportType \"Gone\" which is unknown\n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.Arguments.join(u' ').toStdString());
+        const CliResult r = RunCli(c.Arguments + QStringList{QStringLiteral("--form"), form.Form()});
+        EXPECT_EQ(r.ExitCode, c.ExitCode);
+        EXPECT_EQ(r.Err, c.Err);
+        EXPECT_EQ(r.Out, QByteArray());
+    }
+
+    // Any other error of the library: status 1 with its class and message.
+    const CliResult r = RunCli({QStringLiteral("sql"), QStringLiteral("Bad level"),
+                                QStringLiteral("--form"), form.Form()});
+    EXPECT_EQ(r.ExitCode, 1);
+    EXPECT_TRUE(r.Err.startsWith("EConvertError: ")) << r.Err.toStdString();
+    EXPECT_TRUE(r.Err.endsWith("\n")) << r.Err.toStdString();
+    EXPECT_EQ(r.Out, QByteArray());
+}
+
+TEST(CliTest, ReportWithAnUnknownFieldExplainsBeforeItFails)
+{
+    TempForm form;
+    form.AddReport(QStringLiteral("Korvex11.KXR"),
+                   ReportBytes(QStringLiteral("Old"), QStringLiteral("Overview"),
+                               {QStringLiteral("#0:1¤0;#1:555¤1;#2:CUSTOMER.DB->PHONE¤2;#3:0¤3;"
+                                               "#4:__¤4;#5:1¤5;")}));
+    const CliResult r =
+        RunCli({QStringLiteral("sql"), QStringLiteral("Old"), QStringLiteral("--form"), form.Form()});
+    EXPECT_EQ(r.ExitCode, 3);
+    EXPECT_EQ(r.Err, QByteArray("This report contains fields which are not in the Fields property. \n"
+                                "Can't convert to SQL before this error is corrected. \n"
+                                "Please contact the author of the program\n"
+                                "EInvalidReport: This report is corrupt and can't be loaded\n"));
+    EXPECT_EQ(r.Out, QByteArray());
+}
+
+TEST(CliTest, FormProblemsFailWithStatusOne)
+{
+    TempDir dir;
+    const QString notJson = dir.File(QStringLiteral("broken.json"));
+    WriteBytes(notJson, "{ \"Name\": \"Form1\", ");
+    const QString empty = dir.File(QStringLiteral("empty.json"));
+    WriteBytes(empty, R"({ "Name": "Form1", "Components": [] })");
+    const QString korvex = dir.File(QStringLiteral("korvex.json"));
+    WriteBytes(korvex, FormJson({ComponentJson(QStringLiteral("Korvex1"), dir.Path())}));
+
+    struct Case
+    {
+        QStringList Arguments;
+        QByteArray ErrStart;
+        QString Named; // what the message must name
+    };
+    const Case cases[] = {
+        {{QStringLiteral("--form"), notJson}, "EFormFileError: ", notJson},
+        {{QStringLiteral("--form"), dir.File(QStringLiteral("missing.json"))}, "E",
+         dir.File(QStringLiteral("missing.json"))},
+        {{QStringLiteral("--form"), empty},
+         "EComponentNotFound: The form file '" + empty.toUtf8() + "' holds no TKorvex\n", empty},
+        {{QStringLiteral("--form"), korvex, QStringLiteral("--component"), QStringLiteral("Other")},
+         "EComponentNotFound: The form file '" + korvex.toUtf8() + "' holds no TKorvex named 'Other'\n",
+         korvex},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.Arguments.join(u' ').toStdString());
+        const CliResult r = RunCli(QStringList{QStringLiteral("list")} + c.Arguments);
+        EXPECT_EQ(r.ExitCode, 1);
+        EXPECT_TRUE(r.Err.startsWith(c.ErrStart)) << r.Err.toStdString();
+        EXPECT_TRUE(r.Err.contains(c.Named.toUtf8())) << r.Err.toStdString();
+        EXPECT_EQ(r.Out, QByteArray());
+    }
+}
+
+TEST(CliTest, UsageErrorsPrintTheReasonAndTheUsage)
+{
+    struct Case
+    {
+        QStringList Arguments;
+        QByteArray Reason;
+    };
+    const Case cases[] = {
+        {{}, "No command given"},
+        {{QStringLiteral("frobnicate"), QStringLiteral("--form"), SampleForm},
+         "Unknown command 'frobnicate'"},
+        {{QStringLiteral("list")}, "Missing --form FORM"},
+        {{QStringLiteral("sql"), QStringLiteral("--form"), SampleForm},
+         "Wrong arguments for 'sql', expected: sql REPORT"},
+        {{QStringLiteral("list"), QStringLiteral("extra"), QStringLiteral("--form"), SampleForm},
+         "Wrong arguments for 'list', expected: list"},
+        {{QStringLiteral("list"), QStringLiteral("--bogus")}, "Unknown option 'bogus'."},
+        {{QStringLiteral("list"), QStringLiteral("--form")}, "Missing value after '--form'."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.Arguments.join(u' ').toStdString());
+        const CliResult r = RunCli(c.Arguments);
+        EXPECT_EQ(r.ExitCode, 1);
+        EXPECT_TRUE(r.Err.startsWith("EUsageError: " + c.Reason + "\n\nUsage: "))
+            << r.Err.toStdString();
+        EXPECT_EQ(r.Out, QByteArray());
+    }
+}
+
+TEST(CliTest, HelpAndVersionGoToStandardOutput)
+{
+    const CliResult help = RunCli({QStringLiteral("--help")});
+    EXPECT_EQ(help.ExitCode, 0);
+    EXPECT_TRUE(help.Out.startsWith("Usage: ")) << help.Out.toStdString();
+    for (const char *mention : {"list", "sql REPORT", "convert FILE", "--form", "--component",
+                                "--dir"})
+        EXPECT_TRUE(help.Out.contains(mention)) << mention;
+    EXPECT_EQ(help.Err, QByteArray());
+
+    const CliResult version = RunCli({QStringLiteral("--version")});
+    EXPECT_EQ(version.ExitCode, 0);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral(R"(^korvex \d+\.\d+\.\d+\n$)"))
+                    .match(QString::fromUtf8(version.Out))
+                    .hasMatch())
+        << version.Out.toStdString();
+}
+
+} // namespace
