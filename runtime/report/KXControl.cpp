@@ -5,7 +5,10 @@
 
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
+
+#include <optional>
 
 namespace korvex {
 
@@ -47,15 +50,29 @@ void RunClickHandler(const TKXControl &control)
 
 } // namespace
 
+struct TKXControl::TShown
+{
+    std::optional<QFont> Font;
+    QPointer<QWidget> Widget;
+};
+
 TKXControl::TKXControl(Kind kind, QString caption)
-    : FKind(kind)
-    , FCaption(std::move(caption))
+    : FCaption(std::move(caption))
+    , FKind(kind)
 {
 }
 
 TKXControl::~TKXControl()
 {
-    delete FWidget.data();
+    if (FShown)
+        delete FShown->Widget.data();
+}
+
+TKXControl::TShown &TKXControl::Shown()
+{
+    if (!FShown)
+        FShown = std::make_unique<TShown>();
+    return *FShown;
 }
 
 void TKXControl::SetCaption(const QString &caption)
@@ -69,28 +86,28 @@ void TKXControl::SetCaption(const QString &caption)
 void TKXControl::SetLeft(int left)
 {
     FLeft = left;
-    if (FWidget)
-        FWidget->move(FLeft, FTop);
+    if (QWidget *widget = Widget())
+        widget->move(FLeft, FTop);
 }
 
 void TKXControl::SetTop(int top)
 {
     FTop = top;
-    if (FWidget)
-        FWidget->move(FLeft, FTop);
+    if (QWidget *widget = Widget())
+        widget->move(FLeft, FTop);
 }
 
 int TKXControl::Width() const
 {
     if (FKind == Kind::Label)
-        return FWidget ? FWidget->width() : 0;
+        return Widget() ? Widget()->width() : 0;
     return FWidth;
 }
 
 int TKXControl::Height() const
 {
     if (FKind == Kind::Label)
-        return FWidget ? FWidget->height() : 0;
+        return Widget() ? Widget()->height() : 0;
     return FHeight;
 }
 
@@ -109,8 +126,8 @@ void TKXControl::SetHeight(int height)
 void TKXControl::SetVisible(bool visible)
 {
     FVisible = visible;
-    if (FWidget)
-        FWidget->setVisible(FVisible);
+    if (QWidget *widget = Widget())
+        widget->setVisible(FVisible);
 }
 
 void TKXControl::SetUpArrowCursor(bool on)
@@ -119,70 +136,82 @@ void TKXControl::SetUpArrowCursor(bool on)
     SyncWidget();
 }
 
+QFont TKXControl::Font() const
+{
+    return HasOwnFont() ? *FShown->Font : QFont();
+}
+
+bool TKXControl::HasOwnFont() const
+{
+    return FShown && FShown->Font;
+}
+
 void TKXControl::SetFont(const QFont &font)
 {
-    FFont = font;
-    FHasOwnFont = true;
+    Shown().Font = font;
     SyncWidget();
 }
 
 void TKXControl::Click() const
 {
-    if (FOnClick)
-        FOnClick();
+    if (FClickTarget)
+        FClickTarget->ControlClicked(*this);
 }
 
 void TKXControl::SetParent(QWidget *parent)
 {
     if (!parent) {
         // Back to plain data: a widget without a parent would become a window of its own.
-        delete FWidget.data();
+        if (FShown)
+            delete FShown->Widget.data();
         return;
     }
-    if (!FWidget) {
+    QPointer<QWidget> &widget = Shown().Widget;
+    if (!widget) {
         if (FKind == Kind::Button) {
             auto *button = new QPushButton(parent);
             button->setFocusPolicy(Qt::NoFocus);
             QObject::connect(button, &QPushButton::clicked, button,
                              [this] { RunClickHandler(*this); });
-            FWidget = button;
+            widget = button;
         } else {
             auto *label = new TKXClickLabel(parent);
             label->setTextFormat(Qt::PlainText);
             QObject::connect(label, &TKXClickLabel::clicked, label,
                              [this] { RunClickHandler(*this); });
-            FWidget = label;
+            widget = label;
         }
     } else {
-        FWidget->setParent(parent);
+        widget->setParent(parent);
     }
     SyncWidget();
 }
 
 QWidget *TKXControl::Widget() const
 {
-    return FWidget.data();
+    return FShown ? FShown->Widget.data() : nullptr;
 }
 
 void TKXControl::SyncWidget()
 {
-    if (!FWidget)
+    QWidget *widget = Widget();
+    if (!widget)
         return;
-    if (FHasOwnFont)
-        FWidget->setFont(FFont);
+    if (FShown->Font)
+        widget->setFont(*FShown->Font);
     if (FUpArrowCursor)
-        FWidget->setCursor(Qt::UpArrowCursor);
+        widget->setCursor(Qt::UpArrowCursor);
     else
-        FWidget->unsetCursor();
+        widget->unsetCursor();
     if (FKind == Kind::Button) {
-        static_cast<QPushButton *>(FWidget.data())->setText(FCaption);
-        FWidget->setGeometry(FLeft, FTop, FWidth, FHeight);
+        static_cast<QPushButton *>(widget)->setText(FCaption);
+        widget->setGeometry(FLeft, FTop, FWidth, FHeight);
     } else {
-        static_cast<QLabel *>(FWidget.data())->setText(FCaption);
-        FWidget->adjustSize();
-        FWidget->move(FLeft, FTop);
+        static_cast<QLabel *>(widget)->setText(FCaption);
+        widget->adjustSize();
+        widget->move(FLeft, FTop);
     }
-    FWidget->setVisible(FVisible);
+    widget->setVisible(FVisible);
 }
 
 } // namespace korvex

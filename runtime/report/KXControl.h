@@ -3,23 +3,35 @@
 #include "korvexrt_export.h"
 
 #include <QFont>
-#include <QPointer>
 #include <QString>
 
-#include <functional>
+#include <cstdint>
+#include <memory>
 
 class QWidget;
 
 namespace korvex {
 
+class TKXControl;
+
+// Receives the clicks on the controls of a row (the row's line).
+class KORVEXRT_EXPORT TKXClickTarget
+{
+public:
+    virtual void ControlClicked(const TKXControl &control) = 0;
+
+protected:
+    ~TKXClickTarget() = default;
+};
+
 // One control of a report row: what the system reads from it (caption, position, size,
 // visibility, tag) kept as plain data, so a report works without any window. A control
 // given a parent gets a Qt widget that mirrors the data; a label's width then comes from
-// its font metrics.
+// its font metrics. Kept small: a report may hold many thousands of rows never shown.
 class KORVEXRT_EXPORT TKXControl
 {
 public:
-    enum class Kind { Button, Label };
+    enum class Kind : std::uint8_t { Button, Label };
 
     TKXControl(Kind kind, QString caption);
     ~TKXControl();
@@ -47,12 +59,14 @@ public:
     // The up-arrow mouse cursor of clickable parts.
     bool UpArrowCursor() const { return FUpArrowCursor; }
     void SetUpArrowCursor(bool on);
-    const QFont &Font() const { return FFont; }
-    bool HasOwnFont() const { return FHasOwnFont; }
+    // The control's own font; a control without one uses its parent's.
+    QFont Font() const;
+    bool HasOwnFont() const;
     void SetFont(const QFont &font);
 
-    // Called when the user clicks the shown control.
-    void SetOnClick(std::function<void()> handler) { FOnClick = std::move(handler); }
+    // Where clicks on the control go; none by default.
+    void SetClickTarget(TKXClickTarget *target) { FClickTarget = target; }
+    // What a click of the user on the shown control does.
     void Click() const;
 
     // Puts the control into parent, creating its widget on first use; nullptr drops the
@@ -62,21 +76,22 @@ public:
     QWidget *Widget() const;
 
 private:
+    struct TShown;
+    TShown &Shown();
     void SyncWidget();
 
-    Kind FKind;
     QString FCaption;
+    // Font and widget, made only for a row that is shown.
+    std::unique_ptr<TShown> FShown;
+    TKXClickTarget *FClickTarget = nullptr;
     int FLeft = 0;
     int FTop = 0;
     int FWidth = 0;
     int FHeight = 0;
-    bool FVisible = true;
     int FTag = 0;
+    Kind FKind;
+    bool FVisible = true;
     bool FUpArrowCursor = false;
-    bool FHasOwnFont = false;
-    QFont FFont;
-    std::function<void()> FOnClick;
-    QPointer<QWidget> FWidget;
 };
 
 } // namespace korvex

@@ -36,9 +36,8 @@ TKXLine::TKXLine(const QString &text, QObject *owner)
     LineBtn.SetHeight(kButtonHeight);
     LineBtn.SetUpArrowCursor(true);
     ValueLbl.SetUpArrowCursor(true);
-    // Virtual dispatch: the handlers of the actual class run once construction is done.
-    LineBtn.SetOnClick([this] { ButtonClick(); });
-    ValueLbl.SetOnClick([this] { ValueClick(); });
+    LineBtn.SetClickTarget(this);
+    ValueLbl.SetClickTarget(this);
 }
 
 TKXLine::~TKXLine() = default;
@@ -68,6 +67,14 @@ void TKXLine::ButtonClick()
 void TKXLine::ValueClick()
 {
     NotifyClick(this, ClickedPart::Value);
+}
+
+void TKXLine::ControlClicked(const TKXControl &control)
+{
+    if (&control == &LineBtn)
+        ButtonClick();
+    else if (&control == &ValueLbl)
+        ValueClick();
 }
 
 void TKXLine::SetClickHandler(ClickHandler handler)
@@ -134,9 +141,9 @@ TKXCriterion::TKXCriterion(const QString &field, const QString &compare, const Q
     FieldLbl.SetUpArrowCursor(true);
     ComparisonLbl.SetUpArrowCursor(true);
     Value2Lbl.SetUpArrowCursor(true);
-    FieldLbl.SetOnClick([this] { FieldClick(); });
-    ComparisonLbl.SetOnClick([this] { CompareClick(); });
-    Value2Lbl.SetOnClick([this] { NotifyClick(this, ClickedPart::Value2); });
+    FieldLbl.SetClickTarget(this);
+    ComparisonLbl.SetClickTarget(this);
+    Value2Lbl.SetClickTarget(this);
 }
 
 void TKXCriterion::SetParent(QWidget *parent)
@@ -194,6 +201,19 @@ void TKXCriterion::FieldClick()
 void TKXCriterion::CompareClick()
 {
     NotifyClick(this, ClickedPart::Comparison);
+}
+
+void TKXCriterion::ControlClicked(const TKXControl &control)
+{
+    if (&control == &FieldLbl)
+        FieldClick();
+    else if (&control == &ComparisonLbl)
+        CompareClick();
+    else if (&control == &Value2Lbl)
+        // The value editor, for the second value.
+        NotifyClick(this, ClickedPart::Value2);
+    else
+        TKXLine::ControlClicked(control);
 }
 
 void TKXCriterion::CheckBetween()

@@ -11,7 +11,7 @@ namespace korvex {
 
 // One line of a report: at the same time a piece of the selection tree and one row of the
 // visual editor. Its content is held in its captions.
-class KORVEXRT_EXPORT TKXLine
+class KORVEXRT_EXPORT TKXLine : public TKXClickTarget
 {
 public:
     // Button: width 23, height 18, up-arrow cursor; ValueLbl caption = text.
@@ -39,6 +39,8 @@ public:
     // which installs it through SetClickHandler.
     virtual void ButtonClick();
     virtual void ValueClick();
+    // Routes a click on one of the row's controls to its handler.
+    void ControlClicked(const TKXControl &control) override;
 
     enum class ClickedPart { Button, Value, Field, Comparison, Value2 };
     using ClickHandler = std::function<void(TKXLine *line, ClickedPart part)>;
@@ -90,6 +92,7 @@ public:
     void ValueClick() override;
     void FieldClick();
     void CompareClick();
+    void ControlClicked(const TKXControl &control) override;
     // Shows "and" and the second value for "is between" / "is not between", hides the first
     // value for "is null". The comparison index is the caption's position in the
     // comparison texts of the string table.

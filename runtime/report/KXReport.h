@@ -2,6 +2,7 @@
 
 #include "report/KXLine.h"
 
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 

@@ -9,6 +9,9 @@
 #include "support/KXStrings.h"
 #include "support/UCommon.h"
 
+#include <QHash>
+#include <QSet>
+
 #include <vector>
 
 namespace korvex {
@@ -24,20 +27,41 @@ enum TComparisonIndex {
 const QString kUnset = QStringLiteral("__");
 const QString kIndent = QStringLiteral("  ");
 
-// A double-quoted identifier; a double quote inside the name is doubled, so no name can
-// end the identifier early.
-QString QuotedName(const QString &name)
+// Appends text enclosed in quote, each quote inside doubled so that the text cannot end
+// the quoted part early.
+void AppendQuoted(QString &out, QStringView text, QChar quote)
 {
-    return u'"' + QString(name).replace(u'"', QLatin1String("\"\"")) + u'"';
+    out += quote;
+    if (!text.contains(quote)) {
+        out += text;
+    } else {
+        for (const QChar c : text) {
+            out += c;
+            if (c == quote)
+                out += c;
+        }
+    }
+    out += quote;
+}
+
+QString QuotedName(QStringView name)
+{
+    QString result;
+    AppendQuoted(result, name, u'"');
+    return result;
 }
 
 // TABLE->FIELD as "TABLE"."FIELD".
 QString QuotedFieldName(const QString &identifier)
 {
     const qsizetype arrow = identifier.indexOf(QLatin1String("->"));
-    const QString table = arrow < 0 ? QString() : identifier.left(arrow);
-    const QString column = arrow < 0 ? identifier : identifier.mid(arrow + 2);
-    return QuotedName(table) + u'.' + QuotedName(column);
+    const QStringView id(identifier);
+    QString result;
+    result.reserve(identifier.size() + 6);
+    AppendQuoted(result, arrow < 0 ? QStringView() : id.left(arrow), u'"');
+    result += u'.';
+    AppendQuoted(result, arrow < 0 ? id : id.mid(arrow + 2), u'"');
+    return result;
 }
 
 // The alias of a column is qualified like the column: "TABLE"."Display label".
@@ -47,16 +71,36 @@ QString QuotedAlias(const QString &identifier, const QString &displayLabel)
         + u'"';
 }
 
-// NULL for the unset placeholder, otherwise a string literal with its quotes doubled.
+// The unset placeholder stands for NULL.
 bool IsUnset(const QString &value)
 {
     return value == kUnset;
 }
 
-QString StringLiteral(const QString &value)
+void AppendLiteral(QString &out, const QString &value)
 {
-    return u'\'' + QString(value).replace(u'\'', QLatin1String("''")) + u'\'';
+    AppendQuoted(out, value, u'\'');
 }
+
+// A report repeats the same few captions on every line: each look-up of one conversion is
+// made once per distinct text.
+class TMemo
+{
+public:
+    template<class Find>
+    qsizetype Lookup(const QString &key, Find find)
+    {
+        const auto it = FCache.constFind(key);
+        if (it != FCache.constEnd())
+            return *it;
+        const qsizetype value = find(key);
+        FCache.insert(key, value);
+        return value;
+    }
+
+private:
+    QHash<QString, qsizetype> FCache;
+};
 
 // Drops the separator that follows the last item of a clause.
 void DropTrailing(QStringList &sql, QLatin1String separator)
@@ -91,32 +135,142 @@ private:
     QString FCaption;
 };
 
-// The comparison part of a criterion, from the space before the operator to its own ")".
-QString ComparisonText(const TKXCriterion &criterion, const QStringList &comparisons)
+// Appends the comparison part of a criterion, from the space before the operator to the
+// criterion's own ")".
+void AppendComparison(QString &text, const TKXCriterion &criterion, qsizetype index)
 {
     const QString &value1 = criterion.ValueLbl.Caption();
     const QString &value2 = criterion.Value2Lbl.Caption();
-    const qsizetype index = platform::IndexOfText(comparisons, criterion.ComparisonLbl.Caption());
-    if (IsUnset(value1))
-        return QStringLiteral(" IS NULL)");
-    if (IsUnset(value2) && (index == cmpBetween || index == cmpNotBetween))
-        return QStringLiteral(" IS NULL)");
-    const QString v1 = StringLiteral(value1);
+    const bool range = index == cmpBetween || index == cmpNotBetween;
+    if (IsUnset(value1) || (range && IsUnset(value2))) {
+        text += QLatin1String(" IS NULL)");
+        return;
+    }
     switch (index) {
-    case cmpEqual: return QLatin1String(" = ") + v1 + u')';
-    case cmpLess: return QLatin1String(" < ") + v1 + u')';
-    case cmpLessOrEqual: return QLatin1String(" <= ") + v1 + u')';
-    case cmpGreater: return QLatin1String(" > ") + v1 + u')';
-    case cmpGreaterOrEqual: return QLatin1String(" >= ") + v1 + u')';
-    case cmpBetween:
-        return QLatin1String(" BETWEEN") + u' ' + v1 + QLatin1String(" AND") + u' '
-            + StringLiteral(value2) + u')';
-    case cmpNotEqual: return QLatin1String(" <> ") + v1 + u')';
-    case cmpNotBetween:
-        return QLatin1String(" NOT BETWEEN") + u' ' + v1 + QLatin1String(" AND") + u' '
-            + StringLiteral(value2) + u')';
-    case cmpNull: return QStringLiteral(" IS NULL)");
-    default: return QString();
+    case cmpEqual: text += QLatin1String(" = "); break;
+    case cmpLess: text += QLatin1String(" < "); break;
+    case cmpLessOrEqual: text += QLatin1String(" <= "); break;
+    case cmpGreater: text += QLatin1String(" > "); break;
+    case cmpGreaterOrEqual: text += QLatin1String(" >= "); break;
+    case cmpNotEqual: text += QLatin1String(" <> "); break;
+    case cmpBetween: text += QLatin1String(" BETWEEN "); break;
+    case cmpNotBetween: text += QLatin1String(" NOT BETWEEN "); break;
+    case cmpNull: text += QLatin1String(" IS NULL)"); return;
+    default: return;
+    }
+    AppendLiteral(text, value1);
+    if (range) {
+        text += QLatin1String(" AND ");
+        AppendLiteral(text, value2);
+    }
+    text += u')';
+}
+
+// Writes the criterion lines of a report, one per criterion, and notes which fields they
+// use. The open-list stack starts with the top line, which stands for the top sentence.
+void WriteCriteria(const TKXReport &report, const TKXFields &fields, const QStringList &listKinds,
+                   const QStringList &comparisons, QStringList &out, std::vector<bool> &usedFields)
+{
+    TMemo kinds;
+    TMemo comparisonIndexes;
+    TMemo fieldIndexes;
+    std::vector<QString> quotedFields(std::size_t(fields.Count()));
+    usedFields.assign(std::size_t(fields.Count()), false);
+    const auto kindOf = [&](const TKXLine *list) {
+        return kinds.Lookup(list->ValueLbl.Caption(), [&listKinds](const QString &kind) {
+            return platform::IndexOfText(listKinds, kind);
+        });
+    };
+    const auto openingOf = [](qsizetype kind) {
+        return kind == lkNone ? QLatin1String("(NOT (") : QLatin1String("(");
+    };
+
+    // The open lists, innermost last, with their kinds; the lines are not owned.
+    struct TOpenList
+    {
+        const TKXLine *Line;
+        qsizetype Kind;
+    };
+    const TKXLine *bottom = report.TopLine.get();
+    std::vector<TOpenList> open{{bottom, kindOf(bottom)}};
+    QString opening = openingOf(open.back().Kind);
+    QString closing;
+    const int last = report.Count() - 1;
+    const TKXLine *next = last >= 0 ? report.Get(0) : nullptr;
+    for (int i = 0; i <= last; ++i) {
+        const TKXLine *line = next;
+        next = i < last ? report.Get(i + 1) : nullptr;
+
+        // Close, on this line already, every list that the next line is outside of.
+        if (next) {
+            const int nextLevel = next->Level;
+            const int topLevel = open.back().Line->Level;
+            if (nextLevel < topLevel + 1) {
+                closing += QString(topLevel - nextLevel + 1, u')');
+                while (open.size() > 1 && open.back().Line->Level >= nextLevel) {
+                    if (open.back().Kind == lkNone)
+                        closing += u')';
+                    open.pop_back();
+                }
+            }
+        } else {
+            closing += QString(open.back().Line->Level, u')');
+            for (const TOpenList &list : open) {
+                if (list.Kind == lkNone)
+                    closing += u')';
+            }
+        }
+
+        if (line->IsListTop()) {
+            open.push_back({line, kindOf(line)});
+            opening += openingOf(open.back().Kind);
+            continue;
+        }
+
+        const auto *criterion = static_cast<const TKXCriterion *>(line);
+        const qsizetype f = fieldIndexes.Lookup(
+            criterion->FieldLbl.Caption(),
+            [&fields](const QString &label) { return fields.IndexOfDisplayLabel(label); });
+        if (f < 0) {
+            // A field removed since the report was saved: the report cannot be converted.
+            platform::ShowMessage(
+                FmtLoadStr(sFieldsNotInFields, {QStringLiteral("\r"), QStringLiteral("\r")}));
+            throw platform::EAbort();
+        }
+        usedFields[std::size_t(f)] = true;
+        QString &quoted = quotedFields[std::size_t(f)];
+        if (quoted.isEmpty())
+            quoted = QuotedFieldName(fields.Items(int(f))->Name());
+
+        QString text;
+        text.reserve(kIndent.size() + opening.size() + quoted.size() + closing.size()
+                     + criterion->ValueLbl.Caption().size()
+                     + criterion->Value2Lbl.Caption().size() + 32);
+        text += kIndent;
+        text += opening;
+        text += u'(';
+        text += quoted;
+        // One more space of indentation per open list.
+        opening.fill(u' ', open.back().Line->Level + 1);
+        const qsizetype comparison = comparisonIndexes.Lookup(
+            criterion->ComparisonLbl.Caption(), [&comparisons](const QString &compare) {
+                return platform::IndexOfText(comparisons, compare);
+            });
+        AppendComparison(text, *criterion, comparison);
+        if (next) {
+            text += closing;
+            switch (open.back().Kind) {
+            case lkAll: text += QLatin1String(" AND"); break;
+            case lkAny:
+            case lkNone: text += QLatin1String(" OR"); break;
+            default: break;
+            }
+        } else {
+            closing += u')';
+            text += closing;
+        }
+        out << text;
+        closing.clear();
     }
 }
 
@@ -150,10 +304,26 @@ bool TKXReport::VisualToSQL(QStringList &sql, int topKind, const QStringList &li
         }
     }
 
+    // The criteria are written in the same pass that finds their tables (what InWHERE
+    // answers per table), so a report is read once whatever the number of tables.
+    QStringList criteria;
+    std::vector<bool> usedFields;
+    try {
+        WriteCriteria(*this, fields, listKinds, comparisons, criteria, usedFields);
+    } catch (const platform::EAbort &) {
+        sql.clear();
+        throw;
+    }
+    QSet<QString> criterionTables;
+    for (std::size_t f = 0; f < usedFields.size(); ++f) {
+        if (usedFields[f])
+            criterionTables.insert(TableOfField(fields.Items(int(f))->Name()));
+    }
+
     sql << QStringLiteral("FROM");
     QStringList usedTables;
     for (const QString &table : component.Tables()) {
-        if (!RepType || InRepType(table) || InWHERE(table, component)) {
+        if (!RepType || InRepType(table) || criterionTables.contains(table)) {
             sql << kIndent + QuotedName(table) + u',';
             usedTables << table;
         }
@@ -188,72 +358,7 @@ bool TKXReport::VisualToSQL(QStringList &sql, int topKind, const QStringList &li
     if (Count() > 0) {
         if (joinCount == 0)
             sql << QStringLiteral("WHERE");
-        // The open lists, innermost last; the entries are not owned.
-        std::vector<const TKXLine *> open{TopLine.get()};
-        const auto kindOf = [&listKinds](const TKXLine *list) {
-            return platform::IndexOfText(listKinds, list->ValueLbl.Caption());
-        };
-        const auto openingOf = [](qsizetype kind) {
-            return kind == lkNone ? QStringLiteral("(NOT (") : QStringLiteral("(");
-        };
-        QString opening = openingOf(kindOf(open.back()));
-        QString closing;
-        const int last = Count() - 1;
-        for (int i = 0; i <= last; ++i) {
-            const TKXLine *line = FLines[std::size_t(i)].get();
-
-            // Close, on this line already, every list that the next line is outside of.
-            if (i < last) {
-                const int nextLevel = FLines[std::size_t(i) + 1]->Level;
-                if (nextLevel < open.back()->Level + 1) {
-                    closing += QString(open.back()->Level - nextLevel + 1, u')');
-                    while (open.size() > 1 && open.back()->Level >= nextLevel) {
-                        if (kindOf(open.back()) == lkNone)
-                            closing += u')';
-                        open.pop_back();
-                    }
-                }
-            } else {
-                closing += QString(open.back()->Level, u')');
-                for (const TKXLine *list : open) {
-                    if (kindOf(list) == lkNone)
-                        closing += u')';
-                }
-            }
-
-            if (line->IsListTop()) {
-                open.push_back(line);
-                opening += openingOf(kindOf(line));
-                continue;
-            }
-
-            const auto *criterion = static_cast<const TKXCriterion *>(line);
-            const int f = fields.IndexOfDisplayLabel(criterion->FieldLbl.Caption());
-            if (f < 0) {
-                // A field removed since the report was saved: the report cannot be converted.
-                platform::ShowMessage(
-                    FmtLoadStr(sFieldsNotInFields, {QStringLiteral("\r"), QStringLiteral("\r")}));
-                sql.clear();
-                throw platform::EAbort();
-            }
-            QString text = kIndent + opening + u'(' + QuotedFieldName(fields.Items(f)->Name());
-            opening = u' ' + QString(open.back()->Level, u' ');
-            text += ComparisonText(*criterion, comparisons);
-            if (i < last) {
-                text += closing;
-                switch (kindOf(open.back())) {
-                case lkAll: text += QLatin1String(" AND"); break;
-                case lkAny:
-                case lkNone: text += QLatin1String(" OR"); break;
-                default: break;
-                }
-            } else {
-                closing += u')';
-                text += closing;
-            }
-            sql << text;
-            closing.clear();
-        }
+        sql << criteria;
     }
 
     if (!SortFields.isEmpty() && RepType) {
