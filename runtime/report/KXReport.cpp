@@ -38,7 +38,10 @@ TKXLine *TKXReport::Get(int index) const
 
 std::unique_ptr<TKXLine> TKXReport::Put(int index, std::unique_ptr<TKXLine> line)
 {
-    Get(index);
+    if (!line)
+        throw platform::EInvalidOperation(QStringLiteral("Put: no line to store"));
+    if (Get(index) == CurrentLine)
+        CurrentLine = TopLine.get();
     std::swap(FLines[std::size_t(index)], line);
     return line;
 }

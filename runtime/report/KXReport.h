@@ -45,7 +45,8 @@ public:
     // Replaces the entry and hands the old line back to the caller.
     std::unique_ptr<TKXLine> Put(int index, std::unique_ptr<TKXLine> line);
     TKXLine *Last() const;
-    // Destroys the line and removes the entry; no renumbering.
+    // Destroys the line and removes the entry; no renumbering. Here and in Put, a current
+    // line that leaves the list gives way to TopLine.
     void Delete(int index);
     // Destroys every line; CurrentLine := TopLine. Name, report type and sort fields stay.
     void Clear();
@@ -66,10 +67,11 @@ public:
     // --- SQL generation ---
 
     // Fills sql with the statement of the report. A criterion whose field caption is no
-    // display label of the component's fields shows string 64, clears sql and raises EAbort.
+    // display label of the component's fields shows string 64 and raises EAbort. Whatever
+    // fails leaves sql empty and the report as it was.
     bool VisualToSQL(QStringList &sql, int topKind, const QStringList &listKinds,
                      const QStringList &comparisons, const TKorvex &component);
-    // True when a field of the report type lies in table. Needs a report type.
+    // True when a field of the report type lies in table; false without a report type.
     bool InRepType(const QString &table) const;
     // True when a criterion's field (found by display label) lies in table.
     bool InWHERE(const QString &table, const TKorvex &component) const;

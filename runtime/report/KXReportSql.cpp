@@ -274,22 +274,18 @@ void WriteCriteria(const TKXReport &report, const TKXFields &fields, const QStri
     }
 }
 
-} // namespace
-
-bool TKXReport::VisualToSQL(QStringList &sql, int topKind, const QStringList &listKinds,
-                            const QStringList &comparisons, const TKorvex &component)
+// The clauses of the statement, in order.
+void WriteStatement(const TKXReport &report, QStringList &sql, const QStringList &listKinds,
+                    const QStringList &comparisons, const TKorvex &component)
 {
-    sql.clear();
-    if (topKind < 0 || topKind >= listKinds.size())
-        platform::ListIndexError(topKind);
-    TTopLineAsBottom bottom(*TopLine, listKinds.at(topKind));
+    const TKXReportType *reportType = report.RepType;
     const TKXFields &fields = *component.Fields();
 
     sql << QStringLiteral("SELECT");
-    if (!RepType) {
+    if (!reportType) {
         sql << QStringLiteral("  *");
     } else {
-        const QStringList &columns = RepType->Fields();
+        const QStringList &columns = reportType->Fields();
         for (qsizetype c = 0; c < columns.size(); ++c) {
             const QString &f = columns.at(c);
             QString line = kIndent + QuotedFieldName(f);
@@ -308,12 +304,7 @@ bool TKXReport::VisualToSQL(QStringList &sql, int topKind, const QStringList &li
     // answers per table), so a report is read once whatever the number of tables.
     QStringList criteria;
     std::vector<bool> usedFields;
-    try {
-        WriteCriteria(*this, fields, listKinds, comparisons, criteria, usedFields);
-    } catch (const platform::EAbort &) {
-        sql.clear();
-        throw;
-    }
+    WriteCriteria(report, fields, listKinds, comparisons, criteria, usedFields);
     QSet<QString> criterionTables;
     for (std::size_t f = 0; f < usedFields.size(); ++f) {
         if (usedFields[f])
@@ -323,7 +314,7 @@ bool TKXReport::VisualToSQL(QStringList &sql, int topKind, const QStringList &li
     sql << QStringLiteral("FROM");
     QStringList usedTables;
     for (const QString &table : component.Tables()) {
-        if (!RepType || InRepType(table) || criterionTables.contains(table)) {
+        if (!reportType || report.InRepType(table) || criterionTables.contains(table)) {
             sql << kIndent + QuotedName(table) + u',';
             usedTables << table;
         }
@@ -352,21 +343,21 @@ bool TKXReport::VisualToSQL(QStringList &sql, int topKind, const QStringList &li
                 + QuotedFieldName(join.Field2()) + QLatin1String(") AND");
         ++joinCount;
     }
-    if (Count() == 0 && joinCount > 0)
+    if (report.Count() == 0 && joinCount > 0)
         DropTrailing(sql, QLatin1String(" AND"));
 
-    if (Count() > 0) {
+    if (report.Count() > 0) {
         if (joinCount == 0)
             sql << QStringLiteral("WHERE");
         sql << criteria;
     }
 
-    if (!SortFields.isEmpty() && RepType) {
+    if (!report.SortFields.isEmpty() && reportType) {
         // Only fields shown by the report type can be sorted on. Without a report type
         // there is no list to check the sort fields against, so they are left out.
-        const QStringList &columns = RepType->Fields();
+        const QStringList &columns = reportType->Fields();
         QStringList sortLines;
-        for (const QString &field : std::as_const(SortFields)) {
+        for (const QString &field : std::as_const(report.SortFields)) {
             if (platform::IndexOfText(columns, field) >= 0)
                 sortLines << kIndent + QuotedFieldName(field) + u',';
         }
@@ -374,6 +365,24 @@ bool TKXReport::VisualToSQL(QStringList &sql, int topKind, const QStringList &li
             sql << QStringLiteral("ORDER BY") << sortLines;
             DropTrailing(sql, QLatin1String(","));
         }
+    }
+}
+
+} // namespace
+
+bool TKXReport::VisualToSQL(QStringList &sql, int topKind, const QStringList &listKinds,
+                            const QStringList &comparisons, const TKorvex &component)
+{
+    sql.clear();
+    if (topKind < 0 || topKind >= listKinds.size())
+        platform::ListIndexError(topKind);
+    TTopLineAsBottom bottom(*TopLine, listKinds.at(topKind));
+    try {
+        WriteStatement(*this, sql, listKinds, comparisons, component);
+    } catch (...) {
+        // Nothing half-written: a failed conversion leaves no text.
+        sql.clear();
+        throw;
     }
     return true;
 }

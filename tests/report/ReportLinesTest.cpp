@@ -233,8 +233,11 @@ TEST(ReportLinesTest, ListAccessAndRemoval)
         EXPECT_EQ(e.Message(), QStringLiteral("List index out of bounds (3)"));
     }
 
-    // Put hands the old line back instead of destroying it.
+    // Put hands the old line back instead of destroying it; the current line must be one
+    // of the report's.
+    report.CurrentLine = report.Get(1);
     std::unique_ptr<TKXLine> old = report.Put(1, Criterion(QStringLiteral("x")));
+    EXPECT_EQ(report.CurrentLine, report.TopLine.get());
     EXPECT_EQ(old->ValueLbl.Caption(), QStringLiteral("b"));
     EXPECT_EQ(Names(report), QStringList({"a", "x", "c"}));
 

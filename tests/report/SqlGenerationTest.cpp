@@ -338,13 +338,14 @@ TEST_F(SqlGenerationTest, BadArgumentsRaiseListErrorsAndLeaveTheTopLine)
         TKXReport report(&Component);
         report.RepType = Component.ReportTypes()->Items(2);
         BuildReport(report, {Crit(1, "Name", Eq, "a")});
-        QStringList sql;
+        QStringList sql{QStringLiteral("old")};
         try {
             report.VisualToSQL(sql, c.topKind, ListKindTexts(), ComparisonTexts(), Component);
             FAIL() << "no exception";
         } catch (const platform::EListError &e) {
             EXPECT_EQ(e.Message(), c.message);
         }
+        EXPECT_EQ(sql, QStringList());
         EXPECT_EQ(report.TopLine->Level, 1);
     }
 }
