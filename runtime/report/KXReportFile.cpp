@@ -131,6 +131,30 @@ const QString &VocabularyEntry(const QStringList &vocabulary, int index)
     return vocabulary.at(index);
 }
 
+QString EmptyListMessage(int key, const QString &path)
+{
+    return QStringLiteral("A list without lines ends here%1").arg(EntryPlace(path, key));
+}
+
+// The lines of a file must form a tree of lists: the first line lies on level 1, a list's
+// lines directly follow its list top one level deeper, and no list is empty. Anything else
+// could not be converted to SQL.
+void CheckPlace(const TKXReport &report, int offset, int key, const QString &path)
+{
+    const qint64 level = qint64(report.CurrentLine->Level) + offset;
+    const TKXLine *previous = report.Count() > 0 ? report.Last() : nullptr;
+    const int deepest = !previous ? 1 : previous->IsListTop() ? previous->Level + 1 : previous->Level;
+    if (previous && previous->IsListTop() && level != deepest)
+        throw EInvalidReport(EmptyListMessage(key, path));
+    if (level < 1 || level > deepest) {
+        throw EInvalidReport(QStringLiteral("Level %1 is not possible here; the levels allowed "
+                                            "are 1 to %2%3")
+                                 .arg(level)
+                                 .arg(deepest)
+                                 .arg(EntryPlace(path, key)));
+    }
+}
+
 } // namespace
 
 void TKXReport::SaveToFile(const QString &fileName, int topKind, const QStringList &listKinds,
@@ -186,7 +210,8 @@ void TKXReport::LoadFromFile(const QString &fileName, int &topKind, QString &rep
     Clear();
     const TKXFields &fields = *component.Fields();
     int prev = TopLine->Level;
-    for (int n = 0; ini.ValueExists(kWhere, QString::number(n)); ++n) {
+    int lastKey = 0;
+    for (int n = 0; ini.ValueExists(kWhere, QString::number(n)); lastKey = ++n) {
         const QString value = ini.ReadString(kWhere, QString::number(n), QString());
         std::unique_ptr<TKXLine> line;
         int level = 0;
@@ -210,23 +235,16 @@ void TKXReport::LoadFromFile(const QString &fileName, int &topKind, QString &rep
         } catch (const platform::EListError &e) {
             throw platform::EListError(e.Message() + EntryPlace(path, n));
         }
-        // A line lies at most one level deeper than the line before it; any other level
-        // is no tree of lists and could not be converted.
-        const qint64 newLevel = qint64(CurrentLine->Level) + level - prev;
-        const int maxLevel = Count() > 0 ? Last()->Level + 1 : TopLine->Level;
-        if (line && (newLevel < 1 || newLevel > maxLevel)) {
-            throw EInvalidReport(QStringLiteral("Level %1 is not possible here; the levels allowed "
-                                                "are 1 to %2%3")
-                                     .arg(level)
-                                     .arg(maxLevel)
-                                     .arg(EntryPlace(path, n)));
-        }
-        if (line)
+        if (line) {
+            CheckPlace(*this, level - prev, n, path);
             NewLine(std::move(line), level - prev, show);
+        }
         if (Count() > 0)
             CurrentLine = Last();
         prev = level;
     }
+    if (Count() > 0 && Last()->IsListTop())
+        throw EInvalidReport(EmptyListMessage(lastKey, path));
 
     SortFields.clear();
     for (int n = 0; ini.ValueExists(kOrderBy, QString::number(n)); ++n)
