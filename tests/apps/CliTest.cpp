@@ -1,5 +1,6 @@
 // The command-line tool, run as a separate process the way a script runs it.
 
+#include "BigCustomers.h"
 #include "TestSupport.h"
 
 #include <QCoreApplication>
@@ -79,21 +80,7 @@ QByteArray Lines(const QStringList &lines)
     return bytes;
 }
 
-const QStringList BigCustomersSql = {
-    QStringLiteral("SELECT"),
-    QStringLiteral("  \"CUSTOMER.DB\".\"NAME\" AS \"CUSTOMER.DB\".\"Name\", "),
-    QStringLiteral("  \"CUSTOMER.DB\".\"CITY\" AS \"CUSTOMER.DB\".\"City\""),
-    QStringLiteral("FROM"),
-    QStringLiteral("  \"CUSTOMER.DB\","),
-    QStringLiteral("  \"ORDERS.DB\""),
-    QStringLiteral("WHERE"),
-    QStringLiteral("  (\"CUSTOMER.DB\".\"CUSTNO\" = \"ORDERS.DB\".\"CUSTNO\") AND"),
-    QStringLiteral("  ((\"CUSTOMER.DB\".\"NAME\" = 'Smith') AND"),
-    QStringLiteral("   ((\"CUSTOMER.DB\".\"CITY\" = 'Oslo') OR"),
-    QStringLiteral("    (\"ORDERS.DB\".\"AMOUNT\" BETWEEN '100' AND '200')))"),
-    QStringLiteral("ORDER BY"),
-    QStringLiteral("  \"CUSTOMER.DB\".\"NAME\""),
-};
+const QStringList BigCustomersSql = korvex::test::BigCustomersSql();
 
 const QString LargeOrdersName = QStringLiteral("Large orders outside Oslo and Tromsø");
 

@@ -5,6 +5,7 @@
 #include "rtl/Exception.h"
 #include "support/KXStrings.h"
 
+#include "BigCustomers.h"
 #include "TestSupport.h"
 
 #include <QDir>
@@ -181,21 +182,7 @@ TEST(ReportFileTest, BigCustomersIsWrittenByteForByteAndReadBack)
     loaded.RepType = c.K.ReportTypes()->Items(0);
     QStringList sql;
     loaded.VisualToSQL(sql, l.TopKind, ListKindTexts(), ComparisonTexts(), c.K);
-    EXPECT_EQ(sql, QStringList({
-                       QStringLiteral("SELECT"),
-                       QStringLiteral("  \"CUSTOMER.DB\".\"NAME\" AS \"CUSTOMER.DB\".\"Name\", "),
-                       QStringLiteral("  \"CUSTOMER.DB\".\"CITY\" AS \"CUSTOMER.DB\".\"City\""),
-                       QStringLiteral("FROM"),
-                       QStringLiteral("  \"CUSTOMER.DB\","),
-                       QStringLiteral("  \"ORDERS.DB\""),
-                       QStringLiteral("WHERE"),
-                       QStringLiteral("  (\"CUSTOMER.DB\".\"CUSTNO\" = \"ORDERS.DB\".\"CUSTNO\") AND"),
-                       QStringLiteral("  ((\"CUSTOMER.DB\".\"NAME\" = 'Smith') AND"),
-                       QStringLiteral("   ((\"CUSTOMER.DB\".\"CITY\" = 'Oslo') OR"),
-                       QStringLiteral("    (\"ORDERS.DB\".\"AMOUNT\" BETWEEN '100' AND '200')))"),
-                       QStringLiteral("ORDER BY"),
-                       QStringLiteral("  \"CUSTOMER.DB\".\"NAME\""),
-                   }));
+    EXPECT_EQ(sql, korvex::test::BigCustomersSql());
 }
 
 TEST(ReportFileTest, LevelsTopKindAndTextsRoundTrip)
