@@ -53,6 +53,20 @@ const TCodePage &TCodePage::Latin1()
     return page;
 }
 
+namespace {
+const TCodePage *gDefault = nullptr;
+} // namespace
+
+const TCodePage &TCodePage::Default()
+{
+    return gDefault ? *gDefault : Windows1252();
+}
+
+void TCodePage::SetDefault(const TCodePage &page)
+{
+    gDefault = &page;
+}
+
 TCodePage::TCodePage(QString name, const std::array<char16_t, 128> &upperHalf)
     : FName(std::move(name))
     , FUpperHalf(upperHalf)

@@ -21,6 +21,11 @@ public:
     // ISO 8859-1: byte n is U+00nn.
     static const TCodePage &Latin1();
 
+    // The code page of the report and report types files: Windows-1252 unless the
+    // application chose another. The page must live as long as it is in use.
+    static const TCodePage &Default();
+    static void SetDefault(const TCodePage &page);
+
     // A code page from the characters of the bytes 0x80..0xFF (0x00..0x7F are ASCII).
     // The mapping must be one to one, so that every byte round-trips: a character below
     // 0x80, a surrogate or a character given for two bytes raises EInvalidOperation.

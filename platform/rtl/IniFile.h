@@ -32,7 +32,7 @@ class KORVEXRT_EXPORT TIniFile
 {
 public:
     // Raises EFileError when the file exists but cannot be read.
-    explicit TIniFile(QString fileName, const TCodePage &codePage = TCodePage::Windows1252());
+    explicit TIniFile(QString fileName, const TCodePage &codePage = TCodePage::Default());
     ~TIniFile();
     TIniFile(const TIniFile &) = delete;
     TIniFile &operator=(const TIniFile &) = delete;

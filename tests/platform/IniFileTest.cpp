@@ -442,3 +442,22 @@ TEST_F(IniFileTest, AHugeLineIsReadWhole)
     EXPECT_EQ(ini.ReadString("A", "k", "").size(), big.size());
     EXPECT_EQ(ini.ReadString("A", "after", ""), "1");
 }
+
+TEST_F(IniFileTest, TheApplicationsCodePageIsTheDefault)
+{
+    const QString path = FDir.File(QStringLiteral("R.KXR"));
+    {
+        TIniFile ini(path);
+        ini.WriteString(QStringLiteral("MISC"), QStringLiteral("Name"), QStringLiteral("\u20AC 5"));
+        ini.UpdateFile();
+    }
+    EXPECT_EQ(ReadBytes(path), QByteArray("[MISC]\r\nName=\x80 5\r\n"));
+
+    TCodePage::SetDefault(TCodePage::Latin1());
+    TIniFile latin1(path);
+    TCodePage::SetDefault(TCodePage::Windows1252());
+    EXPECT_EQ(latin1.ReadString(QStringLiteral("MISC"), QStringLiteral("Name"), {}), QStringLiteral("\u0080 5"));
+    latin1.WriteString(QStringLiteral("MISC"), QStringLiteral("Name"), QStringLiteral("\u20AC 6"));
+    EXPECT_THROW(latin1.UpdateFile(), EFileError);
+    EXPECT_EQ(ReadBytes(path), QByteArray("[MISC]\r\nName=\x80 5\r\n"));
+}
