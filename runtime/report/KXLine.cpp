@@ -10,7 +10,6 @@ namespace {
 constexpr int kGap = 5;
 constexpr int kButtonWidth = 23;
 constexpr int kButtonHeight = 18;
-const QString kUnset = QStringLiteral("__");
 
 TKXLine::ClickHandler &ClickHandlerSlot()
 {
@@ -118,16 +117,6 @@ void TKXListTop::AlignLine()
     PlaceRightOf(RestLbl, ValueLbl);
 }
 
-void TKXListTop::ButtonClick()
-{
-    NotifyClick(this, ClickedPart::Button);
-}
-
-void TKXListTop::ValueClick()
-{
-    NotifyClick(this, ClickedPart::Value);
-}
-
 // --- TKXCriterion ---
 
 TKXCriterion::TKXCriterion(const QString &field, const QString &compare, const QString &value1,
@@ -183,16 +172,6 @@ void TKXCriterion::AlignLine()
     CheckBetween();
 }
 
-void TKXCriterion::ButtonClick()
-{
-    NotifyClick(this, ClickedPart::Button);
-}
-
-void TKXCriterion::ValueClick()
-{
-    NotifyClick(this, ClickedPart::Value);
-}
-
 void TKXCriterion::FieldClick()
 {
     NotifyClick(this, ClickedPart::Field);
@@ -218,28 +197,27 @@ void TKXCriterion::ControlClicked(const TKXControl &control)
 
 void TKXCriterion::CheckBetween()
 {
-    enum { IsBetween = 5, IsNotBetween = 7, IsNull = 8 };
     static const QStringList comparisons = ComparisonTexts();
     const qsizetype index = platform::IndexOfText(comparisons, ComparisonLbl.Caption());
-    const bool range = index == IsBetween || index == IsNotBetween;
+    const bool range = index == cmpBetween || index == cmpNotBetween;
     if (range) {
         PlaceRightOf(AndLbl, ValueLbl);
         PlaceRightOf(Value2Lbl, AndLbl);
     }
     AndLbl.SetVisible(range);
     Value2Lbl.SetVisible(range);
-    ValueLbl.SetVisible(index != IsNull);
+    ValueLbl.SetVisible(index != cmpNull);
 }
 
 void TKXCriterion::Value1Exit(const QString &text)
 {
-    ValueLbl.SetCaption(text.isEmpty() ? kUnset : text);
+    ValueLbl.SetCaption(text.isEmpty() ? kUnsetValue : text);
     AlignLine();
 }
 
 void TKXCriterion::Value2Exit(const QString &text)
 {
-    Value2Lbl.SetCaption(text.isEmpty() ? kUnset : text);
+    Value2Lbl.SetCaption(text.isEmpty() ? kUnsetValue : text);
     AlignLine();
 }
 

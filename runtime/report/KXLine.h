@@ -11,6 +11,17 @@ class QObject;
 
 namespace korvex {
 
+// The vocabulary indexes of a line's texts: their positions in ListKindTexts() and
+// ComparisonTexts(), which report files and SQL generation work with.
+enum TListKind : int { lkAll = 0, lkAny = 1, lkNone = 2 };
+enum TComparison : int {
+    cmpEqual = 0, cmpLess = 1, cmpLessOrEqual = 2, cmpGreater = 3, cmpGreaterOrEqual = 4,
+    cmpBetween = 5, cmpNotEqual = 6, cmpNotBetween = 7, cmpNull = 8,
+};
+
+// A value that holds no value.
+inline const QString kUnsetValue = QStringLiteral("__");
+
 // One line of a report: at the same time a piece of the selection tree and one row of the
 // visual editor. Its content is held in its captions.
 class KORVEXRT_EXPORT TKXLine : public TKXClickTarget
@@ -68,8 +79,6 @@ public:
     void SetParent(QWidget *parent) override;
     void SetTop(int top) override;
     void AlignLine() override;
-    void ButtonClick() override;
-    void ValueClick() override;
 };
 
 // A criterion: field, comparison, value and, for the range comparisons, "and" and a
@@ -90,8 +99,6 @@ public:
     void SetTop(int top) override;
     void SetFont(const QFont &font) override;
     void AlignLine() override;
-    void ButtonClick() override;
-    void ValueClick() override;
     void FieldClick();
     void CompareClick();
     void ControlClicked(const TKXControl &control) override;

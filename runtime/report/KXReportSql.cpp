@@ -18,13 +18,6 @@ namespace korvex {
 
 namespace {
 
-enum TListKindIndex { lkAll = 0, lkAny = 1, lkNone = 2 };
-enum TComparisonIndex {
-    cmpEqual = 0, cmpLess = 1, cmpLessOrEqual = 2, cmpGreater = 3, cmpGreaterOrEqual = 4,
-    cmpBetween = 5, cmpNotEqual = 6, cmpNotBetween = 7, cmpNull = 8,
-};
-
-const QString kUnset = QStringLiteral("__");
 const QString kIndent = QStringLiteral("  ");
 
 // Appends text enclosed in quote, each quote inside doubled so that the text cannot end
@@ -74,7 +67,7 @@ QString QuotedAlias(const QString &identifier, const QString &displayLabel)
 // The unset placeholder stands for NULL.
 bool IsUnset(const QString &value)
 {
-    return value == kUnset;
+    return value == kUnsetValue;
 }
 
 void AppendLiteral(QString &out, const QString &value)
