@@ -2,7 +2,7 @@
 // statement or one of the system's exceptions is a finding.
 
 #include "core/Korvex.h"
-#include "gui/MessageHook.h"
+#include "rtl/MessageHook.h"
 
 #include <QFile>
 #include <QObject>

@@ -3,7 +3,7 @@
 
 #include "core/Korvex.h"
 #include "form/FormFile.h"
-#include "gui/MessageHook.h"
+#include "rtl/MessageHook.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -24,20 +24,11 @@ enum ExitStatus : int {
 };
 
 // A command line that does not say what to do; answered with the usage text.
-class EUsageError : public platform::Exception
-{
-public:
-    using Exception::Exception;
-    const char *ClassName() const noexcept override { return "EUsageError"; }
-};
+using platform::Exception;
 
+KORVEX_DECLARE_EXCEPTION(EUsageError, Exception, )
 // The form holds no TKorvex, or none of the requested name.
-class EComponentNotFound : public platform::Exception
-{
-public:
-    using Exception::Exception;
-    const char *ClassName() const noexcept override { return "EComponentNotFound"; }
-};
+KORVEX_DECLARE_EXCEPTION(EComponentNotFound, Exception, )
 
 void Write(FILE *stream, const QString &text)
 {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "korvexrt_export.h"
+#include "korvexcore_export.h"
 
 #include <QObject>
 
 namespace korvex::platform {
-Q_NAMESPACE_EXPORT(KORVEXRT_EXPORT)
+Q_NAMESPACE_EXPORT(KORVEXCORE_EXPORT)
 
 // Which table files a selection accepts, by extension.
 enum TTableType : int {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "korvexrt_export.h"
+#include "korvexcore_export.h"
 
 #include "rtl/Exception.h"
 
@@ -26,10 +26,10 @@
 // must derive from TCollectionItem by single inheritance (the gadget shares its address).
 namespace korvex::platform {
 
-KORVEX_DECLARE_EXCEPTION(EFormFileError, Exception)
+KORVEX_DECLARE_EXCEPTION(EFormFileError, Exception, KORVEXCORE_EXPORT)
 
 // The classes a form file may hold, by the name stored in "Class".
-class KORVEXRT_EXPORT TFormClasses
+class KORVEXCORE_EXPORT TFormClasses
 {
 public:
     using Factory = QObject *(*)(QObject *owner);
@@ -46,7 +46,7 @@ void RegisterFormClass()
     TFormClasses::Register(name, [](QObject *owner) -> QObject * { return new T(owner); });
 }
 
-class KORVEXRT_EXPORT TFormFile
+class KORVEXCORE_EXPORT TFormFile
 {
 public:
     // The form: an object named after the form that owns its components. Raises
@@ -63,6 +63,6 @@ public:
 };
 
 // True while the form file reader applies the stored properties of component.
-KORVEXRT_EXPORT bool IsLoading(const QObject *component);
+KORVEXCORE_EXPORT bool IsLoading(const QObject *component);
 
 } // namespace korvex::platform

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "korvexrt_export.h"
+#include "korvexcore_export.h"
 
 #include <QByteArray>
 #include <QString>
@@ -11,7 +11,7 @@
 // Single-byte code pages for the 8-bit text files of the system.
 namespace korvex::platform {
 
-class KORVEXRT_EXPORT TCodePage
+class KORVEXCORE_EXPORT TCodePage
 {
 public:
     // Windows-1252, the default for report and report types files. Its five unassigned

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "korvexrt_export.h"
+#include "korvexcore_export.h"
 
 #include <QMetaObject>
 #include <QMetaType>
@@ -11,7 +11,7 @@
 // Owned collections of typed items, with the platform's Assign rules.
 namespace korvex::platform {
 
-class KORVEXRT_EXPORT TPersistent
+class KORVEXCORE_EXPORT TPersistent
 {
 public:
     virtual ~TPersistent();
@@ -31,7 +31,7 @@ protected:
 
 class TCollection;
 
-class KORVEXRT_EXPORT TCollectionItem : public TPersistent
+class KORVEXCORE_EXPORT TCollectionItem : public TPersistent
 {
 public:
     explicit TCollectionItem(TCollection *collection);
@@ -55,7 +55,7 @@ std::unique_ptr<TCollectionItem> ItemClassOf(TCollection *collection)
     return std::make_unique<Item>(collection);
 }
 
-class KORVEXRT_EXPORT TCollection : public TPersistent
+class KORVEXCORE_EXPORT TCollection : public TPersistent
 {
 public:
     explicit TCollection(TCollectionItemClass itemClass);

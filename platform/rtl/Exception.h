@@ -1,6 +1,6 @@
 #pragma once
 
-#include "korvexrt_export.h"
+#include "korvexcore_export.h"
 
 #include <QString>
 
@@ -9,7 +9,7 @@
 namespace korvex::platform {
 
 // Root of every exception the system raises. The message is the text a user sees.
-class KORVEXRT_EXPORT Exception : public std::exception
+class KORVEXCORE_EXPORT Exception : public std::exception
 {
 public:
     explicit Exception(QString message);
@@ -26,32 +26,33 @@ private:
 
 } // namespace korvex::platform
 
-// Declares an exception class that adds nothing but its name and message.
-#define KORVEX_DECLARE_EXCEPTION(Name, Base)                                   \
-    class KORVEXRT_EXPORT Name : public Base                                    \
+// Declares an exception class that adds nothing but its name and message; Export is the
+// export macro of the library that defines it.
+#define KORVEX_DECLARE_EXCEPTION(Name, Base, Export)                            \
+    class Export Name : public Base                                             \
     {                                                                           \
     public:                                                                     \
         using Base::Base;                                                       \
-        const char *ClassName() const noexcept override { return #Name; }      \
+        const char *ClassName() const noexcept override { return #Name; }       \
     };
 
 namespace korvex::platform {
 
 // The silent exception: unwinds to the caller without a message.
-class KORVEXRT_EXPORT EAbort : public Exception
+class KORVEXCORE_EXPORT EAbort : public Exception
 {
 public:
     EAbort();
     const char *ClassName() const noexcept override { return "EAbort"; }
 };
 
-KORVEX_DECLARE_EXCEPTION(EListError, Exception)        // index outside a list
-KORVEX_DECLARE_EXCEPTION(EConvertError, Exception)     // text that is not a number, ...
-KORVEX_DECLARE_EXCEPTION(EAssignError, EConvertError)  // Assign from a foreign class
-KORVEX_DECLARE_EXCEPTION(EInvalidOperation, Exception)
-KORVEX_DECLARE_EXCEPTION(EFileError, Exception)        // a file that cannot be read or written
+KORVEX_DECLARE_EXCEPTION(EListError, Exception, KORVEXCORE_EXPORT)        // index outside a list
+KORVEX_DECLARE_EXCEPTION(EConvertError, Exception, KORVEXCORE_EXPORT)     // text that is not a number, ...
+KORVEX_DECLARE_EXCEPTION(EAssignError, EConvertError, KORVEXCORE_EXPORT)  // Assign from a foreign class
+KORVEX_DECLARE_EXCEPTION(EInvalidOperation, Exception, KORVEXCORE_EXPORT)
+KORVEX_DECLARE_EXCEPTION(EFileError, Exception, KORVEXCORE_EXPORT)        // a file that cannot be read or written
 
 // Raises EListError with the platform's text for an index outside a list.
-[[noreturn]] KORVEXRT_EXPORT void ListIndexError(qsizetype index);
+[[noreturn]] KORVEXCORE_EXPORT void ListIndexError(qsizetype index);
 
 } // namespace korvex::platform

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "korvexrt_export.h"
+#include "korvexcore_export.h"
 
 #include "rtl/CodePage.h"
 
@@ -28,7 +28,7 @@ namespace korvex::platform {
 // the section and DeleteKey every copy of the key within it, so that no stale copy comes
 // to light afterwards. New keys go after the last non-blank line of their section, new
 // sections at the end of the file.
-class KORVEXRT_EXPORT TIniFile
+class KORVEXCORE_EXPORT TIniFile
 {
 public:
     // Raises EFileError when the file exists but cannot be read.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "korvexrt_export.h"
+#include "korvexcore_export.h"
 
 #include <QString>
 #include <QStringList>
@@ -10,21 +10,21 @@ namespace korvex::platform {
 
 // Position of the first entry equal to value without regard to letter case, or -1
 // (the lookup of the platform's string list).
-KORVEXRT_EXPORT qsizetype IndexOfText(const QStringList &list, const QString &value);
+KORVEXCORE_EXPORT qsizetype IndexOfText(const QStringList &list, const QString &value);
 
 // Locale-aware upper-casing.
-KORVEXRT_EXPORT QString AnsiUpperCase(const QString &s);
+KORVEXCORE_EXPORT QString AnsiUpperCase(const QString &s);
 
-KORVEXRT_EXPORT QString IntToStr(qint64 value);
+KORVEXCORE_EXPORT QString IntToStr(qint64 value);
 
 // Decimal integer, optionally signed, surrounding blanks allowed; anything else raises
 // EConvertError "'<text>' is not a valid integer value".
-KORVEXRT_EXPORT int StrToInt(const QString &s);
+KORVEXCORE_EXPORT int StrToInt(const QString &s);
 // As StrToInt, but gives fallback instead of raising.
-KORVEXRT_EXPORT int StrToIntDef(const QString &s, int fallback);
+KORVEXCORE_EXPORT int StrToIntDef(const QString &s, int fallback);
 
 // Fills each "%s" of format, in order, with the next argument; "%%" is a literal "%".
 // Missing arguments leave the placeholder empty.
-KORVEXRT_EXPORT QString Format(const QString &format, const QStringList &args);
+KORVEXCORE_EXPORT QString Format(const QString &format, const QStringList &args);
 
 } // namespace korvex::platform

@@ -6,7 +6,7 @@ namespace korvex {
 
 // Base of the component's collections. Delete and Exchange re-create every item, so item
 // pointers taken before either call no longer belong to the collection afterwards.
-class KORVEXRT_EXPORT TKXCollection : public platform::TCollection
+class KORVEXCORE_EXPORT TKXCollection : public platform::TCollection
 {
 public:
     explicit TKXCollection(platform::TCollectionItemClass itemClass);

@@ -8,7 +8,7 @@
 namespace korvex {
 
 // A field the end user may filter, sort and show.
-class KORVEXRT_EXPORT TKXField : public platform::TCollectionItem
+class KORVEXCORE_EXPORT TKXField : public platform::TCollectionItem
 {
     Q_GADGET
     Q_PROPERTY(QString Name READ Name WRITE SetName)
@@ -50,7 +50,7 @@ private:
     int FMaxLength = 0;
 };
 
-class KORVEXRT_EXPORT TKXFields : public TKXTypedCollection<TKXField>
+class KORVEXCORE_EXPORT TKXFields : public TKXTypedCollection<TKXField>
 {
 public:
     TKXFields();
@@ -69,6 +69,6 @@ Q_DECLARE_METATYPE(korvex::TKXFields *)
 namespace korvex {
 
 // The table part of a field identifier: the text before the first "->" (empty without one).
-KORVEXRT_EXPORT QString TableOfField(const QString &identifier);
+KORVEXCORE_EXPORT QString TableOfField(const QString &identifier);
 
 } // namespace korvex

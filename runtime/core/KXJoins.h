@@ -7,7 +7,7 @@
 namespace korvex {
 
 // An equality join between two field identifiers.
-class KORVEXRT_EXPORT TKXJoin : public platform::TCollectionItem
+class KORVEXCORE_EXPORT TKXJoin : public platform::TCollectionItem
 {
     Q_GADGET
     Q_PROPERTY(QString Field1 READ Field1 WRITE SetField1)
@@ -30,7 +30,7 @@ private:
     QString FField2;
 };
 
-class KORVEXRT_EXPORT TKXJoins : public TKXTypedCollection<TKXJoin>
+class KORVEXCORE_EXPORT TKXJoins : public TKXTypedCollection<TKXJoin>
 {
 public:
     TKXJoins();

@@ -8,7 +8,7 @@
 namespace korvex {
 
 // A named, ordered list of output columns.
-class KORVEXRT_EXPORT TKXReportType : public platform::TCollectionItem
+class KORVEXCORE_EXPORT TKXReportType : public platform::TCollectionItem
 {
     Q_GADGET
     Q_PROPERTY(QString Name READ Name WRITE SetName)
@@ -33,7 +33,7 @@ private:
     QStringList FFields;
 };
 
-class KORVEXRT_EXPORT TKXReportTypes : public TKXTypedCollection<TKXReportType>
+class KORVEXCORE_EXPORT TKXReportTypes : public TKXTypedCollection<TKXReportType>
 {
 public:
     TKXReportTypes();

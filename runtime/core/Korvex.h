@@ -22,7 +22,7 @@ using TPreviewEvent =
 
 // The query-building component: the configuration of a selection and the SQL of the
 // active report. Owner = QObject parent, Name = objectName.
-class KORVEXRT_EXPORT TKorvex : public QObject
+class KORVEXCORE_EXPORT TKorvex : public QObject
 {
     Q_OBJECT
     Q_CLASSINFO("korvex.default.Glyphs", "true")

@@ -1,21 +1,22 @@
 #pragma once
 
-#include "korvexrt_export.h"
+#include "korvexcore_export.h"
 
-#include <QFont>
 #include <QString>
 
 #include <cstdint>
 #include <memory>
 
+class QFont;
 class QWidget;
 
 namespace korvex {
 
 class TKXControl;
+class TKXControlView;
 
-// Receives the clicks on the controls of a row (the row's line).
-class KORVEXRT_EXPORT TKXClickTarget
+// Receives the clicks on the controls of a shown row (the row's line).
+class KORVEXCORE_EXPORT TKXClickTarget
 {
 public:
     virtual void ControlClicked(const TKXControl &control) = 0;
@@ -25,10 +26,11 @@ protected:
 };
 
 // One control of a report row: what the system reads from it (caption, position, size,
-// visibility, tag) kept as plain data, so a report works without any window. A control
-// given a parent gets a Qt widget that mirrors the data; a label's width then comes from
-// its font metrics. Kept small: a report may hold many thousands of rows never shown.
-class KORVEXRT_EXPORT TKXControl
+// visibility, tag) kept as plain data, so a report works without any window. Only a shown
+// control has a view: a widget of the widget library that mirrors the data, whose font
+// metrics give a label its width. Kept small: a report may hold many thousands of rows
+// never shown.
+class KORVEXCORE_EXPORT TKXControl
 {
 public:
     enum class Kind : std::uint8_t { Button, Label };
@@ -59,31 +61,23 @@ public:
     // The up-arrow mouse cursor of clickable parts.
     bool UpArrowCursor() const { return FUpArrowCursor; }
     void SetUpArrowCursor(bool on);
-    // The control's own font; a control without one uses its parent's.
-    QFont Font() const;
-    bool HasOwnFont() const;
+
+    // The control's own font (shown rows only); a control without one uses its parent's.
     void SetFont(const QFont &font);
+    bool HasOwnFont() const;
 
-    // Where clicks on the control go; none by default.
-    void SetClickTarget(TKXClickTarget *target) { FClickTarget = target; }
-    // What a click of the user on the shown control does.
-    void Click() const;
-
-    // Puts the control into parent, creating its widget on first use; nullptr drops the
-    // widget again. A button does not take the focus.
-    void SetParent(QWidget *parent);
+    // Puts the control into parent, creating its widget on first use; clicks on it go to
+    // target. nullptr releases the widget again. Needs the widget library.
+    void SetParent(QWidget *parent, TKXClickTarget *target = nullptr);
     // The mirroring widget; nullptr while the control has no parent.
     QWidget *Widget() const;
 
 private:
-    struct TShown;
-    TShown &Shown();
-    void SyncWidget();
+    TKXControlView &View();
+    void SyncView();
 
     QString FCaption;
-    // Font and widget, made only for a row that is shown.
-    std::unique_ptr<TShown> FShown;
-    TKXClickTarget *FClickTarget = nullptr;
+    std::unique_ptr<TKXControlView> FView;
     int FLeft = 0;
     int FTop = 0;
     int FWidth = 0;
@@ -93,5 +87,25 @@ private:
     bool FVisible = true;
     bool FUpArrowCursor = false;
 };
+
+// The widget side of a shown control, supplied by the widget library.
+class KORVEXCORE_EXPORT TKXControlView
+{
+public:
+    virtual ~TKXControlView();
+    virtual void SetParent(QWidget *parent, TKXClickTarget *target) = 0;
+    virtual void SetFont(const QFont &font) = 0;
+    virtual bool HasOwnFont() const = 0;
+    // Mirrors everything the control holds; Move only its position.
+    virtual void Sync(const TKXControl &control) = 0;
+    virtual void Move(const TKXControl &control) = 0;
+    virtual int Width() const = 0;
+    virtual int Height() const = 0;
+    virtual QWidget *Widget() const = 0;
+};
+
+using TKXControlViewFactory = std::unique_ptr<TKXControlView> (*)(const TKXControl &control);
+// Installed by the widget library when it is loaded.
+KORVEXCORE_EXPORT void SetControlViewFactory(TKXControlViewFactory factory);
 
 } // namespace korvex

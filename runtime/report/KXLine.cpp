@@ -1,5 +1,7 @@
 #include "report/KXLine.h"
 
+#include "report/KXReport.h"
+
 #include "rtl/StringUtils.h"
 #include "support/KXStrings.h"
 
@@ -10,12 +12,6 @@ namespace {
 constexpr int kGap = 5;
 constexpr int kButtonWidth = 23;
 constexpr int kButtonHeight = 18;
-
-TKXLine::ClickHandler &ClickHandlerSlot()
-{
-    static TKXLine::ClickHandler handler;
-    return handler;
-}
 
 void PlaceRightOf(TKXControl &control, const TKXControl &leftNeighbour)
 {
@@ -35,16 +31,14 @@ TKXLine::TKXLine(const QString &text, QObject *owner)
     LineBtn.SetHeight(kButtonHeight);
     LineBtn.SetUpArrowCursor(true);
     ValueLbl.SetUpArrowCursor(true);
-    LineBtn.SetClickTarget(this);
-    ValueLbl.SetClickTarget(this);
 }
 
 TKXLine::~TKXLine() = default;
 
 void TKXLine::SetParent(QWidget *parent)
 {
-    LineBtn.SetParent(parent);
-    ValueLbl.SetParent(parent);
+    LineBtn.SetParent(parent, this);
+    ValueLbl.SetParent(parent, this);
 }
 
 void TKXLine::SetTop(int top)
@@ -60,12 +54,12 @@ void TKXLine::SetFont(const QFont &font)
 
 void TKXLine::ButtonClick()
 {
-    NotifyClick(this, ClickedPart::Button);
+    NotifyClick(ClickedPart::Button);
 }
 
 void TKXLine::ValueClick()
 {
-    NotifyClick(this, ClickedPart::Value);
+    NotifyClick(ClickedPart::Value);
 }
 
 void TKXLine::ControlClicked(const TKXControl &control)
@@ -76,15 +70,10 @@ void TKXLine::ControlClicked(const TKXControl &control)
         ValueClick();
 }
 
-void TKXLine::SetClickHandler(ClickHandler handler)
+void TKXLine::NotifyClick(ClickedPart part)
 {
-    ClickHandlerSlot() = std::move(handler);
-}
-
-void TKXLine::NotifyClick(TKXLine *line, ClickedPart part)
-{
-    if (const ClickHandler &handler = ClickHandlerSlot())
-        handler(line, part);
+    if (FReport)
+        FReport->LineClicked(*this, part);
 }
 
 // --- TKXListTop ---
@@ -99,7 +88,7 @@ TKXListTop::TKXListTop(const QString &kind, const QString &rest, QObject *owner)
 void TKXListTop::SetParent(QWidget *parent)
 {
     TKXLine::SetParent(parent);
-    RestLbl.SetParent(parent);
+    RestLbl.SetParent(parent, this);
     // Label widths are known only once the widgets exist.
     if (parent)
         AlignLine();
@@ -130,18 +119,15 @@ TKXCriterion::TKXCriterion(const QString &field, const QString &compare, const Q
     FieldLbl.SetUpArrowCursor(true);
     ComparisonLbl.SetUpArrowCursor(true);
     Value2Lbl.SetUpArrowCursor(true);
-    FieldLbl.SetClickTarget(this);
-    ComparisonLbl.SetClickTarget(this);
-    Value2Lbl.SetClickTarget(this);
 }
 
 void TKXCriterion::SetParent(QWidget *parent)
 {
     TKXLine::SetParent(parent);
-    FieldLbl.SetParent(parent);
-    ComparisonLbl.SetParent(parent);
-    AndLbl.SetParent(parent);
-    Value2Lbl.SetParent(parent);
+    FieldLbl.SetParent(parent, this);
+    ComparisonLbl.SetParent(parent, this);
+    AndLbl.SetParent(parent, this);
+    Value2Lbl.SetParent(parent, this);
     // Label widths are known only once the widgets exist.
     if (parent)
         AlignLine();
@@ -174,12 +160,12 @@ void TKXCriterion::AlignLine()
 
 void TKXCriterion::FieldClick()
 {
-    NotifyClick(this, ClickedPart::Field);
+    NotifyClick(ClickedPart::Field);
 }
 
 void TKXCriterion::CompareClick()
 {
-    NotifyClick(this, ClickedPart::Comparison);
+    NotifyClick(ClickedPart::Comparison);
 }
 
 void TKXCriterion::ControlClicked(const TKXControl &control)
@@ -190,7 +176,7 @@ void TKXCriterion::ControlClicked(const TKXControl &control)
         CompareClick();
     else if (&control == &Value2Lbl)
         // The value editor, for the second value.
-        NotifyClick(this, ClickedPart::Value2);
+        NotifyClick(ClickedPart::Value2);
     else
         TKXLine::ControlClicked(control);
 }

@@ -4,12 +4,13 @@
 
 #include <QString>
 
-#include <functional>
-
-class QWidget;
+class QFont;
 class QObject;
+class QWidget;
 
 namespace korvex {
+
+class TKXReport;
 
 // The vocabulary indexes of a line's texts: their positions in ListKindTexts() and
 // ComparisonTexts(), which report files and SQL generation work with.
@@ -24,7 +25,7 @@ inline const QString kUnsetValue = QStringLiteral("__");
 
 // One line of a report: at the same time a piece of the selection tree and one row of the
 // visual editor. Its content is held in its captions.
-class KORVEXRT_EXPORT TKXLine : public TKXClickTarget
+class KORVEXCORE_EXPORT TKXLine : public TKXClickTarget
 {
 public:
     // Button: width 23, height 18, up-arrow cursor; ValueLbl caption = text.
@@ -48,27 +49,29 @@ public:
     virtual void SetTop(int top);
     virtual void SetFont(const QFont &font);
     virtual void AlignLine() = 0;
-    // Click handlers of the shown row; their behaviour belongs to the selection dialog,
-    // which installs it through SetClickHandler.
+    enum class ClickedPart { Button, Value, Field, Comparison, Value2 };
+    // Click handlers of the shown row; what they do belongs to the row host of the report
+    // that holds the line (the selection dialog).
     virtual void ButtonClick();
     virtual void ValueClick();
     // Routes a click on one of the row's controls to its handler.
     void ControlClicked(const TKXControl &control) override;
 
-    enum class ClickedPart { Button, Value, Field, Comparison, Value2 };
-    using ClickHandler = std::function<void(TKXLine *line, ClickedPart part)>;
-    // The dialog's handler for clicks on shown rows (none by default).
-    static void SetClickHandler(ClickHandler handler);
+    // The report that holds the line; set when the report takes it.
+    TKXReport *Report() const { return FReport; }
 
 protected:
-    static void NotifyClick(TKXLine *line, ClickedPart part);
+    void NotifyClick(ClickedPart part);
 
 private:
+    friend class TKXReport;
+
     QObject *FOwner;
+    TKXReport *FReport = nullptr;
 };
 
 // A line that opens a nested list: list kind, then "of the following apply:".
-class KORVEXRT_EXPORT TKXListTop : public TKXLine
+class KORVEXCORE_EXPORT TKXListTop : public TKXLine
 {
 public:
     TKXListTop(const QString &kind, const QString &rest, QObject *owner);
@@ -83,7 +86,7 @@ public:
 
 // A criterion: field, comparison, value and, for the range comparisons, "and" and a
 // second value.
-class KORVEXRT_EXPORT TKXCriterion : public TKXLine
+class KORVEXCORE_EXPORT TKXCriterion : public TKXLine
 {
 public:
     TKXCriterion(const QString &field, const QString &compare, const QString &value1,

@@ -2,7 +2,8 @@
 
 #include "rtl/Exception.h"
 
-#include <QWidget>
+#include <algorithm>
+
 
 namespace korvex {
 
@@ -15,13 +16,14 @@ constexpr int kIndent = 30;
 
 TKXReport::TKXReport(QObject *owner)
     : OwnerComponent(owner)
-    , TopLine(std::make_unique<TKXListTop>(QString(), QString(), owner))
+    , FTopLine(std::make_unique<TKXListTop>(QString(), QString(), owner))
 {
-    TopLine->Level = 1;
-    TopLine->LineBtn.SetTag(-1);
-    TopLine->SetTop(-kRowHeight);
-    TopLine->LineBtn.SetLeft(0);
-    CurrentLine = TopLine.get();
+    FTopLine->Level = 1;
+    FTopLine->LineBtn.SetTag(-1);
+    FTopLine->SetTop(-kRowHeight);
+    FTopLine->LineBtn.SetLeft(0);
+    Adopt(*FTopLine);
+    FCurrentLine = FTopLine.get();
 }
 
 TKXReport::~TKXReport()
@@ -40,9 +42,11 @@ std::unique_ptr<TKXLine> TKXReport::Put(int index, std::unique_ptr<TKXLine> line
 {
     if (!line)
         throw platform::EInvalidOperation(QStringLiteral("Put: no line to store"));
-    if (Get(index) == CurrentLine)
-        CurrentLine = TopLine.get();
+    if (Get(index) == FCurrentLine)
+        FCurrentLine = FTopLine.get();
+    Adopt(*line);
     std::swap(FLines[std::size_t(index)], line);
+    line->FReport = nullptr;
     return line;
 }
 
@@ -53,14 +57,14 @@ TKXLine *TKXReport::Last() const
 
 void TKXReport::Delete(int index)
 {
-    if (Get(index) == CurrentLine)
-        CurrentLine = TopLine.get();
+    if (Get(index) == FCurrentLine)
+        FCurrentLine = FTopLine.get();
     FLines.erase(FLines.begin() + index);
 }
 
 void TKXReport::Clear()
 {
-    CurrentLine = TopLine.get();
+    FCurrentLine = FTopLine.get();
     FLines.clear();
 }
 
@@ -68,7 +72,7 @@ void TKXReport::NewLine(std::unique_ptr<TKXLine> line, int offset, bool show)
 {
     if (!line)
         throw platform::EInvalidOperation(QStringLiteral("NewLine: no line to insert"));
-    TKXLine &current = *CurrentLine;
+    TKXLine &current = *FCurrentLine;
     const int index = current.LineBtn.Tag() + 1;
     if (index < 0 || index > Count())
         platform::ListIndexError(index);
@@ -78,15 +82,16 @@ void TKXReport::NewLine(std::unique_ptr<TKXLine> line, int offset, bool show)
     line->SetTop(current.LineBtn.Top());
     line->LineBtn.SetTag(current.LineBtn.Tag());
     TKXLine *inserted = line.get();
+    Adopt(*inserted);
     FLines.insert(FLines.begin() + index, std::move(line));
 
     if (show) {
         // The layout needs the final font, and the widgets need the layout.
-        if (FRowParent)
-            inserted->SetFont(FLinkFont);
+        if (FRowHost)
+            inserted->SetFont(FRowHost->LinkFont());
         inserted->AlignLine();
-        if (FRowParent)
-            inserted->SetParent(FRowParent);
+        if (FRowHost)
+            inserted->SetParent(FRowHost->RowParent());
     }
     UpdateList(index, TUpdateAction::New, 1);
 }
@@ -109,8 +114,8 @@ void TKXReport::UpdateList(int index, TUpdateAction action, int count)
 
 void TKXReport::DeleteLines()
 {
-    const int level = CurrentLine->Level;
-    const int i = CurrentLine->LineBtn.Tag();
+    const int level = FCurrentLine->Level;
+    const int i = FCurrentLine->LineBtn.Tag();
     int removed;
     if (!Get(i)->IsListTop()) {
         Delete(i);
@@ -129,7 +134,7 @@ void TKXReport::DeleteLines()
         }
     }
 
-    CurrentLine = TopLine.get();
+    FCurrentLine = FTopLine.get();
     if (start <= Count() - 1)
         UpdateList(start, TUpdateAction::Delete, removed);
 }
@@ -143,10 +148,10 @@ int TKXReport::DeleteList(int a)
     int end = a + 1;
     while (end < Count() && FLines[std::size_t(end)]->Level > level)
         ++end;
-    if (CurrentLine != TopLine.get()) {
+    if (FCurrentLine != FTopLine.get()) {
         for (int k = a; k < end; ++k) {
-            if (FLines[std::size_t(k)].get() == CurrentLine)
-                CurrentLine = TopLine.get();
+            if (FLines[std::size_t(k)].get() == FCurrentLine)
+                FCurrentLine = FTopLine.get();
         }
     }
     FLines.erase(FLines.begin() + a, FLines.begin() + end);
@@ -165,10 +170,27 @@ bool TKXReport::ListIsEmpty(int a) const
     return a == Count() || FLines[std::size_t(a)]->Level < child;
 }
 
-void TKXReport::SetRowParent(QWidget *parent, const QFont &linkFont)
+void TKXReport::SetCurrentLine(TKXLine *line)
 {
-    FRowParent = parent;
-    FLinkFont = linkFont;
+    // A line of the report sits at the index its button tag holds, unless Delete or Put
+    // left the numbering behind.
+    const auto isEntry = [this](const TKXLine *candidate) {
+        const int index = candidate->LineBtn.Tag();
+        if (index >= 0 && index < Count() && FLines[std::size_t(index)].get() == candidate)
+            return true;
+        return std::any_of(FLines.begin(), FLines.end(),
+                           [candidate](const auto &entry) { return entry.get() == candidate; });
+    };
+    const bool known = line == FTopLine.get() || (line && line->FReport == this && isEntry(line));
+    if (!known)
+        throw platform::EInvalidOperation(QStringLiteral("The line is not part of this report"));
+    FCurrentLine = line;
+}
+
+void TKXReport::LineClicked(TKXLine &line, TKXLine::ClickedPart part)
+{
+    if (FRowHost)
+        FRowHost->LineClicked(line, part);
 }
 
 } // namespace korvex

@@ -2,7 +2,6 @@
 
 #include "report/KXLine.h"
 
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -11,13 +10,27 @@
 
 namespace korvex {
 
-namespace platform { class TIniFile; }
 class TKorvex;
 class TKXReportType;
 
+// Where the shown rows of a report live and where clicks on them go: the selection dialog.
+class KORVEXCORE_EXPORT TKXRowHost
+{
+public:
+    // The container of the rows (the dialog's scroll box).
+    virtual QWidget *RowParent() const = 0;
+    // The font of the rows' clickable words.
+    virtual const QFont &LinkFont() const = 0;
+    // A click on a control of a shown row of the report.
+    virtual void LineClicked(TKXLine &line, TKXLine::ClickedPart part) = 0;
+
+protected:
+    ~TKXRowHost() = default;
+};
+
 // A report: the flat list of lines in display order (nesting by Level), its name, report
 // type and sort fields. The report owns its lines.
-class KORVEXRT_EXPORT TKXReport
+class KORVEXCORE_EXPORT TKXReport
 {
 public:
     explicit TKXReport(QObject *owner);
@@ -32,12 +45,13 @@ public:
     const TKXReportType *RepType = nullptr;
     // Field identifiers TABLE->FIELD in sort order.
     QStringList SortFields;
-    // The line on which the next edit acts.
-    TKXLine *CurrentLine;
+
+    // The line on which the next edit acts: TopLine or a line of the report.
+    TKXLine *CurrentLine() const { return FCurrentLine; }
+    // EInvalidOperation for a line that is neither TopLine nor in the report.
+    void SetCurrentLine(TKXLine *line);
     // Stands for the top sentence: never in the list, never shown; level 1, tag -1, top -20.
-    std::unique_ptr<TKXListTop> TopLine;
-    // Held only while SaveToFile or LoadFromFile run.
-    platform::TIniFile *ReportIni = nullptr;
+    TKXListTop *TopLine() const { return FTopLine.get(); }
 
     int Count() const { return int(FLines.size()); }
     // EListError outside 0..Count-1.
@@ -60,9 +74,12 @@ public:
     // Renumbers and moves the rows from index to the end.
     void UpdateList(int index, TUpdateAction action, int count);
 
-    // Where shown rows go and the font of their clickable labels (the dialog's scroll box and
-    // template label). Without a parent, NewLine with show set only lays the row out.
-    void SetRowParent(QWidget *parent, const QFont &linkFont);
+    // Where shown rows go and where their clicks are reported. Without a host, NewLine with
+    // show set only lays the row out, and clicks go nowhere.
+    void SetRowHost(TKXRowHost *host) { FRowHost = host; }
+    TKXRowHost *RowHost() const { return FRowHost; }
+    // Called by a line of the report when one of its shown controls is clicked.
+    void LineClicked(TKXLine &line, TKXLine::ClickedPart part);
 
     // --- SQL generation ---
 
@@ -92,10 +109,12 @@ public:
 private:
     int DeleteList(int a);
     bool ListIsEmpty(int a) const;
+    void Adopt(TKXLine &line) { line.FReport = this; }
 
+    std::unique_ptr<TKXListTop> FTopLine;
+    TKXLine *FCurrentLine;
     std::vector<std::unique_ptr<TKXLine>> FLines;
-    QPointer<QWidget> FRowParent;
-    QFont FLinkFont;
+    TKXRowHost *FRowHost = nullptr;
 };
 
 } // namespace korvex

@@ -22,26 +22,6 @@ const QString kInfo = QStringLiteral("This file is made by TKorvex v1.5. Do not 
 // Ends a slot: the currency sign (byte 0xA4 in the file), the slot digit and ";".
 constexpr QChar kSlotEnd(0x00A4);
 
-// Holds the INI object in the report's ReportIni for the duration of one file operation.
-class TReportIniScope
-{
-public:
-    TReportIniScope(TKXReport &report, const QString &fileName)
-        : FReport(report)
-        , FIni(fileName)
-    {
-        FReport.ReportIni = &FIni;
-    }
-    ~TReportIniScope() { FReport.ReportIni = nullptr; }
-    TReportIniScope(const TReportIniScope &) = delete;
-    TReportIniScope &operator=(const TReportIniScope &) = delete;
-
-    platform::TIniFile &Ini() { return FIni; }
-
-private:
-    TKXReport &FReport;
-    platform::TIniFile FIni;
-};
 
 void AddSlot(QString &value, char digit, const QString &text)
 {
@@ -141,7 +121,7 @@ QString EmptyListMessage(int key, const QString &path)
 // could not be converted to SQL.
 void CheckPlace(const TKXReport &report, int offset, int key, const QString &path)
 {
-    const qint64 level = qint64(report.CurrentLine->Level) + offset;
+    const qint64 level = qint64(report.CurrentLine()->Level) + offset;
     const TKXLine *previous = report.Count() > 0 ? report.Last() : nullptr;
     const int deepest = !previous ? 1 : previous->IsListTop() ? previous->Level + 1 : previous->Level;
     if (previous && previous->IsListTop() && level != deepest)
@@ -178,8 +158,7 @@ void TKXReport::SaveToFile(const QString &fileName, int topKind, const QStringLi
         where << WhereValue(line, listKinds, comparisons, component);
     }
 
-    TReportIniScope scope(*this, component.FileDir() + fileName);
-    platform::TIniFile &ini = scope.Ini();
+    platform::TIniFile ini(component.FileDir() + fileName);
     ini.EraseSection(kWhere);
     ini.EraseSection(kOrderBy);
     ini.WriteString(kMisc, QStringLiteral("Info"), kInfo);
@@ -201,15 +180,14 @@ void TKXReport::LoadFromFile(const QString &fileName, int &topKind, QString &rep
     if (!platform::FileExists(path))
         throw EReportNotFound(FmtLoadStr(sReportFileNotFound, {path}));
 
-    TReportIniScope scope(*this, path);
-    const platform::TIniFile &ini = scope.Ini();
+    const platform::TIniFile ini(path);
     reportTypeName = ini.ReadString(kMisc, QStringLiteral("ReportType"), QString());
     topKind = ini.ReadInteger(kMisc, QStringLiteral("Top"), 0);
     ReportName = ini.ReadString(kMisc, QStringLiteral("Name"), QString());
 
     Clear();
     const TKXFields &fields = *component.Fields();
-    int prev = TopLine->Level;
+    int prev = TopLine()->Level;
     int lastKey = 0;
     for (int n = 0; ini.ValueExists(kWhere, QString::number(n)); lastKey = ++n) {
         const QString value = ini.ReadString(kWhere, QString::number(n), QString());
@@ -240,7 +218,7 @@ void TKXReport::LoadFromFile(const QString &fileName, int &topKind, QString &rep
             NewLine(std::move(line), level - prev, show);
         }
         if (Count() > 0)
-            CurrentLine = Last();
+            FCurrentLine = Last();
         prev = level;
     }
     if (Count() > 0 && Last()->IsListTop())

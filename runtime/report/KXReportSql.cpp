@@ -3,7 +3,7 @@
 #include "report/KXReport.h"
 
 #include "core/Korvex.h"
-#include "gui/MessageHook.h"
+#include "rtl/MessageHook.h"
 #include "rtl/Exception.h"
 #include "rtl/StringUtils.h"
 #include "support/KXStrings.h"
@@ -184,7 +184,7 @@ void WriteCriteria(const TKXReport &report, const TKXFields &fields, const QStri
         const TKXLine *Line;
         qsizetype Kind;
     };
-    const TKXLine *bottom = report.TopLine.get();
+    const TKXLine *bottom = report.TopLine();
     std::vector<TOpenList> open{{bottom, kindOf(bottom)}};
     QString opening = openingOf(open.back().Kind);
     QString closing;
@@ -369,7 +369,7 @@ bool TKXReport::VisualToSQL(QStringList &sql, int topKind, const QStringList &li
     sql.clear();
     if (topKind < 0 || topKind >= listKinds.size())
         platform::ListIndexError(topKind);
-    TTopLineAsBottom bottom(*TopLine, listKinds.at(topKind));
+    TTopLineAsBottom bottom(*TopLine(), listKinds.at(topKind));
     try {
         WriteStatement(*this, sql, listKinds, comparisons, component);
     } catch (...) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "korvexrt_export.h"
+#include "korvexcore_export.h"
 
 #include <QString>
 #include <QStringList>
@@ -30,12 +30,12 @@ enum KXStringId : int {
 };
 
 // The text of id; empty for ids without text.
-KORVEXRT_EXPORT QString LoadStr(int id);
+KORVEXCORE_EXPORT QString LoadStr(int id);
 // The text of id with its "%s" placeholders filled in order.
-KORVEXRT_EXPORT QString FmtLoadStr(int id, const QStringList &args);
+KORVEXCORE_EXPORT QString FmtLoadStr(int id, const QStringList &args);
 
 // The list kinds (strings 21..23) and comparisons (27..35) in index order.
-KORVEXRT_EXPORT QStringList ListKindTexts();
-KORVEXRT_EXPORT QStringList ComparisonTexts();
+KORVEXCORE_EXPORT QStringList ListKindTexts();
+KORVEXCORE_EXPORT QStringList ComparisonTexts();
 
 } // namespace korvex

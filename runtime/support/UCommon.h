@@ -1,6 +1,6 @@
 #pragma once
 
-#include "korvexrt_export.h"
+#include "korvexcore_export.h"
 
 #include <QString>
 
@@ -10,11 +10,11 @@ class QObject;
 namespace korvex {
 
 // "Owner.Component.PropName - Title"; an owner-less component gives an empty owner name.
-KORVEXRT_EXPORT QString GetPropDlgCaption(const QObject *component, const QString &propName,
+KORVEXCORE_EXPORT QString GetPropDlgCaption(const QObject *component, const QString &propName,
                                           const QString &title);
 
 // Makes a display label usable inside a double-quoted SQL alias: the leading run of
 // spaces and every double quote become "_".
-KORVEXRT_EXPORT QString ReplaceInvalidChars(const QString &s);
+KORVEXCORE_EXPORT QString ReplaceInvalidChars(const QString &s);
 
 } // namespace korvex

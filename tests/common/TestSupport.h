@@ -2,7 +2,7 @@
 
 // Helpers shared by the test binaries.
 
-#include "gui/MessageHook.h"
+#include "rtl/MessageHook.h"
 
 #include <QByteArray>
 #include <QFile>

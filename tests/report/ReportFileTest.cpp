@@ -52,8 +52,8 @@ public:
 // Appends a line at the end of the report with the given level, as the loader does.
 void Append(TKXReport &r, std::unique_ptr<TKXLine> line, int level)
 {
-    r.CurrentLine = r.Count() > 0 ? r.Last() : r.TopLine.get();
-    r.NewLine(std::move(line), level - r.CurrentLine->Level, false);
+    r.SetCurrentLine(r.Count() > 0 ? r.Last() : r.TopLine());
+    r.NewLine(std::move(line), level - r.CurrentLine()->Level, false);
 }
 
 void Criterion(TKXReport &r, int level, const QString &field, int comparison, const QString &v1,
@@ -157,7 +157,6 @@ TEST(ReportFileTest, BigCustomersIsWrittenByteForByteAndReadBack)
         TKXReport report(nullptr);
         BuildBigCustomers(report, c.K);
         Save(report, c.K, QStringLiteral("Korvex11.KXR"));
-        EXPECT_EQ(report.ReportIni, nullptr);
     }
     EXPECT_EQ(ReadBytes(dir.File(QStringLiteral("Korvex11.KXR"))), FileBytes(kBigCustomers));
 
@@ -175,8 +174,7 @@ TEST(ReportFileTest, BigCustomersIsWrittenByteForByteAndReadBack)
                                                "L1 any|of the following apply:\n"
                                                "C2 City|is equal to|Oslo|__\n"
                                                "C2 Amount|is between|100|200"));
-    EXPECT_EQ(loaded.CurrentLine, loaded.Last());
-    EXPECT_EQ(loaded.ReportIni, nullptr);
+    EXPECT_EQ(loaded.CurrentLine(), loaded.Last());
     EXPECT_EQ(loaded.RepType, nullptr); // the caller sets it
 
     loaded.RepType = c.K.ReportTypes()->Items(0);
@@ -238,7 +236,7 @@ TEST(ReportFileTest, LoadsTheWindowsFileAndSavesOverItInPlace)
     report.RepType = c.K.ReportTypes()->Items(0);
     report.ReportName = QStringLiteral("Cafés");
     report.SortFields.clear();
-    report.CurrentLine = report.TopLine.get();
+    report.SetCurrentLine(report.TopLine());
     report.Delete(3);
     Save(report, c.K, QStringLiteral("Korvex11.KXR"), 1);
     EXPECT_EQ(ReadBytes(dir.File(QStringLiteral("Korvex11.KXR"))),
@@ -294,7 +292,7 @@ TEST(ReportFileTest, SavingFewerLinesLeavesNoStaleKeys)
     const Loaded l = Load(loaded, c.K, QStringLiteral("Korvex11.KXR"));
     EXPECT_EQ(loaded.Count(), 0);
     EXPECT_TRUE(loaded.SortFields.isEmpty());
-    EXPECT_EQ(loaded.CurrentLine, loaded.TopLine.get());
+    EXPECT_EQ(loaded.CurrentLine(), loaded.TopLine());
     EXPECT_EQ(l.TopKind, 0);
 }
 
@@ -335,7 +333,6 @@ TEST(ReportFileTest, SaveWithAFieldMissingFromFieldsLeavesTheFileAlone)
     MessageCapture messages;
     EXPECT_THROW(Save(report, c.K, QStringLiteral("Korvex11.KXR")), platform::EAbort);
     EXPECT_EQ(messages.Messages.size(), 1);
-    EXPECT_EQ(report.ReportIni, nullptr);
     EXPECT_EQ(ReadBytes(path), FileBytes(kBigCustomers));
     EXPECT_EQ(QDir(dir.Path()).entryList(QDir::Files), QStringList({QStringLiteral("Korvex11.KXR")}));
 }
@@ -385,7 +382,6 @@ TEST(ReportFileTest, UnsavableValuesLeaveTheOldFile)
             else
                 EXPECT_EQ(e.Message(), tc.message);
         }
-        EXPECT_EQ(report.ReportIni, nullptr);
         EXPECT_EQ(ReadBytes(path), FileBytes(kBigCustomers));
         EXPECT_EQ(QDir(dir.Path()).entryList(QDir::Files), QStringList({QStringLiteral("Korvex11.KXR")}));
     }
@@ -407,7 +403,6 @@ TEST(ReportFileTest, MissingFileRaisesReportNotFoundAndChangesNothing)
     }
     EXPECT_EQ(report.ReportName, QStringLiteral("kept"));
     EXPECT_EQ(Describe(report), QStringLiteral("C1 City|is equal to|kept|__"));
-    EXPECT_EQ(report.ReportIni, nullptr);
     EXPECT_TRUE(QDir(dir.Path()).entryList(QDir::Files).isEmpty());
 }
 
@@ -519,7 +514,6 @@ TEST(ReportFileTest, DamagedFiles)
             EXPECT_EQ(l.ReportType, tc.reportType);
             EXPECT_TRUE(report.SortFields.isEmpty());
         }
-        EXPECT_EQ(report.ReportIni, nullptr);
         EXPECT_EQ(ReadBytes(path), tc.bytes);
     }
 }

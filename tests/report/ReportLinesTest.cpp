@@ -64,14 +64,14 @@ struct Row
 void Build(TKXReport &report, const std::vector<Row> &rows)
 {
     for (const Row &row : rows) {
-        report.CurrentLine = report.Count() == 0 ? report.TopLine.get() : report.Last();
-        const int offset = row.level - report.CurrentLine->Level;
+        report.SetCurrentLine(report.Count() == 0 ? report.TopLine() : report.Last());
+        const int offset = row.level - report.CurrentLine()->Level;
         if (row.list)
             report.NewLine(ListTop(QString::fromLatin1(row.name)), offset, false);
         else
             report.NewLine(Criterion(QString::fromLatin1(row.name)), offset, false);
     }
-    report.CurrentLine = report.TopLine.get();
+    report.SetCurrentLine(report.TopLine());
 }
 
 QStringList Names(const TKXReport &report)
@@ -88,13 +88,13 @@ TEST(ReportLinesTest, NewReportHasOnlyTheTopLine)
 {
     TKXReport report(nullptr);
     EXPECT_EQ(report.Count(), 0);
-    EXPECT_EQ(report.CurrentLine, report.TopLine.get());
-    EXPECT_EQ(report.TopLine->Level, 1);
-    EXPECT_EQ(report.TopLine->LineBtn.Tag(), -1);
-    EXPECT_EQ(report.TopLine->LineBtn.Top(), -20);
-    EXPECT_EQ(report.TopLine->LineBtn.Left(), 0);
-    EXPECT_EQ(report.TopLine->ValueLbl.Caption(), QString());
-    EXPECT_EQ(report.TopLine->RestLbl.Caption(), QString());
+    EXPECT_EQ(report.CurrentLine(), report.TopLine());
+    EXPECT_EQ(report.TopLine()->Level, 1);
+    EXPECT_EQ(report.TopLine()->LineBtn.Tag(), -1);
+    EXPECT_EQ(report.TopLine()->LineBtn.Top(), -20);
+    EXPECT_EQ(report.TopLine()->LineBtn.Left(), 0);
+    EXPECT_EQ(report.TopLine()->ValueLbl.Caption(), QString());
+    EXPECT_EQ(report.TopLine()->RestLbl.Caption(), QString());
     EXPECT_TRUE(report.ReportName.isEmpty());
     EXPECT_EQ(report.RepType, nullptr);
     EXPECT_TRUE(report.SortFields.isEmpty());
@@ -107,7 +107,7 @@ TEST(ReportLinesTest, NewListFromTheTopSentence)
     report.NewLine(ListTop(), 0, false);
 
     ASSERT_EQ(report.Count(), 2);
-    EXPECT_EQ(report.CurrentLine, report.TopLine.get());
+    EXPECT_EQ(report.CurrentLine(), report.TopLine());
     const TKXLine *top = report.Get(0);
     EXPECT_TRUE(top->IsListTop());
     EXPECT_EQ(top->Level, 1);
@@ -129,7 +129,7 @@ TEST(ReportLinesTest, InsertingAtTheTopPushesEveryRowDown)
     Build(report, {{1, false, "a"}, {1, true, "B"}, {2, false, "c"}});
     const TKXLine *oldFirst = report.Get(0);
 
-    report.CurrentLine = report.TopLine.get();
+    report.SetCurrentLine(report.TopLine());
     report.NewLine(Criterion(QStringLiteral("new")), 0, false);
 
     EXPECT_EQ(Names(report), QStringList({"new", "a", "B", "c"}));
@@ -144,14 +144,14 @@ TEST(ReportLinesTest, InsertingAfterALineInTheMiddle)
     Build(report, {{1, true, "A"}, {2, false, "b"}, {1, false, "c"}});
 
     // A new list inside list A, directly after its first criterion: criterion, then list top.
-    report.CurrentLine = report.Get(1);
+    report.SetCurrentLine(report.Get(1));
     report.NewLine(Criterion(QStringLiteral("inner")), 1, false);
     report.NewLine(ListTop(QStringLiteral("D")), 0, false);
 
     EXPECT_EQ(Names(report), QStringList({"A", "b", "D", "inner", "c"}));
     EXPECT_EQ(report.Get(2)->Level, 2);
     EXPECT_EQ(report.Get(3)->Level, 3);
-    EXPECT_EQ(report.CurrentLine, report.Get(1));
+    EXPECT_EQ(report.CurrentLine(), report.Get(1));
     ExpectInvariants(report);
 }
 
@@ -197,10 +197,10 @@ TEST(ReportLinesTest, DeleteLinesRemovesTheLineItsDependantsAndEmptyLists)
         SCOPED_TRACE(c.what);
         TKXReport report(nullptr);
         Build(report, c.rows);
-        report.CurrentLine = report.Get(c.current);
+        report.SetCurrentLine(report.Get(c.current));
         report.DeleteLines();
         EXPECT_EQ(Names(report), c.remaining);
-        EXPECT_EQ(report.CurrentLine, report.TopLine.get());
+        EXPECT_EQ(report.CurrentLine(), report.TopLine());
         ExpectInvariants(report);
     }
 }
@@ -235,23 +235,23 @@ TEST(ReportLinesTest, ListAccessAndRemoval)
 
     // Put hands the old line back instead of destroying it; the current line must be one
     // of the report's.
-    report.CurrentLine = report.Get(1);
+    report.SetCurrentLine(report.Get(1));
     std::unique_ptr<TKXLine> old = report.Put(1, Criterion(QStringLiteral("x")));
-    EXPECT_EQ(report.CurrentLine, report.TopLine.get());
+    EXPECT_EQ(report.CurrentLine(), report.TopLine());
     EXPECT_EQ(old->ValueLbl.Caption(), QStringLiteral("b"));
     EXPECT_EQ(Names(report), QStringList({"a", "x", "c"}));
 
     // Delete does not renumber.
-    report.CurrentLine = report.Get(0);
+    report.SetCurrentLine(report.Get(0));
     report.Delete(0);
     EXPECT_EQ(Names(report), QStringList({"x", "c"}));
     EXPECT_EQ(report.Get(1)->LineBtn.Tag(), 2);
-    EXPECT_EQ(report.CurrentLine, report.TopLine.get());
+    EXPECT_EQ(report.CurrentLine(), report.TopLine());
 
-    report.CurrentLine = report.Last();
+    report.SetCurrentLine(report.Last());
     report.Clear();
     EXPECT_EQ(report.Count(), 0);
-    EXPECT_EQ(report.CurrentLine, report.TopLine.get());
+    EXPECT_EQ(report.CurrentLine(), report.TopLine());
     EXPECT_EQ(report.ReportName, QStringLiteral("Customers"));
     EXPECT_EQ(report.SortFields, QStringList({"CUSTOMER.DB->NAME"}));
     try {
@@ -311,7 +311,7 @@ TEST(ReportLinesTest, RowLayoutUsesFivePixelGaps)
 {
     TKXReport report(nullptr);
     report.NewLine(ListTop(), 0, true);
-    report.CurrentLine = report.Get(0);
+    report.SetCurrentLine(report.Get(0));
     report.NewLine(Criterion(QStringLiteral("1"), LoadStr(sIsBetween), QStringLiteral("2")), 1,
                    true);
 
@@ -348,30 +348,67 @@ TEST(ReportLinesTest, ValueExitWritesThePlaceholderForAnEmptyEntry)
     EXPECT_EQ(criterion->Value2Lbl.Caption(), QStringLiteral("__"));
 }
 
-TEST(ReportLinesTest, ClicksAreRoutedToTheInstalledHandler)
+// Records the clicks that reach it, as a dialog would.
+class TClickRecorder : public TKXRowHost
 {
-    std::vector<std::pair<TKXLine *, TKXLine::ClickedPart>> clicks;
-    TKXLine::SetClickHandler(
-        [&clicks](TKXLine *line, TKXLine::ClickedPart part) { clicks.emplace_back(line, part); });
-    auto criterion = Criterion();
-    auto top = ListTop();
-    criterion->LineBtn.Click();
-    criterion->FieldLbl.Click();
-    criterion->ComparisonLbl.Click();
-    criterion->ValueLbl.Click();
-    criterion->Value2Lbl.Click();
-    criterion->AndLbl.Click();
-    top->ValueLbl.Click();
-    top->RestLbl.Click();
-    TKXLine::SetClickHandler({});
-    criterion->FieldLbl.Click();
+public:
+    QWidget *RowParent() const override { return nullptr; }
+    const QFont &LinkFont() const override { std::abort(); }
+    void LineClicked(TKXLine &line, TKXLine::ClickedPart part) override
+    {
+        Clicks.emplace_back(&line, part);
+    }
 
+    std::vector<std::pair<TKXLine *, TKXLine::ClickedPart>> Clicks;
+};
+
+TEST(ReportLinesTest, ClicksGoToTheHostOfTheLinesOwnReport)
+{
+    // GIVEN two reports, each with its own host, and a line that belongs to none
+    TClickRecorder firstHost, secondHost;
+    TKXReport first(nullptr), second(nullptr);
+    first.SetRowHost(&firstHost);
+    second.SetRowHost(&secondHost);
+    Build(first, {{1, false, "f"}});
+    Build(second, {{1, true, "any"}, {2, false, "g"}});
+    auto *criterion = static_cast<TKXCriterion *>(first.Get(0));
+    criterion->ComparisonLbl.SetCaption(LoadStr(sIsBetween));
+    auto *top = static_cast<TKXListTop *>(second.Get(0));
+    auto loose = Criterion();
+
+    // WHEN their controls report clicks
+    for (const TKXControl *control : {&criterion->LineBtn, &criterion->FieldLbl,
+                                      &criterion->ComparisonLbl, &criterion->ValueLbl,
+                                      &criterion->Value2Lbl, &criterion->AndLbl})
+        criterion->ControlClicked(*control);
+    top->ControlClicked(top->ValueLbl);
+    top->ControlClicked(top->RestLbl);
+    loose->ControlClicked(loose->FieldLbl);
+
+    // THEN each report's host hears only its own lines, the passive words say nothing
     using P = TKXLine::ClickedPart;
-    const std::vector<std::pair<TKXLine *, P>> expected = {
-        {criterion.get(), P::Button}, {criterion.get(), P::Field},
-        {criterion.get(), P::Comparison}, {criterion.get(), P::Value},
-        {criterion.get(), P::Value2}, {top.get(), P::Value}};
-    EXPECT_EQ(clicks, expected);
+    const std::vector<std::pair<TKXLine *, P>> expectedFirst = {
+        {criterion, P::Button}, {criterion, P::Field}, {criterion, P::Comparison},
+        {criterion, P::Value}, {criterion, P::Value2}};
+    EXPECT_EQ(firstHost.Clicks, expectedFirst);
+    const std::vector<std::pair<TKXLine *, P>> expectedSecond = {{top, P::Value}};
+    EXPECT_EQ(secondHost.Clicks, expectedSecond);
+}
+
+TEST(ReportLinesTest, OnlyTheTopLineOrALineOfTheReportCanBeCurrent)
+{
+    TKXReport report(nullptr), other(nullptr);
+    Build(report, {{1, false, "a"}});
+    Build(other, {{1, false, "b"}});
+    auto loose = Criterion();
+    report.SetCurrentLine(report.Get(0));
+    EXPECT_EQ(report.CurrentLine(), report.Get(0));
+    for (TKXLine *stranger : {other.Get(0), static_cast<TKXLine *>(other.TopLine()),
+                              static_cast<TKXLine *>(loose.get()), static_cast<TKXLine *>(nullptr)})
+        EXPECT_THROW(report.SetCurrentLine(stranger), platform::EInvalidOperation);
+    EXPECT_EQ(report.CurrentLine(), report.Get(0));
+    report.SetCurrentLine(report.TopLine());
+    EXPECT_EQ(report.CurrentLine(), report.TopLine());
 }
 
 TEST(ReportLinesTest, AReportNeedsNoWindow)
@@ -380,14 +417,14 @@ TEST(ReportLinesTest, AReportNeedsNoWindow)
     TKXReport report(nullptr);
     report.NewLine(Criterion(), 1, true);
     report.NewLine(ListTop(), 0, true);
-    report.CurrentLine = report.Get(1);
+    report.SetCurrentLine(report.Get(1));
     report.NewLine(Criterion(QStringLiteral("v"), LoadStr(sIsBetween)), 0, false);
-    report.CurrentLine = report.Get(2);
+    report.SetCurrentLine(report.Get(2));
     report.DeleteLines();
 
-    std::vector<const TKXControl *> controls = {&report.TopLine->LineBtn,
-                                                &report.TopLine->ValueLbl,
-                                                &report.TopLine->RestLbl};
+    std::vector<const TKXControl *> controls = {&report.TopLine()->LineBtn,
+                                                &report.TopLine()->ValueLbl,
+                                                &report.TopLine()->RestLbl};
     for (int i = 0; i < report.Count(); ++i) {
         const TKXLine *line = report.Get(i);
         controls.push_back(&line->LineBtn);

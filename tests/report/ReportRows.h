@@ -40,8 +40,8 @@ inline TRowSpec List(int level, int kind)
 inline void BuildReport(TKXReport &report, const std::vector<TRowSpec> &rows)
 {
     for (const TRowSpec &row : rows) {
-        report.CurrentLine = report.Count() == 0 ? report.TopLine.get() : report.Last();
-        const int offset = row.Level - report.CurrentLine->Level;
+        report.SetCurrentLine(report.Count() == 0 ? report.TopLine() : report.Last());
+        const int offset = row.Level - report.CurrentLine()->Level;
         if (row.List) {
             report.NewLine(std::make_unique<TKXListTop>(row.Text, LoadStr(sOfTheFollowing),
                                                         report.OwnerComponent),
@@ -52,7 +52,7 @@ inline void BuildReport(TKXReport &report, const std::vector<TRowSpec> &rows)
                            offset, false);
         }
     }
-    report.CurrentLine = report.TopLine.get();
+    report.SetCurrentLine(report.TopLine());
 }
 
 } // namespace korvex::test

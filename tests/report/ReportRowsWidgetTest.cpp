@@ -1,6 +1,7 @@
 // Shown report rows: the widgets mirror what the line model holds.
 
 #include "report/KXReport.h"
+#include "report/KXRowWidgets.h"
 #include "rtl/Exception.h"
 #include "support/KXStrings.h"
 
@@ -12,6 +13,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <functional>
 #include <vector>
 
 using namespace korvex;
@@ -74,17 +76,35 @@ void ExpectLaidOut(const TKXLine &line)
     }
 }
 
+// The scroll box of a dialog in miniature: holds the rows and records their clicks.
+class TRowBox : public TKXRowHost
+{
+public:
+    TRowBox()
+    {
+        Box.resize(600, 400);
+        Font = Box.font();
+        Font.setBold(true);
+        Font.setUnderline(true);
+    }
+
+    QWidget *RowParent() const override { return const_cast<QWidget *>(&Box); }
+    const QFont &LinkFont() const override { return Font; }
+    void LineClicked(TKXLine &line, TKXLine::ClickedPart part) override
+    {
+        if (OnClick)
+            OnClick(line, part);
+    }
+
+    QWidget Box;
+    QFont Font;
+    std::function<void(TKXLine &, TKXLine::ClickedPart)> OnClick;
+};
+
 class ReportRowsWidgetTest : public ::testing::Test
 {
 protected:
-    ReportRowsWidgetTest()
-    {
-        Box.resize(600, 400);
-        LinkFont = Box.font();
-        LinkFont.setBold(true);
-        LinkFont.setUnderline(true);
-        Report.SetRowParent(&Box, LinkFont);
-    }
+    ReportRowsWidgetTest() { Report.SetRowHost(&Rows); }
 
     TKXCriterion *AddCriterion(int offset, const QString &compare, const QString &value1,
                                const QString &value2 = QStringLiteral("__"))
@@ -96,10 +116,17 @@ protected:
         return result;
     }
 
-    QWidget Box;
-    QFont LinkFont;
+    TRowBox Rows;
+    QWidget &Box = Rows.Box;
+    const QFont &LinkFont = Rows.Font;
     TKXReport Report{nullptr};
 };
+
+// Deferred deletions of row widgets run once control is back in the event loop.
+void ProcessDeferredDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 } // namespace
 
@@ -154,7 +181,7 @@ TEST_F(ReportRowsWidgetTest, ComparisonChangesShowAndHideTheValues)
 TEST_F(ReportRowsWidgetTest, EditsMoveAndResizeTheWidgets)
 {
     TKXCriterion *first = AddCriterion(0, LoadStr(sIsNotBetween), QStringLiteral("x"));
-    Report.CurrentLine = first;
+    Report.SetCurrentLine(first);
     TKXCriterion *second = AddCriterion(0, LoadStr(sIsEqualTo), QStringLiteral("y"));
 
     // A longer value widens its label and pushes the rest of the row to the right.
@@ -167,7 +194,7 @@ TEST_F(ReportRowsWidgetTest, EditsMoveAndResizeTheWidgets)
     ExpectLaidOut(*first);
 
     // A row inserted at the top moves the others down and renumbers their buttons.
-    Report.CurrentLine = Report.TopLine.get();
+    Report.SetCurrentLine(Report.TopLine());
     AddCriterion(0, LoadStr(sIsEqualTo), QStringLiteral("z"));
     EXPECT_EQ(first->LineBtn.Widget()->geometry(), QRect(0, 20, 23, 18));
     EXPECT_EQ(static_cast<QPushButton *>(second->LineBtn.Widget())->text(), QStringLiteral("2"));
@@ -176,8 +203,10 @@ TEST_F(ReportRowsWidgetTest, EditsMoveAndResizeTheWidgets)
 
     // Deleting a line takes its widgets with it.
     QPointer<QWidget> field = first->FieldLbl.Widget();
-    Report.CurrentLine = first;
+    Report.SetCurrentLine(first);
     Report.DeleteLines();
+    EXPECT_TRUE(field.isNull() || field->isHidden());
+    ProcessDeferredDeletes();
     EXPECT_TRUE(field.isNull());
     EXPECT_EQ(second->FieldLbl.Widget()->y(), 20);
 }
@@ -187,12 +216,12 @@ TEST_F(ReportRowsWidgetTest, ClicksOnTheWidgetsReachTheHandler)
     TKXCriterion *criterion = AddCriterion(0, LoadStr(sIsBetween), QStringLiteral("1"),
                                            QStringLiteral("2"));
     std::vector<TKXLine::ClickedPart> parts;
-    TKXLine::SetClickHandler([&parts, criterion](TKXLine *line, TKXLine::ClickedPart part) {
-        EXPECT_EQ(line, criterion);
+    Rows.OnClick = [&parts, criterion](TKXLine &line, TKXLine::ClickedPart part) {
+        EXPECT_EQ(&line, criterion);
         parts.push_back(part);
         if (part == TKXLine::ClickedPart::Value2)
             throw platform::EInvalidOperation(QStringLiteral("second value refused"));
-    });
+    };
     test::MessageCapture messages;
     QTest::mouseClick(criterion->LineBtn.Widget(), Qt::LeftButton);
     QTest::mouseClick(criterion->FieldLbl.Widget(), Qt::LeftButton);
@@ -202,11 +231,32 @@ TEST_F(ReportRowsWidgetTest, ClicksOnTheWidgetsReachTheHandler)
     QTest::mouseClick(criterion->FieldLbl.Widget(), Qt::RightButton);
     // An exception of the handler is shown, not thrown into the event loop.
     QTest::mouseClick(criterion->Value2Lbl.Widget(), Qt::LeftButton);
-    TKXLine::SetClickHandler({});
 
     using P = TKXLine::ClickedPart;
     EXPECT_EQ(parts, (std::vector<P>{P::Button, P::Field, P::Comparison, P::Value, P::Value2}));
     EXPECT_EQ(messages.Messages, QStringList{QStringLiteral("second value refused")});
+}
+
+TEST_F(ReportRowsWidgetTest, AClickMayDeleteItsOwnRow)
+{
+    // GIVEN two rows whose button click deletes the clicked row, as "Delete criterion" does
+    AddCriterion(0, LoadStr(sIsEqualTo), QStringLiteral("first"));
+    TKXCriterion *second = AddCriterion(0, LoadStr(sIsEqualTo), QStringLiteral("second"));
+    Rows.OnClick = [this](TKXLine &line, TKXLine::ClickedPart) {
+        Report.SetCurrentLine(&line);
+        Report.DeleteLines();
+    };
+    QPointer<QWidget> button = second->LineBtn.Widget();
+
+    // WHEN the user clicks the button of the first row (now row 1 after the insert at the top)
+    QTest::mouseClick(Report.Get(1)->LineBtn.Widget(), Qt::LeftButton);
+
+    // THEN the row is gone, the other row moved up, and the widget went after the click
+    ASSERT_EQ(Report.Count(), 1);
+    EXPECT_EQ(Report.Get(0), second);
+    EXPECT_EQ(button->geometry(), QRect(0, 0, 23, 18));
+    ProcessDeferredDeletes();
+    EXPECT_EQ(Box.findChildren<QPushButton *>().size(), 1);
 }
 
 TEST_F(ReportRowsWidgetTest, DestroyingTheReportRemovesItsWidgets)
@@ -214,7 +264,7 @@ TEST_F(ReportRowsWidgetTest, DestroyingTheReportRemovesItsWidgets)
     QPointer<QWidget> button;
     {
         TKXReport report(nullptr);
-        report.SetRowParent(&Box, LinkFont);
+        report.SetRowHost(&Rows);
         report.NewLine(std::make_unique<TKXCriterion>(QStringLiteral("f"), LoadStr(sIsEqualTo),
                                                       QStringLiteral("v"), QStringLiteral("__"),
                                                       nullptr),
@@ -226,8 +276,9 @@ TEST_F(ReportRowsWidgetTest, DestroyingTheReportRemovesItsWidgets)
                                                     nullptr),
                        0, false);
         EXPECT_EQ(report.Get(0)->LineBtn.Widget(), nullptr);
-        EXPECT_EQ(report.TopLine->LineBtn.Widget(), nullptr);
+        EXPECT_EQ(report.TopLine()->LineBtn.Widget(), nullptr);
     }
+    ProcessDeferredDeletes();
     EXPECT_TRUE(button.isNull());
     EXPECT_TRUE(Box.children().isEmpty());
 }
@@ -236,6 +287,7 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    korvex::InstallRowWidgets();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

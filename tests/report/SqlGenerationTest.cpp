@@ -45,7 +45,7 @@ QStringList Sql(TKXReport &report, int topKind, const TKorvex &component)
 {
     QStringList sql{QStringLiteral("left over")};
     EXPECT_TRUE(report.VisualToSQL(sql, topKind, ListKindTexts(), ComparisonTexts(), component));
-    EXPECT_EQ(report.TopLine->Level, 1);
+    EXPECT_EQ(report.TopLine()->Level, 1);
     return sql;
 }
 
@@ -109,7 +109,7 @@ TEST(SqlWorkedExamples, SelectionWithReportTypeJoinNestedListAndSorting)
     };
     EXPECT_EQ(Sql(report, All, component), expected);
     EXPECT_EQ(report.Count(), 4);
-    EXPECT_EQ(report.TopLine->ValueLbl.Caption(), QString());
+    EXPECT_EQ(report.TopLine()->ValueLbl.Caption(), QString());
 }
 
 TEST(SqlWorkedExamples, TopKindNoneWithoutReportType)
@@ -296,7 +296,7 @@ TEST_F(SqlGenerationTest, UnknownFieldShowsTheMessageClearsTheTextAndAborts)
 {
     TKXReport report(&Component);
     report.RepType = Names;
-    report.TopLine->ValueLbl.SetCaption(QStringLiteral("kept"));
+    report.TopLine()->ValueLbl.SetCaption(QStringLiteral("kept"));
     BuildReport(report, {Crit(1, "Name", Eq, "a"), List(1, Any), Crit(2, "Gone", Eq, "b")});
     test::MessageCapture messages;
     QStringList sql{QStringLiteral("old")};
@@ -311,8 +311,8 @@ TEST_F(SqlGenerationTest, UnknownFieldShowsTheMessageClearsTheTextAndAborts)
         "SQL before this error is corrected. \rPlease contact the author of the program");
     EXPECT_EQ(messages.Messages, QStringList{text});
     EXPECT_EQ(sql, QStringList());
-    EXPECT_EQ(report.TopLine->Level, 1);
-    EXPECT_EQ(report.TopLine->ValueLbl.Caption(), QStringLiteral("kept"));
+    EXPECT_EQ(report.TopLine()->Level, 1);
+    EXPECT_EQ(report.TopLine()->ValueLbl.Caption(), QStringLiteral("kept"));
     EXPECT_EQ(report.Count(), 3);
 }
 
@@ -346,7 +346,7 @@ TEST_F(SqlGenerationTest, BadArgumentsRaiseListErrorsAndLeaveTheTopLine)
             EXPECT_EQ(e.Message(), c.message);
         }
         EXPECT_EQ(sql, QStringList());
-        EXPECT_EQ(report.TopLine->Level, 1);
+        EXPECT_EQ(report.TopLine()->Level, 1);
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "korvexrt_export.h"
+#include "korvexcore_export.h"
 
 #include <QString>
 
@@ -32,12 +32,17 @@ struct TMessage
 // Shows the message and returns the modal result of the button chosen.
 using TMessageHandler = std::function<int(const TMessage &)>;
 
-// Installs handler and returns the previous one; an empty handler restores the default,
-// which shows a message box when a widget application runs and otherwise writes the text
-// to standard error and answers with the first button.
-KORVEXRT_EXPORT TMessageHandler SetMessageHandler(TMessageHandler handler);
+// Installs handler and returns the previous one; an empty handler restores the default.
+// The default of a program without widgets writes the text to standard error and answers
+// with the first button; the widget library replaces it with real message boxes.
+KORVEXCORE_EXPORT TMessageHandler SetMessageHandler(TMessageHandler handler);
+// The default used while no handler is installed (empty: standard error).
+KORVEXCORE_EXPORT void SetDefaultMessageHandler(TMessageHandler handler);
 
-KORVEXRT_EXPORT int MessageDlg(const QString &text, TMsgDlgType type, TMsgDlgButtons buttons);
-KORVEXRT_EXPORT void ShowMessage(const QString &text);
+KORVEXCORE_EXPORT int MessageDlg(const QString &text, TMsgDlgType type, TMsgDlgButtons buttons);
+KORVEXCORE_EXPORT void ShowMessage(const QString &text);
+
+// The modal result of the first of buttons (Yes, OK, No, Cancel in that order of preference).
+KORVEXCORE_EXPORT int FirstButtonResult(TMsgDlgButtons buttons);
 
 } // namespace korvex::platform

@@ -1,26 +1,18 @@
-#include "gui/MessageHook.h"
+// Real message boxes for the message hook, once a widget application runs.
+
+#include "rtl/MessageHook.h"
 
 #include <QApplication>
 #include <QMessageBox>
-
-#include <cstdio>
 
 namespace korvex::platform {
 
 namespace {
 
-int FirstButtonResult(TMsgDlgButtons buttons)
-{
-    if (buttons & mbYes) return mrYes;
-    if (buttons & mbOK) return mrOk;
-    if (buttons & mbNo) return mrNo;
-    if (buttons & mbCancel) return mrCancel;
-    return mrNone;
-}
-
-int DefaultHandler(const TMessage &message)
+int MessageBoxHandler(const TMessage &message)
 {
     if (!qobject_cast<QApplication *>(QCoreApplication::instance())) {
+        // No widgets in this process: the text goes to standard error instead.
         std::fprintf(stderr, "%s\n", qPrintable(QString(message.Text).replace(u'\r', u'\n')));
         return FirstButtonResult(message.Buttons);
     }
@@ -38,8 +30,10 @@ int DefaultHandler(const TMessage &message)
     case TMsgDlgType::Confirmation: icon = QMessageBox::Question; break;
     case TMsgDlgType::Custom: break;
     }
+    // The platform's carriage returns break lines.
     QMessageBox box(icon, QCoreApplication::applicationName(),
                     QString(message.Text).replace(u'\r', u'\n'), qtButtons);
+    box.setTextFormat(Qt::PlainText);
     switch (box.exec()) {
     case QMessageBox::Yes: return mrYes;
     case QMessageBox::No: return mrNo;
@@ -49,29 +43,12 @@ int DefaultHandler(const TMessage &message)
     }
 }
 
-TMessageHandler &CurrentHandler()
-{
-    static TMessageHandler handler;
-    return handler;
-}
+// Installed when the widget library is loaded.
+const bool kInstalled = [] {
+    SetDefaultMessageHandler(&MessageBoxHandler);
+    return true;
+}();
 
 } // namespace
-
-TMessageHandler SetMessageHandler(TMessageHandler handler)
-{
-    return std::exchange(CurrentHandler(), std::move(handler));
-}
-
-int MessageDlg(const QString &text, TMsgDlgType type, TMsgDlgButtons buttons)
-{
-    const TMessage message{text, type, buttons};
-    const TMessageHandler &handler = CurrentHandler();
-    return handler ? handler(message) : DefaultHandler(message);
-}
-
-void ShowMessage(const QString &text)
-{
-    MessageDlg(text, TMsgDlgType::Custom, mbOK);
-}
 
 } // namespace korvex::platform

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "korvexrt_export.h"
+
+#include "rtl/MessageHook.h"
+
+#include <QDialog>
+#include <QPointer>
+
+#include <functional>
+
+class QAbstractButton;
+class QPushButton;
+
+namespace korvex::platform {
+
+class TForm;
+
+// Shows a form modally; returns when the form has closed. Tests install their own to drive
+// dialogs; an application may restyle them.
+using TModalHandler = std::function<void(TForm &form)>;
+// Installs handler and returns the previous one; an empty handler restores exec().
+KORVEXRT_EXPORT TModalHandler SetModalHandler(TModalHandler handler);
+
+// A modal form with the platform's modal results: a button with a modal result closes the
+// form with it, the close box and Escape close it with mrCancel, and closing can be refused
+// by FormCloseQuery or by an exception of FormClose (the form then stays open with its
+// modal result reset). Enter clicks the default button only; the other buttons never act as
+// default buttons.
+class KORVEXRT_EXPORT TForm : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TForm(QWidget *parent = nullptr);
+
+    int ModalResult() const { return FModalResult; }
+    // Any result but mrNone asks the form to close with it.
+    void SetModalResult(int result);
+    // Shows the form through the modal hook; returns its modal result.
+    int ShowModal();
+
+    // Clicking button closes the form with result.
+    void SetButtonResult(QAbstractButton *button, int result);
+    // The button that Enter clicks (none by default).
+    void SetDefaultButton(QPushButton *button);
+
+    // The fixed size of the client area (a dialog border cannot be resized).
+    void SetClientSize(int width, int height);
+
+    int HelpContext() const { return FHelpContext; }
+    void SetHelpContext(int helpContext) { FHelpContext = helpContext; }
+
+protected:
+    // Runs every time the form is shown.
+    virtual void FormShow() {}
+    // Asked before the form closes with ModalResult(); false keeps it open.
+    virtual bool FormCloseQuery() { return true; }
+    // Runs when the form closes; an exception cancels the close.
+    virtual void FormClose() {}
+
+    void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void accept() override;
+    void reject() override;
+
+private:
+    void TryClose();
+
+    QPointer<QPushButton> FDefaultButton;
+    int FModalResult = mrNone;
+    int FHelpContext = 0;
+    bool FClosing = false;
+};
+
+} // namespace korvex::platform

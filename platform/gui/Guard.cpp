@@ -1,0 +1,31 @@
+#include "gui/Guard.h"
+
+#include "rtl/Exception.h"
+#include "rtl/MessageHook.h"
+
+#include <QString>
+
+namespace korvex::platform {
+
+void HandleException(std::exception_ptr exception)
+{
+    QString text;
+    try {
+        std::rethrow_exception(exception);
+    } catch (const EAbort &) {
+        return;
+    } catch (const Exception &e) {
+        text = e.Message();
+    } catch (const std::exception &e) {
+        text = QString::fromUtf8(e.what());
+    } catch (...) {
+        text = QStringLiteral("An unknown error occurred");
+    }
+    // The handler's own failure (a message box that cannot be shown) must not escape either.
+    try {
+        MessageDlg(text, TMsgDlgType::Error, mbOK);
+    } catch (...) {
+    }
+}
+
+} // namespace korvex::platform

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "korvexrt_export.h"
+
+namespace korvex {
+
+// Makes shown report rows Qt widgets (a push button or a clickable label per control).
+// Every row host of the widget library calls it; it may be called any number of times.
+KORVEXRT_EXPORT void InstallRowWidgets();
+
+} // namespace korvex
