@@ -51,6 +51,7 @@ TCollectionItem *TCollection::Item(int index) const
 TCollectionItem *TCollection::Add()
 {
     FItems.push_back(FItemClassOfBase(this));
+    Changed();
     return FItems.back().get();
 }
 
@@ -58,6 +59,24 @@ void TCollection::Clear()
 {
     TUpdateBracket bracket(*this);
     FItems.clear();
+    Changed();
+}
+
+void TCollection::EndUpdate()
+{
+    if (--FUpdateCount == 0 && FChangedInUpdate) {
+        FChangedInUpdate = false;
+        if (FOnChanged)
+            FOnChanged();
+    }
+}
+
+void TCollection::Changed()
+{
+    if (FUpdateCount > 0)
+        FChangedInUpdate = true;
+    else if (FOnChanged)
+        FOnChanged();
 }
 
 void TCollection::Assign(const TPersistent &source)
@@ -80,6 +99,7 @@ void TCollection::Assign(const TPersistent &source)
         copies.back()->Assign(*item);
     }
     FItems.swap(copies);
+    Changed();
 }
 
 } // namespace korvex::platform

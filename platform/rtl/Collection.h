@@ -5,6 +5,7 @@
 #include <QMetaObject>
 #include <QMetaType>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -71,8 +72,13 @@ public:
 
     // Changes between BeginUpdate and the matching EndUpdate form one update.
     void BeginUpdate() { ++FUpdateCount; }
-    void EndUpdate() { --FUpdateCount; }
+    void EndUpdate();
     int UpdateCount() const { return FUpdateCount; }
+
+    // Told once per change of the items (adding, clearing, assigning), and once at the end
+    // of the outermost update for everything changed inside it.
+    void SetOnChanged(std::function<void()> handler) { FOnChanged = std::move(handler); }
+    void Changed();
 
     // From another collection: clear, then add a copy of each item, in one update.
     void Assign(const TPersistent &source) override;
@@ -83,7 +89,9 @@ private:
 
     TCollectionItemClass FItemClassOfBase;
     std::vector<std::unique_ptr<TCollectionItem>> FItems;
+    std::function<void()> FOnChanged;
     int FUpdateCount = 0;
+    bool FChangedInUpdate = false;
 };
 
 // Keeps an update bracket open for a scope, also when an exception leaves it.

@@ -37,27 +37,101 @@ TKorvex::TKorvex(QObject *owner)
     , FTitle(LoadStr(sMakeSelection))
     , FEntityName(LoadStr(sRows))
 {
+    FFields.SetOnChanged([this] { Q_EMIT FieldsChanged(); });
+    FReportTypes.SetOnChanged([this] { Q_EMIT ReportTypesChanged(); });
+    FJoins.SetOnChanged([this] { Q_EMIT JoinsChanged(); });
 }
 
 TKorvex::~TKorvex() = default;
+
+namespace {
+
+// Stores value and tells when it changed.
+template<class T, class Signal>
+void Store(TKorvex *korvex, T &field, const T &value, Signal changed)
+{
+    if (field == value)
+        return;
+    field = value;
+    Q_EMIT (korvex->*changed)();
+}
+
+} // namespace
+
+void TKorvex::SetTitle(const QString &value)
+{
+    Store(this, FTitle, value, &TKorvex::TitleChanged);
+}
+
+void TKorvex::SetEntityName(const QString &value)
+{
+    Store(this, FEntityName, value, &TKorvex::EntityNameChanged);
+}
+
+void TKorvex::SetHelpContext(int value)
+{
+    Store(this, FHelpContext, value, &TKorvex::HelpContextChanged);
+}
+
+void TKorvex::SetCustomReportTypes(bool value)
+{
+    Store(this, FCustomReportTypes, value, &TKorvex::CustomReportTypesChanged);
+}
+
+void TKorvex::SetGlyphs(bool value)
+{
+    Store(this, FGlyphs, value, &TKorvex::GlyphsChanged);
+}
+
+void TKorvex::SetDisplayLabels(bool value)
+{
+    Store(this, FDisplayLabels, value, &TKorvex::DisplayLabelsChanged);
+}
+
+void TKorvex::SetPreviewButton(bool value)
+{
+    Store(this, FPreviewButton, value, &TKorvex::PreviewButtonChanged);
+}
+
+void TKorvex::SetHelpButton(bool value)
+{
+    Store(this, FHelpButton, value, &TKorvex::HelpButtonChanged);
+}
+
+void TKorvex::SetStartWithActiveReport(bool value)
+{
+    Store(this, FStartWithActiveReport, value, &TKorvex::StartWithActiveReportChanged);
+}
+
+void TKorvex::SetOnPreviewName(const QString &name)
+{
+    Store(this, FOnPreviewName, name, &TKorvex::OnPreviewChanged);
+}
 
 void TKorvex::SetDatabaseName(const QString &value)
 {
     const QString upper = platform::AnsiUpperCase(value);
     if (upper == FDatabaseName)
         return;
+    const bool hadTables = !FTables.isEmpty();
     FTables.clear();
     FFields.Clear();
     FReportTypes.Clear();
     FJoins.Clear();
     FDatabaseName = upper;
+    if (hadTables)
+        Q_EMIT TablesChanged();
+    Q_EMIT DatabaseNameChanged();
 }
 
 void TKorvex::SetTables(const QStringList &value)
 {
+    const bool changed = FTables != value;
     FTables = value;
     CheckFields();
     CheckJoins();
+    if (changed)
+        Q_EMIT TablesChanged();
 }
 
 void TKorvex::SetTableType(platform::TTableType value)
@@ -68,6 +142,7 @@ void TKorvex::SetTableType(platform::TTableType value)
     // The stored tables were accepted when the form was saved; loading keeps them as stored.
     if (!platform::IsLoading(this))
         CheckTables();
+    Q_EMIT TableTypeChanged();
 }
 
 void TKorvex::SetFields(const TKXFields &value)
@@ -76,9 +151,25 @@ void TKorvex::SetFields(const TKXFields &value)
     CheckReportTypes();
 }
 
+void TKorvex::SetFields(const TKXFields *value)
+{
+    if (value)
+        SetFields(*value);
+    else
+        SetFields(TKXFields());
+}
+
 void TKorvex::SetReportTypes(const TKXReportTypes &value)
 {
     FReportTypes.Assign(value);
+}
+
+void TKorvex::SetReportTypes(const TKXReportTypes *value)
+{
+    if (value)
+        SetReportTypes(*value);
+    else
+        SetReportTypes(TKXReportTypes());
 }
 
 void TKorvex::SetJoins(const TKXJoins &value)
@@ -86,17 +177,26 @@ void TKorvex::SetJoins(const TKXJoins &value)
     FJoins.Assign(value);
 }
 
+void TKorvex::SetJoins(const TKXJoins *value)
+{
+    if (value)
+        SetJoins(*value);
+    else
+        SetJoins(TKXJoins());
+}
+
 void TKorvex::SetFileDir(const QString &value)
 {
     if (value == FFileDir)
         return;
     FFileDir = (!value.isEmpty() && !value.endsWith(u'/')) ? value + u'/' : value;
+    Q_EMIT FileDirChanged();
 }
 
 void TKorvex::SetOnPreview(TPreviewEvent handler, const QString &name)
 {
     FOnPreview = std::move(handler);
-    FOnPreviewName = FOnPreview ? name : QString();
+    SetOnPreviewName(FOnPreview ? name : QString());
 }
 
 void TKorvex::CheckTables()
@@ -117,11 +217,13 @@ void TKorvex::CheckTables()
     if (FTables.size() != before) {
         CheckFields();
         CheckJoins();
+        Q_EMIT TablesChanged();
     }
 }
 
 void TKorvex::CheckFields()
 {
+    platform::TUpdateBracket bracket(FFields);
     const int before = FFields.Count();
     for (int i = FFields.Count() - 1; i >= 0; --i) {
         if (!ListContains(FTables, TableOfField(FFields.Items(i)->Name())))
@@ -133,11 +235,15 @@ void TKorvex::CheckFields()
 
 void TKorvex::CheckReportTypes()
 {
+    // One notification for the whole pruning.
+    platform::TUpdateBracket bracket(FReportTypes);
     for (int i = FReportTypes.Count() - 1; i >= 0; --i) {
         QStringList &fields = FReportTypes.Items(i)->Fields();
         for (qsizetype j = fields.size() - 1; j >= 0; --j) {
-            if (FFields.IndexOfName(fields.at(j)) < 0)
+            if (FFields.IndexOfName(fields.at(j)) < 0) {
                 fields.removeAt(j);
+                FReportTypes.Changed();
+            }
         }
         if (fields.isEmpty())
             FReportTypes.Delete(i);
@@ -146,6 +252,7 @@ void TKorvex::CheckReportTypes()
 
 void TKorvex::CheckJoins()
 {
+    platform::TUpdateBracket bracket(FJoins);
     for (int i = FJoins.Count() - 1; i >= 0; --i) {
         const TKXJoin *join = FJoins.Items(i);
         const QString table1 = TableOfField(join->Field1());

@@ -31,23 +31,23 @@ class KORVEXCORE_EXPORT TKorvex : public QObject
     Q_CLASSINFO("korvex.default.HelpButton", "true")
     Q_CLASSINFO("korvex.default.StartWithActiveReport", "true")
 
-    Q_PROPERTY(QString Title READ Title WRITE SetTitle)
-    Q_PROPERTY(QString EntityName READ EntityName WRITE SetEntityName)
-    Q_PROPERTY(QString DatabaseName READ DatabaseName WRITE SetDatabaseName)
-    Q_PROPERTY(QStringList Tables READ Tables WRITE SetTables)
-    Q_PROPERTY(korvex::platform::TTableType TableType READ TableType WRITE SetTableType)
-    Q_PROPERTY(korvex::TKXFields *Fields READ Fields)
-    Q_PROPERTY(int HelpContext READ HelpContext WRITE SetHelpContext)
-    Q_PROPERTY(korvex::TKXReportTypes *ReportTypes READ ReportTypes)
-    Q_PROPERTY(QString FileDir READ FileDir WRITE SetFileDir)
-    Q_PROPERTY(korvex::TKXJoins *Joins READ Joins)
-    Q_PROPERTY(bool CustomReportTypes READ CustomReportTypes WRITE SetCustomReportTypes)
-    Q_PROPERTY(bool Glyphs READ Glyphs WRITE SetGlyphs)
-    Q_PROPERTY(bool DisplayLabels READ DisplayLabels WRITE SetDisplayLabels)
-    Q_PROPERTY(bool PreviewButton READ PreviewButton WRITE SetPreviewButton)
-    Q_PROPERTY(bool HelpButton READ HelpButton WRITE SetHelpButton)
-    Q_PROPERTY(bool StartWithActiveReport READ StartWithActiveReport WRITE SetStartWithActiveReport)
-    Q_PROPERTY(QString OnPreview READ OnPreviewName WRITE SetOnPreviewName)
+    Q_PROPERTY(QString Title READ Title WRITE SetTitle NOTIFY TitleChanged)
+    Q_PROPERTY(QString EntityName READ EntityName WRITE SetEntityName NOTIFY EntityNameChanged)
+    Q_PROPERTY(QString DatabaseName READ DatabaseName WRITE SetDatabaseName NOTIFY DatabaseNameChanged)
+    Q_PROPERTY(QStringList Tables READ Tables WRITE SetTables NOTIFY TablesChanged)
+    Q_PROPERTY(korvex::platform::TTableType TableType READ TableType WRITE SetTableType NOTIFY TableTypeChanged)
+    Q_PROPERTY(korvex::TKXFields *Fields READ Fields WRITE SetFields NOTIFY FieldsChanged)
+    Q_PROPERTY(int HelpContext READ HelpContext WRITE SetHelpContext NOTIFY HelpContextChanged)
+    Q_PROPERTY(korvex::TKXReportTypes *ReportTypes READ ReportTypes WRITE SetReportTypes NOTIFY ReportTypesChanged)
+    Q_PROPERTY(QString FileDir READ FileDir WRITE SetFileDir NOTIFY FileDirChanged)
+    Q_PROPERTY(korvex::TKXJoins *Joins READ Joins WRITE SetJoins NOTIFY JoinsChanged)
+    Q_PROPERTY(bool CustomReportTypes READ CustomReportTypes WRITE SetCustomReportTypes NOTIFY CustomReportTypesChanged)
+    Q_PROPERTY(bool Glyphs READ Glyphs WRITE SetGlyphs NOTIFY GlyphsChanged)
+    Q_PROPERTY(bool DisplayLabels READ DisplayLabels WRITE SetDisplayLabels NOTIFY DisplayLabelsChanged)
+    Q_PROPERTY(bool PreviewButton READ PreviewButton WRITE SetPreviewButton NOTIFY PreviewButtonChanged)
+    Q_PROPERTY(bool HelpButton READ HelpButton WRITE SetHelpButton NOTIFY HelpButtonChanged)
+    Q_PROPERTY(bool StartWithActiveReport READ StartWithActiveReport WRITE SetStartWithActiveReport NOTIFY StartWithActiveReportChanged)
+    Q_PROPERTY(QString OnPreview READ OnPreviewName WRITE SetOnPreviewName NOTIFY OnPreviewChanged)
 
 public:
     explicit TKorvex(QObject *owner = nullptr);
@@ -58,10 +58,10 @@ public:
 
     // Caption of the selection dialog.
     const QString &Title() const { return FTitle; }
-    void SetTitle(const QString &value) { FTitle = value; }
+    void SetTitle(const QString &value);
     // The word of the top sentence that names what is selected.
     const QString &EntityName() const { return FEntityName; }
-    void SetEntityName(const QString &value) { FEntityName = value; }
+    void SetEntityName(const QString &value);
 
     // Database alias, kept in upper case. Another alias clears Tables, Fields,
     // ReportTypes and Joins.
@@ -80,13 +80,17 @@ public:
     const TKXFields *Fields() const { return &FFields; }
     // Copies value; report types are then cleaned of fields no longer present.
     void SetFields(const TKXFields &value);
+    // The writers of the published collection properties (a designer writes working copies
+    // through them); nullptr empties the collection.
+    void SetFields(const TKXFields *value);
 
     int HelpContext() const { return FHelpContext; }
-    void SetHelpContext(int value) { FHelpContext = value; }
+    void SetHelpContext(int value);
 
     TKXReportTypes *ReportTypes() { return &FReportTypes; }
     const TKXReportTypes *ReportTypes() const { return &FReportTypes; }
     void SetReportTypes(const TKXReportTypes &value);
+    void SetReportTypes(const TKXReportTypes *value);
 
     // Report directory; a value without a final "/" gets one.
     const QString &FileDir() const { return FFileDir; }
@@ -95,19 +99,20 @@ public:
     TKXJoins *Joins() { return &FJoins; }
     const TKXJoins *Joins() const { return &FJoins; }
     void SetJoins(const TKXJoins &value);
+    void SetJoins(const TKXJoins *value);
 
     bool CustomReportTypes() const { return FCustomReportTypes; }
-    void SetCustomReportTypes(bool value) { FCustomReportTypes = value; }
+    void SetCustomReportTypes(bool value);
     bool Glyphs() const { return FGlyphs; }
-    void SetGlyphs(bool value) { FGlyphs = value; }
+    void SetGlyphs(bool value);
     bool DisplayLabels() const { return FDisplayLabels; }
-    void SetDisplayLabels(bool value) { FDisplayLabels = value; }
+    void SetDisplayLabels(bool value);
     bool PreviewButton() const { return FPreviewButton; }
-    void SetPreviewButton(bool value) { FPreviewButton = value; }
+    void SetPreviewButton(bool value);
     bool HelpButton() const { return FHelpButton; }
-    void SetHelpButton(bool value) { FHelpButton = value; }
+    void SetHelpButton(bool value);
     bool StartWithActiveReport() const { return FStartWithActiveReport; }
-    void SetStartWithActiveReport(bool value) { FStartWithActiveReport = value; }
+    void SetStartWithActiveReport(bool value);
 
     // The preview handler, and the name under which a form file stores it.
     const TPreviewEvent &OnPreview() const { return FOnPreview; }
@@ -115,7 +120,7 @@ public:
     const QString &OnPreviewName() const { return FOnPreviewName; }
     // Binds a handler name read from a form file; the application supplies the handler
     // with SetOnPreview(handler, OnPreviewName()).
-    void SetOnPreviewName(const QString &name) { FOnPreviewName = name; }
+    void SetOnPreviewName(const QString &name);
 
     // The consistency rules run by the writers.
     void CheckTables();
@@ -140,6 +145,26 @@ public:
     // The file of saved report n (1, 2, ...) and of the unsaved report.
     QString ReportFileName(int n) const;
     QString NewReportFileName() const;
+
+Q_SIGNALS:
+    // One per published property, emitted when its value changed.
+    void TitleChanged();
+    void EntityNameChanged();
+    void DatabaseNameChanged();
+    void TablesChanged();
+    void TableTypeChanged();
+    void FieldsChanged();
+    void HelpContextChanged();
+    void ReportTypesChanged();
+    void FileDirChanged();
+    void JoinsChanged();
+    void CustomReportTypesChanged();
+    void GlyphsChanged();
+    void DisplayLabelsChanged();
+    void PreviewButtonChanged();
+    void HelpButtonChanged();
+    void StartWithActiveReportChanged();
+    void OnPreviewChanged();
 
 private:
     // GetReport; conversionAborted tells whether the conversion itself gave up (a field

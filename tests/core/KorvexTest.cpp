@@ -5,6 +5,9 @@
 #include "TestSupport.h"
 
 #include <QMetaProperty>
+#include <QSignalSpy>
+
+#include <map>
 
 using namespace korvex;
 using korvex::platform::TTableType;
@@ -307,4 +310,63 @@ TEST(KorvexEvents, PreviewHandlerKeepsItsName)
     EXPECT_EQ(calls, 1);
     k.SetOnPreview(nullptr, "ignored");
     EXPECT_EQ(k.OnPreviewName(), "");
+}
+
+// Every published property tells when it changed: once per change, never for an unchanged
+// value, and a pruning cascade tells each pruned list once.
+TEST_F(ConfiguredKorvex, PropertiesTellWhenTheyChanged)
+{
+    const QStringList watched = {"Title", "DatabaseName", "Tables", "TableType", "Fields",
+                                 "ReportTypes", "Joins", "FileDir", "Glyphs"};
+    std::map<QString, std::unique_ptr<QSignalSpy>> spies;
+    auto counts = [&] {
+        std::map<QString, int> result;
+        for (auto &[name, spy] : spies) {
+            result[name] = int(spy->count());
+            spy->clear();
+        }
+        return result;
+    };
+    const QMetaObject *meta = k.metaObject();
+    for (const QString &name : watched) {
+        const QMetaProperty property = meta->property(meta->indexOfProperty(qPrintable(name)));
+        ASSERT_TRUE(property.hasNotifySignal()) << name.toStdString();
+        spies[name] = std::make_unique<QSignalSpy>(&k, property.notifySignal());
+    }
+    using Counts = std::map<QString, int>;
+    const Counts none = counts();
+
+    k.SetTitle(k.Title());
+    k.SetDatabaseName(QStringLiteral("dbdemos"));
+    k.SetFileDir(QString());
+    EXPECT_EQ(counts(), none) << "unchanged values tell nothing";
+
+    k.SetTitle(QStringLiteral("Pick"));
+    k.SetGlyphs(false);
+    k.SetFileDir(QStringLiteral("/srv"));
+    Counts expected = none;
+    expected["Title"] = expected["Glyphs"] = expected["FileDir"] = 1;
+    EXPECT_EQ(counts(), expected);
+
+    // Dropping a table prunes fields, report types and joins: each tells once.
+    k.SetTables({"CUSTOMER.DB", "ORDERS.DB"});
+    expected = none;
+    expected["Tables"] = expected["Fields"] = expected["ReportTypes"] = expected["Joins"] = 1;
+    EXPECT_EQ(counts(), expected);
+
+    // A collection written as a whole tells once; so does the table type with its cascade.
+    TKXJoins joins;
+    joins.Assign(*k.Joins());
+    k.SetJoins(joins);
+    TKXFields fields;
+    fields.Assign(*k.Fields());
+    k.SetFields(&fields);
+    expected = none;
+    expected["Fields"] = expected["Joins"] = 1;
+    EXPECT_EQ(counts(), expected);
+    k.SetTableType(platform::ttDBase);
+    expected = none;
+    expected["TableType"] = expected["Tables"] = expected["Fields"] = expected["ReportTypes"] =
+        expected["Joins"] = 1;
+    EXPECT_EQ(counts(), expected);
 }
