@@ -113,7 +113,10 @@ TEST(KorvexDefaults, NewComponentHasDocumentedDefaults)
     EXPECT_TRUE(k->HelpButton());
     EXPECT_TRUE(k->StartWithActiveReport());
     EXPECT_FALSE(k->OnPreview());
+    EXPECT_EQ(k->SQLDialect(), sdLegacy);
     EXPECT_TRUE(k->SQL().isEmpty());
+    EXPECT_TRUE(k->ParameterizedSQL().isEmpty());
+    EXPECT_TRUE(k->SQLParameters().isEmpty());
     EXPECT_EQ(k->ActiveReport(), "");
 }
 
@@ -122,7 +125,7 @@ TEST(KorvexDefaults, PublishedPropertiesInDeclarationOrder)
     const QStringList expected = {
         "Title", "EntityName", "DatabaseName", "Tables", "TableType", "Fields", "HelpContext",
         "ReportTypes", "FileDir", "Joins", "CustomReportTypes", "Glyphs", "DisplayLabels",
-        "PreviewButton", "HelpButton", "StartWithActiveReport", "OnPreview"};
+        "PreviewButton", "HelpButton", "StartWithActiveReport", "OnPreview", "SQLDialect"};
     const QMetaObject &mo = TKorvex::staticMetaObject;
     QStringList names;
     for (int i = mo.propertyOffset(); i < mo.propertyCount(); ++i)
