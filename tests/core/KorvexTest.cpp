@@ -1,6 +1,7 @@
 // The component's configuration: defaults, writers and the consistency rules they run.
 
 #include "core/Korvex.h"
+#include "form/FormFile.h"
 
 #include "TestSupport.h"
 
@@ -310,4 +311,41 @@ TEST(KorvexEvents, PreviewHandlerKeepsItsName)
     EXPECT_EQ(calls, 1);
     k.SetOnPreview(nullptr, "ignored");
     EXPECT_EQ(k.OnPreviewName(), "");
+}
+
+// The dialect is stored after the other properties, and only when it is not the legacy one
+// that every earlier form file means.
+TEST(KorvexFormFile, SQLDialectIsStoredOnlyWhenNotLegacy)
+{
+    using platform::TFormFile;
+    QObject form;
+    form.setObjectName("Form1");
+    auto *k = new TKorvex(&form);
+    k->SetName("Korvex1");
+    k->SetOnPreview([](QObject *, const QStringList &, const TKXReportType *) {}, "Korvex1Preview");
+    const QByteArray legacy = TFormFile::Write(form);
+    EXPECT_FALSE(legacy.contains("SQLDialect")) << legacy.toStdString();
+    EXPECT_EQ(TFormFile::Read(legacy, "Form1.json")->findChild<TKorvex *>()->SQLDialect(), sdLegacy);
+
+    k->SetSQLDialect(sdStandard);
+    const QByteArray standard = TFormFile::Write(form);
+    EXPECT_TRUE(standard.endsWith("      \"OnPreview\": \"Korvex1Preview\",\n"
+                                  "      \"SQLDialect\": \"sdStandard\"\n"
+                                  "    }\n"
+                                  "  ]\n"
+                                  "}\n"))
+        << standard.toStdString();
+    const std::unique_ptr<QObject> loaded = TFormFile::Read(standard, "Form1.json");
+    EXPECT_EQ(loaded->findChild<TKorvex *>()->SQLDialect(), sdStandard);
+    EXPECT_EQ(TFormFile::Write(*loaded), standard);
+
+    QByteArray unknown = standard;
+    unknown.replace("sdStandard", "sdModern");
+    try {
+        TFormFile::Read(unknown, "Form1.json");
+        ADD_FAILURE() << "an unknown dialect was accepted";
+    } catch (const platform::EFormFileError &e) {
+        EXPECT_EQ(e.Message(), "Form1.json: component \"Korvex1\", property \"SQLDialect\": "
+                               "\"sdModern\" is not a value of TSQLDialect");
+    }
 }
