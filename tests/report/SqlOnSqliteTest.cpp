@@ -385,8 +385,9 @@ TEST_F(SqlOnSqliteTest, ParameterizedStatementsSelectTheSameRows)
             Component.SetSQLDialect(dialect);
             Component.SetDisplayLabels(dialect == sdStandard);
             for (const bool withReportType : {true, false}) {
-                SCOPED_TRACE(::testing::Message() << "dialect " << int(dialect) << ", "
-                                                  << (withReportType ? "report type" : "all columns"));
+                SCOPED_TRACE(::testing::Message()
+                             << "dialect " << int(dialect) << ", "
+                             << (withReportType ? "report type" : "all columns"));
                 TKXReport report(&Component);
                 report.RepType = withReportType ? OrderNumbers : nullptr;
                 report.SortFields = QStringList{QStringLiteral("ORDERS.DB->ORDERNO")};
@@ -450,7 +451,8 @@ TEST_F(SqlOnSqliteTest, StandardStatementNamesItsColumnsAfterTheDisplayLabels)
         SCOPED_TRACE(binding ? "bound values" : "literal values");
         QSqlQuery q(QSqlDatabase::database(kConnection));
         const QString text = (binding ? bound : literal).join(u'\n');
-        ASSERT_TRUE(q.prepare(text)) << q.lastError().text().toStdString() << "\n" << text.toStdString();
+        ASSERT_TRUE(q.prepare(text))
+            << q.lastError().text().toStdString() << "\n" << text.toStdString();
         if (binding) {
             for (const QVariant &value : params)
                 q.addBindValue(value);
@@ -465,9 +467,10 @@ TEST_F(SqlOnSqliteTest, StandardStatementNamesItsColumnsAfterTheDisplayLabels)
 
         QStringList rows;
         while (q.next()) {
-            rows << QStringList{q.value(columns.at(0)).toString(), q.value(columns.at(1)).toString(),
-                                q.value(columns.at(2)).toString(), q.value(columns.at(3)).toString()}
-                        .join(u'|');
+            QStringList values;
+            for (const QString &column : columns)
+                values << q.value(column).toString();
+            rows << values.join(u'|');
         }
         EXPECT_EQ(rows, QStringList({QStringLiteral("Smith|Oslo|250|O2"),
                                      QStringLiteral("|Oslo|300|O5")}));

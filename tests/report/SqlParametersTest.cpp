@@ -77,14 +77,18 @@ QString BindByHand(const QString &sql, const QVariantList &params, int &leftLite
 }
 
 // Checks that the parameterized statement and its values give the literal statement.
-void ExpectBindsTo(const QStringList &bound, const QVariantList &params, const QStringList &literal)
+void ExpectBindsTo(const QStringList &bound, const QVariantList &params,
+                   const QStringList &literal)
 {
     ASSERT_EQ(bound.size(), literal.size()) << bound.join(u'\n').toStdString();
     int leftLiterals = 0;
     EXPECT_EQ(BindByHand(bound.join(u'\n'), params, leftLiterals), literal.join(u'\n'));
-    EXPECT_EQ(leftLiterals, 0) << "a value stayed in the text:\n" << bound.join(u'\n').toStdString();
-    for (const QVariant &value : params)
-        EXPECT_EQ(value.metaType(), QMetaType::fromType<QString>()) << value.toString().toStdString();
+    EXPECT_EQ(leftLiterals, 0) << "a value stayed in the text:\n"
+                               << bound.join(u'\n').toStdString();
+    for (const QVariant &value : params) {
+        EXPECT_EQ(value.metaType(), QMetaType::fromType<QString>())
+            << value.toString().toStdString();
+    }
 }
 
 void AddField(TKorvex &component, const QString &name, const QString &label)
@@ -112,8 +116,8 @@ public:
         join->SetField2(QStringLiteral("ASK?.DB->ID"));
         TKXReportType *everything = K.ReportTypes()->Add();
         everything->SetName(QStringLiteral("Everything"));
-        everything->SetFields({QStringLiteral("CUSTOMER.DB->NAME"), QStringLiteral("ASK?.DB->WHY?"),
-                               QStringLiteral("CUSTOMER.DB->NOTE"),
+        everything->SetFields({QStringLiteral("CUSTOMER.DB->NAME"),
+                               QStringLiteral("ASK?.DB->WHY?"), QStringLiteral("CUSTOMER.DB->NOTE"),
                                QStringLiteral("ASK?.DB->SUM\"?\"")});
         Everything = everything;
         if (!fileDir.isEmpty())
@@ -140,7 +144,8 @@ std::vector<HostileReport> HostileReports()
         {"no criteria", All, {}, 0},
         {"a quote", All, {Crit(1, "Name", Eq, "O'Brien")}, 1},
         {"a lone question mark", All, {Crit(1, "Name", Eq, "?")}, 1},
-        {"a quoted question mark", Any, {Crit(1, "Name", Eq, "'?'"), Crit(1, "City?", Ne, "\"?\"")}, 2},
+        {"a quoted question mark", Any,
+         {Crit(1, "Name", Eq, "'?'"), Crit(1, "City?", Ne, "\"?\"")}, 2},
         {"question marks in a label and in the values", All,
          {Crit(1, "Why 'so'?", Lt, "a ? b ?"), Crit(1, "City?", Ge, "??")}, 2},
         {"an attempt to end the literal", All,
@@ -151,8 +156,8 @@ std::vector<HostileReport> HostileReports()
         {"between and not between", All,
          {Crit(1, "Name", Between, "A'", "M?"), Crit(1, "City?", NotBetween, "?", "'")}, 4},
         {"unset values and is null take no parameter", Any,
-         {Crit(1, "Name", Eq), Crit(1, "City?", Between, "?"), Crit(1, "Why 'so'?", Null, "?", "'"),
-          Crit(1, "Name", Gt, "_ _")},
+         {Crit(1, "Name", Eq), Crit(1, "City?", Between, "?"),
+          Crit(1, "Why 'so'?", Null, "?", "'"), Crit(1, "Name", Gt, "_ _")},
          1},
         {"nested lists of every kind", None,
          {Crit(1, "Name", Eq, "x'y"), List(1, Any), Crit(2, "City?", Eq, "?"), List(2, None),
@@ -174,7 +179,8 @@ Converted Convert(TKXReport &report, int topKind, const TKorvex &component)
 {
     Converted c;
     c.Params = {QStringLiteral("left over")};
-    EXPECT_TRUE(report.VisualToSQL(c.Literal, topKind, ListKindTexts(), ComparisonTexts(), component));
+    EXPECT_TRUE(
+        report.VisualToSQL(c.Literal, topKind, ListKindTexts(), ComparisonTexts(), component));
     EXPECT_TRUE(report.VisualToSQL(c.Bound, c.Params, topKind, ListKindTexts(), ComparisonTexts(),
                                    component));
     EXPECT_EQ(report.TopLine()->Level, 1);
@@ -190,7 +196,8 @@ class BigCustomers : public ::testing::Test
 protected:
     BigCustomers()
     {
-        K.SetTables({QStringLiteral("CUSTOMER.DB"), QStringLiteral("ORDERS.DB"), QStringLiteral("PARTS.DB")});
+        K.SetTables({QStringLiteral("CUSTOMER.DB"), QStringLiteral("ORDERS.DB"),
+                     QStringLiteral("PARTS.DB")});
         AddField(K, QStringLiteral("CUSTOMER.DB->NAME"), QStringLiteral("Name"));
         AddField(K, QStringLiteral("CUSTOMER.DB->CITY"), QStringLiteral("City"));
         AddField(K, QStringLiteral("ORDERS.DB->AMOUNT"), QStringLiteral("Amount"));
@@ -199,11 +206,13 @@ protected:
         join->SetField2(QStringLiteral("ORDERS.DB->CUSTNO"));
         TKXReportType *overview = K.ReportTypes()->Add();
         overview->SetName(QStringLiteral("Overview"));
-        overview->SetFields({QStringLiteral("CUSTOMER.DB->NAME"), QStringLiteral("CUSTOMER.DB->CITY")});
+        overview->SetFields(
+            {QStringLiteral("CUSTOMER.DB->NAME"), QStringLiteral("CUSTOMER.DB->CITY")});
         Report.RepType = overview;
-        Report.SortFields = QStringList{QStringLiteral("ORDERS.DB->AMOUNT"), QStringLiteral("CUSTOMER.DB->NAME")};
-        BuildReport(Report, {Crit(1, "Name", Eq, "Smith"), List(1, Any), Crit(2, "City", Eq, "Oslo"),
-                             Crit(2, "Amount", Between, "100", "200")});
+        Report.SortFields =
+            QStringList{QStringLiteral("ORDERS.DB->AMOUNT"), QStringLiteral("CUSTOMER.DB->NAME")};
+        BuildReport(Report, {Crit(1, "Name", Eq, "Smith"), List(1, Any),
+                             Crit(2, "City", Eq, "Oslo"), Crit(2, "Amount", Between, "100", "200")});
     }
 
     TKorvex K;
@@ -243,7 +252,8 @@ TEST_F(BigCustomers, ParameterizedStatementHasAPlaceholderForEachValue)
         expected[9] = QStringLiteral("   ((\"CUSTOMER.DB\".\"CITY\" = ?) OR");
         expected[10] = QStringLiteral("    (\"ORDERS.DB\".\"AMOUNT\" BETWEEN ? AND ?)))");
         EXPECT_EQ(c.Bound, expected);
-        EXPECT_EQ(c.Params, QVariantList(std::begin(kBigCustomersValues), std::end(kBigCustomersValues)));
+        EXPECT_EQ(c.Params,
+                  QVariantList(std::begin(kBigCustomersValues), std::end(kBigCustomersValues)));
     }
 }
 
@@ -274,7 +284,8 @@ TEST(SqlParametersTest, BindingTheValuesGivesTheLiteralStatement)
         BuildReport(report, r.Rows);
         for (const TSQLDialect dialect : {sdLegacy, sdStandard}) {
             for (const bool labels : {true, false}) {
-                for (const TKXReportType *type : {c.Everything, static_cast<const TKXReportType *>(nullptr)}) {
+                for (const TKXReportType *type :
+                     {c.Everything, static_cast<const TKXReportType *>(nullptr)}) {
                     SCOPED_TRACE(::testing::Message() << "dialect " << int(dialect) << ", labels "
                                                       << labels << ", report type " << bool(type));
                     c.K.SetSQLDialect(dialect);
