@@ -58,7 +58,7 @@ QString QuotedFieldName(const QString &identifier)
 }
 
 // The alias of a column. The legacy form is qualified like the column,
-// "TABLE"."Display label", which most databases refuse; the standard form is the display
+// "TABLE"."Display label", which SQLite and PostgreSQL refuse; the standard form is the display
 // label alone as one identifier.
 QString QuotedAlias(const QString &identifier, const QString &displayLabel, TSQLDialect dialect)
 {
