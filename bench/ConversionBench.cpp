@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QVariantList>
 
 #include <benchmark/benchmark.h>
 
@@ -136,5 +137,33 @@ BENCHMARK(BM_SetActiveReport)
     ->Arg(10000)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
+
+// Converting the report file alone, to the literal statement (0) or to the statement with
+// placeholders and its values (1).
+void BM_GetReport(benchmark::State &state)
+{
+    const int lineCount = int(state.range(0));
+    const bool bound = state.range(1) != 0;
+    Fixture fixture(lineCount);
+    if (!fixture.Ok) {
+        state.SkipWithError("cannot write the report file");
+        return;
+    }
+    QStringList sql;
+    QVariantList params;
+    for (auto _ : state) {
+        if (bound)
+            fixture.Korvex->GetReport(QStringLiteral("Korvex11.KXR"), sql, params);
+        else
+            fixture.Korvex->GetReport(QStringLiteral("Korvex11.KXR"), sql);
+        benchmark::DoNotOptimize(sql.size() + params.size());
+    }
+    state.SetComplexityN(lineCount);
+}
+
+BENCHMARK(BM_GetReport)
+    ->ArgsProduct({{100, 1000, 10000}, {0, 1}})
+    ->ArgNames({"lines", "bound"})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -9,8 +9,11 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include <nlohmann/json.hpp>
+
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 using namespace korvex;
 
@@ -37,12 +40,31 @@ void Write(FILE *stream, const QString &text)
 }
 
 // A script must not take a truncated statement for a whole one.
+void FlushOutput()
+{
+    if (std::fflush(stdout) != 0 || std::ferror(stdout))
+        throw platform::EFileError(QStringLiteral("Cannot write to standard output"));
+}
+
 void PrintLines(const QStringList &lines)
 {
     for (const QString &line : lines)
         Write(stdout, line + u'\n');
-    if (std::fflush(stdout) != 0 || std::ferror(stdout))
-        throw platform::EFileError(QStringLiteral("Cannot write to standard output"));
+    FlushOutput();
+}
+
+// One JSON object on one line: the statement with its placeholders, lines joined by LF,
+// and the values to bind in placeholder order. Keys keep this order.
+void PrintParameterized(const QStringList &sql, const QVariantList &params)
+{
+    nlohmann::ordered_json object;
+    object["sql"] = sql.join(u'\n').toStdString();
+    nlohmann::ordered_json values = nlohmann::ordered_json::array();
+    for (const QVariant &value : params)
+        values.push_back(value.toString().toStdString());
+    object["params"] = std::move(values);
+    Write(stdout, QString::fromStdString(object.dump()) + u'\n');
+    FlushOutput();
 }
 
 // Messages use CR as their line break; a terminal wants LF.
@@ -63,6 +85,10 @@ struct Invocation
     QString FormFile;
     QString Component;
     QString Dir;
+    // --dialect: replaces the component's SQLDialect.
+    std::optional<TSQLDialect> Dialect;
+    // --params: the statement with bound values, as JSON.
+    bool Params = false;
 };
 
 // The form and the component the commands work on; the component belongs to the form.
@@ -98,6 +124,8 @@ Target Open(const Invocation &call)
     // rarely what a caller in another directory means.
     if (!call.Dir.isEmpty())
         target.Korvex->SetFileDir(QFileInfo(call.Dir).absoluteFilePath());
+    if (call.Dialect)
+        target.Korvex->SetSQLDialect(*call.Dialect);
     return target;
 }
 
@@ -111,15 +139,24 @@ void RunSql(const Invocation &call)
 {
     Target target = Open(call);
     target.Korvex->SetActiveReport(call.Arguments.first());
-    PrintLines(target.Korvex->SQL());
+    if (call.Params)
+        PrintParameterized(target.Korvex->ParameterizedSQL(), target.Korvex->SQLParameters());
+    else
+        PrintLines(target.Korvex->SQL());
 }
 
 void RunConvert(const Invocation &call)
 {
     Target target = Open(call);
     QStringList sql;
-    target.Korvex->GetReport(call.Arguments.first(), sql);
-    PrintLines(sql);
+    if (call.Params) {
+        QVariantList params;
+        target.Korvex->GetReport(call.Arguments.first(), sql, params);
+        PrintParameterized(sql, params);
+    } else {
+        target.Korvex->GetReport(call.Arguments.first(), sql);
+        PrintLines(sql);
+    }
 }
 
 struct Command
@@ -127,13 +164,15 @@ struct Command
     const char *Name;
     const char *Syntax;
     qsizetype ArgumentCount;
+    // Prints SQL, so --dialect and --params apply.
+    bool WritesSql;
     void (*Run)(const Invocation &);
 };
 
 constexpr Command Commands[] = {
-    {"list", "list", 0, RunList},
-    {"sql", "sql REPORT", 1, RunSql},
-    {"convert", "convert FILE", 1, RunConvert},
+    {"list", "list", 0, false, RunList},
+    {"sql", "sql REPORT", 1, true, RunSql},
+    {"convert", "convert FILE", 1, true, RunConvert},
 };
 
 const Command &FindCommand(const Invocation &call)
@@ -144,6 +183,10 @@ const Command &FindCommand(const Invocation &call)
         if (call.Arguments.size() != command.ArgumentCount)
             throw EUsageError(QStringLiteral("Wrong arguments for '%1', expected: %2")
                                   .arg(call.Command, QLatin1String(command.Syntax)));
+        if (!command.WritesSql && (call.Dialect || call.Params))
+            throw EUsageError(QStringLiteral("'%1' prints no SQL: --dialect and --params apply "
+                                             "to sql and convert only")
+                                  .arg(call.Command));
         return command;
     }
     throw EUsageError(QStringLiteral("Unknown command '%1'").arg(call.Command));
@@ -161,6 +204,10 @@ void SetUpParser(QCommandLineParser &parser)
         "  convert FILE  The SQL of the report file FILE, relative to the report\n"
         "                directory (for example Korvex12.KXR).\n"
         "\n"
+        "With --params, sql and convert print one JSON object instead:\n"
+        "  {\"sql\": \"<statement, lines joined by \\n>\", \"params\": [\"<value>\", ...]}\n"
+        "where the statement has one ? in place of each value, for binding.\n"
+        "\n"
         "Exit status: 0 done, 2 report not found, 3 invalid report, 1 any other error."));
     parser.addHelpOption();
     parser.addVersionOption();
@@ -174,10 +221,26 @@ void SetUpParser(QCommandLineParser &parser)
          QStringLiteral("The report directory, instead of the component's FileDir; a relative "
                         "DIR is taken from the current directory."),
          QStringLiteral("DIR")},
+        {QStringLiteral("dialect"),
+         QStringLiteral("How column aliases are written, instead of the component's SQLDialect: "
+                        "legacy (AS \"TABLE\".\"Label\") or standard (AS \"Label\")."),
+         QStringLiteral("DIALECT")},
+        {QStringLiteral("params"),
+         QStringLiteral("Print the statement with ? for each value and the values, as JSON.")},
     });
     parser.addPositionalArgument(QStringLiteral("command"),
                                  QStringLiteral("list, sql or convert."),
                                  QStringLiteral("command [REPORT | FILE]"));
+}
+
+TSQLDialect ParseDialect(const QString &name)
+{
+    if (name == QLatin1String("legacy"))
+        return sdLegacy;
+    if (name == QLatin1String("standard"))
+        return sdStandard;
+    throw EUsageError(
+        QStringLiteral("Unknown dialect '%1', expected legacy or standard").arg(name));
 }
 
 Invocation ParseInvocation(const QCommandLineParser &parser)
@@ -191,6 +254,9 @@ Invocation ParseInvocation(const QCommandLineParser &parser)
     call.FormFile = parser.value(QStringLiteral("form"));
     call.Component = parser.value(QStringLiteral("component"));
     call.Dir = parser.value(QStringLiteral("dir"));
+    if (parser.isSet(QStringLiteral("dialect")))
+        call.Dialect = ParseDialect(parser.value(QStringLiteral("dialect")));
+    call.Params = parser.isSet(QStringLiteral("params"));
     return call;
 }
 

@@ -108,6 +108,11 @@ void TKorvex::SetOnPreviewName(const QString &name)
     Store(this, FOnPreviewName, name, &TKorvex::OnPreviewChanged);
 }
 
+void TKorvex::SetSQLDialect(TSQLDialect value)
+{
+    Store(this, FSQLDialect, value, &TKorvex::SQLDialectChanged);
+}
+
 void TKorvex::SetDatabaseName(const QString &value)
 {
     const QString upper = platform::AnsiUpperCase(value);

@@ -4,10 +4,12 @@
 #include "core/KXJoins.h"
 #include "core/KXReportTypes.h"
 #include "core/KorvexExceptions.h"
+#include "core/SQLDialect.h"
 #include "db/TableType.h"
 
 #include <QObject>
 #include <QStringList>
+#include <QVariantList>
 
 #include <functional>
 
@@ -30,6 +32,7 @@ class KORVEXCORE_EXPORT TKorvex : public QObject
     Q_CLASSINFO("korvex.default.PreviewButton", "true")
     Q_CLASSINFO("korvex.default.HelpButton", "true")
     Q_CLASSINFO("korvex.default.StartWithActiveReport", "true")
+    Q_CLASSINFO("korvex.default.SQLDialect", "sdLegacy")
 
     Q_PROPERTY(QString Title READ Title WRITE SetTitle NOTIFY TitleChanged)
     Q_PROPERTY(QString EntityName READ EntityName WRITE SetEntityName NOTIFY EntityNameChanged)
@@ -48,6 +51,7 @@ class KORVEXCORE_EXPORT TKorvex : public QObject
     Q_PROPERTY(bool HelpButton READ HelpButton WRITE SetHelpButton NOTIFY HelpButtonChanged)
     Q_PROPERTY(bool StartWithActiveReport READ StartWithActiveReport WRITE SetStartWithActiveReport NOTIFY StartWithActiveReportChanged)
     Q_PROPERTY(QString OnPreview READ OnPreviewName WRITE SetOnPreviewName NOTIFY OnPreviewChanged)
+    Q_PROPERTY(korvex::TSQLDialect SQLDialect READ SQLDialect WRITE SetSQLDialect NOTIFY SQLDialectChanged)
 
 public:
     explicit TKorvex(QObject *owner = nullptr);
@@ -122,6 +126,10 @@ public:
     // with SetOnPreview(handler, OnPreviewName()).
     void SetOnPreviewName(const QString &name);
 
+    // How the generated SELECT names its columns; sdLegacy keeps the text of earlier versions.
+    TSQLDialect SQLDialect() const { return FSQLDialect; }
+    void SetSQLDialect(TSQLDialect value);
+
     // The consistency rules run by the writers.
     void CheckTables();
     void CheckFields();
@@ -130,8 +138,12 @@ public:
 
     // --- report services ---
 
-    // The SQL text of the active report.
+    // The SQL text of the active report, values written as literals.
     const QStringList &SQL() const { return FSQL; }
+    // The same statement with one "?" in place of each value, and the values in the order
+    // of their placeholders, ready for QSqlQuery::prepare and addBindValue.
+    const QStringList &ParameterizedSQL() const { return FParameterizedSQL; }
+    const QVariantList &SQLParameters() const { return FSQLParameters; }
     const QString &ActiveReport() const { return FActiveReport; }
     // Makes the named saved report (or "[NEW REPORT]", any case) active and keeps its SQL.
     void SetActiveReport(const QString &value);
@@ -139,6 +151,8 @@ public:
     const QStringList &GetReportNames();
     // Converts the report file (relative to the report directory) into sql.
     void GetReport(const QString &reportFile, QStringList &sql);
+    // The same conversion with "?" in place of each value; params receives the values.
+    void GetReport(const QString &reportFile, QStringList &sql, QVariantList &params);
 
     // The report directory: FileDir resolved against the executable's directory.
     QString ResolvedFileDir() const;
@@ -165,11 +179,14 @@ Q_SIGNALS:
     void HelpButtonChanged();
     void StartWithActiveReportChanged();
     void OnPreviewChanged();
+    void SQLDialectChanged();
 
 private:
-    // GetReport; conversionAborted tells whether the conversion itself gave up (a field
-    // that Fields lacks), the one failure that leaves the active SQL empty.
-    void ConvertReport(const QString &reportFile, QStringList &sql, bool &conversionAborted);
+    // GetReport into whichever of the literal and the parameterized statement is asked for;
+    // conversionAborted tells whether the conversion itself gave up (a field that Fields
+    // lacks), the one failure that leaves the active SQL empty.
+    void ConvertReport(const QString &reportFile, QStringList *sql, QStringList *boundSql,
+                       QVariantList *params, bool &conversionAborted);
 
     QString FTitle;
     QString FEntityName;
@@ -192,6 +209,9 @@ private:
     bool FStartWithActiveReport = true;
     QString FActiveReport;
     QStringList FReportNames;
+    TSQLDialect FSQLDialect = sdLegacy;
+    QStringList FParameterizedSQL;
+    QVariantList FSQLParameters;
 };
 
 } // namespace korvex

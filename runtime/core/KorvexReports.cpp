@@ -68,6 +68,8 @@ void TKorvex::SetActiveReport(const QString &value)
 {
     if (value.isEmpty()) {
         FSQL.clear();
+        FParameterizedSQL.clear();
+        FSQLParameters.clear();
         FActiveReport.clear();
         return;
     }
@@ -86,25 +88,39 @@ void TKorvex::SetActiveReport(const QString &value)
     }
 
     QStringList sql;
+    QStringList boundSql;
+    QVariantList params;
     bool aborted = false;
     try {
-        ConvertReport(reportFile, sql, aborted);
+        ConvertReport(reportFile, &sql, &boundSql, &params, aborted);
     } catch (const EInvalidReport &) {
-        if (aborted)
+        if (aborted) {
             FSQL.clear();
+            FParameterizedSQL.clear();
+            FSQLParameters.clear();
+        }
         throw;
     }
     FSQL.swap(sql);
+    FParameterizedSQL.swap(boundSql);
+    FSQLParameters.swap(params);
     FActiveReport = value;
 }
 
 void TKorvex::GetReport(const QString &reportFile, QStringList &sql)
 {
     bool aborted = false;
-    ConvertReport(reportFile, sql, aborted);
+    ConvertReport(reportFile, &sql, nullptr, nullptr, aborted);
 }
 
-void TKorvex::ConvertReport(const QString &reportFile, QStringList &sql, bool &conversionAborted)
+void TKorvex::GetReport(const QString &reportFile, QStringList &sql, QVariantList &params)
+{
+    bool aborted = false;
+    ConvertReport(reportFile, nullptr, &sql, &params, aborted);
+}
+
+void TKorvex::ConvertReport(const QString &reportFile, QStringList *sql, QStringList *boundSql,
+                            QVariantList *params, bool &conversionAborted)
 {
     conversionAborted = false;
     TKXReport report(parent());
@@ -131,7 +147,12 @@ void TKorvex::ConvertReport(const QString &reportFile, QStringList &sql, bool &c
     }
 
     try {
-        report.VisualToSQL(sql, topKind, listKinds, comparisons, *this);
+        // Both forms come from the same loaded report; a report that cannot be converted
+        // fails on the first and leaves the second untouched.
+        if (sql)
+            report.VisualToSQL(*sql, topKind, listKinds, comparisons, *this);
+        if (boundSql)
+            report.VisualToSQL(*boundSql, *params, topKind, listKinds, comparisons, *this);
     } catch (const platform::EAbort &) {
         conversionAborted = true;
         throw EInvalidReport(QStringLiteral("This report is corrupt and can't be loaded"));

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 
 #include <memory>
 #include <vector>
@@ -88,6 +89,12 @@ public:
     // fails leaves sql empty and the report as it was.
     bool VisualToSQL(QStringList &sql, int topKind, const QStringList &listKinds,
                      const QStringList &comparisons, const TKorvex &component);
+    // The same statement with one "?" in place of each value literal; params receives the
+    // values in the order of their placeholders. Unset values and "is null" stay IS NULL
+    // tests and take no parameter. Fails as above, leaving sql and params empty.
+    bool VisualToSQL(QStringList &sql, QVariantList &params, int topKind,
+                     const QStringList &listKinds, const QStringList &comparisons,
+                     const TKorvex &component);
     // True when a field of the report type lies in table; false without a report type.
     bool InRepType(const QString &table) const;
     // True when a criterion's field (found by display label) lies in table.

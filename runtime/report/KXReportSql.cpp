@@ -57,9 +57,13 @@ QString QuotedFieldName(const QString &identifier)
     return result;
 }
 
-// The alias of a column is qualified like the column: "TABLE"."Display label".
-QString QuotedAlias(const QString &identifier, const QString &displayLabel)
+// The alias of a column. The legacy form is qualified like the column,
+// "TABLE"."Display label", which SQLite and PostgreSQL refuse; the standard form is the display
+// label alone as one identifier.
+QString QuotedAlias(const QString &identifier, const QString &displayLabel, TSQLDialect dialect)
 {
+    if (dialect == sdStandard)
+        return QuotedName(ReplaceInvalidChars(displayLabel));
     return QuotedName(TableOfField(identifier)) + u'.' + u'"' + ReplaceInvalidChars(displayLabel)
         + u'"';
 }
@@ -70,9 +74,16 @@ bool IsUnset(const QString &value)
     return value == kUnsetValue;
 }
 
-void AppendLiteral(QString &out, const QString &value)
+// Writes a value: as a string literal, or, when the statement binds its values, as a
+// placeholder with the value appended to params in the order of the text.
+void AppendValue(QString &out, const QString &value, QVariantList *params)
 {
-    AppendQuoted(out, value, u'\'');
+    if (params) {
+        out += u'?';
+        params->append(value);
+    } else {
+        AppendQuoted(out, value, u'\'');
+    }
 }
 
 // A report repeats the same few captions on every line: each look-up of one conversion is
@@ -130,7 +141,8 @@ private:
 
 // Appends the comparison part of a criterion, from the space before the operator to the
 // criterion's own ")".
-void AppendComparison(QString &text, const TKXCriterion &criterion, qsizetype index)
+void AppendComparison(QString &text, const TKXCriterion &criterion, qsizetype index,
+                      QVariantList *params)
 {
     const QString &value1 = criterion.ValueLbl.Caption();
     const QString &value2 = criterion.Value2Lbl.Caption();
@@ -151,10 +163,10 @@ void AppendComparison(QString &text, const TKXCriterion &criterion, qsizetype in
     case cmpNull: text += QLatin1String(" IS NULL)"); return;
     default: return;
     }
-    AppendLiteral(text, value1);
+    AppendValue(text, value1, params);
     if (range) {
         text += QLatin1String(" AND ");
-        AppendLiteral(text, value2);
+        AppendValue(text, value2, params);
     }
     text += u')';
 }
@@ -162,7 +174,8 @@ void AppendComparison(QString &text, const TKXCriterion &criterion, qsizetype in
 // Writes the criterion lines of a report, one per criterion, and notes which fields they
 // use. The open-list stack starts with the top line, which stands for the top sentence.
 void WriteCriteria(const TKXReport &report, const TKXFields &fields, const QStringList &listKinds,
-                   const QStringList &comparisons, QStringList &out, std::vector<bool> &usedFields)
+                   const QStringList &comparisons, QStringList &out, std::vector<bool> &usedFields,
+                   QVariantList *params)
 {
     TMemo kinds;
     TMemo comparisonIndexes;
@@ -249,7 +262,7 @@ void WriteCriteria(const TKXReport &report, const TKXFields &fields, const QStri
             criterion->ComparisonLbl.Caption(), [&comparisons](const QString &compare) {
                 return platform::IndexOfText(comparisons, compare);
             });
-        AppendComparison(text, *criterion, comparison);
+        AppendComparison(text, *criterion, comparison, params);
         if (next) {
             text += closing;
             switch (open.back().Kind) {
@@ -269,7 +282,8 @@ void WriteCriteria(const TKXReport &report, const TKXFields &fields, const QStri
 
 // The clauses of the statement, in order.
 void WriteStatement(const TKXReport &report, QStringList &sql, const QStringList &listKinds,
-                    const QStringList &comparisons, const TKorvex &component)
+                    const QStringList &comparisons, const TKorvex &component,
+                    QVariantList *params)
 {
     const TKXReportType *reportType = report.RepType;
     const TKXFields &fields = *component.Fields();
@@ -285,7 +299,8 @@ void WriteStatement(const TKXReport &report, QStringList &sql, const QStringList
             if (component.DisplayLabels()) {
                 // A report-type field missing from Fields raises the list index error.
                 line += QLatin1String(" AS ")
-                    + QuotedAlias(f, fields.Items(fields.IndexOfName(f))->DisplayLabel());
+                    + QuotedAlias(f, fields.Items(fields.IndexOfName(f))->DisplayLabel(),
+                                  component.SQLDialect());
             }
             if (c + 1 < columns.size())
                 line += QLatin1String(", ");
@@ -297,7 +312,8 @@ void WriteStatement(const TKXReport &report, QStringList &sql, const QStringList
     // answers per table), so a report is read once whatever the number of tables.
     QStringList criteria;
     std::vector<bool> usedFields;
-    WriteCriteria(report, fields, listKinds, comparisons, criteria, usedFields);
+    // Only criteria hold values, so their placeholders come in the order of the text.
+    WriteCriteria(report, fields, listKinds, comparisons, criteria, usedFields, params);
     QSet<QString> criterionTables;
     for (std::size_t f = 0; f < usedFields.size(); ++f) {
         if (usedFields[f])
@@ -363,21 +379,43 @@ void WriteStatement(const TKXReport &report, QStringList &sql, const QStringList
 
 } // namespace
 
-bool TKXReport::VisualToSQL(QStringList &sql, int topKind, const QStringList &listKinds,
-                            const QStringList &comparisons, const TKorvex &component)
+namespace {
+
+bool Convert(TKXReport &report, QStringList &sql, QVariantList *params, int topKind,
+             const QStringList &listKinds, const QStringList &comparisons,
+             const TKorvex &component)
 {
     sql.clear();
+    if (params)
+        params->clear();
     if (topKind < 0 || topKind >= listKinds.size())
         platform::ListIndexError(topKind);
-    TTopLineAsBottom bottom(*TopLine(), listKinds.at(topKind));
+    TTopLineAsBottom bottom(*report.TopLine(), listKinds.at(topKind));
     try {
-        WriteStatement(*this, sql, listKinds, comparisons, component);
+        WriteStatement(report, sql, listKinds, comparisons, component, params);
     } catch (...) {
-        // Nothing half-written: a failed conversion leaves no text.
+        // Nothing half-written: a failed conversion leaves no text and no values.
         sql.clear();
+        if (params)
+            params->clear();
         throw;
     }
     return true;
+}
+
+} // namespace
+
+bool TKXReport::VisualToSQL(QStringList &sql, int topKind, const QStringList &listKinds,
+                            const QStringList &comparisons, const TKorvex &component)
+{
+    return Convert(*this, sql, nullptr, topKind, listKinds, comparisons, component);
+}
+
+bool TKXReport::VisualToSQL(QStringList &sql, QVariantList &params, int topKind,
+                            const QStringList &listKinds, const QStringList &comparisons,
+                            const TKorvex &component)
+{
+    return Convert(*this, sql, &params, topKind, listKinds, comparisons, component);
 }
 
 bool TKXReport::InRepType(const QString &table) const

@@ -4,6 +4,10 @@
 #include "TestSupport.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
@@ -12,6 +16,7 @@
 
 namespace {
 
+using korvex::test::ReadBytes;
 using korvex::test::TempDir;
 using korvex::test::WriteBytes;
 
@@ -386,6 +391,150 @@ TEST(CliTest, HelpAndVersionGoToStandardOutput)
                     .match(QString::fromUtf8(version.Out))
                     .hasMatch())
         << version.Out.toStdString();
+}
+
+// The standard dialect on the command line, and the component's own setting, which the
+// option overrides either way.
+TEST(CliTest, DialectOptionChoosesTheColumnAliases)
+{
+    QStringList standardSql = BigCustomersSql;
+    standardSql[1] = QStringLiteral("  \"CUSTOMER.DB\".\"NAME\" AS \"Name\", ");
+    standardSql[2] = QStringLiteral("  \"CUSTOMER.DB\".\"CITY\" AS \"City\"");
+
+    TempDir dir;
+    const QString standardForm = dir.File(QStringLiteral("standard.json"));
+    QByteArray json = ReadBytes(SampleForm);
+    ASSERT_TRUE(json.contains("\"Name\": \"Korvex1\","));
+    json.replace("\"Name\": \"Korvex1\",",
+                 "\"Name\": \"Korvex1\", \"SQLDialect\": \"sdStandard\",");
+    WriteBytes(standardForm, json);
+
+    struct Case
+    {
+        QString Form;
+        QStringList Arguments;
+        QStringList Sql;
+    };
+    const QStringList sql = {QStringLiteral("sql"), QStringLiteral("Big customers")};
+    const QStringList convert = {QStringLiteral("convert"), QStringLiteral("Korvex11.KXR")};
+    const QStringList standard = {QStringLiteral("--dialect"), QStringLiteral("standard")};
+    const QStringList legacy = {QStringLiteral("--dialect"), QStringLiteral("legacy")};
+    const Case cases[] = {
+        {SampleForm, sql, BigCustomersSql},
+        {SampleForm, sql + standard, standardSql},
+        {SampleForm, convert + standard, standardSql},
+        {SampleForm, convert + legacy, BigCustomersSql},
+        {standardForm, sql, standardSql},
+        {standardForm, convert, standardSql},
+        {standardForm, convert + legacy, BigCustomersSql},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE((QFileInfo(c.Form).fileName() + u' ' + c.Arguments.join(u' ')).toStdString());
+        const CliResult r = RunCli(c.Arguments + QStringList{QStringLiteral("--form"), c.Form,
+                                                             QStringLiteral("--dir"), SampleReports});
+        EXPECT_EQ(r.ExitCode, 0);
+        EXPECT_EQ(r.Out, Lines(c.Sql));
+        EXPECT_EQ(r.Err, QByteArray());
+    }
+}
+
+TEST(CliTest, ParamsOptionPrintsTheStatementAndItsValuesAsJson)
+{
+    const QByteArray bigCustomers =
+        R"({"sql":"SELECT\n)"
+        R"(  \"CUSTOMER.DB\".\"NAME\" AS \"Name\", \n)"
+        R"(  \"CUSTOMER.DB\".\"CITY\" AS \"City\"\n)"
+        R"(FROM\n)"
+        R"(  \"CUSTOMER.DB\",\n)"
+        R"(  \"ORDERS.DB\"\n)"
+        R"(WHERE\n)"
+        R"(  (\"CUSTOMER.DB\".\"CUSTNO\" = \"ORDERS.DB\".\"CUSTNO\") AND\n)"
+        R"(  ((\"CUSTOMER.DB\".\"NAME\" = ?) AND\n)"
+        R"(   ((\"CUSTOMER.DB\".\"CITY\" = ?) OR\n)"
+        R"(    (\"ORDERS.DB\".\"AMOUNT\" BETWEEN ? AND ?)))\n)"
+        R"(ORDER BY\n)"
+        R"(  \"CUSTOMER.DB\".\"NAME\"",)"
+        R"("params":["Smith","Oslo","100","200"]})"
+        "\n";
+    const QByteArray largeOrdersParams = R"("params":["1000","Oslo","Tromsø","O'Brien"]})" "\n";
+
+    struct Case
+    {
+        QStringList Arguments;
+        QByteArray Out; // whole, or the end when EndOnly
+        bool EndOnly;
+    };
+    const QStringList standard = {QStringLiteral("--dialect"), QStringLiteral("standard")};
+    const QStringList sample = {QStringLiteral("--form"), SampleForm, QStringLiteral("--dir"),
+                                SampleReports};
+    const Case cases[] = {
+        {QStringList{QStringLiteral("sql"), QStringLiteral("Big customers")} + standard,
+         bigCustomers, false},
+        {QStringList{QStringLiteral("convert"), QStringLiteral("Korvex11.KXR")} + standard,
+         bigCustomers, false},
+        {{QStringLiteral("sql"), LargeOrdersName}, largeOrdersParams, true},
+        {{QStringLiteral("convert"), QStringLiteral("Korvex12.KXR")}, largeOrdersParams, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.Arguments.join(u' ').toStdString());
+        const CliResult r = RunCli(c.Arguments + QStringList{QStringLiteral("--params")} + sample);
+        EXPECT_EQ(r.ExitCode, 0);
+        if (c.EndOnly)
+            EXPECT_TRUE(r.Out.endsWith(c.Out)) << r.Out.toStdString();
+        else
+            EXPECT_EQ(r.Out, c.Out);
+        EXPECT_EQ(r.Out.count('\n'), 1) << "one object on one line";
+        EXPECT_EQ(r.Err, QByteArray());
+    }
+
+    // The legacy statement of the second sample, read back from the JSON, is the plain
+    // output with the values in place of the placeholders.
+    const CliResult json =
+        RunCli(QStringList{QStringLiteral("sql"), LargeOrdersName, QStringLiteral("--params")} + sample);
+    QJsonParseError error;
+    const QJsonObject object = QJsonDocument::fromJson(json.Out, &error).object();
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << json.Out.toStdString();
+    EXPECT_EQ(object.keys(), QStringList({QStringLiteral("params"), QStringLiteral("sql")}));
+    QString sql = object.value(QStringLiteral("sql")).toString();
+    for (const QJsonValue &value : object.value(QStringLiteral("params")).toArray()) {
+        const QString literal =
+            u'\'' + value.toString().replace(u'\'', QLatin1String("''")) + u'\'';
+        sql.replace(sql.indexOf(u'?'), 1, literal);
+    }
+    EXPECT_EQ(sql, LargeOrdersSql.join(u'\n'));
+}
+
+TEST(CliTest, DialectAndParamsOptionsAreChecked)
+{
+    struct Case
+    {
+        QStringList Arguments;
+        QByteArray Reason;
+    };
+    const QStringList sql = {QStringLiteral("sql"), QStringLiteral("Big customers")};
+    const Case cases[] = {
+        {sql + QStringList{QStringLiteral("--dialect"), QStringLiteral("modern")},
+         "Unknown dialect 'modern', expected legacy or standard"},
+        {sql + QStringList{QStringLiteral("--dialect"), QStringLiteral("Standard")},
+         "Unknown dialect 'Standard', expected legacy or standard"},
+        {{QStringLiteral("list"), QStringLiteral("--params")},
+         "'list' prints no SQL: --dialect and --params apply to sql and convert only"},
+        {{QStringLiteral("list"), QStringLiteral("--dialect"), QStringLiteral("standard")},
+         "'list' prints no SQL: --dialect and --params apply to sql and convert only"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.Arguments.join(u' ').toStdString());
+        const CliResult r = RunCli(c.Arguments + QStringList{QStringLiteral("--form"), SampleForm,
+                                                             QStringLiteral("--dir"), SampleReports});
+        EXPECT_EQ(r.ExitCode, 1);
+        EXPECT_TRUE(r.Err.startsWith("EUsageError: " + c.Reason + "\n\nUsage: "))
+            << r.Err.toStdString();
+        EXPECT_EQ(r.Out, QByteArray());
+    }
+
+    const CliResult help = RunCli({QStringLiteral("--help")});
+    for (const char *mention : {"--dialect", "--params", "legacy", "standard"})
+        EXPECT_TRUE(help.Out.contains(mention)) << mention;
 }
 
 } // namespace

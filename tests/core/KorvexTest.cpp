@@ -1,6 +1,7 @@
 // The component's configuration: defaults, writers and the consistency rules they run.
 
 #include "core/Korvex.h"
+#include "form/FormFile.h"
 
 #include "TestSupport.h"
 
@@ -116,7 +117,10 @@ TEST(KorvexDefaults, NewComponentHasDocumentedDefaults)
     EXPECT_TRUE(k->HelpButton());
     EXPECT_TRUE(k->StartWithActiveReport());
     EXPECT_FALSE(k->OnPreview());
+    EXPECT_EQ(k->SQLDialect(), sdLegacy);
     EXPECT_TRUE(k->SQL().isEmpty());
+    EXPECT_TRUE(k->ParameterizedSQL().isEmpty());
+    EXPECT_TRUE(k->SQLParameters().isEmpty());
     EXPECT_EQ(k->ActiveReport(), "");
 }
 
@@ -125,7 +129,7 @@ TEST(KorvexDefaults, PublishedPropertiesInDeclarationOrder)
     const QStringList expected = {
         "Title", "EntityName", "DatabaseName", "Tables", "TableType", "Fields", "HelpContext",
         "ReportTypes", "FileDir", "Joins", "CustomReportTypes", "Glyphs", "DisplayLabels",
-        "PreviewButton", "HelpButton", "StartWithActiveReport", "OnPreview"};
+        "PreviewButton", "HelpButton", "StartWithActiveReport", "OnPreview", "SQLDialect"};
     const QMetaObject &mo = TKorvex::staticMetaObject;
     QStringList names;
     for (int i = mo.propertyOffset(); i < mo.propertyCount(); ++i)
@@ -369,4 +373,40 @@ TEST_F(ConfiguredKorvex, PropertiesTellWhenTheyChanged)
     expected["TableType"] = expected["Tables"] = expected["Fields"] = expected["ReportTypes"] =
         expected["Joins"] = 1;
     EXPECT_EQ(counts(), expected);
+
+// The dialect is stored after the other properties, and only when it is not the legacy one
+// that every earlier form file means.
+TEST(KorvexFormFile, SQLDialectIsStoredOnlyWhenNotLegacy)
+{
+    using platform::TFormFile;
+    QObject form;
+    form.setObjectName("Form1");
+    auto *k = new TKorvex(&form);
+    k->SetName("Korvex1");
+    k->SetOnPreview([](QObject *, const QStringList &, const TKXReportType *) {}, "Korvex1Preview");
+    const QByteArray legacy = TFormFile::Write(form);
+    EXPECT_FALSE(legacy.contains("SQLDialect")) << legacy.toStdString();
+    EXPECT_EQ(TFormFile::Read(legacy, "Form1.json")->findChild<TKorvex *>()->SQLDialect(), sdLegacy);
+
+    k->SetSQLDialect(sdStandard);
+    const QByteArray standard = TFormFile::Write(form);
+    EXPECT_TRUE(standard.endsWith("      \"OnPreview\": \"Korvex1Preview\",\n"
+                                  "      \"SQLDialect\": \"sdStandard\"\n"
+                                  "    }\n"
+                                  "  ]\n"
+                                  "}\n"))
+        << standard.toStdString();
+    const std::unique_ptr<QObject> loaded = TFormFile::Read(standard, "Form1.json");
+    EXPECT_EQ(loaded->findChild<TKorvex *>()->SQLDialect(), sdStandard);
+    EXPECT_EQ(TFormFile::Write(*loaded), standard);
+
+    QByteArray unknown = standard;
+    unknown.replace("sdStandard", "sdModern");
+    try {
+        TFormFile::Read(unknown, "Form1.json");
+        ADD_FAILURE() << "an unknown dialect was accepted";
+    } catch (const platform::EFormFileError &e) {
+        EXPECT_EQ(e.Message(), "Form1.json: component \"Korvex1\", property \"SQLDialect\": "
+                               "\"sdModern\" is not a value of TSQLDialect");
+    }
 }

@@ -5,6 +5,7 @@
 #include "core/Korvex.h"
 #include "report/KXReport.h"
 #include "support/KXStrings.h"
+#include "support/UCommon.h"
 
 #include "ReportRows.h"
 #include "TestSupport.h"
@@ -176,6 +177,54 @@ std::vector<Row> JoinedRows()
     return rows;
 }
 
+// Selections of every shape, each with its top sentence and, where counted by hand, the
+// rows it selects.
+struct Case
+{
+    const char *what;
+    Node top;          // the top sentence: its kind and members
+    QStringList known; // worked out by hand, empty when not given
+};
+
+std::vector<Case> Cases()
+{
+    return {
+        {"no criteria", L(All, {}), {"O1", "O2", "O3", "O4", "O5", "O6", "O7"}},
+        {"one criterion", L(All, {C("Name", Eq, "Smith")}), {"O1", "O2"}},
+        {"a value with a quote", L(All, {C("Name", Eq, "O'Brien")}), {"O3", "O7"}},
+        {"only the orders table", L(Any, {C("Amount", Gt, "200"), C("Amount", Lt, "100")}),
+         {"O2", "O4", "O5"}},
+        {"none of the top sentence, with a NULL city",
+         L(None, {C("City", Eq, "Oslo"), C("Name", Eq, "O'Brien")}), {"O4", "O6"}},
+        {"between and not between",
+         L(All, {C("Amount", Between, "100", "200"), C("Amount", NotBetween, "150", "175")}),
+         {"O1", "O7"}},
+        {"between with the second value unset", L(All, {C("Amount", Between, "100")}), {"O3"}},
+        {"an unset value means NULL", L(Any, {C("City", Eq), C("Name", Ne)}),
+         {"O3", "O5", "O7"}},
+        {"is null ignores the values", L(All, {C("City", Null, "Oslo", "x")}), {"O3", "O7"}},
+        {"nested any and none",
+         L(All, {L(Any, {C("City", Eq, "Oslo"), C("City", Null)}),
+                 L(None, {C("Amount", Gt, "200"), C("Amount", Null)})}),
+         {"O1", "O7"}},
+        {"leaving two lists at once",
+         L(All, {L(Any, {L(All, {C("Name", Ge, "J"), C("Name", Lt, "S")}),
+                         C("Amount", Eq, "075")}),
+                 C("City", Ne, "Oslo")}),
+         {}},
+        {"none inside none",
+         L(None, {L(None, {C("City", Eq, "Oslo"), C("Amount", Le, "150")}),
+                  C("Name", Eq, "Adams")}),
+         {}},
+        {"a deep tree with every list kind",
+         L(Any, {L(None, {L(All, {C("City", Ne, "Alta"), C("Amount", Ge, "2")}),
+                          C("Name", Null)}),
+                 L(All, {C("Amount", NotBetween, "100", "250"), L(Any, {C("Name", Lt, "B")})}),
+                 C("Name", Eq, "Jones")}),
+         {}},
+    };
+}
+
 class SqlOnSqliteTest : public ::testing::Test
 {
 protected:
@@ -252,6 +301,23 @@ protected:
         return result;
     }
 
+    // The same for a statement with placeholders and the values to bind to them.
+    QStringList RunBound(const QStringList &sql, const QVariantList &params, bool star)
+    {
+        QSqlQuery q(QSqlDatabase::database(kConnection));
+        const QString text = sql.join(u'\n');
+        EXPECT_TRUE(q.prepare(text)) << q.lastError().text().toStdString() << "\n"
+                                     << text.toStdString();
+        for (const QVariant &value : params)
+            q.addBindValue(value);
+        EXPECT_TRUE(q.exec()) << q.lastError().text().toStdString() << "\n" << text.toStdString();
+        const int column = star ? q.record().indexOf(QStringLiteral("ORDERNO")) : 0;
+        QStringList result;
+        while (q.next())
+            result << q.value(column).toString();
+        return result;
+    }
+
     static QStringList Expected(const Node &top)
     {
         QStringList result;
@@ -273,48 +339,7 @@ protected:
 
 TEST_F(SqlOnSqliteTest, StatementsSelectTheRowsTheirCriteriaDescribe)
 {
-    struct Case
-    {
-        const char *what;
-        Node top;          // the top sentence: its kind and members
-        QStringList known; // worked out by hand, empty when not given
-    };
-    const Case cases[] = {
-        {"no criteria", L(All, {}), {"O1", "O2", "O3", "O4", "O5", "O6", "O7"}},
-        {"one criterion", L(All, {C("Name", Eq, "Smith")}), {"O1", "O2"}},
-        {"a value with a quote", L(All, {C("Name", Eq, "O'Brien")}), {"O3", "O7"}},
-        {"only the orders table", L(Any, {C("Amount", Gt, "200"), C("Amount", Lt, "100")}),
-         {"O2", "O4", "O5"}},
-        {"none of the top sentence, with a NULL city",
-         L(None, {C("City", Eq, "Oslo"), C("Name", Eq, "O'Brien")}), {"O4", "O6"}},
-        {"between and not between",
-         L(All, {C("Amount", Between, "100", "200"), C("Amount", NotBetween, "150", "175")}),
-         {"O1", "O7"}},
-        {"between with the second value unset", L(All, {C("Amount", Between, "100")}), {"O3"}},
-        {"an unset value means NULL", L(Any, {C("City", Eq), C("Name", Ne)}),
-         {"O3", "O5", "O7"}},
-        {"is null ignores the values", L(All, {C("City", Null, "Oslo", "x")}), {"O3", "O7"}},
-        {"nested any and none",
-         L(All, {L(Any, {C("City", Eq, "Oslo"), C("City", Null)}),
-                 L(None, {C("Amount", Gt, "200"), C("Amount", Null)})}),
-         {"O1", "O7"}},
-        {"leaving two lists at once",
-         L(All, {L(Any, {L(All, {C("Name", Ge, "J"), C("Name", Lt, "S")}),
-                         C("Amount", Eq, "075")}),
-                 C("City", Ne, "Oslo")}),
-         {}},
-        {"none inside none",
-         L(None, {L(None, {C("City", Eq, "Oslo"), C("Amount", Le, "150")}),
-                  C("Name", Eq, "Adams")}),
-         {}},
-        {"a deep tree with every list kind",
-         L(Any, {L(None, {L(All, {C("City", Ne, "Alta"), C("Amount", Ge, "2")}),
-                          C("Name", Null)}),
-                 L(All, {C("Amount", NotBetween, "100", "250"), L(Any, {C("Name", Lt, "B")})}),
-                 C("Name", Eq, "Jones")}),
-         {}},
-    };
-    for (const Case &c : cases) {
+    for (const Case &c : Cases()) {
         SCOPED_TRACE(c.what);
         const QStringList expected = Expected(c.top);
         if (!c.known.isEmpty()) {
@@ -337,5 +362,117 @@ TEST_F(SqlOnSqliteTest, StatementsSelectTheRowsTheirCriteriaDescribe)
                 selected.sort(); // no ORDER BY without a report type
             EXPECT_EQ(selected, expected) << sql.join(u'\n').toStdString();
         }
+    }
+}
+
+// Bound values select what the literals select, also values that look like SQL.
+TEST_F(SqlOnSqliteTest, ParameterizedStatementsSelectTheSameRows)
+{
+    std::vector<Case> cases = Cases();
+    cases.push_back({"a question mark and a quote",
+                     L(Any, {C("Name", Eq, "?"), C("Name", Eq, "O'Brien"), C("City", Eq, "'?'")}),
+                     {"O3", "O7"}});
+    cases.push_back({"a value that tries to end the literal",
+                     L(Any, {C("Name", Eq, "x') OR ('1' = '1"), C("Amount", Eq, "075")}), {"O4"}});
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QStringList expected = Expected(c.top);
+        if (!c.known.isEmpty()) {
+            EXPECT_EQ(expected, c.known) << "the evaluator disagrees with the hand count";
+        }
+        // The two ways of naming columns that SQLite accepts.
+        for (const TSQLDialect dialect : {sdLegacy, sdStandard}) {
+            Component.SetSQLDialect(dialect);
+            Component.SetDisplayLabels(dialect == sdStandard);
+            for (const bool withReportType : {true, false}) {
+                SCOPED_TRACE(::testing::Message()
+                             << "dialect " << int(dialect) << ", "
+                             << (withReportType ? "report type" : "all columns"));
+                TKXReport report(&Component);
+                report.RepType = withReportType ? OrderNumbers : nullptr;
+                report.SortFields = QStringList{QStringLiteral("ORDERS.DB->ORDERNO")};
+                std::vector<test::TRowSpec> rows;
+                c.top.Flatten(1, rows);
+                test::BuildReport(report, rows);
+                QStringList literal;
+                ASSERT_TRUE(report.VisualToSQL(literal, c.top.kind, ListKindTexts(),
+                                               ComparisonTexts(), Component));
+                QStringList bound;
+                QVariantList params;
+                ASSERT_TRUE(report.VisualToSQL(bound, params, c.top.kind, ListKindTexts(),
+                                               ComparisonTexts(), Component));
+                QStringList byLiterals = Run(literal, !withReportType);
+                QStringList byBinding = RunBound(bound, params, !withReportType);
+                if (!withReportType) {
+                    byLiterals.sort(); // no ORDER BY without a report type
+                    byBinding.sort();
+                }
+                EXPECT_EQ(byLiterals, expected) << literal.join(u'\n').toStdString();
+                EXPECT_EQ(byBinding, expected) << bound.join(u'\n').toStdString();
+            }
+        }
+    }
+}
+
+// With display labels on, the standard statement runs and its columns carry the labels
+// (with the replacement that makes a label a valid identifier), also labels with quotes,
+// question marks and letters beyond ASCII.
+TEST_F(SqlOnSqliteTest, StandardStatementNamesItsColumnsAfterTheDisplayLabels)
+{
+    const QStringList labels = {QStringLiteral("Customer's name"), QStringLiteral("Bø city?"),
+                                QStringLiteral("Amount in €"), QStringLiteral("  Order \"no\"")};
+    QStringList fields;
+    for (int i = 0; i < Component.Fields()->Count(); ++i) {
+        Component.Fields()->Items(i)->SetDisplayLabel(labels.at(i));
+        fields << Component.Fields()->Items(i)->Name();
+    }
+    TKXReportType *everything = Component.ReportTypes()->Add();
+    everything->SetName(QStringLiteral("Everything"));
+    everything->SetFields(fields);
+    Component.SetDisplayLabels(true);
+    Component.SetSQLDialect(sdStandard);
+
+    TKXReport report(&Component);
+    report.RepType = everything;
+    report.SortFields = QStringList{QStringLiteral("ORDERS.DB->ORDERNO")};
+    test::BuildReport(report, {test::Crit(1, labels.at(1), Eq, QStringLiteral("Oslo")),
+                               test::Crit(1, labels.at(2), Ge, QStringLiteral("1?0"))});
+    QStringList literal;
+    ASSERT_TRUE(report.VisualToSQL(literal, All, ListKindTexts(), ComparisonTexts(), Component));
+    QStringList bound;
+    QVariantList params;
+    ASSERT_TRUE(
+        report.VisualToSQL(bound, params, All, ListKindTexts(), ComparisonTexts(), Component));
+    EXPECT_EQ(params, QVariantList({QStringLiteral("Oslo"), QStringLiteral("1?0")}));
+
+    const QStringList columns = {QStringLiteral("Customer's name"), QStringLiteral("Bø city?"),
+                                 QStringLiteral("Amount in €"), QStringLiteral("__Order _no_")};
+    for (const bool binding : {false, true}) {
+        SCOPED_TRACE(binding ? "bound values" : "literal values");
+        QSqlQuery q(QSqlDatabase::database(kConnection));
+        const QString text = (binding ? bound : literal).join(u'\n');
+        ASSERT_TRUE(q.prepare(text))
+            << q.lastError().text().toStdString() << "\n" << text.toStdString();
+        if (binding) {
+            for (const QVariant &value : params)
+                q.addBindValue(value);
+        }
+        ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString() << "\n" << text.toStdString();
+        QStringList names;
+        for (int i = 0; i < q.record().count(); ++i)
+            names << q.record().fieldName(i);
+        EXPECT_EQ(names, columns);
+        for (const QString &label : labels)
+            EXPECT_TRUE(columns.contains(ReplaceInvalidChars(label))) << label.toStdString();
+
+        QStringList rows;
+        while (q.next()) {
+            QStringList values;
+            for (const QString &column : columns)
+                values << q.value(column).toString();
+            rows << values.join(u'|');
+        }
+        EXPECT_EQ(rows, QStringList({QStringLiteral("Smith|Oslo|250|O2"),
+                                     QStringLiteral("|Oslo|300|O5")}));
     }
 }
