@@ -17,8 +17,10 @@ const QString kPasswordRefused = QStringLiteral(
     "%1: a password is never kept with an alias; PostgreSQL reads it from its password file "
     "(PGPASSFILE) or authenticates by peer over its Unix socket");
 
+// Qt reports the offset just past the character it stumbled on.
 QString Place(const QByteArray &text, qsizetype offset)
 {
+    offset = qMax<qsizetype>(offset - 1, 0);
     const QByteArray before = text.left(offset);
     const qsizetype line = before.count('\n') + 1;
     const qsizetype column = offset - (before.lastIndexOf('\n') + 1) + 1;
