@@ -20,7 +20,7 @@ namespace {
 
 const QString kDemoAlias = QStringLiteral("DBDEMOS");
 // How long a server may take to answer before the connection counts as failed.
-const QString kConnectTimeout = QStringLiteral("connect_timeout=10");
+const QString kConnectTimeout = QStringLiteral("connect_timeout=5");
 
 QString Key(const QString &name)
 {

@@ -83,6 +83,7 @@ public:
             const passwd *user = getpwuid(geteuid());
             FSuperuser = QString::fromLocal8Bit(user ? user->pw_name : "postgres");
         }
+        StartWatchdog();
         if (!Run(QStringLiteral("initdb"),
                  {QStringLiteral("-D"), DataDir(), QStringLiteral("-U"), FSuperuser,
                   QStringLiteral("-A"), QStringLiteral("peer"), QStringLiteral("-E"),
@@ -90,7 +91,6 @@ public:
             return;
         if (!Configure())
             return;
-        StartWatchdog();
         if (!Run(QStringLiteral("pg_ctl"),
                  {QStringLiteral("-D"), DataDir(), QStringLiteral("-l"), FDir.filePath("server.log"),
                   QStringLiteral("-w"), QStringLiteral("-t"), QStringLiteral("60"),
@@ -199,7 +199,7 @@ private:
         return true;
     }
 
-    // Stops the server once this process is gone, however it ended.
+    // Stops the server and removes its directory once this process is gone, however it ended.
     void StartWatchdog()
     {
         const QString stop = QStringLiteral("%1'%2/pg_ctl' -D '%3' -m immediate stop")
@@ -209,9 +209,9 @@ private:
         QProcess watchdog;
         watchdog.setProgram(QStringLiteral("/bin/sh"));
         watchdog.setArguments({QStringLiteral("-c"),
-                               QStringLiteral("while kill -0 %1 2>/dev/null; do sleep 1; done; %2")
+                               QStringLiteral("while kill -0 %1 2>/dev/null; do sleep 1; done; %2; rm -rf '%3'")
                                    .arg(QCoreApplication::applicationPid())
-                                   .arg(stop)});
+                                   .arg(stop, FDir.path())});
         watchdog.setStandardInputFile(QProcess::nullDevice());
         watchdog.setStandardOutputFile(QProcess::nullDevice());
         watchdog.setStandardErrorFile(QProcess::nullDevice());
