@@ -43,8 +43,9 @@ QList<TCatalogTable> TSqliteCatalog::Tables() const
 TFieldDefs TSqliteCatalog::Fields(const TCatalogTable &table) const
 {
     TFieldDefs fields;
-    QSqlQuery query = Run(QStringLiteral("SELECT name, type FROM pragma_table_info(?) ORDER BY cid"),
-                          {table.Relation});
+    const QString columns =
+        QStringLiteral("SELECT name, type FROM pragma_table_info(?) ORDER BY cid");
+    QSqlQuery query = Run(columns, {table.Relation});
     while (query.next())
         fields << FieldOf(query.value(0).toString(), query.value(1).toString());
     return fields;
@@ -55,7 +56,8 @@ TFieldDef TSqliteCatalog::FieldOf(const QString &name, const QString &declaredTy
     const QString type = declaredType.trimmed().toUpper();
     TFieldDef field{name, ftUnknown, 0};
     if (type.contains(QLatin1String("INT"))) {
-        field.DataType = ContainsAny(type, {"SMALLINT", "TINYINT", "INT2"}) ? ftSmallint : ftInteger;
+        const bool small = ContainsAny(type, {"SMALLINT", "TINYINT", "INT2"});
+        field.DataType = small ? ftSmallint : ftInteger;
     } else if (ContainsAny(type, {"CHAR", "CLOB", "TEXT"})) {
         field.Size = DeclaredLength(type);
         field.DataType = field.Size > 0 ? ftString : ftMemo;

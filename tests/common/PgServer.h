@@ -92,9 +92,9 @@ public:
         if (!Configure())
             return;
         if (!Run(QStringLiteral("pg_ctl"),
-                 {QStringLiteral("-D"), DataDir(), QStringLiteral("-l"), FDir.filePath("server.log"),
-                  QStringLiteral("-w"), QStringLiteral("-t"), QStringLiteral("60"),
-                  QStringLiteral("start")})) {
+                 {QStringLiteral("-D"), DataDir(), QStringLiteral("-l"),
+                  FDir.filePath(QStringLiteral("server.log")), QStringLiteral("-w"),
+                  QStringLiteral("-t"), QStringLiteral("60"), QStringLiteral("start")})) {
             FError += u'\n' + QString::fromLocal8Bit(ReadLog());
             return;
         }
@@ -180,7 +180,8 @@ private:
     {
         const QByteArray settings = "\nlisten_addresses = ''\nunix_socket_directories = '"
                                     + QFile::encodeName(SocketDir())
-                                    + "'\nfsync = off\nshared_buffers = 16MB\nmax_connections = 20\n";
+                                    + "'\nfsync = off\nshared_buffers = 16MB"
+                                      "\nmax_connections = 20\n";
         const QByteArray hba = "local all all peer map=korvex\n";
         const QByteArray ident = "korvex root " + FSuperuser.toLocal8Bit()
                                  + "\nkorvex /^(.*)$ \\1\n";
@@ -202,16 +203,17 @@ private:
     // Stops the server and removes its directory once this process is gone, however it ended.
     void StartWatchdog()
     {
+        const QString runAs =
+            FRunAs.isEmpty() ? QString() : QStringLiteral("runuser -u %1 -- ").arg(FRunAs);
         const QString stop = QStringLiteral("%1'%2/pg_ctl' -D '%3' -m immediate stop")
-                                 .arg(FRunAs.isEmpty() ? QString()
-                                                       : QStringLiteral("runuser -u %1 -- ").arg(FRunAs),
-                                      FBin, DataDir());
+                                 .arg(runAs, FBin, DataDir());
         QProcess watchdog;
         watchdog.setProgram(QStringLiteral("/bin/sh"));
-        watchdog.setArguments({QStringLiteral("-c"),
-                               QStringLiteral("while kill -0 %1 2>/dev/null; do sleep 1; done; %2; rm -rf '%3'")
-                                   .arg(QCoreApplication::applicationPid())
-                                   .arg(stop, FDir.path())});
+        const QString script =
+            QStringLiteral("while kill -0 %1 2>/dev/null; do sleep 1; done; %2; rm -rf '%3'")
+                .arg(QCoreApplication::applicationPid())
+                .arg(stop, FDir.path());
+        watchdog.setArguments({QStringLiteral("-c"), script});
         watchdog.setStandardInputFile(QProcess::nullDevice());
         watchdog.setStandardOutputFile(QProcess::nullDevice());
         watchdog.setStandardErrorFile(QProcess::nullDevice());

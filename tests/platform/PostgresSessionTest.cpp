@@ -59,7 +59,8 @@ protected:
         Server = std::make_unique<PgServer>();
         if (!Server->Running())
             return;
-        SetupError = Server->Execute(QStringLiteral("postgres"), QStringLiteral("CREATE DATABASE shop"));
+        SetupError =
+            Server->Execute(QStringLiteral("postgres"), QStringLiteral("CREATE DATABASE shop"));
         if (SetupError.isEmpty())
             SetupError = Server->Execute(QStringLiteral("shop"), QString::fromUtf8(kShop));
     }
@@ -188,7 +189,8 @@ TEST_F(PostgresSessionTest, AMissingDatabaseOnTheServerGivesTheServersMessage)
         Session.GetTableNames(QStringLiteral("NODB"), {}, true, false, list);
         FAIL() << "no exception";
     } catch (const EDatabaseError &e) {
-        EXPECT_THAT(e.Message().toStdString(), HasSubstr("Cannot open database \"NODB\" (QPSQL): "));
+        EXPECT_THAT(e.Message().toStdString(),
+                    HasSubstr("Cannot open database \"NODB\" (QPSQL): "));
         EXPECT_THAT(e.Message().toStdString(), HasSubstr("database \"nosuchdb\" does not exist"));
     }
 }
@@ -245,8 +247,14 @@ protected:
 
     TDatabaseAlias At(const QString &host, const QString &options = {}) const
     {
-        return TDatabaseAlias{QStringLiteral("FAR"), QStringLiteral("QPSQL"), QStringLiteral("shop"),
-                              host, -1, QStringLiteral("nobody"), options};
+        TDatabaseAlias alias;
+        alias.Name = QStringLiteral("FAR");
+        alias.Driver = QStringLiteral("QPSQL");
+        alias.DatabaseName = QStringLiteral("shop");
+        alias.HostName = host;
+        alias.UserName = QStringLiteral("nobody");
+        alias.ConnectOptions = options;
+        return alias;
     }
 
     TempDir Dir;

@@ -446,7 +446,8 @@ TEST_F(SqliteSessionTest, MalformedAliasFilesAreRefusedWithTheFileAndThePlace)
             Session.GetDatabaseNames(names);
             ADD_FAILURE() << "no exception";
         } catch (const EDatabaseError &e) {
-            EXPECT_EQ(e.Message(), QStringLiteral("Alias file ") + AliasFile + QString::fromUtf8(c.message));
+            EXPECT_EQ(e.Message(),
+                      QStringLiteral("Alias file ") + AliasFile + QString::fromUtf8(c.message));
         }
     }
 }
@@ -459,7 +460,8 @@ TEST_F(SqliteSessionTest, APasswordIsNeverKeptWithAnAlias)
     for (const char *json :
          {"{ \"SALES\": { \"driver\": \"QPSQL\", \"password\": \"secret\" } }",
           "{ \"SALES\": { \"driver\": \"QPSQL\", \"Password\": \"secret\" } }",
-          "{ \"SALES\": { \"driver\": \"QPSQL\", \"options\": \"sslmode=prefer; password = x\" } }"}) {
+          "{ \"SALES\": { \"driver\": \"QPSQL\", \"options\": \"sslmode=prefer; password = x\" "
+          "} }"}) {
         SCOPED_TRACE(json);
         WriteAliases(json);
         try {
@@ -502,7 +504,8 @@ TEST(SessionPlaces, TheAliasFileComesFromTheEnvironmentOrTheUsersConfiguration)
     {
         ScopedEnv aliases("KORVEX_ALIASES", std::nullopt);
         ScopedEnv config("XDG_CONFIG_HOME", dir.Path() + QStringLiteral("config"));
-        EXPECT_EQ(TSession::DefaultAliasFile(), dir.Path() + QStringLiteral("config/korvex/aliases.json"));
+        EXPECT_EQ(TSession::DefaultAliasFile(),
+                  dir.Path() + QStringLiteral("config/korvex/aliases.json"));
     }
     ScopedEnv aliases("KORVEX_ALIASES", dir.File(QStringLiteral("mine.json")));
     WriteBytes(dir.File(QStringLiteral("mine.json")),
