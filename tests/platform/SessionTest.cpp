@@ -7,6 +7,7 @@
 
 #include "TestSupport.h"
 
+#include <QDir>
 #include <QPointer>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -449,6 +450,20 @@ TEST_F(SqliteSessionTest, MalformedAliasFilesAreRefusedWithTheFileAndThePlace)
             EXPECT_EQ(e.Message(),
                       QStringLiteral("Alias file ") + AliasFile + QString::fromUtf8(c.message));
         }
+    }
+}
+
+TEST_F(SqliteSessionTest, AnAliasFileThatCannotBeReadIsNamed)
+{
+    ASSERT_TRUE(QFile::remove(AliasFile));
+    ASSERT_TRUE(QDir().mkdir(AliasFile));
+    try {
+        QStringList names;
+        Session.GetDatabaseNames(names);
+        FAIL() << "no exception";
+    } catch (const EDatabaseError &e) {
+        const QString expected = QStringLiteral("Cannot read the alias file %1: ").arg(AliasFile);
+        EXPECT_THAT(e.Message().toStdString(), HasSubstr(expected.toStdString()));
     }
 }
 
