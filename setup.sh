@@ -4,8 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-packages=(cmake ninja-build g++ qt6-base-dev libqt6sql6-sqlite nlohmann-json3-dev
-          libgtest-dev libgmock-dev libbenchmark-dev)
+packages=(cmake ninja-build g++ qt6-base-dev libqt6sql6-sqlite libqt6sql6-psql nlohmann-json3-dev
+          libgtest-dev libgmock-dev libbenchmark-dev postgresql)
 
 install_missing() {
   local missing=()

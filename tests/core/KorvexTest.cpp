@@ -373,6 +373,7 @@ TEST_F(ConfiguredKorvex, PropertiesTellWhenTheyChanged)
     expected["TableType"] = expected["Tables"] = expected["Fields"] = expected["ReportTypes"] =
         expected["Joins"] = 1;
     EXPECT_EQ(counts(), expected);
+}
 
 // The dialect is stored after the other properties, and only when it is not the legacy one
 // that every earlier form file means.
