@@ -21,6 +21,7 @@ TMaskEdit::TMaskEdit(QWidget *parent)
     : QLineEdit(parent)
 {
     connect(this, &QLineEdit::textChanged, this, &TMaskEdit::TextChangedOutside);
+    connect(this, &QLineEdit::textEdited, this, &TMaskEdit::ApplyPlainLimit);
 }
 
 void TMaskEdit::SetEditMask(const QString &mask)
@@ -29,7 +30,7 @@ void TMaskEdit::SetEditMask(const QString &mask)
     FEditMask = mask;
     FMask = TEditMask(mask);
     FShowing = true;
-    QLineEdit::setMaxLength(FMask.IsEmpty() && FMaxLength > 0 ? FMaxLength : UnlimitedLength);
+    QLineEdit::setMaxLength(UnlimitedLength);
     FShowing = false;
     SetText(value);
 }
@@ -41,8 +42,17 @@ void TMaskEdit::SetMaxLength(int length)
         return;
     }
     FMaxLength = length;
-    if (FMask.IsEmpty())
-        QLineEdit::setMaxLength(length > 0 ? length : UnlimitedLength);
+    ApplyPlainLimit();
+}
+
+void TMaskEdit::ApplyPlainLimit()
+{
+    if (!FMask.IsEmpty())
+        return;
+    // The limit is for typing: a longer text set by the program is kept whole, and it
+    // cannot grow while it is over the limit.
+    const int current = int(std::min<qsizetype>(text().size(), UnlimitedLength));
+    QLineEdit::setMaxLength(FMaxLength > 0 ? std::max(FMaxLength, current) : UnlimitedLength);
 }
 
 QString TMaskEdit::Text() const
@@ -53,7 +63,9 @@ QString TMaskEdit::Text() const
 void TMaskEdit::SetText(const QString &value)
 {
     if (FMask.IsEmpty()) {
+        QLineEdit::setMaxLength(UnlimitedLength);
         setText(value);
+        ApplyPlainLimit();
         return;
     }
     FContents = FMask.Place(value);

@@ -22,7 +22,8 @@ public:
     void SetEditMask(const QString &mask);
     const QString &EditMask() const { return FEditMask; }
 
-    // 0 = no limit. Honoured without a mask; a mask limits the text by its positions.
+    // 0 = no limit on typing. Honoured without a mask (a longer text set by the program is
+    // kept); a mask limits the text by its positions.
     void SetMaxLength(int length);
     int MaxLength() const { return FMaxLength; }
 
@@ -52,6 +53,7 @@ private:
     // The edited range: the selection, or an empty range at the cursor.
     std::pair<qsizetype, qsizetype> EditRange() const;
     void Show(qsizetype cursor);
+    void ApplyPlainLimit();
     void UserChanged(qsizetype cursor);
     // Takes back a text that reached the widget past the mask (menu paste, drop, input method,
     // QLineEdit::setText) and puts it under the mask.

@@ -249,9 +249,32 @@ TEST_F(MaskEditWidgetTest, MaxLengthLimitsAPlainEdit)
     Edit.SetMaxLength(2);
     TypeUnder(QStringLiteral("0000;1;_"), QStringLiteral("1234"));
     EXPECT_EQ(Edit.Text(), "1234");
-    // and without the mask again the limit is back
+    // and without the mask again the value stays whole, but cannot grow
     Edit.SetEditMask(QString());
-    EXPECT_EQ(Edit.Text(), "12");
+    EXPECT_EQ(Edit.Text(), "1234");
+    Edit.end(false);
+    QTest::keyClicks(&Edit, QStringLiteral("5"));
+    EXPECT_EQ(Edit.Text(), "1234");
+}
+
+TEST_F(MaskEditWidgetTest, MaxLengthKeepsALongerValueSetByTheProgram)
+{
+    // GIVEN a stored value longer than the field's length, set before the limit
+    Edit.SetText(QStringLiteral("abcdefgh"));
+    Edit.SetMaxLength(3);
+    EXPECT_EQ(Edit.Text(), "abcdefgh");
+    // WHEN the user types THEN it does not grow
+    Edit.end(false);
+    QTest::keyClicks(&Edit, QStringLiteral("x"));
+    EXPECT_EQ(Edit.Text(), "abcdefgh");
+    // and what the user removes cannot be typed back beyond the limit
+    for (int i = 0; i < 6; ++i)
+        QTest::keyClick(&Edit, Qt::Key_Backspace);
+    QTest::keyClicks(&Edit, QStringLiteral("xyz"));
+    EXPECT_EQ(Edit.Text(), "abx");
+    // a value set after the limit is kept whole as well
+    Edit.SetText(QStringLiteral("0123456789"));
+    EXPECT_EQ(Edit.Text(), "0123456789");
 }
 
 TEST_F(MaskEditWidgetTest, WithoutAMaskItIsAPlainLineEdit)
