@@ -4,6 +4,7 @@
 
 #include "core/KXFields.h"
 #include "gui/ListBox.h"
+#include "rtl/MessageHook.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -83,6 +84,16 @@ inline void AddFields(TKXFields &fields, const QStringList &labels)
         field->SetName(QStringLiteral("T->") + label.toUpper());
         field->SetDisplayLabel(label);
     }
+}
+
+// A message box that no test expects fails the test and is answered with its first button,
+// so that a fault never leaves a test waiting for a user.
+inline void FailOnUnexpectedMessages()
+{
+    platform::SetMessageHandler([](const platform::TMessage &m) {
+        ADD_FAILURE() << "unexpected message box: " << m.Text.toStdString();
+        return platform::FirstButtonResult(m.Buttons);
+    });
 }
 
 } // namespace korvex::test

@@ -97,5 +97,6 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    korvex::test::FailOnUnexpectedMessages();
     return RUN_ALL_TESTS();
 }
