@@ -36,7 +36,7 @@ QPushButton *DialogButton(QWidget *parent, const QString &name, const QString &c
     return button;
 }
 
-void LoadOkCancelGlyphs(QAbstractButton *okButton, QAbstractButton *cancelButton)
+void LoadOkCancelGlyphs(QPushButton *okButton, QPushButton *cancelButton)
 {
     platform::SetGlyph(okButton, QStringLiteral("KXOK"));
     platform::SetGlyph(cancelButton, QStringLiteral("KXABORT"));

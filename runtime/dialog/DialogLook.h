@@ -6,7 +6,6 @@
 #include <QRect>
 #include <QString>
 
-class QAbstractButton;
 class QFrame;
 class QPushButton;
 class QWidget;
@@ -25,6 +24,6 @@ KORVEXRT_EXPORT QPushButton *DialogButton(QWidget *parent, const QString &name,
                                           const QString &caption, const QRect &place);
 
 // The glyphs "KXOK" and "KXABORT" on a dialog's OK and Cancel buttons.
-KORVEXRT_EXPORT void LoadOkCancelGlyphs(QAbstractButton *okButton, QAbstractButton *cancelButton);
+KORVEXRT_EXPORT void LoadOkCancelGlyphs(QPushButton *okButton, QPushButton *cancelButton);
 
 } // namespace korvex

@@ -5,7 +5,6 @@
 #include "dialog/ReportTypesDlg.h"
 #include "report/CustomReportTypes.h"
 
-#include <QPushButton>
 
 
 namespace korvex {

@@ -34,6 +34,10 @@ QToolButton *MoveButton(QWidget *parent, const QString &name, const QString &arr
 {
     QToolButton *button = FlatButton(parent, name, place);
     button->setText(arrows);
+    // Thin angle brackets are hard to make out at the dialog's small size.
+    QFont font = button->font();
+    font.setBold(true);
+    button->setFont(font);
     return button;
 }
 
