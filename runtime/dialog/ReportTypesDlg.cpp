@@ -85,7 +85,8 @@ TReportTypesDlg::TReportTypesDlg(QWidget *parent)
     ReportNameLbl->setGeometry(11, 107, 479, 13);
     ReportNameLbl->setBuddy(ReportNameEdt);
 
-    AddBtn = DialogButton(this, QStringLiteral("AddBtn"), QStringLiteral("&Add"), {351, 168, 75, 25});
+    AddBtn = DialogButton(this, QStringLiteral("AddBtn"), QStringLiteral("&Add"),
+                          {351, 168, 75, 25});
     DeleteBtn = DialogButton(this, QStringLiteral("DeleteBtn"), QStringLiteral("&Delete"),
                              {434, 168, 75, 25});
     SrcLbl->setText(QStringLiteral("A&vailable fields:"));
@@ -256,7 +257,8 @@ void TReportTypesDlg::ReportNameEdtChange()
 int TReportTypesDlg::IndexOfField(const QString &name, const platform::TListBox *list)
 {
     for (int i = 0; i < list->count(); ++i) {
-        if (const TKXField *field = list->ObjectAs<const TKXField>(i); field && field->Name() == name)
+        const TKXField *field = list->ObjectAs<const TKXField>(i);
+        if (field && field->Name() == name)
             return i;
     }
     return -1;

@@ -35,7 +35,8 @@ inline void ClickItem(platform::TListBox *list, const QString &text,
                       Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     const int row = RowOf(list, text);
-    ASSERT_GE(row, 0) << "no item " << text.toStdString() << " in " << list->objectName().toStdString();
+    ASSERT_GE(row, 0) << "no item " << text.toStdString() << " in "
+                      << list->objectName().toStdString();
     QListWidgetItem *item = list->item(row);
     list->scrollToItem(item);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers,

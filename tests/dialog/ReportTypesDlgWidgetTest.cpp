@@ -233,7 +233,8 @@ TEST_F(ReportTypesDlgTest, ClearingTheNamePutsTheUntitledTextBack)
 TEST_F(ReportTypesDlgTest, SwitchingTypesShowsTheirFieldsInTheirOrder)
 {
     // GIVEN two types, the first one selected on opening
-    Open({{"Overview", {"T->PHONE", "T->CITY", "T->NAME"}}, {"Contacts", {"T->NAME", "T->AMOUNT"}}});
+    Open({{"Overview", {"T->PHONE", "T->CITY", "T->NAME"}},
+          {"Contacts", {"T->NAME", "T->AMOUNT"}}});
     EXPECT_EQ(SelectedTexts(Dlg.ReportTypesLbx), QStringList{"Overview"});
     EXPECT_EQ(Dlg.ReportNameEdt->text(), QStringLiteral("Overview"));
     EXPECT_EQ(Dlg.DstList->Texts(), (QStringList{"Phone", "City", "Name"}));
@@ -318,7 +319,8 @@ TEST_F(ReportTypesDlgTest, ExcludeAllEmptiesTheTypeSwitchingDoesNot)
     ClickType("Contacts");
     ClickType("Overview");
     EXPECT_EQ(Content(Dlg.ReportTypes()),
-              (std::vector<TType>{{"Overview", {"T->CITY", "T->NAME"}}, {"Contacts", {"T->PHONE"}}}));
+              (std::vector<TType>{{"Overview", {"T->CITY", "T->NAME"}},
+                                  {"Contacts", {"T->PHONE"}}}));
 
     Click(Dlg.ExAllBtn);
     EXPECT_EQ(Dlg.DstList->count(), 0);
@@ -370,7 +372,8 @@ TEST_F(ReportTypesDlgTest, DeletingAsksAndSelectsTheNeighbour)
         platform::SetMessageHandler(previous);
 
         ASSERT_EQ(asked.size(), 1u);
-        EXPECT_EQ(asked[0].Text, QStringLiteral("Are you sure you want to delete the report type?"));
+        EXPECT_EQ(asked[0].Text,
+                  QStringLiteral("Are you sure you want to delete the report type?"));
         EXPECT_EQ(asked[0].Type, platform::TMsgDlgType::Warning);
         EXPECT_EQ(asked[0].Buttons, platform::mbYes | platform::mbNo);
         EXPECT_EQ(Content(dlg.ReportTypes()), c.left);

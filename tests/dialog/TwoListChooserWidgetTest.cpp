@@ -104,7 +104,8 @@ TEST_F(SortChooserTest, ControlsAndButtonsAtCreation)
 TEST_F(SortChooserTest, RunTimeTextsComeFromTheStringTable)
 {
     Dlg.SetRunTimeTexts();
-    EXPECT_EQ(Dlg.windowTitle(), QStringLiteral("Choose which fields the report should be sorted by"));
+    EXPECT_EQ(Dlg.windowTitle(),
+              QStringLiteral("Choose which fields the report should be sorted by"));
     EXPECT_EQ(Dlg.SrcLbl->text(), QStringLiteral("A&vailable fields:"));
     EXPECT_EQ(Dlg.DstLbl->text(), QStringLiteral("&Selected fields:"));
     EXPECT_EQ(Dlg.OKBtn->text(), QStringLiteral("&OK"));

@@ -37,7 +37,8 @@ TEST(ListBoxWidgetTest, SortedListsPlaceItemsByTextWithoutRegardToCase)
     const std::vector<Case> cases = {
         {"mixed case", {"beta", "Alpha", "gamma", "Delta"}, {"Alpha", "beta", "Delta", "gamma"}},
         {"equal but for case", {"name", "Name", "NAME"}, {"NAME", "Name", "name"}},
-        {"prefixes first", {"Order no", "Order", "order date"}, {"Order", "order date", "Order no"}},
+        {"prefixes first", {"Order no", "Order", "order date"},
+         {"Order", "order date", "Order no"}},
         {"duplicates kept", {"B", "A", "B"}, {"A", "B", "B"}},
     };
     for (const Case &c : cases) {
