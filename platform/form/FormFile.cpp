@@ -1,13 +1,12 @@
 #include "form/FormFile.h"
 
 #include "rtl/Collection.h"
+#include "rtl/FileUtils.h"
 
-#include <QFile>
 #include <QHash>
 #include <QList>
 #include <QMetaEnum>
 #include <QMetaProperty>
-#include <QSaveFile>
 #include <QSet>
 #include <QVariant>
 
@@ -654,6 +653,14 @@ std::unique_ptr<QObject> ReadForm(const QByteArray &bytes, const TPlace &place)
     return form;
 }
 
+// The system's reason of a file error: what follows "'<file name>': ".
+QString ReasonOf(const EFileError &error, const QString &fileName)
+{
+    const QString marker = QStringLiteral("'%1': ").arg(fileName);
+    const qsizetype at = error.Message().indexOf(marker);
+    return at < 0 ? error.Message() : error.Message().mid(at + marker.size());
+}
+
 } // namespace
 
 void TFormClasses::Register(const QString &className, Factory factory)
@@ -669,10 +676,13 @@ TFormClasses::Factory TFormClasses::Find(const QString &className)
 
 std::unique_ptr<QObject> TFormFile::Load(const QString &fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw EFormFileError(fileName + QStringLiteral(": cannot be read: ") + file.errorString());
-    return Read(file.readAll(), fileName);
+    QByteArray bytes;
+    try {
+        bytes = ReadRegularFile(fileName);
+    } catch (const EFileError &e) {
+        throw EFormFileError(fileName + QStringLiteral(": cannot be read: ") + ReasonOf(e, fileName));
+    }
+    return Read(bytes, fileName);
 }
 
 std::unique_ptr<QObject> TFormFile::Read(const QByteArray &json, const QString &sourceName)
@@ -688,9 +698,11 @@ QByteArray TFormFile::Write(const QObject &form)
 void TFormFile::Save(const QObject &form, const QString &fileName)
 {
     const QByteArray bytes = WriteForm(form, fileName);
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw EFormFileError(fileName + QStringLiteral(": cannot be written: ") + file.errorString());
+    try {
+        WriteFileAtomically(fileName, bytes);
+    } catch (const EFileError &e) {
+        throw EFormFileError(fileName + QStringLiteral(": cannot be written: ") + ReasonOf(e, fileName));
+    }
 }
 
 bool IsLoading(const QObject *component)

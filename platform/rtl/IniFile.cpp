@@ -1,12 +1,12 @@
 #include "rtl/IniFile.h"
 
 #include "rtl/Exception.h"
+#include "rtl/FileUtils.h"
 #include "rtl/StringUtils.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
+#include <QStringDecoder>
 
 #include <vector>
 
@@ -204,25 +204,25 @@ TIniFile::TIniFile(QString fileName, const TCodePage &codePage)
     , FCodePage(codePage)
     , d(std::make_unique<Data>())
 {
-    const auto readError = [this](const QString &reason) {
-        return EFileError(QStringLiteral("Cannot read the file '%1': %2").arg(FFileName, reason));
-    };
-    const QFileInfo info(FFileName);
-    if (!info.exists()) {
+    if (!QFileInfo::exists(FFileName)) {
         d->sections.emplace_back();
         return;
     }
-    if (info.isDir())
-        throw readError(QStringLiteral("it is a directory"));
-    if (!info.isFile())
-        throw readError(QStringLiteral("it is not a regular file"));
-    QFile file(FFileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw readError(file.errorString());
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw readError(file.errorString());
-    d->Parse(FCodePage.Decode(bytes));
+    const QByteArray bytes = ReadRegularFile(FFileName);
+    // A file that a UTF-8 editor has touched starts with a byte order mark.
+    static const QByteArray utf8Mark("\xEF\xBB\xBF");
+    if (!bytes.startsWith(utf8Mark)) {
+        d->Parse(FCodePage.Decode(bytes));
+        return;
+    }
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8.decode(QByteArrayView(bytes).sliced(utf8Mark.size()));
+    if (utf8.hasError()) {
+        throw EFileError(QStringLiteral("Cannot read the file '%1': it starts with a UTF-8 byte "
+                                        "order mark, but the rest is not UTF-8")
+                             .arg(FFileName));
+    }
+    d->Parse(text);
 }
 
 TIniFile::~TIniFile() = default;
@@ -382,12 +382,7 @@ void TIniFile::UpdateFile()
                                   FCodePage.Name()));
     }
 
-    QSaveFile file(FFileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        throw EFileError(QStringLiteral("Cannot save the file '%1': %2").arg(FFileName, reason));
-    }
+    WriteFileAtomically(FFileName, bytes);
     d->modified = false;
 }
 
