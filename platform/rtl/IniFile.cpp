@@ -118,6 +118,8 @@ struct TIniFile::Data
     std::vector<IniSection> sections;
     // folded section name -> first section with that name
     QHash<QString, qsizetype> index;
+    // folded section name -> every section with that name, so that erasing is not a scan
+    QHash<QString, QList<qsizetype>> copies;
     bool modified = false;
 
     void Parse(const QString &text);
@@ -183,8 +185,10 @@ IniSection &TIniFile::Data::AddSection(const QString &name, QString header)
     section.folded = fold(name);
     section.header = std::move(header);
     section.hasHeader = true;
+    const qsizetype position = qsizetype(sections.size()) - 1;
     if (!index.contains(section.folded))
-        index.insert(section.folded, qsizetype(sections.size()) - 1);
+        index.insert(section.folded, position);
+    copies[section.folded].append(position);
     return section;
 }
 
@@ -327,13 +331,12 @@ void TIniFile::EraseSection(const QString &section)
         return;
     const QString folded = it.key();
     d->index.erase(it);
-    for (IniSection &s : d->sections) {
-        if (s.hasHeader && !s.erased && s.folded == folded) {
-            s.erased = true;
-            s.lines.clear();
-            s.trailer.clear();
-            s.keys.clear();
-        }
+    for (const qsizetype position : d->copies.take(folded)) {
+        IniSection &s = d->sections[std::size_t(position)];
+        s.erased = true;
+        s.lines.clear();
+        s.trailer.clear();
+        s.keys.clear();
     }
     d->modified = true;
 }
