@@ -290,9 +290,10 @@ TEST(CustomReportTypesTest, MergingManyReportTypesKeepsExactlyTheUsableOnes)
     EXPECT_EQ(reread.Items(reread.Count() - 1)->Name(), merged.Items(merged.Count() - 1)->Name());
     EXPECT_FALSE(ReadBytes(c.File()).contains("GONE.DB"));
 
-    // Merging into the component's own collection keeps it whole.
+    // Merging into the component's own collection keeps it whole: Design, then the saved
+    // set, which begins with Design again.
     MergeReportTypes(*c.K.ReportTypes(), c.K);
-    EXPECT_EQ(c.K.ReportTypes()->Count(), 1 + count / 10);
+    EXPECT_EQ(c.K.ReportTypes()->Count(), 2 + count / 10);
     EXPECT_EQ(c.K.ReportTypes()->Items(0)->Name(), QStringLiteral("Design"));
 }
 
