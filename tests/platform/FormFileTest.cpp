@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include <sys/stat.h>
+
 using korvex::TKorvex;
 using korvex::platform::EFormFileError;
 using korvex::platform::TFormFile;
@@ -303,6 +305,14 @@ TEST(FormFileTest, BadFormFilesRaiseErrorsNamingTheirPlace)
          R"(component "K1", property "HelpContext": 2147483648 is outside the range of a 32-bit integer)"},
         {R"({"Name": "F", "Components": [{"Class": "TKorvex", "Name": "K1", "HelpContext": -2147483649}]})",
          R"(component "K1", property "HelpContext": -2147483649 is outside the range of a 32-bit integer)"},
+        {R"({"Name": "F", "Components": [{"Class": "TKorvex", "Name": "K1", "HelpContext": 1e400}]})",
+         R"(not JSON: number overflow parsing '1e400' (at Components[0].HelpContext))"},
+        {R"({"Name": "F", "Components": [{"Class": "TKorvex", "Name": "K1",
+                                           "Fields": [{"Name": "A.DB->X"}, {"MaxLength": -1E+999}]}]})",
+         R"(not JSON: number overflow parsing '-1E+999' (at Components[0].Fields[1].MaxLength))"},
+        {R"({"Name": "F", "Components": [[1, 2, 1e999]]})",
+         R"(not JSON: number overflow parsing '1e999' (at Components[0][2]))"},
+        {R"(1e999)", R"(not JSON: number overflow parsing '1e999')"},
         {R"({"Name": "F", "Components": [{"Class": "TKorvex", "Name": "K1", "HelpContext": 1.5}]})",
          R"(component "K1", property "HelpContext": expected a whole number, got number)"},
         {R"({"Name": "F", "Components": [{"Class": "TKorvex", "Name": "K1", "Tables": ["A.DB", 3]}]})",
@@ -339,6 +349,28 @@ TEST(FormFileTest, BadFormFilesRaiseErrorsNamingTheirPlace)
 
     const QString missing = dir.File(QStringLiteral("Missing.json"));
     EXPECT_EQ(LoadError(missing), missing + QStringLiteral(": cannot be read: No such file or directory"));
+}
+
+// A FIFO would block the reader and a device could be read without end.
+TEST(FormFileTest, OnlyARegularFileIsRead)
+{
+    korvex::test::TempDir dir;
+    const QString fifo = dir.File(QStringLiteral("Form1.json"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    struct Case
+    {
+        QString path;
+        const char *reason;
+    };
+    const Case cases[] = {
+        {fifo, "it is not a regular file"},
+        {QStringLiteral("/dev/zero"), "it is not a regular file"},
+        {dir.Path(), "it is a directory"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        EXPECT_EQ(LoadError(c.path), c.path + QStringLiteral(": cannot be read: ") + QLatin1String(c.reason));
+    }
 }
 
 TEST(FormFileTest, UnstorableFormsRaiseErrorsAndKeepTheOldFile)
