@@ -604,18 +604,23 @@ void LoadCollection(TCollection &collection, const Json &json, const TPlace &pla
     }
 }
 
-void LoadProperties(const TPending &pending, const QHash<QString, QObject *> &components)
+void CheckKeys(const TPending &pending, const QList<QMetaProperty> &properties)
 {
-    QObject *component = pending.Component;
-    const QMetaObject *meta = component->metaObject();
-    const QList<QMetaProperty> properties = StreamedProperties(meta);
     for (const auto &[key, value] : pending.Stored->items()) {
         if (key == kClassKey || key == kNameKey || FindProperty(properties, key))
             continue;
         pending.Place.WithProperty(QString::fromStdString(key))
             .Fail(QStringLiteral("%1 has no such property")
-                      .arg(UnqualifiedName(meta->className())));
+                      .arg(UnqualifiedName(pending.Component->metaObject()->className())));
     }
+}
+
+// Plain values and collections: everything but the references.
+void LoadValues(const TPending &pending)
+{
+    QObject *component = pending.Component;
+    const QList<QMetaProperty> properties = StreamedProperties(component->metaObject());
+    CheckKeys(pending, properties);
 
     for (const QMetaProperty &property : properties) {
         const auto found = pending.Stored->find(property.name());
@@ -624,26 +629,13 @@ void LoadProperties(const TPending &pending, const QHash<QString, QObject *> &co
         const Json &stored = *found;
         const TPlace at = pending.Place.WithProperty(QLatin1String(property.name()));
         switch (KindOf(property)) {
+        case TKind::Reference:
+            break;
         case TKind::Collection: {
             TCollection *collection = CollectionOf(property, component);
             if (!collection)
                 at.Fail(QStringLiteral("the component has no collection to fill"));
             LoadCollection(*collection, stored, at);
-            break;
-        }
-        case TKind::Reference: {
-            if (!stored.is_string())
-                at.Fail(QStringLiteral("expected a component name, got %1").arg(TypeOf(stored)));
-            const QString name = FromJson(stored);
-            QObject *target = components.value(name);
-            if (!target)
-                at.Fail(QStringLiteral("refers to the missing component %1").arg(Quoted(name)));
-            Apply(at, [&] {
-                if (property.write(component, QVariant::fromValue(target)))
-                    return true;
-                at.Fail(QStringLiteral("component %1 is a %2, which does not fit")
-                            .arg(Quoted(name), UnqualifiedName(target->metaObject()->className())));
-            });
             break;
         }
         default: {
@@ -655,7 +647,36 @@ void LoadProperties(const TPending &pending, const QHash<QString, QObject *> &co
     }
 }
 
-std::unique_ptr<QObject> ReadForm(const QByteArray &bytes, const TPlace &place)
+// Runs once every component has its values, so a reference's writer sees its target
+// complete whichever comes first in the file.
+void LoadReferences(const TPending &pending, const QHash<QString, QObject *> &components)
+{
+    QObject *component = pending.Component;
+    for (const QMetaProperty &property : StreamedProperties(component->metaObject())) {
+        if (KindOf(property) != TKind::Reference)
+            continue;
+        const auto found = pending.Stored->find(property.name());
+        if (found == pending.Stored->end())
+            continue;
+        const Json &stored = *found;
+        const TPlace at = pending.Place.WithProperty(QLatin1String(property.name()));
+        if (!stored.is_string())
+            at.Fail(QStringLiteral("expected a component name, got %1").arg(TypeOf(stored)));
+        const QString name = FromJson(stored);
+        QObject *target = components.value(name);
+        if (!target)
+            at.Fail(QStringLiteral("refers to the missing component %1").arg(Quoted(name)));
+        Apply(at, [&] {
+            if (property.write(component, QVariant::fromValue(target)))
+                return true;
+            at.Fail(QStringLiteral("component %1 is a %2, which does not fit")
+                        .arg(Quoted(name), UnqualifiedName(target->metaObject()->className())));
+        });
+    }
+}
+
+std::unique_ptr<QObject> ReadForm(const QByteArray &bytes, const TPlace &place,
+                                  const TFormFile::FormFactory &makeForm)
 {
     const Json document = Parse(bytes, place);
     if (!document.is_object())
@@ -671,7 +692,14 @@ std::unique_ptr<QObject> ReadForm(const QByteArray &bytes, const TPlace &place)
     if (stored == document.end() || !stored->is_array())
         place.Fail(QStringLiteral("the form needs a \"Components\" array"));
 
-    auto form = std::make_unique<QObject>();
+    std::unique_ptr<QObject> form;
+    try {
+        form = makeForm ? makeForm() : std::make_unique<QObject>();
+    } catch (const Exception &e) {
+        place.Fail(e.Message());
+    }
+    if (!form)
+        place.Fail(QStringLiteral("no form object to read into"));
     form->setObjectName(FromJson(*formName));
     TLoadingGuard loading;
 
@@ -725,7 +753,9 @@ std::unique_ptr<QObject> ReadForm(const QByteArray &bytes, const TPlace &place)
     }
 
     for (const TPending &p : pending)
-        LoadProperties(p, byName);
+        LoadValues(p);
+    for (const TPending &p : pending)
+        LoadReferences(p, byName);
     return form;
 }
 
@@ -759,7 +789,12 @@ TFormClasses::Factory TFormClasses::Find(const QString &className)
     return Registry().value(className, nullptr);
 }
 
-std::unique_ptr<QObject> TFormFile::Load(const QString &fileName)
+QString TFormClasses::ClassName(const QMetaObject &meta)
+{
+    return UnqualifiedName(meta.className());
+}
+
+std::unique_ptr<QObject> TFormFile::Load(const QString &fileName, const FormFactory &makeForm)
 {
     QByteArray bytes;
     try {
@@ -767,13 +802,14 @@ std::unique_ptr<QObject> TFormFile::Load(const QString &fileName)
     } catch (const EFileError &e) {
         throw EFormFileError(fileName + QStringLiteral(": cannot be read: ") + ReasonOf(e, fileName));
     }
-    return Read(bytes, fileName);
+    return Read(bytes, fileName, makeForm);
 }
 
-std::unique_ptr<QObject> TFormFile::Read(const QByteArray &json, const QString &sourceName)
+std::unique_ptr<QObject> TFormFile::Read(const QByteArray &json, const QString &sourceName,
+                                         const FormFactory &makeForm)
 {
     try {
-        return ReadForm(json, TPlace{sourceName, {}, {}});
+        return ReadForm(json, TPlace{sourceName, {}, {}}, makeForm);
     } catch (const Json::exception &e) {
         // Every problem of a form file is a form-file error, also one the checks above miss.
         throw EFormFileError(sourceName + QStringLiteral(": ") + LibraryMessage(e));

@@ -13,7 +13,7 @@ using korvex::platform::EFormFileError;
 using korvex::platform::TFormFile;
 
 // A component that refers to a TKorvex, as the combo box does; it also records whether its
-// writer ran while the form was loading.
+// writer ran while the form was loading and what its source looked like then.
 class TSourceUser : public QObject
 {
     Q_OBJECT
@@ -32,10 +32,12 @@ public:
     {
         FSource = source;
         WrittenWhileLoading = korvex::platform::IsLoading(this);
+        SourceTitleWhenWritten = source ? source->Title() : QString();
     }
 
     static inline int Alive = 0;
     bool WrittenWhileLoading = false;
+    QString SourceTitleWhenWritten;
 
 private:
     QPointer<TKorvex> FSource;
@@ -269,6 +271,53 @@ TEST(FormFileTest, ReferencesNameComponentsOfTheSameForm)
     EXPECT_TRUE(userBack->WrittenWhileLoading);
     EXPECT_FALSE(korvex::platform::IsLoading(userBack));
     EXPECT_EQ(TFormFile::Write(*loaded), bytes);
+}
+
+TEST(FormFileTest, ReferencesAreResolvedOnceEveryComponentIsComplete)
+{
+    const char *const forms[] = {
+        R"({"Name": "F", "Components": [
+              {"Class": "TSourceUser", "Name": "User1", "Source": "Korvex1"},
+              {"Class": "TKorvex", "Name": "Korvex1", "Title": "Customers"}]})",
+        R"({"Name": "F", "Components": [
+              {"Class": "TKorvex", "Name": "Korvex1", "Title": "Customers"},
+              {"Class": "TSourceUser", "Name": "User1", "Source": "Korvex1"}]})",
+    };
+    for (const char *json : forms) {
+        SCOPED_TRACE(json);
+        const std::unique_ptr<QObject> form = TFormFile::Read(json, QStringLiteral("F.json"));
+        const auto *user = Component<TSourceUser>(*form, "User1");
+        ASSERT_NE(user, nullptr);
+        EXPECT_EQ(user->Source(), Component<TKorvex>(*form, "Korvex1"));
+        EXPECT_EQ(user->SourceTitleWhenWritten, QStringLiteral("Customers"));
+    }
+}
+
+TEST(FormFileTest, AFormFactoryMakesTheFormObject)
+{
+    // A form class of the application's own, as the widget library brings one.
+    class TOwnForm : public QObject
+    {
+    };
+    TOwnForm *made = nullptr;
+    const std::unique_ptr<QObject> form = TFormFile::Read(
+        R"({"Name": "Form1", "Components": [{"Class": "TKorvex", "Name": "Korvex1"}]})",
+        QStringLiteral("Form1.json"), [&made] {
+            auto own = std::make_unique<TOwnForm>();
+            made = own.get();
+            return own;
+        });
+    EXPECT_EQ(form.get(), made);
+    EXPECT_EQ(form->objectName(), QStringLiteral("Form1"));
+    EXPECT_EQ(Component<TKorvex>(*form, "Korvex1")->parent(), made);
+
+    try {
+        TFormFile::Read(R"({"Name": "Form1", "Components": []})", QStringLiteral("Form1.json"),
+                        [] { return std::unique_ptr<QObject>(); });
+        ADD_FAILURE() << "no EFormFileError";
+    } catch (const EFormFileError &e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Form1.json: no form object to read into"));
+    }
 }
 
 TEST(FormFileTest, BadFormFilesRaiseErrorsNamingTheirPlace)
