@@ -165,6 +165,25 @@ TEST_F(KXComboBoxTest, OpeningTheDropDownListIsNotEnteringAgain)
     EXPECT_EQ(entered.count(), 1);
 }
 
+TEST_F(KXComboBoxTest, ComingBackFromAnotherWindowIsNotEnteringAgain)
+{
+    // Otherwise the message box of a failed entry would bring the next one.
+    Combo->SetKVexSource(nullptr);
+    MessageCapture messages;
+    Enter();
+    ASSERT_EQ(messages.Messages, QStringList({kNoSource}));
+
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    other.close();
+    QApplication::setActiveWindow(Form.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+    ASSERT_TRUE(Combo->hasFocus());
+    EXPECT_EQ(messages.Messages, QStringList({kNoSource}));
+}
+
 TEST_F(KXComboBoxTest, PickingMakesTheEntryTheActiveReportThenNotifies)
 {
     const struct

@@ -2,6 +2,7 @@
 
 #include "core/Korvex.h"
 #include "form/FormFile.h"
+#include "gui/WidgetForm.h"
 
 #include <QObject>
 #include <QPointer>
@@ -317,6 +318,18 @@ TEST(FormFileTest, AFormFactoryMakesTheFormObject)
         ADD_FAILURE() << "no EFormFileError";
     } catch (const EFormFileError &e) {
         EXPECT_EQ(e.Message(), QStringLiteral("Form1.json: no form object to read into"));
+    }
+}
+
+TEST(FormFileTest, AWidgetFormNeedsAWidgetApplication)
+{
+    // This program runs without a QApplication, as a headless one does.
+    const QString path = FixturePath("ComboAfterSource.json");
+    try {
+        korvex::platform::LoadWidgetForm(path);
+        ADD_FAILURE() << "no EFormFileError";
+    } catch (const EFormFileError &e) {
+        EXPECT_EQ(e.Message(), path + QStringLiteral(": a widget form needs a running QApplication"));
     }
 }
 
