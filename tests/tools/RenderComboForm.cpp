@@ -12,6 +12,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QFileInfo>
 #include <QPainter>
 #include <QTest>
 
@@ -32,7 +33,8 @@ int main(int argc, char **argv)
         const std::unique_ptr<QWidget> form = platform::LoadWidgetForm(args.at(1));
         // The first saved report is active, so the combo box shows it once entered.
         for (TKorvex *source : form->findChildren<TKorvex *>()) {
-            source->SetFileDir(args.at(2));
+            // A relative FileDir counts from the executable's directory, not from here.
+            source->SetFileDir(QFileInfo(args.at(2)).absoluteFilePath());
             if (const QStringList names = source->GetReportNames(); !names.isEmpty())
                 source->SetActiveReport(names.first());
         }
