@@ -676,7 +676,8 @@ void LoadReferences(const TPending &pending, const QHash<QString, QObject *> &co
 }
 
 std::unique_ptr<QObject> ReadForm(const QByteArray &bytes, const TPlace &place,
-                                  const TFormFile::FormFactory &makeForm)
+                                  const TFormFile::FormFactory &makeForm,
+                                  const QStringList &passOver)
 {
     const Json document = Parse(bytes, place);
     if (!document.is_object())
@@ -728,6 +729,8 @@ std::unique_ptr<QObject> ReadForm(const QByteArray &bytes, const TPlace &place,
         if (!className->is_string())
             at.WithProperty(QLatin1String(kClassKey))
                 .Fail(QStringLiteral("expected a string, got %1").arg(TypeOf(*className)));
+        if (passOver.contains(FromJson(*className)))
+            continue;
         const TFormClasses::Factory factory = TFormClasses::Find(FromJson(*className));
         if (!factory)
             at.WithProperty(QLatin1String(kClassKey))
@@ -794,7 +797,8 @@ QString TFormClasses::ClassName(const QMetaObject &meta)
     return UnqualifiedName(meta.className());
 }
 
-std::unique_ptr<QObject> TFormFile::Load(const QString &fileName, const FormFactory &makeForm)
+std::unique_ptr<QObject> TFormFile::Load(const QString &fileName, const FormFactory &makeForm,
+                                         const QStringList &passOver)
 {
     QByteArray bytes;
     try {
@@ -802,14 +806,14 @@ std::unique_ptr<QObject> TFormFile::Load(const QString &fileName, const FormFact
     } catch (const EFileError &e) {
         throw EFormFileError(fileName + QStringLiteral(": cannot be read: ") + ReasonOf(e, fileName));
     }
-    return Read(bytes, fileName, makeForm);
+    return Read(bytes, fileName, makeForm, passOver);
 }
 
 std::unique_ptr<QObject> TFormFile::Read(const QByteArray &json, const QString &sourceName,
-                                         const FormFactory &makeForm)
+                                         const FormFactory &makeForm, const QStringList &passOver)
 {
     try {
-        return ReadForm(json, TPlace{sourceName, {}, {}}, makeForm);
+        return ReadForm(json, TPlace{sourceName, {}, {}}, makeForm, passOver);
     } catch (const Json::exception &e) {
         // Every problem of a form file is a form-file error, also one the checks above miss.
         throw EFormFileError(sourceName + QStringLiteral(": ") + LibraryMessage(e));

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -59,9 +60,13 @@ public:
 
     // The form: an object named after the form that owns its components. Raises
     // EFormFileError naming the file, the component and the property; nothing is kept then.
-    static std::unique_ptr<QObject> Load(const QString &fileName, const FormFactory &makeForm = {});
+    // Components of the classes in passOver are not read at all (a program without widgets
+    // reads the non-visual components of a form that also holds widgets).
+    static std::unique_ptr<QObject> Load(const QString &fileName, const FormFactory &makeForm = {},
+                                         const QStringList &passOver = {});
     static std::unique_ptr<QObject> Read(const QByteArray &json, const QString &sourceName,
-                                         const FormFactory &makeForm = {});
+                                         const FormFactory &makeForm = {},
+                                         const QStringList &passOver = {});
 
     // UTF-8, 2-space indentation, final newline. Raises EFormFileError (naming the form)
     // for what a form file cannot hold: an unregistered class, duplicate component names,

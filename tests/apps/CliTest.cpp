@@ -586,3 +586,16 @@ TEST(CliTest, DialectAndParamsOptionsAreChecked)
 }
 
 } // namespace
+
+// The demo's form holds a report-name combo box beside the component: the tool, which has no
+// widgets, passes over it and reads the component.
+TEST(CliTest, AFormWithAComboBoxIsReadWithoutItsWidgets)
+{
+    const CliResult r = RunCli({QStringLiteral("list"), QStringLiteral("--form"),
+                                QStringLiteral("demo/form.json"), QStringLiteral("--dir"),
+                                QStringLiteral("demo/reports")});
+    EXPECT_EQ(r.ExitCode, 0) << r.Err.toStdString();
+    EXPECT_EQ(r.Out, Lines({QStringLiteral("Big customers in Norway"),
+                            QStringLiteral("Open orders in Oslo or Tromsø"),
+                            QStringLiteral("Large orders in 2023")}));
+}
