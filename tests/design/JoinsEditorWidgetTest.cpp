@@ -6,9 +6,11 @@
 
 #include "core/Korvex.h"
 #include "db/DatabaseError.h"
+#include "db/Session.h"
 #include "design/PropertyEditor.h"
 
 #include "ModalScripts.h"
+#include "PgServer.h"
 #include "SqliteAlias.h"
 #include "TestSupport.h"
 
@@ -334,6 +336,76 @@ TEST_F(JoinsEditorWidgetTest, TheValueReadsAsTheCollectionAndTakesNoTyping)
     TKXJoinsProperty editor(&Designer, {&Korvex}, meta->property(meta->indexOfProperty("Joins")));
     EXPECT_EQ(editor.GetValue(), "(TKXJoins)");
     EXPECT_EQ(editor.GetAttributes(), paDialog | paReadOnly);
+}
+
+namespace {
+
+// The same editor against a PostgreSQL server of the test's own.
+class PostgresJoinsEditorWidgetTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        Why = korvex::test::PgServer::Unavailable();
+        if (!Why.isEmpty())
+            return;
+        Server = std::make_unique<korvex::test::PgServer>();
+        if (!Server->Running())
+            return;
+        SetupError = Server->Execute(QStringLiteral("postgres"), QStringLiteral("CREATE DATABASE shop"));
+        if (SetupError.isEmpty())
+            SetupError = Server->Execute(
+                QStringLiteral("shop"),
+                QStringLiteral("CREATE TABLE \"CUSTOMER.DB\" (custno int4, name varchar(30));"
+                               "CREATE TABLE \"ORDERS.DB\" (orderno int4, custno int4);"));
+    }
+    static void TearDownTestSuite() { Server.reset(); }
+
+    void SetUp() override
+    {
+        if (!Why.isEmpty())
+            GTEST_SKIP() << "No PostgreSQL server for this test: " << Why.toStdString();
+        ASSERT_TRUE(Server->Running()) << Server->Error().toStdString();
+        ASSERT_TRUE(SetupError.isEmpty()) << SetupError.toStdString();
+        Session().AddAlias(Server->Alias(QStringLiteral("PGSHOP"), QStringLiteral("shop")));
+    }
+    void TearDown() override { Session().RemoveAlias(QStringLiteral("PGSHOP")); }
+
+    static inline QString Why;
+    static inline QString SetupError;
+    static inline std::unique_ptr<korvex::test::PgServer> Server;
+};
+
+} // namespace
+
+TEST_F(PostgresJoinsEditorWidgetTest, OffersTheServersFieldsAndStoresTheNewJoin)
+{
+    QObject form;
+    form.setObjectName(QStringLiteral("Form1"));
+    TKorvex korvex(&form);
+    korvex.setObjectName(QStringLiteral("Korvex1"));
+    korvex.SetDatabaseName(QStringLiteral("PGSHOP"));
+    korvex.SetTables({QStringLiteral("CUSTOMER.DB"), QStringLiteral("ORDERS.DB")});
+    TCountingDesigner designer;
+    {
+        ModalScripts modal;
+        modal.Expect("TJoinsDlg", [](TForm &form) {
+            JoinsControls c(form);
+            EXPECT_EQ(JoinsControls::Items(c.RelCmb1),
+                      QStringList({"CUSTOMER.DB->custno", "CUSTOMER.DB->name",
+                                   "ORDERS.DB->orderno", "ORDERS.DB->custno"}));
+            c.Add(QStringLiteral("CUSTOMER.DB->custno"), QStringLiteral("ORDERS.DB->custno"));
+            QTest::mouseClick(c.OKBtn, Qt::LeftButton);
+        });
+        const QMetaObject *meta = korvex.metaObject();
+        TKXJoinsProperty editor(&designer, {&korvex},
+                                meta->property(meta->indexOfProperty("Joins")));
+        editor.Edit();
+    }
+    ASSERT_EQ(korvex.Joins()->Count(), 1);
+    EXPECT_EQ(korvex.Joins()->Items(0)->Field1(), "CUSTOMER.DB->custno");
+    EXPECT_EQ(korvex.Joins()->Items(0)->Field2(), "ORDERS.DB->custno");
+    EXPECT_EQ(designer.Changes, 1);
 }
 
 int main(int argc, char **argv)
