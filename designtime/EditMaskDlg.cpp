@@ -2,6 +2,7 @@
 
 #include "SampleMaskDelegate_p.h"
 
+#include "dialog/DialogLook.h"
 #include "gui/Guard.h"
 #include "gui/HelpHook.h"
 #include "gui/OpenDialog.h"
@@ -91,6 +92,7 @@ TEditMaskDlg::TEditMaskDlg(QWidget *parent)
 {
     setObjectName(QStringLiteral("EditMaskDlg"));
     setWindowTitle(QStringLiteral("Input Mask Editor"));
+    setFont(DialogFont());
     SetClientSize(488, 211);
 
     // The frame lies under the test input it surrounds.

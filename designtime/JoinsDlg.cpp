@@ -1,5 +1,6 @@
 #include "JoinsDlg.h"
 
+#include "dialog/DialogLook.h"
 #include "gui/Guard.h"
 #include "rtl/MessageHook.h"
 
@@ -44,6 +45,7 @@ TJoinsDlg::TJoinsDlg(QWidget *parent)
 {
     setObjectName(QStringLiteral("JoinsDlg"));
     setWindowTitle(QStringLiteral("Create Joins"));
+    setFont(DialogFont());
     SetClientSize(414, 343);
 
     FJoinsPnl = Place(new QFrame(this), "JoinsPnl", 7, 9, 400, 290);

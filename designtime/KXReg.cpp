@@ -1,6 +1,7 @@
 #include "KXReg.h"
 
 #include "JoinsProperty.h"
+#include "TablesProperty.h"
 
 #include "core/Korvex.h"
 #include "core/KorvexEditors.h"
@@ -18,6 +19,8 @@ void Register()
     const QMetaObject *korvex = &TKorvex::staticMetaObject;
     RegisterPropertyEditor(QMetaType::fromType<QString>(), korvex, QStringLiteral("DatabaseName"),
                            EditorClassOf<TKXDatabaseNameProperty>());
+    RegisterPropertyEditor(QMetaType::fromType<QStringList>(), korvex, QStringLiteral("Tables"),
+                           EditorClassOf<TKXTablesProperty>());
     RegisterPropertyEditor(QMetaType::fromType<TKXJoins *>(), korvex, QStringLiteral("Joins"),
                            EditorClassOf<TKXJoinsProperty>());
 }

@@ -4,6 +4,7 @@
 #include "JoinsProperty.h"
 #include "KXReg.h"
 #include "KorvexPackage.h"
+#include "TablesProperty.h"
 
 #include "core/Korvex.h"
 #include "core/KorvexEditors.h"
@@ -101,6 +102,8 @@ TEST_F(RegistrationWidgetTest, EachRegisteredPropertyGetsItsOwnEditor)
         {"DatabaseName",
          [](TPropertyEditor *e) { return dynamic_cast<TKXDatabaseNameProperty *>(e); },
          "TKXDatabaseNameProperty"},
+        {"Tables", [](TPropertyEditor *e) { return dynamic_cast<TKXTablesProperty *>(e); },
+         "TKXTablesProperty"},
         {"Joins", [](TPropertyEditor *e) { return dynamic_cast<TKXJoinsProperty *>(e); },
          "TKXJoinsProperty"},
     };

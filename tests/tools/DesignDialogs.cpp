@@ -5,11 +5,14 @@
 
 #include "EditMaskDlg.h"
 #include "JoinsProperty.h"
+#include "TablesProperty.h"
 
 #include "core/Korvex.h"
 #include "design/PropertyEditor.h"
 #include "gui/Form.h"
+#include "gui/ListBox.h"
 #include "mask/MaskEdit.h"
+#include "TablesDlg.h"
 #include "rtl/Exception.h"
 
 #include <QApplication>
@@ -99,6 +102,26 @@ void RenderJoinsDialog()
     SetModalHandler({});
 }
 
+void RenderTablesDialog()
+{
+    QObject form;
+    form.setObjectName(QStringLiteral("Form1"));
+    TKorvex korvex(&form);
+    korvex.setObjectName(QStringLiteral("Korvex1"));
+    korvex.SetDatabaseName(QStringLiteral("DBDEMOS"));
+    korvex.SetTables({QStringLiteral("CUSTOMER.DB"), QStringLiteral("ORDERS.DB")});
+
+    TQuietDesigner designer;
+    const QMetaObject *meta = korvex.metaObject();
+    TKXTablesProperty editor(&designer, {&korvex}, meta->property(meta->indexOfProperty("Tables")));
+    RenderNextModal(QStringLiteral("tables-dialog.png"), [](TForm &form) {
+        auto &dialog = static_cast<TTablesDlg &>(form);
+        dialog.SrcList->SetItemIndex(0);
+    });
+    editor.Edit();
+    SetModalHandler({});
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -114,6 +137,7 @@ int main(int argc, char **argv)
     try {
         RenderEditMaskDialog();
         RenderJoinsDialog();
+        RenderTablesDialog();
     } catch (const Exception &e) {
         std::fprintf(stderr, "%s: %s\n", e.ClassName(), qPrintable(e.Message()));
         return 1;
