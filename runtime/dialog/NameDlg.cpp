@@ -1,0 +1,48 @@
+#include "dialog/NameDlg.h"
+
+#include "dialog/DialogLook.h"
+#include "support/KXStrings.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace korvex {
+
+TNameDlg::TNameDlg(QWidget *parent)
+    : TForm(parent)
+{
+    setObjectName(QStringLiteral("NameDlg"));
+    setFont(DialogFont());
+    SetClientSize(236, 93);
+
+    Edit = new QLineEdit(this);
+    Edit->setObjectName(QStringLiteral("Edit"));
+    Edit->setGeometry(8, 28, 220, 21);
+    // The label grows with its caption; it may take the width of the edit below it.
+    ReportNameLbl = new QLabel(this);
+    ReportNameLbl->setObjectName(QStringLiteral("ReportNameLbl"));
+    ReportNameLbl->setGeometry(8, 9, 220, 13);
+    ReportNameLbl->setBuddy(Edit);
+    OKBtn = DialogButton(this, QStringLiteral("OKBtn"), QString(), {66, 59, 75, 25});
+    CancelBtn = DialogButton(this, QStringLiteral("CancelBtn"), QString(), {152, 59, 75, 25});
+    SetDefaultButton(OKBtn);
+    SetButtonResult(OKBtn, platform::mrOk);
+    SetButtonResult(CancelBtn, platform::mrCancel);
+}
+
+void TNameDlg::FormShow()
+{
+    ReportNameLbl->setText(LoadStr(sNameDlgLabel));
+    OKBtn->setText(LoadStr(sOK));
+    CancelBtn->setText(LoadStr(sCancel));
+    setWindowTitle(LoadStr(sReportNameCaption));
+    Edit->setFocus();
+}
+
+bool TNameDlg::FormCloseQuery()
+{
+    return ModalResult() != platform::mrOk || !Edit->text().isEmpty();
+}
+
+} // namespace korvex

@@ -1,0 +1,55 @@
+#include "dialog/SortDlg.h"
+
+#include "dialog/DialogLook.h"
+#include "support/KXStrings.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace korvex {
+
+namespace {
+
+TTwoListChooser::TChooserSetup SortChooser()
+{
+    TTwoListChooser::TChooserSetup setup;
+    setup.PanelName = QStringLiteral("Panel1");
+    setup.Panel = {8, 7, 509, 217};
+    // The labels grow with their captions, up to the width of their lists.
+    setup.SrcLabel = {9, 8, 208, 13};
+    setup.DstLabel = {261, 8, 208, 13};
+    setup.SrcList = {9, 24, 208, 185};
+    setup.DstList = {261, 24, 208, 185};
+    setup.IncludeBtn = {227, 42};
+    setup.UpBtn = QPoint(476, 74);
+    return setup;
+}
+
+} // namespace
+
+TSortDlg::TSortDlg(QWidget *parent)
+    : TTwoListChooser(SortChooser(), parent)
+{
+    setObjectName(QStringLiteral("SortDlg"));
+    setWindowTitle(QStringLiteral("Choices Dialog"));
+    SetClientSize(525, 262);
+    SrcLbl->setText(QStringLiteral("Source List:"));
+    DstLbl->setText(QStringLiteral("Destination List:"));
+    OKBtn = DialogButton(this, QStringLiteral("OKBtn"), QStringLiteral("OK"), {359, 231, 75, 25});
+    CancelBtn = DialogButton(this, QStringLiteral("CancelBtn"), QStringLiteral("Cancel"),
+                             {442, 231, 75, 25});
+    SetDefaultButton(OKBtn);
+    SetButtonResult(OKBtn, platform::mrOk);
+    SetButtonResult(CancelBtn, platform::mrCancel);
+}
+
+void TSortDlg::SetRunTimeTexts()
+{
+    setWindowTitle(LoadStr(sSortCaption));
+    SrcLbl->setText(LoadStr(sAvailableFields));
+    DstLbl->setText(LoadStr(sSelectedFields));
+    OKBtn->setText(LoadStr(sOK));
+    CancelBtn->setText(LoadStr(sCancel));
+}
+
+} // namespace korvex

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "korvexrt_export.h"
+
+#include "dialog/TwoListChooser.h"
+
+class QPushButton;
+
+namespace korvex {
+
+// Chooses the fields a report is sorted by, in order: the plain two-list chooser. The
+// caller fills SrcList with the fields (text: the display label, object: the const TKXField*)
+// and moves the present sort fields to DstList, calls SetButtons and shows the dialog; after
+// OK the objects of DstList from the top are the sort order.
+class KORVEXRT_EXPORT TSortDlg : public TTwoListChooser
+{
+    Q_OBJECT
+
+public:
+    explicit TSortDlg(QWidget *parent = nullptr);
+
+    // The title, list labels and button captions of the selection dialog's Sorting command.
+    void SetRunTimeTexts();
+
+    QPushButton *OKBtn;
+    QPushButton *CancelBtn;
+};
+
+} // namespace korvex

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "korvexrt_export.h"
+
+#include "gui/Form.h"
+#include "gui/ListBox.h"
+
+#include <QPoint>
+#include <QRect>
+#include <QString>
+
+#include <optional>
+
+class QLabel;
+class QListWidgetItem;
+class QToolButton;
+
+namespace korvex {
+
+// The two-list chooser that the sort, report types, tables and fields dialogs are built on:
+// a sorted list of available items (SrcList), the unsorted list of chosen items (DstList)
+// whose order is the result, four flat buttons that move items across and, where present,
+// Up and Down to reorder the chosen list. Items carry their caller's object. A dialog states
+// its differences through TChooserSetup and the protected hooks.
+class KORVEXRT_EXPORT TTwoListChooser : public platform::TForm
+{
+    Q_OBJECT
+
+public:
+    enum class TWalkOrder { TopDown, BottomUp };
+
+    // Where the chooser's controls lie, what they are called, and how it moves items.
+    struct TChooserSetup
+    {
+        // The panel holding the controls (a bevelled frame); no name: they lie on the form.
+        QString PanelName;
+        QRect Panel;
+        QString SrcLabelName = QStringLiteral("SrcLbl");
+        QString DstLabelName = QStringLiteral("DstLbl");
+        QRect SrcLabel;
+        QRect DstLabel;
+        QRect SrcList;
+        QRect DstList;
+        // Top left of IncludeBtn; IncAllBtn, ExcludeBtn and ExAllBtn follow 32 pixels apart.
+        QPoint IncludeBtn;
+        // Top left of UpBtn, with DownBtn 32 pixels below; none: the chosen order is fixed.
+        std::optional<QPoint> UpBtn;
+        // The order in which MoveSelected walks the selected items of a list.
+        TWalkOrder Walk = TWalkOrder::TopDown;
+        // Exclude and exclude-all start enabled (the caller's SetButtons sets them anyway).
+        bool ExcludeEnabledAtStart = false;
+        // Selection changes in DstList run DstListClick.
+        bool DstListClicks = true;
+    };
+
+    explicit TTwoListChooser(const TChooserSetup &setup, QWidget *parent = nullptr);
+
+    // Index of the first selected item of list from the top; -1 when none is.
+    int GetFirstSelection(const platform::TListBox *list) const;
+    // Moves every selected item of list, text and object, to the end (or the sorted place)
+    // of items, in the walk order.
+    void MoveSelected(platform::TListBox *list, platform::TListBox *items);
+    // Focuses list, selects the one item at index clamped into the list, updates the buttons.
+    void SetItem(platform::TListBox *list, int index);
+    // The enabled states of the buttons from the two lists.
+    void SetButtons();
+
+    void IncludeBtnClick();
+    virtual void ExcludeBtnClick();
+    void IncAllBtnClick();
+    // sender: ExAllBtn when the user asked for it, else the control whose command uses it.
+    virtual void ExcAllBtnClick(QObject *sender);
+    void UpBtnClick();
+    void DownBtnClick();
+    virtual void DstListClick();
+
+    // The chooser's controls, named as in the setup; UpBtn and DownBtn are null without them.
+    QWidget *ChooserPanel = nullptr;
+    QLabel *SrcLbl = nullptr;
+    QLabel *DstLbl = nullptr;
+    platform::TListBox *SrcList = nullptr;
+    platform::TListBox *DstList = nullptr;
+    QToolButton *IncludeBtn = nullptr;
+    QToolButton *IncAllBtn = nullptr;
+    QToolButton *ExcludeBtn = nullptr;
+    QToolButton *ExAllBtn = nullptr;
+    QToolButton *UpBtn = nullptr;
+    QToolButton *DownBtn = nullptr;
+
+protected:
+    // An extra condition for the four move buttons.
+    virtual bool MayMoveItems() const { return true; }
+    // Whether SetItem moves the keyboard focus to its list.
+    virtual bool MayFocusLists() const { return true; }
+    // item, at index of SrcList, is about to move to DstList (by Include or Include all).
+    virtual void MovingToDst(const QListWidgetItem &item, int index);
+    // item, at index of DstList, is about to move to SrcList by Exclude.
+    virtual void MovingToSrc(const QListWidgetItem &item, int index);
+    // The current item of DstList is about to move from index to newIndex by Up or Down.
+    virtual void ExchangingItems(int index, int newIndex);
+
+private:
+    void MoveCurrentItem(int step);
+
+    TWalkOrder FWalk;
+};
+
+} // namespace korvex
