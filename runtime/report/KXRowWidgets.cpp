@@ -5,7 +5,9 @@
 
 #include "gui/Guard.h"
 
+#include <QColor>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QPointer>
 #include <QPushButton>
 
@@ -49,6 +51,7 @@ public:
         } else if (FWidget->parentWidget() != parent) {
             FWidget->setParent(parent);
         }
+        ApplyLinkColor();
     }
 
     void SetFont(const QFont &font) override
@@ -56,6 +59,7 @@ public:
         FFont = font;
         if (FWidget)
             FWidget->setFont(font);
+        ApplyLinkColor();
     }
 
     bool HasOwnFont() const override { return FFont.has_value(); }
@@ -94,6 +98,20 @@ public:
     QWidget *Widget() const override { return FWidget.data(); }
 
 private:
+    void ApplyLinkColor()
+    {
+        QWidget *widget = FWidget.data();
+        if (!widget || !FFont || FControl.ControlKind() != TKXControl::Kind::Label
+            || !widget->parentWidget())
+            return;
+        const QVariant color = widget->parentWidget()->property(kRowLinkColorProperty);
+        if (!color.canConvert<QColor>())
+            return;
+        QPalette palette = widget->palette();
+        palette.setColor(QPalette::WindowText, color.value<QColor>());
+        widget->setPalette(palette);
+    }
+
     QWidget *MakeWidget(QWidget *parent)
     {
         auto click = [this] {
