@@ -4,6 +4,7 @@
 #include "report/KXRowWidgets_p.h"
 
 #include "gui/Guard.h"
+#include "report/KXLine.h"
 
 #include <QColor>
 #include <QMouseEvent>
@@ -23,6 +24,33 @@ void TKXClickLabel::mouseReleaseEvent(QMouseEvent *event)
 }
 
 namespace {
+
+// The row widget carries the name of its control in the line, so that the row's words can
+// be found beside its button.
+QString ControlName(const TKXControl &control, TKXClickTarget *target)
+{
+    const auto *line = dynamic_cast<const TKXLine *>(target);
+    if (!line)
+        return {};
+    if (&control == &line->LineBtn)
+        return QStringLiteral("LineBtn");
+    if (&control == &line->ValueLbl)
+        return QStringLiteral("ValueLbl");
+    if (const auto *listTop = dynamic_cast<const TKXListTop *>(line)) {
+        if (&control == &listTop->RestLbl)
+            return QStringLiteral("RestLbl");
+    } else if (const auto *criterion = dynamic_cast<const TKXCriterion *>(line)) {
+        if (&control == &criterion->FieldLbl)
+            return QStringLiteral("FieldLbl");
+        if (&control == &criterion->ComparisonLbl)
+            return QStringLiteral("ComparisonLbl");
+        if (&control == &criterion->AndLbl)
+            return QStringLiteral("AndLbl");
+        if (&control == &criterion->Value2Lbl)
+            return QStringLiteral("Value2Lbl");
+    }
+    return {};
+}
 
 class TKXWidgetView final : public TKXControlView
 {
@@ -51,6 +79,7 @@ public:
         } else if (FWidget->parentWidget() != parent) {
             FWidget->setParent(parent);
         }
+        FWidget->setObjectName(ControlName(FControl, target));
         ApplyLinkColor();
     }
 
