@@ -13,7 +13,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
-#include <QTextStream>
+#include <QTableView>
 
 #include <cstdio>
 
@@ -50,7 +50,7 @@ int Screenshots(demo::TDemoWindow &window, const QString &dir)
         form.show();
         QApplication::processEvents();
         saved = form.grab().save(dialogPng);
-        form.reject();
+        form.SetModalResult(platform::mrCancel);
     });
     window.Korvex()->Execute();
     platform::SetModalHandler(std::move(previous));
