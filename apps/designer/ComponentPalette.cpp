@@ -44,7 +44,8 @@ TComponentPalette::TComponentPalette(QWidget *parent)
 QIcon TComponentPalette::PictureOf(const QMetaObject *componentClass)
 {
     try {
-        return QIcon(platform::LoadBitmap(platform::TDesignRegistry::PalettePictureName(componentClass)));
+        const QString name = platform::TDesignRegistry::PalettePictureName(componentClass);
+        return QIcon(platform::LoadBitmap(name));
     } catch (const platform::Exception &) {
         return QIcon(StandInPicture());
     }

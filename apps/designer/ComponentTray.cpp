@@ -93,13 +93,14 @@ void TComponentTray::Rebuild()
             row->setFlags(row->flags() | Qt::ItemIsEditable);
             addItem(row);
             // A name changed elsewhere (a property editor, the document) shows here too.
-            FNameConnections << connect(component, &QObject::objectNameChanged, this, [this, component] {
+            auto showName = [this, component] {
                 if (QListWidgetItem *shown = ItemOf(component)) {
                     QScopedValueRollback<bool> rebuilding(FRebuilding, true);
                     QSignalBlocker blocker(this);
                     shown->setText(component->objectName());
                 }
-            });
+            };
+            FNameConnections << connect(component, &QObject::objectNameChanged, this, showName);
         }
         for (QObject *component : selected) {
             if (QListWidgetItem *row = ItemOf(component))

@@ -44,8 +44,10 @@ TDesignPackage TDesignPackage::Load(const QString &path)
     library.setLoadHints(QLibrary::ResolveAllSymbolsHint);
     if (!library.load())
         Refuse(path, library.errorString() + u'.');
-    const auto describe = reinterpret_cast<TDescriptionFunction>(library.resolve(kDescriptionEntry));
-    const auto registerPackage = reinterpret_cast<TRegisterFunction>(library.resolve(kRegisterEntry));
+    const auto describe =
+        reinterpret_cast<TDescriptionFunction>(library.resolve(kDescriptionEntry));
+    const auto registerPackage =
+        reinterpret_cast<TRegisterFunction>(library.resolve(kRegisterEntry));
     if (!describe || !registerPackage) {
         library.unload();
         Refuse(path, QStringLiteral("it is not a design-time package (it lacks %1).")

@@ -5,6 +5,7 @@
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QDir>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTreeWidget>
@@ -24,10 +25,12 @@ TPackagesDialog::TPackagesDialog(const std::vector<TDesignPackage> &packages, QW
     FPackageList->setColumnCount(2);
     FPackageList->setHeaderLabels({QStringLiteral("Description"), QStringLiteral("File")});
     FPackageList->setRootIsDecorated(false);
+    FPackageList->setTextElideMode(Qt::ElideMiddle);
     FPackageList->header()->setStretchLastSection(true);
     for (const TDesignPackage &package : packages) {
-        new QTreeWidgetItem(FPackageList, {package.Description(),
-                                           QDir::toNativeSeparators(package.FileName())});
+        auto *row = new QTreeWidgetItem(FPackageList, {package.Description(),
+                                                       QFileInfo(package.FileName()).fileName()});
+        row->setToolTip(1, QDir::toNativeSeparators(package.FileName()));
     }
     FPackageList->resizeColumnToContents(0);
     FPackageList->header()->resizeSection(0, FPackageList->header()->sectionSize(0) + 24);

@@ -113,7 +113,6 @@ TPropertyGrid::TPropertyGrid(platform::TDesigner *designer, QWidget *parent)
     setHeaderLabels({QStringLiteral("Property"), QStringLiteral("Value")});
     setRootIsDecorated(false);
     setUniformRowHeights(true);
-    setAlternatingRowColors(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setFocusPolicy(Qt::NoFocus);
     header()->setStretchLastSection(true);

@@ -47,7 +47,8 @@ protected:
         Window = std::make_unique<TDesignerWindow>();
         Window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
-        ASSERT_TRUE(Window->LoadPackage(kTestPackage)) << Messages.Messages.join(u'\n').toStdString();
+        ASSERT_TRUE(Window->LoadPackage(kTestPackage))
+            << Messages.Messages.join(u'\n').toStdString();
         Messages.Messages.clear();
     }
 
@@ -100,7 +101,8 @@ QByteArray Stored(const QObject &form)
 TEST_F(DesignerTest, LoadedPackageIsListedWithItsDescription)
 {
     ASSERT_EQ(Window->Packages().size(), 1u);
-    EXPECT_EQ(Window->Packages().front().Description(), QStringLiteral("Korvex designer test package"));
+    EXPECT_EQ(Window->Packages().front().Description(),
+              QStringLiteral("Korvex designer test package"));
 
     // WHEN the user opens Component > Install Packages
     ModalScripts modal;
@@ -109,15 +111,17 @@ TEST_F(DesignerTest, LoadedPackageIsListedWithItsDescription)
         auto *list = form.findChild<QTreeWidget *>(QStringLiteral("PackageList"));
         ASSERT_NE(list, nullptr);
         for (int i = 0; i < list->topLevelItemCount(); ++i)
-            shown << list->topLevelItem(i)->text(0) + u'|' + list->topLevelItem(i)->text(1);
+            shown << list->topLevelItem(i)->text(0) + u'|' + list->topLevelItem(i)->text(1)
+                         + u'|' + list->topLevelItem(i)->toolTip(1);
         const QList<QPushButton *> buttons = form.findChildren<QPushButton *>();
         ASSERT_FALSE(buttons.isEmpty());
         QTest::mouseClick(buttons.first(), Qt::LeftButton);
     });
     Trigger(*Window, "PackagesAction");
     // THEN it lists the package with its description and file
-    EXPECT_EQ(shown, QStringList{QStringLiteral("Korvex designer test package|")
-                                 + QFileInfo(kTestPackage).absoluteFilePath()});
+    const QFileInfo file(kTestPackage);
+    EXPECT_EQ(shown, QStringList{QStringLiteral("Korvex designer test package|") + file.fileName()
+                                 + u'|' + file.absoluteFilePath()});
 }
 
 TEST_F(DesignerTest, PackageThatCannotBeLoadedIsReported)
@@ -364,7 +368,8 @@ TEST_F(DesignerTest, EditedPropertiesAreSavedAndReloaded)
     EXPECT_EQ(korvex->TableType(), platform::ttParadox);
     EXPECT_EQ(korvex->HelpContext(), 42);
     // ttParadox keeps the .DB tables of the sample.
-    EXPECT_EQ(korvex->Tables(), (QStringList{QStringLiteral("CUSTOMER.DB"), QStringLiteral("ORDERS.DB")}));
+    EXPECT_EQ(korvex->Tables(),
+              (QStringList{QStringLiteral("CUSTOMER.DB"), QStringLiteral("ORDERS.DB")}));
     QObject *sample = Component(QStringLiteral("SampleComponent1"));
     EXPECT_EQ(sample->property("Caption").toString(), QStringLiteral("Hello"));
     EXPECT_FALSE(sample->property("Active").toBool());
@@ -486,7 +491,8 @@ TEST_F(DesignerTest, DialogEditorWritesThroughTheComponentsWriter)
         QTest::mouseClick(form.findChild<QPushButton *>(QStringLiteral("OKBtn")), Qt::LeftButton);
     });
     QWidget *cell = Window->Grid()->ValueCell(QStringLiteral("Tables"));
-    QTest::mouseClick(cell->findChild<QToolButton *>(QStringLiteral("TablesButton")), Qt::LeftButton);
+    QTest::mouseClick(cell->findChild<QToolButton *>(QStringLiteral("TablesButton")),
+                      Qt::LeftButton);
 
     // THEN the writer pruned the fields and joins of ORDERS.DB, and the form is modified
     EXPECT_EQ(offered, QStringLiteral("CUSTOMER.DB\nORDERS.DB"));
@@ -568,7 +574,8 @@ TEST_F(DesignerTest, FormFileThatCannotBeOpenedIsReportedAndTheFormKept)
 {
     ClickPalette(*Window, QStringLiteral("TKorvex"));
     Window->Document()->Save(Dir.File("kept.json"));
-    WriteBytes(Dir.File("broken.json"), "{ \"Name\": \"Form1\", \"Components\": [ { \"Class\": \"TNoSuch\" } ] }");
+    WriteBytes(Dir.File("broken.json"),
+               "{ \"Name\": \"Form1\", \"Components\": [ { \"Class\": \"TNoSuch\" } ] }");
 
     Files.Answers.push_back(Dir.File("broken.json"));
     Trigger(*Window, "OpenAction");

@@ -41,7 +41,8 @@ extern "C" Q_DECL_EXPORT void KorvexPackageRegister()
     RegisterComponents(QStringLiteral("Korvex"),
                        {&TKorvex::staticMetaObject, &test::TSampleComponent::staticMetaObject});
     RegisterPropertyEditor(QMetaType::fromType<QString>(), &TKorvex::staticMetaObject,
-                           QStringLiteral("DatabaseName"), EditorClassOf<TKXDatabaseNameProperty>());
+                           QStringLiteral("DatabaseName"),
+                           EditorClassOf<TKXDatabaseNameProperty>());
     RegisterPropertyEditor(QMetaType::fromType<QStringList>(), &TKorvex::staticMetaObject,
                            QStringLiteral("Tables"), EditorClassOf<TTablesListProperty>());
 }
