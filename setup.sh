@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Sets up a Debian 12 machine for Korvex, builds it, and then either runs every test
-# (`./setup.sh test`) or the main program (`./setup.sh run`).
+# (`./setup.sh test`, normally and under the sanitizers) or the main program (`./setup.sh run`).
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -20,20 +20,27 @@ install_missing() {
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}"
 }
 
+# build DIR [CMAKE OPTIONS...]
 build() {
-  cmake -S . -B build -G Ninja -DKORVEX_WERROR=ON >/dev/null
-  cmake --build build
+  local dir=$1
+  shift
+  cmake -S . -B "$dir" -G Ninja -DKORVEX_WERROR=ON "$@" >/dev/null
+  cmake --build "$dir"
 }
 
 case "${1:-}" in
   test)
+    # The whole suite twice: as built normally, and with AddressSanitizer and
+    # UndefinedBehaviorSanitizer, where any finding fails the test that ran into it.
     install_missing
-    build
+    build build
     ctest --test-dir build --output-on-failure -j "$(nproc)"
+    build build-san -DKORVEX_SANITIZE=address,undefined
+    ctest --test-dir build-san --output-on-failure -j "$(nproc)"
     ;;
   run)
     install_missing
-    build
+    build build
     if [ -x build/apps/korvex-demo/korvex-demo ]; then
       exec build/apps/korvex-demo/korvex-demo
     fi
