@@ -1,6 +1,9 @@
 #include "FormDocument.h"
 
 #include "form/FormFile.h"
+#include "gui/WidgetForm.h"
+
+#include <QWidget>
 
 #include <QRegularExpression>
 
@@ -10,17 +13,10 @@ namespace {
 
 const QString kNewFormName = QStringLiteral("Form1");
 
-// The name a form file stores for a class: "korvex::TKorvex" -> "TKorvex".
-QString FormClassName(const QMetaObject *componentClass)
-{
-    const QString name = QString::fromLatin1(componentClass->className());
-    return name.mid(name.lastIndexOf(u':') + 1);
-}
-
 // "korvex::TKorvex" -> "Korvex": the class name without namespace and without the T.
 QString NameStem(const QMetaObject *componentClass)
 {
-    QString name = FormClassName(componentClass);
+    QString name = platform::TFormClasses::ClassName(*componentClass);
     if (name.size() > 1 && name.startsWith(u'T'))
         name.remove(0, 1);
     return name;
@@ -54,7 +50,8 @@ QList<QObject *> TFormDocument::Components() const
 
 void TFormDocument::NewForm()
 {
-    auto form = std::make_unique<QObject>();
+    // A widget form, so that widget components (a combo box) can be placed on it too.
+    auto form = std::make_unique<QWidget>();
     form->setObjectName(kNewFormName);
     FForm = std::move(form);
     SetFileName(QString());
@@ -64,7 +61,7 @@ void TFormDocument::NewForm()
 
 void TFormDocument::Open(const QString &fileName)
 {
-    std::unique_ptr<QObject> form = platform::TFormFile::Load(fileName);
+    std::unique_ptr<QObject> form = platform::LoadWidgetForm(fileName);
     FForm = std::move(form);
     SetFileName(fileName);
     SetModified(false);
@@ -80,7 +77,7 @@ void TFormDocument::Save(const QString &fileName)
 
 QObject *TFormDocument::AddComponent(const QMetaObject *componentClass)
 {
-    const QString className = FormClassName(componentClass);
+    const QString className = platform::TFormClasses::ClassName(*componentClass);
     const platform::TFormClasses::Factory factory = platform::TFormClasses::Find(className);
     if (!factory) {
         throw platform::Exception(

@@ -172,7 +172,8 @@ TEST_F(DesignerTest, PaletteShowsTheRegisteredClassesInOrderWithTheirPictures)
         if (!button->objectName().startsWith(QLatin1String("qt_")))
             order << button->objectName();
     }
-    EXPECT_EQ(order, (QStringList{QStringLiteral("TKorvex"), QStringLiteral("TSampleComponent")}));
+    EXPECT_EQ(order, (QStringList{QStringLiteral("TKorvex"), QStringLiteral("TSampleComponent"),
+                                  QStringLiteral("TKXComboBox")}));
 
     for (const QString &name : order) {
         SCOPED_TRACE(name.toStdString());
@@ -192,16 +193,23 @@ TEST_F(DesignerTest, PaletteClicksAddComponentsWithFreshNames)
     ClickPalette(*Window, QStringLiteral("TKorvex"));
     ClickPalette(*Window, QStringLiteral("TKorvex"));
     ClickPalette(*Window, QStringLiteral("TSampleComponent"));
+    ClickPalette(*Window, QStringLiteral("TKXComboBox"));
     // THEN the tray lists them with fresh names, the newest selected, the form modified
     EXPECT_EQ(TrayNames(*Window), (QStringList{QStringLiteral("Korvex1"), QStringLiteral("Korvex2"),
-                                               QStringLiteral("SampleComponent1")}));
+                                               QStringLiteral("SampleComponent1"),
+                                               QStringLiteral("KXComboBox1")}));
     EXPECT_EQ(Window->Tray()->SelectedComponents(),
-              QList<QObject *>{Component(QStringLiteral("SampleComponent1"))});
+              QList<QObject *>{Component(QStringLiteral("KXComboBox1"))});
+    // The combo box, a widget component, lives on the form like the others.
+    EXPECT_EQ(Window->Grid()->PropertyNames().value(0), QStringLiteral("KVexSource"));
+    EXPECT_EQ(ShownValue(*Window, QStringLiteral("KVexSource")), QString());
     EXPECT_TRUE(qobject_cast<korvex::TKorvex *>(Component(QStringLiteral("Korvex2"))));
     EXPECT_TRUE(Window->Document()->IsModified());
     EXPECT_EQ(Window->windowTitle(), QStringLiteral("Untitled* - Korvex Designer"));
 
     // WHEN Korvex1 is deleted and TKorvex clicked again, the first free name is used again
+    ClickTray(*Window, QStringLiteral("KXComboBox1"));
+    Trigger(*Window, "DeleteAction");
     ClickTray(*Window, QStringLiteral("Korvex1"));
     Trigger(*Window, "DeleteAction");
     EXPECT_EQ(TrayNames(*Window),

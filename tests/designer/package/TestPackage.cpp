@@ -3,6 +3,7 @@
 #include "SampleComponent.h"
 #include "TablesListDlg.h"
 
+#include "combo/KXComboBox.h"
 #include "core/Korvex.h"
 #include "core/KorvexEditors.h"
 #include "design/DesignRegistry.h"
@@ -39,7 +40,8 @@ extern "C" Q_DECL_EXPORT void KorvexPackageRegister()
     using namespace korvex::platform;
     RegisterFormClass<test::TSampleComponent>();
     RegisterComponents(QStringLiteral("Korvex"),
-                       {&TKorvex::staticMetaObject, &test::TSampleComponent::staticMetaObject});
+                       {&TKorvex::staticMetaObject, &test::TSampleComponent::staticMetaObject,
+                        &TKXComboBox::staticMetaObject});
     RegisterPropertyEditor(QMetaType::fromType<QString>(), &TKorvex::staticMetaObject,
                            QStringLiteral("DatabaseName"),
                            EditorClassOf<TKXDatabaseNameProperty>());
