@@ -130,6 +130,13 @@ void TDesignerWindow::CreateMenus()
 bool TDesignerWindow::LoadPackage(const QString &path)
 {
     return platform::Guarded([&] {
+        const QString file = QFileInfo(path).canonicalFilePath();
+        for (const TDesignPackage &package : FPackages) {
+            if (!file.isEmpty() && QFileInfo(package.FileName()).canonicalFilePath() == file) {
+                throw EPackageError(
+                    QStringLiteral("The package %1 is already installed.").arg(path));
+            }
+        }
         FPackages.push_back(TDesignPackage::Load(path));
         FPalette->Refresh();
         // Components already on the form may now have their pictures and editors.

@@ -153,6 +153,11 @@ TEST_F(DesignerTest, PackageThatCannotBeLoadedIsReported)
     EXPECT_TRUE(Messages.Messages.first().startsWith(
         QStringLiteral("Cannot load the package %1: ").arg(Dir.File("notes.so"))))
         << Messages.Messages.first().toStdString();
+    // The same package twice is refused too.
+    Messages.Messages.clear();
+    EXPECT_FALSE(Window->LoadPackage(kTestPackage));
+    EXPECT_EQ(Messages.Messages,
+              QStringList{QStringLiteral("The package %1 is already installed.").arg(kTestPackage)});
     // Nothing of it was installed.
     EXPECT_EQ(Window->Packages().size(), 1u);
 }
@@ -576,6 +581,21 @@ TEST_F(DesignerTest, NewFormIsSavedUnderTheChosenName)
                          "      \"Title\": \"Make selection\",\n      \"EntityName\": \"rows\"\n"
                          "    }\n"
                          "  ]\n}\n"));
+}
+
+TEST_F(DesignerTest, FailedSaveIsReportedAndTheFormStaysModified)
+{
+    ClickPalette(*Window, QStringLiteral("TKorvex"));
+    const QString file = Dir.File("no-such-folder/form.json");
+    Files.Answers.push_back(file);
+    Trigger(*Window, "SaveAsAction");
+    ASSERT_EQ(Messages.Messages.size(), 1);
+    EXPECT_TRUE(Messages.Messages.first().contains(QStringLiteral("form.json")))
+        << Messages.Messages.first().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(file));
+    EXPECT_TRUE(Window->Document()->IsModified());
+    EXPECT_EQ(Window->Document()->FileName(), QString());
+    EXPECT_EQ(Window->windowTitle(), QStringLiteral("Untitled* - Korvex Designer"));
 }
 
 TEST_F(DesignerTest, FormFileThatCannotBeOpenedIsReportedAndTheFormKept)
