@@ -156,8 +156,8 @@ TEST_F(DesignerTest, PackageThatCannotBeLoadedIsReported)
     // The same package twice is refused too.
     Messages.Messages.clear();
     EXPECT_FALSE(Window->LoadPackage(kTestPackage));
-    EXPECT_EQ(Messages.Messages,
-              QStringList{QStringLiteral("The package %1 is already installed.").arg(kTestPackage)});
+    const QString installed = QStringLiteral("The package %1 is already installed.");
+    EXPECT_EQ(Messages.Messages, QStringList{installed.arg(kTestPackage)});
     // Nothing of it was installed.
     EXPECT_EQ(Window->Packages().size(), 1u);
 }
