@@ -41,13 +41,12 @@ case "${1:-}" in
   run)
     install_missing
     build build
-    if [ -x build/apps/korvex-demo/korvex-demo ]; then
-      exec build/apps/korvex-demo/korvex-demo
+    demo=build/apps/demo/korvex-demo
+    if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+      exec "$demo"
     fi
-    echo "The demo application is not built yet; showing the command-line tool instead."
-    set -x
-    build/apps/korvex/korvex list --form examples/forms/sample.json --dir examples/reports
-    build/apps/korvex/korvex sql --form examples/forms/sample.json --dir examples/reports "Big customers"
+    echo "No display here: rendering the demo offscreen into build/screenshots instead of opening its window."
+    QT_QPA_PLATFORM=offscreen "$demo" --screenshot build/screenshots
     ;;
   *)
     echo "usage: $0 test|run" >&2
