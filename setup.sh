@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Sets up a Debian 12 machine for Korvex, builds it, and then either runs every test
-# (`./setup.sh test`) or the main program (`./setup.sh run`).
+# (`./setup.sh test`, normally and under the sanitizers) or the main program (`./setup.sh run`).
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -20,27 +20,33 @@ install_missing() {
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}"
 }
 
+# build DIR [CMAKE OPTIONS...]
 build() {
-  cmake -S . -B build -G Ninja -DKORVEX_WERROR=ON >/dev/null
-  cmake --build build
+  local dir=$1
+  shift
+  cmake -S . -B "$dir" -G Ninja -DKORVEX_WERROR=ON "$@" >/dev/null
+  cmake --build "$dir"
 }
 
 case "${1:-}" in
   test)
+    # The whole suite twice: as built normally, and with AddressSanitizer and
+    # UndefinedBehaviorSanitizer, where any finding fails the test that ran into it.
     install_missing
-    build
+    build build
     ctest --test-dir build --output-on-failure -j "$(nproc)"
+    build build-san -DKORVEX_SANITIZE=address,undefined
+    ctest --test-dir build-san --output-on-failure -j "$(nproc)"
     ;;
   run)
     install_missing
-    build
-    if [ -x build/apps/korvex-demo/korvex-demo ]; then
-      exec build/apps/korvex-demo/korvex-demo
+    build build
+    demo=build/apps/demo/korvex-demo
+    if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+      exec "$demo"
     fi
-    echo "The demo application is not built yet; showing the command-line tool instead."
-    set -x
-    build/apps/korvex/korvex list --form examples/forms/sample.json --dir examples/reports
-    build/apps/korvex/korvex sql --form examples/forms/sample.json --dir examples/reports "Big customers"
+    echo "No display here: rendering the demo offscreen into build/screenshots instead of opening its window."
+    QT_QPA_PLATFORM=offscreen "$demo" --screenshot build/screenshots
     ;;
   *)
     echo "usage: $0 test|run" >&2

@@ -111,7 +111,8 @@ TKorvex *FindKorvex(QObject &form, const QString &name)
 Target Open(const Invocation &call)
 {
     Target target;
-    target.Form = platform::TFormFile::Load(call.FormFile);
+    // The tool has no widgets: it passes over the report-name combo boxes of a form.
+    target.Form = platform::TFormFile::Load(call.FormFile, {}, {QStringLiteral("TKXComboBox")});
     target.Korvex = FindKorvex(*target.Form, call.Component);
     if (!target.Korvex) {
         throw EComponentNotFound(

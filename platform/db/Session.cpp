@@ -5,6 +5,7 @@
 #include "db/DatabaseError.h"
 #include "rtl/FileUtils.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -159,6 +160,11 @@ TSession::TSession(QString aliasFile)
 
 TSession::~TSession()
 {
+    CloseDatabases();
+}
+
+void TSession::CloseDatabases()
+{
     while (!d->Connections.empty())
         d->Drop(d->Connections.begin()->first);
 }
@@ -278,6 +284,12 @@ TSession &Session()
         (void)QSqlDatabase::connectionNames();
         return TSession();
     }();
+    // The driver plugins are unloaded with the application object, so the connections go first.
+    static const bool closesWithApplication = [] {
+        qAddPostRoutine([] { Session().CloseDatabases(); });
+        return true;
+    }();
+    (void)closesWithApplication;
     return session;
 }
 

@@ -51,6 +51,8 @@ public:
     // The session's open connection to a database; opened on first use. SQLite files are opened
     // read-only. Keep the handle no longer than the session or the alias.
     QSqlDatabase OpenDatabase(const QString &databaseName);
+    // Closes every open connection; each opens again when next used.
+    void CloseDatabases();
 
 private:
     class Private;

@@ -1,13 +1,12 @@
 #include "form/FormFile.h"
 
 #include "rtl/Collection.h"
+#include "rtl/FileUtils.h"
 
-#include <QFile>
 #include <QHash>
 #include <QList>
 #include <QMetaEnum>
 #include <QMetaProperty>
-#include <QSaveFile>
 #include <QSet>
 #include <QVariant>
 
@@ -457,10 +456,81 @@ struct TDuplicateKey
     std::string Key;
 };
 
+// Where the parser is: the keys and array positions from the top, as
+// "Components[0].Fields[1].MaxLength".
+class TParsePath
+{
+public:
+    void Event(Json::parse_event_t event, const Json &parsed)
+    {
+        switch (event) {
+        case Json::parse_event_t::object_start:
+        case Json::parse_event_t::array_start:
+            NextItem();
+            FFrames.push_back({event == Json::parse_event_t::array_start, -1, {}});
+            break;
+        case Json::parse_event_t::object_end:
+        case Json::parse_event_t::array_end:
+            if (!FFrames.empty())
+                FFrames.pop_back();
+            break;
+        case Json::parse_event_t::key:
+            if (!FFrames.empty())
+                FFrames.back().Key = parsed.get<std::string>();
+            break;
+        case Json::parse_event_t::value:
+            NextItem();
+            break;
+        }
+    }
+
+    // Where the value being parsed lies. The items of the innermost array are counted when
+    // they are done, so the one being parsed is the next.
+    QString Text() const
+    {
+        QString text;
+        for (const TFrame &frame : FFrames) {
+            if (frame.IsArray) {
+                const qsizetype index = &frame == &FFrames.back() ? frame.Index + 1 : frame.Index;
+                text += QStringLiteral("[%1]").arg(index);
+            } else if (!frame.Key.empty()) {
+                if (!text.isEmpty())
+                    text += u'.';
+                text += QString::fromStdString(frame.Key);
+            }
+        }
+        return text;
+    }
+
+private:
+    struct TFrame
+    {
+        bool IsArray;
+        qsizetype Index;
+        std::string Key;
+    };
+
+    void NextItem()
+    {
+        if (!FFrames.empty() && FFrames.back().IsArray)
+            ++FFrames.back().Index;
+    }
+
+    std::vector<TFrame> FFrames;
+};
+
+// The message of the JSON library without its "[json.exception...]" prefix.
+QString LibraryMessage(const std::exception &e)
+{
+    QString what = QString::fromUtf8(e.what());
+    return what.mid(what.indexOf(u']') + 1).trimmed();
+}
+
 Json Parse(const QByteArray &bytes, const TPlace &place)
 {
     std::vector<std::set<std::string>> keys;
-    const auto callback = [&keys](int, Json::parse_event_t event, Json &parsed) {
+    TParsePath path;
+    const auto callback = [&keys, &path](int, Json::parse_event_t event, Json &parsed) {
         switch (event) {
         case Json::parse_event_t::object_start:
             keys.emplace_back();
@@ -475,14 +545,19 @@ Json Parse(const QByteArray &bytes, const TPlace &place)
         default:
             break;
         }
+        path.Event(event, parsed);
         return true;
     };
     try {
         return Json::parse(bytes.constBegin(), bytes.constEnd(), callback);
     } catch (const Json::parse_error &e) {
-        QString what = QString::fromUtf8(e.what());
-        what = what.mid(what.indexOf(u']') + 1).trimmed();
-        place.Fail(QStringLiteral("not JSON: ") + what);
+        place.Fail(QStringLiteral("not JSON: ") + LibraryMessage(e));
+    } catch (const Json::exception &e) {
+        // A number beyond the range of a double, for one; the parser says what, the path
+        // says where.
+        const QString where = path.Text();
+        place.Fail(QStringLiteral("not JSON: ") + LibraryMessage(e)
+                   + (where.isEmpty() ? QString() : QStringLiteral(" (at %1)").arg(where)));
     } catch (const TDuplicateKey &e) {
         place.Fail(QStringLiteral("the key %1 appears twice in one object")
                        .arg(Quoted(QString::fromStdString(e.Key))));
@@ -529,18 +604,23 @@ void LoadCollection(TCollection &collection, const Json &json, const TPlace &pla
     }
 }
 
-void LoadProperties(const TPending &pending, const QHash<QString, QObject *> &components)
+void CheckKeys(const TPending &pending, const QList<QMetaProperty> &properties)
 {
-    QObject *component = pending.Component;
-    const QMetaObject *meta = component->metaObject();
-    const QList<QMetaProperty> properties = StreamedProperties(meta);
     for (const auto &[key, value] : pending.Stored->items()) {
         if (key == kClassKey || key == kNameKey || FindProperty(properties, key))
             continue;
         pending.Place.WithProperty(QString::fromStdString(key))
             .Fail(QStringLiteral("%1 has no such property")
-                      .arg(UnqualifiedName(meta->className())));
+                      .arg(UnqualifiedName(pending.Component->metaObject()->className())));
     }
+}
+
+// Plain values and collections: everything but the references.
+void LoadValues(const TPending &pending)
+{
+    QObject *component = pending.Component;
+    const QList<QMetaProperty> properties = StreamedProperties(component->metaObject());
+    CheckKeys(pending, properties);
 
     for (const QMetaProperty &property : properties) {
         const auto found = pending.Stored->find(property.name());
@@ -549,26 +629,13 @@ void LoadProperties(const TPending &pending, const QHash<QString, QObject *> &co
         const Json &stored = *found;
         const TPlace at = pending.Place.WithProperty(QLatin1String(property.name()));
         switch (KindOf(property)) {
+        case TKind::Reference:
+            break;
         case TKind::Collection: {
             TCollection *collection = CollectionOf(property, component);
             if (!collection)
                 at.Fail(QStringLiteral("the component has no collection to fill"));
             LoadCollection(*collection, stored, at);
-            break;
-        }
-        case TKind::Reference: {
-            if (!stored.is_string())
-                at.Fail(QStringLiteral("expected a component name, got %1").arg(TypeOf(stored)));
-            const QString name = FromJson(stored);
-            QObject *target = components.value(name);
-            if (!target)
-                at.Fail(QStringLiteral("refers to the missing component %1").arg(Quoted(name)));
-            Apply(at, [&] {
-                if (property.write(component, QVariant::fromValue(target)))
-                    return true;
-                at.Fail(QStringLiteral("component %1 is a %2, which does not fit")
-                            .arg(Quoted(name), UnqualifiedName(target->metaObject()->className())));
-            });
             break;
         }
         default: {
@@ -580,7 +647,37 @@ void LoadProperties(const TPending &pending, const QHash<QString, QObject *> &co
     }
 }
 
-std::unique_ptr<QObject> ReadForm(const QByteArray &bytes, const TPlace &place)
+// Runs once every component has its values, so a reference's writer sees its target
+// complete whichever comes first in the file.
+void LoadReferences(const TPending &pending, const QHash<QString, QObject *> &components)
+{
+    QObject *component = pending.Component;
+    for (const QMetaProperty &property : StreamedProperties(component->metaObject())) {
+        if (KindOf(property) != TKind::Reference)
+            continue;
+        const auto found = pending.Stored->find(property.name());
+        if (found == pending.Stored->end())
+            continue;
+        const Json &stored = *found;
+        const TPlace at = pending.Place.WithProperty(QLatin1String(property.name()));
+        if (!stored.is_string())
+            at.Fail(QStringLiteral("expected a component name, got %1").arg(TypeOf(stored)));
+        const QString name = FromJson(stored);
+        QObject *target = components.value(name);
+        if (!target)
+            at.Fail(QStringLiteral("refers to the missing component %1").arg(Quoted(name)));
+        Apply(at, [&] {
+            if (property.write(component, QVariant::fromValue(target)))
+                return true;
+            at.Fail(QStringLiteral("component %1 is a %2, which does not fit")
+                        .arg(Quoted(name), UnqualifiedName(target->metaObject()->className())));
+        });
+    }
+}
+
+std::unique_ptr<QObject> ReadForm(const QByteArray &bytes, const TPlace &place,
+                                  const TFormFile::FormFactory &makeForm,
+                                  const QStringList &passOver)
 {
     const Json document = Parse(bytes, place);
     if (!document.is_object())
@@ -596,7 +693,14 @@ std::unique_ptr<QObject> ReadForm(const QByteArray &bytes, const TPlace &place)
     if (stored == document.end() || !stored->is_array())
         place.Fail(QStringLiteral("the form needs a \"Components\" array"));
 
-    auto form = std::make_unique<QObject>();
+    std::unique_ptr<QObject> form;
+    try {
+        form = makeForm ? makeForm() : std::make_unique<QObject>();
+    } catch (const Exception &e) {
+        place.Fail(e.Message());
+    }
+    if (!form)
+        place.Fail(QStringLiteral("no form object to read into"));
     form->setObjectName(FromJson(*formName));
     TLoadingGuard loading;
 
@@ -625,6 +729,8 @@ std::unique_ptr<QObject> ReadForm(const QByteArray &bytes, const TPlace &place)
         if (!className->is_string())
             at.WithProperty(QLatin1String(kClassKey))
                 .Fail(QStringLiteral("expected a string, got %1").arg(TypeOf(*className)));
+        if (passOver.contains(FromJson(*className)))
+            continue;
         const TFormClasses::Factory factory = TFormClasses::Find(FromJson(*className));
         if (!factory)
             at.WithProperty(QLatin1String(kClassKey))
@@ -650,8 +756,27 @@ std::unique_ptr<QObject> ReadForm(const QByteArray &bytes, const TPlace &place)
     }
 
     for (const TPending &p : pending)
-        LoadProperties(p, byName);
+        LoadValues(p);
+    for (const TPending &p : pending)
+        LoadReferences(p, byName);
     return form;
+}
+
+QByteArray WriteFormFile(const QObject &form, const QString &source)
+{
+    try {
+        return WriteForm(form, source);
+    } catch (const Json::exception &e) {
+        throw EFormFileError(source + QStringLiteral(": ") + LibraryMessage(e));
+    }
+}
+
+// The system's reason of a file error: what follows "'<file name>': ".
+QString ReasonOf(const EFileError &error, const QString &fileName)
+{
+    const QString marker = QStringLiteral("'%1': ").arg(fileName);
+    const qsizetype at = error.Message().indexOf(marker);
+    return at < 0 ? error.Message() : error.Message().mid(at + marker.size());
 }
 
 } // namespace
@@ -667,30 +792,47 @@ TFormClasses::Factory TFormClasses::Find(const QString &className)
     return Registry().value(className, nullptr);
 }
 
-std::unique_ptr<QObject> TFormFile::Load(const QString &fileName)
+QString TFormClasses::ClassName(const QMetaObject &meta)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw EFormFileError(fileName + QStringLiteral(": cannot be read: ") + file.errorString());
-    return Read(file.readAll(), fileName);
+    return UnqualifiedName(meta.className());
 }
 
-std::unique_ptr<QObject> TFormFile::Read(const QByteArray &json, const QString &sourceName)
+std::unique_ptr<QObject> TFormFile::Load(const QString &fileName, const FormFactory &makeForm,
+                                         const QStringList &passOver)
 {
-    return ReadForm(json, TPlace{sourceName, {}, {}});
+    QByteArray bytes;
+    try {
+        bytes = ReadRegularFile(fileName);
+    } catch (const EFileError &e) {
+        throw EFormFileError(fileName + QStringLiteral(": cannot be read: ") + ReasonOf(e, fileName));
+    }
+    return Read(bytes, fileName, makeForm, passOver);
+}
+
+std::unique_ptr<QObject> TFormFile::Read(const QByteArray &json, const QString &sourceName,
+                                         const FormFactory &makeForm, const QStringList &passOver)
+{
+    try {
+        return ReadForm(json, TPlace{sourceName, {}, {}}, makeForm, passOver);
+    } catch (const Json::exception &e) {
+        // Every problem of a form file is a form-file error, also one the checks above miss.
+        throw EFormFileError(sourceName + QStringLiteral(": ") + LibraryMessage(e));
+    }
 }
 
 QByteArray TFormFile::Write(const QObject &form)
 {
-    return WriteForm(form, QStringLiteral("form ") + Quoted(form.objectName()));
+    return WriteFormFile(form, QStringLiteral("form ") + Quoted(form.objectName()));
 }
 
 void TFormFile::Save(const QObject &form, const QString &fileName)
 {
-    const QByteArray bytes = WriteForm(form, fileName);
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw EFormFileError(fileName + QStringLiteral(": cannot be written: ") + file.errorString());
+    const QByteArray bytes = WriteFormFile(form, fileName);
+    try {
+        WriteFileAtomically(fileName, bytes);
+    } catch (const EFileError &e) {
+        throw EFormFileError(fileName + QStringLiteral(": cannot be written: ") + ReasonOf(e, fileName));
+    }
 }
 
 bool IsLoading(const QObject *component)

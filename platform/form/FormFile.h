@@ -7,7 +7,9 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
+#include <functional>
 #include <memory>
 
 // Component streaming: a form and the components it owns, as a JSON form file.
@@ -19,10 +21,11 @@
 // (0 or false when none is named). Collections (properties convertible to TCollection*)
 // are stored as arrays of their items' gadget properties under the same rule and are
 // filled in place when loading; QObject pointers are stored as the referenced component's
-// name and may point forward. Loading creates every component with the form as owner, then
-// applies the stored properties in declaration order: plain values through the property's
-// writer, collections filled in place. While it runs, IsLoading() is true for every component
-// of the form. Items are gadgets reached through TCollectionItem::MetaObject(); an item class
+// name. Loading creates every component with the form as owner, then applies the stored
+// properties in declaration order: plain values through the property's writer, collections
+// filled in place; references are resolved last, once every component has its other
+// properties, so a component may refer to one before or after it in the file. While it runs,
+// IsLoading() is true for every component of the form. Items are gadgets reached through TCollectionItem::MetaObject(); an item class
 // must derive from TCollectionItem by single inheritance (the gadget shares its address).
 namespace korvex::platform {
 
@@ -32,27 +35,38 @@ KORVEX_DECLARE_EXCEPTION(EFormFileError, Exception, KORVEXCORE_EXPORT)
 class KORVEXCORE_EXPORT TFormClasses
 {
 public:
+    // Creates a component owned by owner; raises Exception when owner cannot own one.
     using Factory = QObject *(*)(QObject *owner);
     static void Register(const QString &className, Factory factory);
     static Factory Find(const QString &className);
+    // The name a form file stores for a class ("korvex::TKorvex" -> "TKorvex").
+    static QString ClassName(const QMetaObject &meta);
 };
 
-// Registers class T under its unqualified class name ("korvex::TKorvex" -> "TKorvex").
+// Registers class T under its unqualified class name.
 template<class T>
 void RegisterFormClass()
 {
-    QString name = QString::fromLatin1(T::staticMetaObject.className());
-    name = name.mid(name.lastIndexOf(u':') + 1);
-    TFormClasses::Register(name, [](QObject *owner) -> QObject * { return new T(owner); });
+    TFormClasses::Register(TFormClasses::ClassName(T::staticMetaObject),
+                           [](QObject *owner) -> QObject * { return new T(owner); });
 }
 
 class KORVEXCORE_EXPORT TFormFile
 {
 public:
+    // Makes the empty form object that a form file is read into; without one the form is a
+    // plain QObject. A widget form comes from the widget library (gui/WidgetForm.h).
+    using FormFactory = std::function<std::unique_ptr<QObject>()>;
+
     // The form: an object named after the form that owns its components. Raises
     // EFormFileError naming the file, the component and the property; nothing is kept then.
-    static std::unique_ptr<QObject> Load(const QString &fileName);
-    static std::unique_ptr<QObject> Read(const QByteArray &json, const QString &sourceName);
+    // Components of the classes in passOver are not read at all (a program without widgets
+    // reads the non-visual components of a form that also holds widgets).
+    static std::unique_ptr<QObject> Load(const QString &fileName, const FormFactory &makeForm = {},
+                                         const QStringList &passOver = {});
+    static std::unique_ptr<QObject> Read(const QByteArray &json, const QString &sourceName,
+                                         const FormFactory &makeForm = {},
+                                         const QStringList &passOver = {});
 
     // UTF-8, 2-space indentation, final newline. Raises EFormFileError (naming the form)
     // for what a form file cannot hold: an unregistered class, duplicate component names,

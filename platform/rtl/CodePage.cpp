@@ -34,6 +34,20 @@ constexpr std::array<char16_t, 128> latin1Upper()
     return table;
 }
 
+constexpr std::array<char16_t, 128> latin9Upper()
+{
+    std::array<char16_t, 128> table = latin1Upper();
+    table[0xA4 - 0x80] = 0x20AC;
+    table[0xA6 - 0x80] = 0x0160;
+    table[0xA8 - 0x80] = 0x0161;
+    table[0xB4 - 0x80] = 0x017D;
+    table[0xB8 - 0x80] = 0x017E;
+    table[0xBC - 0x80] = 0x0152;
+    table[0xBD - 0x80] = 0x0153;
+    table[0xBE - 0x80] = 0x0178;
+    return table;
+}
+
 QString hexCode(char16_t c)
 {
     return QStringLiteral("U+%1").arg(uint(c), 4, 16, QLatin1Char('0')).toUpper();
@@ -50,6 +64,12 @@ const TCodePage &TCodePage::Windows1252()
 const TCodePage &TCodePage::Latin1()
 {
     static const TCodePage page(QStringLiteral("ISO-8859-1"), latin1Upper());
+    return page;
+}
+
+const TCodePage &TCodePage::Latin9()
+{
+    static const TCodePage page(QStringLiteral("ISO-8859-15"), latin9Upper());
     return page;
 }
 
@@ -97,6 +117,11 @@ int TCodePage::ByteOf(char16_t c) const
     const auto it = std::lower_bound(FReverse.begin(), FReverse.end(), c,
                                      [](const auto &entry, char16_t v) { return entry.first < v; });
     return it != FReverse.end() && it->first == c ? it->second : -1;
+}
+
+QChar TCodePage::CharOf(unsigned char byte) const
+{
+    return QChar(byte < 0x80 ? char16_t(byte) : FUpperHalf[byte - 0x80]);
 }
 
 QString TCodePage::Decode(const QByteArray &bytes) const

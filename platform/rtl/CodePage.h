@@ -20,6 +20,9 @@ public:
     static const TCodePage &Windows1252();
     // ISO 8859-1: byte n is U+00nn.
     static const TCodePage &Latin1();
+    // ISO 8859-15: ISO 8859-1 with the euro sign at 0xA4 and seven other letters and signs
+    // in place of rarely used ones.
+    static const TCodePage &Latin9();
 
     // The code page of the report and report types files: Windows-1252 unless the
     // application chose another. The page must live as long as it is in use.
@@ -32,6 +35,8 @@ public:
     TCodePage(QString name, const std::array<char16_t, 128> &upperHalf);
 
     const QString &Name() const { return FName; }
+    // The character byte stands for.
+    QChar CharOf(unsigned char byte) const;
     // Every byte becomes exactly one character.
     QString Decode(const QByteArray &bytes) const;
     // The bytes of text; false, with the position of the first character the code page

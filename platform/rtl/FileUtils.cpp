@@ -1,8 +1,18 @@
 #include "rtl/FileUtils.h"
 
+#include "rtl/Exception.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace korvex::platform {
 
@@ -46,6 +56,154 @@ QString ExeDir()
     if (!dir.endsWith(u'/'))
         dir += u'/';
     return dir;
+}
+
+namespace {
+
+QString SystemReason(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// Closes a descriptor once, on every way out.
+class TDescriptor
+{
+public:
+    explicit TDescriptor(int fd)
+        : FFd(fd)
+    {
+    }
+    ~TDescriptor()
+    {
+        if (FFd >= 0)
+            ::close(FFd);
+    }
+    TDescriptor(const TDescriptor &) = delete;
+    TDescriptor &operator=(const TDescriptor &) = delete;
+
+    int Get() const { return FFd; }
+    // The result of close(2); the descriptor is gone either way.
+    int Close()
+    {
+        const int result = ::close(FFd);
+        FFd = -1;
+        return result;
+    }
+
+private:
+    int FFd;
+};
+
+bool WriteAll(int fd, const char *data, qsizetype size)
+{
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, std::size_t(size));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        if (n == 0) {
+            errno = EIO;
+            return false;
+        }
+        data += n;
+        size -= n;
+    }
+    return true;
+}
+
+} // namespace
+
+QByteArray ReadRegularFile(const QString &fileName)
+{
+    const auto fail = [&](const QString &reason) {
+        return EFileError(QStringLiteral("Cannot read the file '%1': %2").arg(fileName, reason));
+    };
+    // Non-blocking, so that opening a FIFO without a writer returns at once.
+    TDescriptor fd(::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (fd.Get() < 0) {
+        const int error = errno;
+        if (error == EISDIR)
+            throw fail(QStringLiteral("it is a directory"));
+        throw fail(SystemReason(error));
+    }
+    struct stat info {};
+    if (::fstat(fd.Get(), &info) != 0)
+        throw fail(SystemReason(errno));
+    if (S_ISDIR(info.st_mode))
+        throw fail(QStringLiteral("it is a directory"));
+    if (!S_ISREG(info.st_mode))
+        throw fail(QStringLiteral("it is not a regular file"));
+
+    QByteArray bytes;
+    if (info.st_size > 0)
+        bytes.reserve(qsizetype(info.st_size));
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd.Get(), buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            throw fail(SystemReason(errno));
+        }
+        if (n == 0)
+            break;
+        bytes.append(buffer, qsizetype(n));
+    }
+    return bytes;
+}
+
+void WriteFileAtomically(const QString &fileName, const QByteArray &bytes)
+{
+    const auto fail = [&](int error) {
+        return EFileError(QStringLiteral("Cannot save the file '%1': %2").arg(fileName, SystemReason(error)));
+    };
+    // Through a symbolic link the file it points to is replaced, not the link.
+    QString target = fileName;
+    const QFileInfo info(fileName);
+    if (info.isSymLink()) {
+        target = info.symLinkTarget();
+        if (target.isEmpty())
+            throw fail(ENOENT);
+    }
+    const QByteArray targetPath = QFile::encodeName(target);
+
+    struct stat old {};
+    const bool replacing = ::stat(targetPath.constData(), &old) == 0;
+    if (replacing && S_ISDIR(old.st_mode))
+        throw fail(EISDIR);
+
+    // A new name beside the file, so that the rename stays within one file system.
+    QByteArray temporary;
+    int descriptor = -1;
+    for (int attempt = 0; attempt < 100 && descriptor < 0; ++attempt) {
+        temporary = targetPath + ".korvex-"
+            + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+        descriptor = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (descriptor < 0 && errno != EEXIST)
+            throw fail(errno);
+    }
+    if (descriptor < 0)
+        throw fail(EEXIST);
+    TDescriptor fd(descriptor);
+    const auto discard = [&](int error) {
+        if (fd.Get() >= 0)
+            fd.Close();
+        ::unlink(temporary.constData());
+        return fail(error);
+    };
+
+    if (replacing && ::fchmod(fd.Get(), old.st_mode & 07777) != 0)
+        throw discard(errno);
+    if (!WriteAll(fd.Get(), bytes.constData(), bytes.size()))
+        throw discard(errno);
+    if (::fsync(fd.Get()) != 0)
+        throw discard(errno);
+    if (fd.Close() != 0)
+        throw discard(errno);
+    if (::rename(temporary.constData(), targetPath.constData()) != 0)
+        throw discard(errno);
 }
 
 } // namespace korvex::platform

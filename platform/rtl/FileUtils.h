@@ -2,6 +2,7 @@
 
 #include "korvexcore_export.h"
 
+#include <QByteArray>
 #include <QString>
 
 // File-name and file helpers with the platform's rules.
@@ -19,5 +20,16 @@ KORVEXCORE_EXPORT bool RenameFile(const QString &oldName, const QString &newName
 
 // The directory of the running executable, ending in "/".
 KORVEXCORE_EXPORT QString ExeDir();
+
+// The whole content of a regular file. A directory, a device, a FIFO or a socket is refused
+// without being read, so a read cannot block or run without end. Raises EFileError
+// "Cannot read the file '<name>': <reason>", with the system's reason when it has one.
+KORVEXCORE_EXPORT QByteArray ReadRegularFile(const QString &fileName);
+
+// Replaces the file with bytes, or leaves it as it was: the bytes go to a new file beside
+// it, every write, the flush to disk and the close are checked, and only then is the new
+// file renamed over the old one. A symbolic link is followed; the file keeps its
+// permissions. Raises EFileError "Cannot save the file '<name>': <the system's reason>".
+KORVEXCORE_EXPORT void WriteFileAtomically(const QString &fileName, const QByteArray &bytes);
 
 } // namespace korvex::platform

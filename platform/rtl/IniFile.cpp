@@ -1,12 +1,12 @@
 #include "rtl/IniFile.h"
 
 #include "rtl/Exception.h"
+#include "rtl/FileUtils.h"
 #include "rtl/StringUtils.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
+#include <QStringDecoder>
 
 #include <vector>
 
@@ -118,6 +118,8 @@ struct TIniFile::Data
     std::vector<IniSection> sections;
     // folded section name -> first section with that name
     QHash<QString, qsizetype> index;
+    // folded section name -> every section with that name, so that erasing is not a scan
+    QHash<QString, QList<qsizetype>> copies;
     bool modified = false;
 
     void Parse(const QString &text);
@@ -183,8 +185,10 @@ IniSection &TIniFile::Data::AddSection(const QString &name, QString header)
     section.folded = fold(name);
     section.header = std::move(header);
     section.hasHeader = true;
+    const qsizetype position = qsizetype(sections.size()) - 1;
     if (!index.contains(section.folded))
-        index.insert(section.folded, qsizetype(sections.size()) - 1);
+        index.insert(section.folded, position);
+    copies[section.folded].append(position);
     return section;
 }
 
@@ -204,25 +208,25 @@ TIniFile::TIniFile(QString fileName, const TCodePage &codePage)
     , FCodePage(codePage)
     , d(std::make_unique<Data>())
 {
-    const auto readError = [this](const QString &reason) {
-        return EFileError(QStringLiteral("Cannot read the file '%1': %2").arg(FFileName, reason));
-    };
-    const QFileInfo info(FFileName);
-    if (!info.exists()) {
+    if (!QFileInfo::exists(FFileName)) {
         d->sections.emplace_back();
         return;
     }
-    if (info.isDir())
-        throw readError(QStringLiteral("it is a directory"));
-    if (!info.isFile())
-        throw readError(QStringLiteral("it is not a regular file"));
-    QFile file(FFileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw readError(file.errorString());
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw readError(file.errorString());
-    d->Parse(FCodePage.Decode(bytes));
+    const QByteArray bytes = ReadRegularFile(FFileName);
+    // A file that a UTF-8 editor has touched starts with a byte order mark.
+    static const QByteArray utf8Mark("\xEF\xBB\xBF");
+    if (!bytes.startsWith(utf8Mark)) {
+        d->Parse(FCodePage.Decode(bytes));
+        return;
+    }
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8.decode(QByteArrayView(bytes).sliced(utf8Mark.size()));
+    if (utf8.hasError()) {
+        throw EFileError(QStringLiteral("Cannot read the file '%1': it starts with a UTF-8 byte "
+                                        "order mark, but the rest is not UTF-8")
+                             .arg(FFileName));
+    }
+    d->Parse(text);
 }
 
 TIniFile::~TIniFile() = default;
@@ -327,13 +331,12 @@ void TIniFile::EraseSection(const QString &section)
         return;
     const QString folded = it.key();
     d->index.erase(it);
-    for (IniSection &s : d->sections) {
-        if (s.hasHeader && !s.erased && s.folded == folded) {
-            s.erased = true;
-            s.lines.clear();
-            s.trailer.clear();
-            s.keys.clear();
-        }
+    for (const qsizetype position : d->copies.take(folded)) {
+        IniSection &s = d->sections[std::size_t(position)];
+        s.erased = true;
+        s.lines.clear();
+        s.trailer.clear();
+        s.keys.clear();
     }
     d->modified = true;
 }
@@ -382,12 +385,7 @@ void TIniFile::UpdateFile()
                                   FCodePage.Name()));
     }
 
-    QSaveFile file(FFileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        throw EFileError(QStringLiteral("Cannot save the file '%1': %2").arg(FFileName, reason));
-    }
+    WriteFileAtomically(FFileName, bytes);
     d->modified = false;
 }
 

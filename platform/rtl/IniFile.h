@@ -12,7 +12,8 @@
 // The INI files of the system: reports (.KXR, .TMP) and custom report types (.RTY).
 namespace korvex::platform {
 
-// Reads the whole file once when constructed and keeps it in memory. Section and key names
+// Reads the whole file once when constructed and keeps it in memory; only a regular file is
+// read. Section and key names
 // are matched without regard to letter case; values are kept exactly as written. Changes
 // stay in memory until UpdateFile, which writes CRLF lines in the file's code page to a
 // temporary file beside it and renames that over the old one, so a failed save leaves the
@@ -38,6 +39,9 @@ public:
     TIniFile &operator=(const TIniFile &) = delete;
 
     const QString &FileName() const { return FFileName; }
+    // The code page the file is written in; a file that starts with a UTF-8 byte order
+    // mark is read as UTF-8 instead, and written back in this code page.
+    const TCodePage &CodePage() const { return FCodePage; }
 
     // True when the file has the section, also when it holds no keys.
     bool SectionExists(const QString &section) const;

@@ -136,6 +136,11 @@ public:
     void CheckReportTypes();
     void CheckJoins();
 
+    // Shows the selection dialog modally; true when the user closed it with OK, which saved
+    // the selection and made it the active report. EFieldsNotFound without fields. Defined
+    // in korvexrt: a program that calls it links the widget library.
+    bool Execute();
+
     // --- report services ---
 
     // The SQL text of the active report, values written as literals.

@@ -7,6 +7,10 @@
 #include "rtl/FileUtils.h"
 #include "rtl/IniFile.h"
 
+#include <QSet>
+
+#include <vector>
+
 namespace korvex {
 
 namespace {
@@ -80,26 +84,43 @@ void GetCustomReportTypes(TKXReportTypes &types, const TKorvex &component)
 
 void MergeReportTypes(TKXReportTypes &types, const TKorvex &component)
 {
-    types.Assign(*component.ReportTypes());
+    TKXReportTypes custom;
+    GetCustomReportTypes(custom, component);
+
+    // One pass over every report type and field, and the items made once: a file of many
+    // report types must not stall a conversion.
+    QSet<QString> known;
+    const TKXFields &fields = *component.Fields();
+    for (int f = 0; f < fields.Count(); ++f)
+        known.insert(fields.Items(f)->Name());
+    // Copies, not pointers: types may be one of the sources.
+    struct TKept
     {
-        TKXReportTypes custom;
-        GetCustomReportTypes(custom, component);
-        for (int i = 0; i < custom.Count(); ++i)
-            types.Add()->Assign(*custom.Items(i));
+        QString Name;
+        QStringList Fields;
+    };
+    std::vector<TKept> kept;
+    kept.reserve(std::size_t(component.ReportTypes()->Count() + custom.Count()));
+    const TKXReportTypes *sources[] = {component.ReportTypes(), &custom};
+    for (const TKXReportTypes *source : sources) {
+        for (int i = 0; i < source->Count(); ++i) {
+            const TKXReportType *type = source->Items(i);
+            QStringList present;
+            for (const QString &field : type->Fields()) {
+                if (known.contains(field))
+                    present << field;
+            }
+            if (!present.isEmpty())
+                kept.push_back({type->Name(), std::move(present)});
+        }
     }
 
-    const TKXFields &fields = *component.Fields();
-    int i = 0;
-    while (i < types.Count()) {
-        QStringList &typeFields = types.Items(i)->Fields();
-        for (qsizetype j = typeFields.size() - 1; j >= 0; --j) {
-            if (fields.IndexOfName(typeFields.at(j)) < 0)
-                typeFields.removeAt(j);
-        }
-        if (typeFields.isEmpty())
-            types.Delete(i); // the next report type moves into place i
-        else
-            ++i;
+    platform::TUpdateBracket bracket(types);
+    types.Clear();
+    for (const TKept &k : kept) {
+        TKXReportType *type = types.Add();
+        type->SetName(k.Name);
+        type->SetFields(k.Fields);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "report/KXReport.h"
 
 #include "core/Korvex.h"
+#include "rtl/CodePage.h"
 #include "rtl/FileUtils.h"
 #include "rtl/IniFile.h"
 #include "rtl/StringUtils.h"
@@ -19,27 +20,32 @@ const QString kWhere = QStringLiteral("WHERE");
 const QString kOrderBy = QStringLiteral("ORDER BY");
 const QString kInfo = QStringLiteral("This file is made by TKorvex v1.5. Do not EDIT!!");
 
-// Ends a slot: the currency sign (byte 0xA4 in the file), the slot digit and ";".
-constexpr QChar kSlotEnd(0x00A4);
+// Ends a slot, with the slot digit and ";": the byte 0xA4 of the file, whatever character
+// the code page makes of it (the currency sign in Windows-1252, the euro sign in ISO-8859-15).
+QChar SlotEndOf(const platform::TCodePage &page)
+{
+    return page.CharOf(0xA4);
+}
 
 
-void AddSlot(QString &value, char digit, const QString &text)
+void AddSlot(QString &value, char digit, const QString &text, QChar slotEnd)
 {
     value += u'#';
     value += QLatin1Char(digit);
     value += u':';
     value += text;
-    value += kSlotEnd;
+    value += slotEnd;
     value += QLatin1Char(digit);
     value += u';';
 }
 
-// The text of slot digit: from after "#<digit>:" up to the first "¤<digit>;". Without the
-// closing marker the slot is empty; without the opening one it starts at the third character.
-QString GetSlot(const QString &value, char digit)
+// The text of slot digit: from after "#<digit>:" up to the first slot end with that digit.
+// Without the closing marker the slot is empty; without the opening one it starts at the
+// third character.
+QString GetSlot(const QString &value, char digit, QChar slotEnd)
 {
     const QString open = u'#' + QString(QLatin1Char(digit)) + u':';
-    const QString close = kSlotEnd + QString(QLatin1Char(digit)) + u';';
+    const QString close = slotEnd + QString(QLatin1Char(digit)) + u';';
     const qsizetype end = value.indexOf(close);
     if (end < 0)
         return {};
@@ -51,16 +57,30 @@ QString GetSlot(const QString &value, char digit)
 }
 
 // A value that holds a slot marker would be read back as another slot.
-QString SlotMarkerIn(const QString &text)
+QString SlotMarkerIn(const QString &text, QChar slotEnd)
 {
-    static const QRegularExpression marker(QStringLiteral("#[0-9]:|\u00A4[0-9];"));
+    const QRegularExpression marker(QStringLiteral("#[0-9]:|") + QRegularExpression::escape(QString(slotEnd))
+                                    + QStringLiteral("[0-9];"));
     const QRegularExpressionMatch match = marker.match(text);
     return match.hasMatch() ? match.captured() : QString();
 }
 
-void CheckSlotText(const QString &text, int line, const char *what)
+// No database client takes a NUL character inside the SQL text.
+bool HoldsNul(const QString &text)
 {
-    const QString marker = SlotMarkerIn(text);
+    return text.contains(QChar(u'\0'));
+}
+
+void CheckSlotText(const QString &text, int line, const char *what, QChar slotEnd)
+{
+    if (HoldsNul(text)) {
+        throw platform::Exception(
+            QStringLiteral("Line %1 of the report cannot be saved: its %2 holds a NUL character, "
+                           "which the SQL text cannot carry")
+                .arg(line)
+                .arg(QLatin1String(what)));
+    }
+    const QString marker = SlotMarkerIn(text, slotEnd);
     if (marker.isEmpty())
         return;
     throw platform::Exception(
@@ -70,38 +90,48 @@ void CheckSlotText(const QString &text, int line, const char *what)
             .arg(QLatin1String(what), text, marker));
 }
 
+QString FieldNameOf(const TKXCriterion &criterion, const TKorvex &component)
+{
+    const TKXFields &fields = *component.Fields();
+    return fields.Items(fields.IndexOfDisplayLabel(criterion.FieldLbl.Caption()))->Name();
+}
+
 QString WhereValue(const TKXLine &line, const QStringList &listKinds,
-                   const QStringList &comparisons, const TKorvex &component)
+                   const QStringList &comparisons, const TKorvex &component, QChar slotEnd)
 {
     QString value;
     if (line.IsListTop()) {
-        AddSlot(value, '0', QStringLiteral("0"));
-        AddSlot(value, '1', QString::number(platform::IndexOfText(listKinds, line.ValueLbl.Caption())));
+        AddSlot(value, '0', QStringLiteral("0"), slotEnd);
+        AddSlot(value, '1', QString::number(platform::IndexOfText(listKinds, line.ValueLbl.Caption())),
+                slotEnd);
     } else {
         const auto &criterion = static_cast<const TKXCriterion &>(line);
-        const TKXFields &fields = *component.Fields();
-        const QString field =
-            fields.Items(fields.IndexOfDisplayLabel(criterion.FieldLbl.Caption()))->Name();
-        AddSlot(value, '0', QStringLiteral("1"));
-        AddSlot(value, '1', criterion.ValueLbl.Caption());
-        AddSlot(value, '2', field);
+        AddSlot(value, '0', QStringLiteral("1"), slotEnd);
+        AddSlot(value, '1', criterion.ValueLbl.Caption(), slotEnd);
+        AddSlot(value, '2', FieldNameOf(criterion, component), slotEnd);
         AddSlot(value, '3',
-                QString::number(platform::IndexOfText(comparisons, criterion.ComparisonLbl.Caption())));
-        AddSlot(value, '4', criterion.Value2Lbl.Caption());
+                QString::number(platform::IndexOfText(comparisons, criterion.ComparisonLbl.Caption())),
+                slotEnd);
+        AddSlot(value, '4', criterion.Value2Lbl.Caption(), slotEnd);
     }
-    AddSlot(value, '5', QString::number(line.Level));
+    AddSlot(value, '5', QString::number(line.Level), slotEnd);
     return value;
 }
 
-// Where a [WHERE] entry lies, for messages about a damaged file.
-QString EntryPlace(const QString &fileName, int key)
+// Where a key of a section lies, for messages about a damaged file.
+QString KeyPlace(const QString &fileName, const QString &section, const QString &key)
 {
-    return QStringLiteral(" (key %1 of [WHERE] in '%2')").arg(key).arg(fileName);
+    return QStringLiteral(" (key %1 of [%2] in '%3')").arg(key, section, fileName);
 }
 
-int SlotNumber(const QString &value, char digit)
+QString EntryPlace(const QString &fileName, int key)
 {
-    return platform::StrToInt(GetSlot(value, digit));
+    return KeyPlace(fileName, kWhere, QString::number(key));
+}
+
+int SlotNumber(const QString &value, char digit, QChar slotEnd)
+{
+    return platform::StrToInt(GetSlot(value, digit, slotEnd));
 }
 
 const QString &VocabularyEntry(const QStringList &vocabulary, int index)
@@ -116,12 +146,19 @@ QString EmptyListMessage(int key, const QString &path)
     return QStringLiteral("A list without lines ends here%1").arg(EntryPlace(path, key));
 }
 
+void CheckLoadedText(const QString &text, const QString &place)
+{
+    if (HoldsNul(text))
+        throw EInvalidReport(QStringLiteral("A NUL character, which the SQL text cannot carry, is "
+                                            "in the value%1").arg(place));
+}
+
 // The lines of a file must form a tree of lists: the first line lies on level 1, a list's
 // lines directly follow its list top one level deeper, and no list is empty. Anything else
-// could not be converted to SQL.
-void CheckPlace(const TKXReport &report, int offset, int key, const QString &path)
+// could not be converted to SQL. The level is checked before any arithmetic with it.
+void CheckPlace(const TKXReport &report, int level, const QString &levelText, int key,
+                const QString &path)
 {
-    const qint64 level = qint64(report.CurrentLine()->Level) + offset;
     const TKXLine *previous = report.Count() > 0 ? report.Last() : nullptr;
     const int deepest = !previous ? 1 : previous->IsListTop() ? previous->Level + 1 : previous->Level;
     if (previous && previous->IsListTop() && level != deepest)
@@ -129,7 +166,7 @@ void CheckPlace(const TKXReport &report, int offset, int key, const QString &pat
     if (level < 1 || level > deepest) {
         throw EInvalidReport(QStringLiteral("Level %1 is not possible here; the levels allowed "
                                             "are 1 to %2%3")
-                                 .arg(level)
+                                 .arg(levelText)
                                  .arg(deepest)
                                  .arg(EntryPlace(path, key)));
     }
@@ -146,19 +183,30 @@ void TKXReport::SaveToFile(const QString &fileName, int topKind, const QStringLi
         VisualToSQL(scratch, topKind, listKinds, comparisons, component);
     }
 
+    const platform::TCodePage &page = platform::TCodePage::Default();
+    const QChar slotEnd = SlotEndOf(page);
     QStringList where;
     where.reserve(Count());
     for (int i = 0; i < Count(); ++i) {
         const TKXLine &line = *Get(i);
         if (!line.IsListTop()) {
             const auto &criterion = static_cast<const TKXCriterion &>(line);
-            CheckSlotText(criterion.ValueLbl.Caption(), i, "value");
-            CheckSlotText(criterion.Value2Lbl.Caption(), i, "second value");
+            CheckSlotText(criterion.ValueLbl.Caption(), i, "value", slotEnd);
+            CheckSlotText(criterion.Value2Lbl.Caption(), i, "second value", slotEnd);
+            CheckSlotText(FieldNameOf(criterion, component), i, "field", slotEnd);
         }
-        where << WhereValue(line, listKinds, comparisons, component);
+        where << WhereValue(line, listKinds, comparisons, component, slotEnd);
+    }
+    for (qsizetype j = 0; j < SortFields.size(); ++j) {
+        if (HoldsNul(SortFields.at(j))) {
+            throw platform::Exception(
+                QStringLiteral("Sort field %1 of the report cannot be saved: it holds a NUL "
+                               "character, which the SQL text cannot carry")
+                    .arg(j));
+        }
     }
 
-    platform::TIniFile ini(component.FileDir() + fileName);
+    platform::TIniFile ini(component.FileDir() + fileName, page);
     ini.EraseSection(kWhere);
     ini.EraseSection(kOrderBy);
     ini.WriteString(kMisc, QStringLiteral("Info"), kInfo);
@@ -180,53 +228,76 @@ void TKXReport::LoadFromFile(const QString &fileName, int &topKind, QString &rep
     if (!platform::FileExists(path))
         throw EReportNotFound(FmtLoadStr(sReportFileNotFound, {path}));
 
-    const platform::TIniFile ini(path);
-    reportTypeName = ini.ReadString(kMisc, QStringLiteral("ReportType"), QString());
-    topKind = ini.ReadInteger(kMisc, QStringLiteral("Top"), 0);
+    const platform::TCodePage &page = platform::TCodePage::Default();
+    const QChar slotEnd = SlotEndOf(page);
+    const platform::TIniFile ini(path, page);
+    // Every report has [MISC]; a file without it (empty, binary, cut off by a failed save)
+    // must not read as a report without criteria, which would select every row.
+    if (!ini.SectionExists(kMisc)) {
+        throw EInvalidReport(
+            QStringLiteral("This report is corrupt and can't be loaded (no [MISC] section in '%1')")
+                .arg(path));
+    }
+    const QString typeName = ini.ReadString(kMisc, QStringLiteral("ReportType"), QString());
+    const int top = ini.ReadInteger(kMisc, QStringLiteral("Top"), 0);
+    if (top < 0 || top >= listKinds.size()) {
+        throw EInvalidReport(QStringLiteral("List index out of bounds (%1)").arg(top)
+                             + KeyPlace(path, kMisc, QStringLiteral("Top")));
+    }
+    reportTypeName = typeName;
+    topKind = top;
     ReportName = ini.ReadString(kMisc, QStringLiteral("Name"), QString());
 
     Clear();
     const TKXFields &fields = *component.Fields();
-    int prev = TopLine()->Level;
     int lastKey = 0;
     for (int n = 0; ini.ValueExists(kWhere, QString::number(n)); lastKey = ++n) {
         const QString value = ini.ReadString(kWhere, QString::number(n), QString());
+        const QString place = EntryPlace(path, n);
         std::unique_ptr<TKXLine> line;
         int level = 0;
         try {
-            level = SlotNumber(value, '5');
-            const int kind = SlotNumber(value, '0');
+            level = SlotNumber(value, '5', slotEnd);
+            const int kind = SlotNumber(value, '0', slotEnd);
             if (kind == 0) {
                 line = std::make_unique<TKXListTop>(
-                    VocabularyEntry(listKinds, SlotNumber(value, '1')), LoadStr(sOfTheFollowing),
-                    OwnerComponent);
+                    VocabularyEntry(listKinds, SlotNumber(value, '1', slotEnd)),
+                    LoadStr(sOfTheFollowing), OwnerComponent);
             } else if (kind == 1) {
-                const QString field = GetSlot(value, '2');
+                const QString field = GetSlot(value, '2', slotEnd);
+                const QString value1 = GetSlot(value, '1', slotEnd);
+                const QString value2 = GetSlot(value, '4', slotEnd);
+                for (const QString *text : {&field, &value1, &value2})
+                    CheckLoadedText(*text, place);
                 const int index = fields.IndexOfName(field);
                 const QString label = index >= 0 ? fields.Items(index)->DisplayLabel() : field;
                 line = std::make_unique<TKXCriterion>(
-                    label, VocabularyEntry(comparisons, SlotNumber(value, '3')), GetSlot(value, '1'),
-                    GetSlot(value, '4'), OwnerComponent);
+                    label, VocabularyEntry(comparisons, SlotNumber(value, '3', slotEnd)), value1,
+                    value2, OwnerComponent);
             }
         } catch (const platform::EConvertError &e) {
-            throw platform::EConvertError(e.Message() + EntryPlace(path, n));
+            throw EInvalidReport(e.Message() + place);
         } catch (const platform::EListError &e) {
-            throw platform::EListError(e.Message() + EntryPlace(path, n));
+            throw EInvalidReport(e.Message() + place);
         }
-        if (line) {
-            CheckPlace(*this, level - prev, n, path);
-            NewLine(std::move(line), level - prev, show);
-        }
-        if (Count() > 0)
-            FCurrentLine = Last();
-        prev = level;
+        // A line of another kind makes no line and leaves the level check to the lines
+        // that are there.
+        if (!line)
+            continue;
+        CheckPlace(*this, level, GetSlot(value, '5', slotEnd), n, path);
+        // CurrentLine is the last line, or the top line on level 1 before the first one.
+        NewLine(std::move(line), level - FCurrentLine->Level, show);
+        FCurrentLine = Last();
     }
     if (Count() > 0 && Last()->IsListTop())
         throw EInvalidReport(EmptyListMessage(lastKey, path));
 
     SortFields.clear();
-    for (int n = 0; ini.ValueExists(kOrderBy, QString::number(n)); ++n)
-        SortFields << ini.ReadString(kOrderBy, QString::number(n), QString());
+    for (int n = 0; ini.ValueExists(kOrderBy, QString::number(n)); ++n) {
+        const QString field = ini.ReadString(kOrderBy, QString::number(n), QString());
+        CheckLoadedText(field, KeyPlace(path, kOrderBy, QString::number(n)));
+        SortFields << field;
+    }
 }
 
 } // namespace korvex

@@ -321,11 +321,11 @@ void WriteStatement(const TKXReport &report, QStringList &sql, const QStringList
     }
 
     sql << QStringLiteral("FROM");
-    QStringList usedTables;
+    QSet<QString> usedTables;
     for (const QString &table : component.Tables()) {
         if (!reportType || report.InRepType(table) || criterionTables.contains(table)) {
             sql << kIndent + QuotedName(table) + u',';
-            usedTables << table;
+            usedTables.insert(table);
         }
     }
     DropTrailing(sql, QLatin1String(","));
@@ -334,17 +334,10 @@ void WriteStatement(const TKXReport &report, QStringList &sql, const QStringList
     const TKXJoins &joins = *component.Joins();
     for (int j = 0; j < joins.Count(); ++j) {
         const TKXJoin &join = *joins.Items(j);
-        // Both ends of the join must lie in the used tables: two substring hits.
-        int hits = 0;
-        for (const QString &table : std::as_const(usedTables)) {
-            if (join.Field1().contains(table))
-                ++hits;
-            if (join.Field2().contains(table))
-                ++hits;
-            if (hits == 2)
-                break;
-        }
-        if (hits != 2)
+        // Both ends of the join must lie in tables of FROM, by the table part of their
+        // identifiers: "A.DB" inside "AA.DB->N" is no match.
+        if (!usedTables.contains(TableOfField(join.Field1()))
+            || !usedTables.contains(TableOfField(join.Field2())))
             continue;
         if (joinCount == 0)
             sql << QStringLiteral("WHERE");

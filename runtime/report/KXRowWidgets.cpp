@@ -4,8 +4,11 @@
 #include "report/KXRowWidgets_p.h"
 
 #include "gui/Guard.h"
+#include "report/KXLine.h"
 
+#include <QColor>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QPointer>
 #include <QPushButton>
 
@@ -21,6 +24,33 @@ void TKXClickLabel::mouseReleaseEvent(QMouseEvent *event)
 }
 
 namespace {
+
+// The row widget carries the name of its control in the line, so that the row's words can
+// be found beside its button.
+QString ControlName(const TKXControl &control, TKXClickTarget *target)
+{
+    const auto *line = dynamic_cast<const TKXLine *>(target);
+    if (!line)
+        return {};
+    if (&control == &line->LineBtn)
+        return QStringLiteral("LineBtn");
+    if (&control == &line->ValueLbl)
+        return QStringLiteral("ValueLbl");
+    if (const auto *listTop = dynamic_cast<const TKXListTop *>(line)) {
+        if (&control == &listTop->RestLbl)
+            return QStringLiteral("RestLbl");
+    } else if (const auto *criterion = dynamic_cast<const TKXCriterion *>(line)) {
+        if (&control == &criterion->FieldLbl)
+            return QStringLiteral("FieldLbl");
+        if (&control == &criterion->ComparisonLbl)
+            return QStringLiteral("ComparisonLbl");
+        if (&control == &criterion->AndLbl)
+            return QStringLiteral("AndLbl");
+        if (&control == &criterion->Value2Lbl)
+            return QStringLiteral("Value2Lbl");
+    }
+    return {};
+}
 
 class TKXWidgetView final : public TKXControlView
 {
@@ -49,6 +79,8 @@ public:
         } else if (FWidget->parentWidget() != parent) {
             FWidget->setParent(parent);
         }
+        FWidget->setObjectName(ControlName(FControl, target));
+        ApplyLinkColor();
     }
 
     void SetFont(const QFont &font) override
@@ -56,6 +88,7 @@ public:
         FFont = font;
         if (FWidget)
             FWidget->setFont(font);
+        ApplyLinkColor();
     }
 
     bool HasOwnFont() const override { return FFont.has_value(); }
@@ -94,6 +127,20 @@ public:
     QWidget *Widget() const override { return FWidget.data(); }
 
 private:
+    void ApplyLinkColor()
+    {
+        QWidget *widget = FWidget.data();
+        if (!widget || !FFont || FControl.ControlKind() != TKXControl::Kind::Label
+            || !widget->parentWidget())
+            return;
+        const QVariant color = widget->parentWidget()->property(kRowLinkColorProperty);
+        if (!color.canConvert<QColor>())
+            return;
+        QPalette palette = widget->palette();
+        palette.setColor(QPalette::WindowText, color.value<QColor>());
+        widget->setPalette(palette);
+    }
+
     QWidget *MakeWidget(QWidget *parent)
     {
         auto click = [this] {

@@ -8,4 +8,8 @@ namespace korvex {
 // Every row host of the widget library calls it; it may be called any number of times.
 KORVEXRT_EXPORT void InstallRowWidgets();
 
+// A dynamic property (QColor) of a row container: the labels that carry their own font there,
+// the row's clickable words, show in that colour.
+inline constexpr char kRowLinkColorProperty[] = "korvexLinkColor";
+
 } // namespace korvex

@@ -284,13 +284,61 @@ TEST(CliTest, ReportErrorsMapToTheirExitStatus)
         EXPECT_EQ(r.Out, QByteArray());
     }
 
-    // Any other error of the library: status 1 with its class and message.
+    // A level that is no number is a fault of the report's content, too.
     const CliResult r = RunCli({QStringLiteral("sql"), QStringLiteral("Bad level"),
                                 QStringLiteral("--form"), form.Form()});
-    EXPECT_EQ(r.ExitCode, 1);
-    EXPECT_TRUE(r.Err.startsWith("EConvertError: ")) << r.Err.toStdString();
-    EXPECT_TRUE(r.Err.endsWith("\n")) << r.Err.toStdString();
+    EXPECT_EQ(r.ExitCode, 3);
+    EXPECT_EQ(r.Err, "EInvalidReport: 'one' is not a valid integer value (key 0 of [WHERE] in '"
+                         + form.Dir().toUtf8() + "Korvex12.KXR')\n");
     EXPECT_EQ(r.Out, QByteArray());
+}
+
+// Every fault of a report's content is an invalid report (status 3) that names the file
+// and the key; status 1 stays for the form, the usage and the system.
+TEST(CliTest, CorruptReportsExitWithStatus3AndNameThePlace)
+{
+    const QByteArray misc = "[MISC]\r\nName=R\r\nReportType=Overview\r\nTop=0\r\n[WHERE]\r\n";
+    struct Case
+    {
+        const char *title;
+        QByteArray bytes;
+        QByteArray err; // "<file>": the report's full path
+    };
+    const Case cases[] = {
+        {"Top out of range", "[MISC]\r\nName=R\r\nTop=5\r\n",
+         "EInvalidReport: List index out of bounds (5) (key Top of [MISC] in '<file>')\n"},
+        {"truncated file", misc + "0=#0:1\xA4" "0;#1:Smi",
+         "EInvalidReport: '' is not a valid integer value (key 0 of [WHERE] in '<file>')\n"},
+        {"missing slot", misc + "0=#0:1\xA4" "0;#1:Smith\xA4" "1;#2:CUSTOMER.DB->NAME\xA4" "2;#4:__\xA4" "4;#5:1\xA4" "5;\r\n",
+         "EInvalidReport: '' is not a valid integer value (key 0 of [WHERE] in '<file>')\n"},
+        {"comparison past the end", misc + "0=#0:1\xA4" "0;#1:Smith\xA4" "1;#2:CUSTOMER.DB->NAME\xA4" "2;#3:12\xA4" "3;#4:__\xA4" "4;#5:1\xA4" "5;\r\n",
+         "EInvalidReport: List index out of bounds (12) (key 0 of [WHERE] in '<file>')\n"},
+        {"level of the lowest int", misc + "0=#0:0\xA4" "0;#1:1\xA4" "1;#5:-2147483648\xA4" "5;\r\n",
+         "EInvalidReport: Level -2147483648 is not possible here; the levels allowed are 1 to 1 "
+         "(key 0 of [WHERE] in '<file>')\n"},
+        {"no [MISC] section", QByteArray(64, '\0'),
+         "EInvalidReport: This report is corrupt and can't be loaded (no [MISC] section in '<file>')\n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.title);
+        TempForm form;
+        form.AddReport(QStringLiteral("Korvex11.KXR"), c.bytes);
+        const QByteArray file = form.Dir().toUtf8() + "Korvex11.KXR";
+        QByteArray err = c.err;
+        err.replace("<file>", file);
+        const CliResult converted = RunCli({QStringLiteral("convert"), QStringLiteral("Korvex11.KXR"),
+                                            QStringLiteral("--form"), form.Form()});
+        EXPECT_EQ(converted.ExitCode, 3);
+        EXPECT_EQ(converted.Err, err);
+        EXPECT_EQ(converted.Out, QByteArray());
+    }
+
+    // Not a report's fault: the form file cannot be read.
+    TempDir dir;
+    const QString missing = dir.File(QStringLiteral("missing.json"));
+    const CliResult r = RunCli({QStringLiteral("list"), QStringLiteral("--form"), missing});
+    EXPECT_EQ(r.ExitCode, 1);
+    EXPECT_EQ(r.Err, "EFormFileError: " + missing.toUtf8() + ": cannot be read: No such file or directory\n");
 }
 
 TEST(CliTest, ReportWithAnUnknownFieldExplainsBeforeItFails)
@@ -538,3 +586,16 @@ TEST(CliTest, DialectAndParamsOptionsAreChecked)
 }
 
 } // namespace
+
+// The demo's form holds a report-name combo box beside the component: the tool, which has no
+// widgets, passes over it and reads the component.
+TEST(CliTest, AFormWithAComboBoxIsReadWithoutItsWidgets)
+{
+    const CliResult r = RunCli({QStringLiteral("list"), QStringLiteral("--form"),
+                                QStringLiteral("demo/form.json"), QStringLiteral("--dir"),
+                                QStringLiteral("demo/reports")});
+    EXPECT_EQ(r.ExitCode, 0) << r.Err.toStdString();
+    EXPECT_EQ(r.Out, Lines({QStringLiteral("Big customers in Norway"),
+                            QStringLiteral("Open orders in Oslo or Tromsø"),
+                            QStringLiteral("Large orders in 2023")}));
+}

@@ -11,6 +11,10 @@ if(MODE STREQUAL "install")
 else()
   set(configure -DKORVEX_SOURCE_DIR=${KORVEX_SOURCE})
 endif()
+# A sanitized Korvex needs the sanitizers' runtime in the application as well.
+if(SANITIZE)
+  list(APPEND configure -DKORVEX_SANITIZE=${SANITIZE} -DCMAKE_EXE_LINKER_FLAGS=-fsanitize=${SANITIZE})
+endif()
 foreach(step
     "${CMAKE_COMMAND};-S;${APP};-B;${WORK}/build;-G;Ninja;${configure}"
     "${CMAKE_COMMAND};--build;${WORK}/build"

@@ -308,7 +308,7 @@ TEST(ReportServicesTest, FailuresKeepTheActiveReport)
         {"damaged line",
          ReportFile(QStringLiteral("Bad"), QStringLiteral("Overview"), QStringLiteral("X"),
                     QStringLiteral("CUSTOMER.DB->CITY"), QStringLiteral("x")),
-         QStringLiteral("Bad"), "EConvertError",
+         QStringLiteral("Bad"), "EInvalidReport",
          QStringLiteral("'x' is not a valid integer value (key 0 of [WHERE] in '<dir>Korvex12.KXR')"), false, {}},
     };
     for (const Case &tc : cases) {

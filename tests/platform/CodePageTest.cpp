@@ -58,7 +58,7 @@ TEST(CodePageTest, Windows1252DecodesThePublishedChart)
 
 TEST(CodePageTest, EveryByteRoundTripsThroughADistinctCharacter)
 {
-    for (const TCodePage *page : {&TCodePage::Windows1252(), &TCodePage::Latin1()}) {
+    for (const TCodePage *page : {&TCodePage::Windows1252(), &TCodePage::Latin1(), &TCodePage::Latin9()}) {
         SCOPED_TRACE(page->Name().toStdString());
         const QString text = page->Decode(allBytes());
         ASSERT_EQ(text.size(), 256);
@@ -79,6 +79,27 @@ TEST(CodePageTest, Latin1IsTheIdentity)
     const QString text = page.Decode(allBytes());
     for (int b = 0; b < 256; ++b)
         EXPECT_EQ(text.at(b).unicode(), b);
+}
+
+TEST(CodePageTest, Latin9DiffersFromLatin1InEightPlaces)
+{
+    const TCodePage &page = TCodePage::Latin9();
+    EXPECT_EQ(page.Name(), QStringLiteral("ISO-8859-15"));
+    const QByteArray bytes = allBytes();
+    const QString latin9 = page.Decode(bytes);
+    const QString latin1 = TCodePage::Latin1().Decode(bytes);
+    struct Change { unsigned char byte; char16_t character; };
+    const Change changes[] = {{0xA4, 0x20AC}, {0xA6, 0x0160}, {0xA8, 0x0161}, {0xB4, 0x017D},
+                              {0xB8, 0x017E}, {0xBC, 0x0152}, {0xBD, 0x0153}, {0xBE, 0x0178}};
+    int differing = 0;
+    for (int b = 0; b < 256; ++b)
+        differing += latin9.at(b) != latin1.at(b);
+    EXPECT_EQ(differing, 8);
+    for (const Change &c : changes) {
+        EXPECT_EQ(latin9.at(c.byte), QChar(c.character)) << int(c.byte);
+        EXPECT_EQ(page.CharOf(c.byte), QChar(c.character)) << int(c.byte);
+    }
+    EXPECT_FALSE(page.CanEncode(QChar(0x00A4)));
 }
 
 TEST(CodePageTest, EncodeStopsAtTheFirstCharacterThePageCannotHold)

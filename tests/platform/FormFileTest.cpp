@@ -2,16 +2,19 @@
 
 #include "core/Korvex.h"
 #include "form/FormFile.h"
+#include "gui/WidgetForm.h"
 
 #include <QObject>
 #include <QPointer>
+
+#include <sys/stat.h>
 
 using korvex::TKorvex;
 using korvex::platform::EFormFileError;
 using korvex::platform::TFormFile;
 
 // A component that refers to a TKorvex, as the combo box does; it also records whether its
-// writer ran while the form was loading.
+// writer ran while the form was loading and what its source looked like then.
 class TSourceUser : public QObject
 {
     Q_OBJECT
@@ -30,10 +33,12 @@ public:
     {
         FSource = source;
         WrittenWhileLoading = korvex::platform::IsLoading(this);
+        SourceTitleWhenWritten = source ? source->Title() : QString();
     }
 
     static inline int Alive = 0;
     bool WrittenWhileLoading = false;
+    QString SourceTitleWhenWritten;
 
 private:
     QPointer<TKorvex> FSource;
@@ -269,6 +274,65 @@ TEST(FormFileTest, ReferencesNameComponentsOfTheSameForm)
     EXPECT_EQ(TFormFile::Write(*loaded), bytes);
 }
 
+TEST(FormFileTest, ReferencesAreResolvedOnceEveryComponentIsComplete)
+{
+    const char *const forms[] = {
+        R"({"Name": "F", "Components": [
+              {"Class": "TSourceUser", "Name": "User1", "Source": "Korvex1"},
+              {"Class": "TKorvex", "Name": "Korvex1", "Title": "Customers"}]})",
+        R"({"Name": "F", "Components": [
+              {"Class": "TKorvex", "Name": "Korvex1", "Title": "Customers"},
+              {"Class": "TSourceUser", "Name": "User1", "Source": "Korvex1"}]})",
+    };
+    for (const char *json : forms) {
+        SCOPED_TRACE(json);
+        const std::unique_ptr<QObject> form = TFormFile::Read(json, QStringLiteral("F.json"));
+        const auto *user = Component<TSourceUser>(*form, "User1");
+        ASSERT_NE(user, nullptr);
+        EXPECT_EQ(user->Source(), Component<TKorvex>(*form, "Korvex1"));
+        EXPECT_EQ(user->SourceTitleWhenWritten, QStringLiteral("Customers"));
+    }
+}
+
+TEST(FormFileTest, AFormFactoryMakesTheFormObject)
+{
+    // A form class of the application's own, as the widget library brings one.
+    class TOwnForm : public QObject
+    {
+    };
+    TOwnForm *made = nullptr;
+    const std::unique_ptr<QObject> form = TFormFile::Read(
+        R"({"Name": "Form1", "Components": [{"Class": "TKorvex", "Name": "Korvex1"}]})",
+        QStringLiteral("Form1.json"), [&made] {
+            auto own = std::make_unique<TOwnForm>();
+            made = own.get();
+            return own;
+        });
+    EXPECT_EQ(form.get(), made);
+    EXPECT_EQ(form->objectName(), QStringLiteral("Form1"));
+    EXPECT_EQ(Component<TKorvex>(*form, "Korvex1")->parent(), made);
+
+    try {
+        TFormFile::Read(R"({"Name": "Form1", "Components": []})", QStringLiteral("Form1.json"),
+                        [] { return std::unique_ptr<QObject>(); });
+        ADD_FAILURE() << "no EFormFileError";
+    } catch (const EFormFileError &e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Form1.json: no form object to read into"));
+    }
+}
+
+TEST(FormFileTest, AWidgetFormNeedsAWidgetApplication)
+{
+    // This program runs without a QApplication, as a headless one does.
+    const QString path = FixturePath("ComboAfterSource.json");
+    try {
+        korvex::platform::LoadWidgetForm(path);
+        ADD_FAILURE() << "no EFormFileError";
+    } catch (const EFormFileError &e) {
+        EXPECT_EQ(e.Message(), path + QStringLiteral(": a widget form needs a running QApplication"));
+    }
+}
+
 TEST(FormFileTest, BadFormFilesRaiseErrorsNamingTheirPlace)
 {
     struct Case
@@ -303,6 +367,14 @@ TEST(FormFileTest, BadFormFilesRaiseErrorsNamingTheirPlace)
          R"(component "K1", property "HelpContext": 2147483648 is outside the range of a 32-bit integer)"},
         {R"({"Name": "F", "Components": [{"Class": "TKorvex", "Name": "K1", "HelpContext": -2147483649}]})",
          R"(component "K1", property "HelpContext": -2147483649 is outside the range of a 32-bit integer)"},
+        {R"({"Name": "F", "Components": [{"Class": "TKorvex", "Name": "K1", "HelpContext": 1e400}]})",
+         R"(not JSON: number overflow parsing '1e400' (at Components[0].HelpContext))"},
+        {R"({"Name": "F", "Components": [{"Class": "TKorvex", "Name": "K1",
+                                           "Fields": [{"Name": "A.DB->X"}, {"MaxLength": -1E+999}]}]})",
+         R"(not JSON: number overflow parsing '-1E+999' (at Components[0].Fields[1].MaxLength))"},
+        {R"({"Name": "F", "Components": [[1, 2, 1e999]]})",
+         R"(not JSON: number overflow parsing '1e999' (at Components[0][2]))"},
+        {R"(1e999)", R"(not JSON: number overflow parsing '1e999')"},
         {R"({"Name": "F", "Components": [{"Class": "TKorvex", "Name": "K1", "HelpContext": 1.5}]})",
          R"(component "K1", property "HelpContext": expected a whole number, got number)"},
         {R"({"Name": "F", "Components": [{"Class": "TKorvex", "Name": "K1", "Tables": ["A.DB", 3]}]})",
@@ -339,6 +411,28 @@ TEST(FormFileTest, BadFormFilesRaiseErrorsNamingTheirPlace)
 
     const QString missing = dir.File(QStringLiteral("Missing.json"));
     EXPECT_EQ(LoadError(missing), missing + QStringLiteral(": cannot be read: No such file or directory"));
+}
+
+// A FIFO would block the reader and a device could be read without end.
+TEST(FormFileTest, OnlyARegularFileIsRead)
+{
+    korvex::test::TempDir dir;
+    const QString fifo = dir.File(QStringLiteral("Form1.json"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    struct Case
+    {
+        QString path;
+        const char *reason;
+    };
+    const Case cases[] = {
+        {fifo, "it is not a regular file"},
+        {QStringLiteral("/dev/zero"), "it is not a regular file"},
+        {dir.Path(), "it is a directory"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        EXPECT_EQ(LoadError(c.path), c.path + QStringLiteral(": cannot be read: ") + QLatin1String(c.reason));
+    }
 }
 
 TEST(FormFileTest, UnstorableFormsRaiseErrorsAndKeepTheOldFile)

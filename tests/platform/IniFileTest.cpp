@@ -434,6 +434,30 @@ TEST_F(IniFileTest, GarbageAndNulBytesSurviveARewrite)
     EXPECT_EQ(TIniFile(nulPath).ReadString("A", "k", ""), QStringLiteral("a") + QChar(0) + QStringLiteral("b"));
 }
 
+TEST_F(IniFileTest, AUtf8ByteOrderMarkIsSkippedAndTheFileReadAsUtf8)
+{
+    const QString path = Given(QStringLiteral("bom.ini"), "\xEF\xBB\xBF[MISC]\r\nName=Troms\xC3\xB8 \xE2\x82\xAC\r\n");
+    TIniFile ini(path);
+    EXPECT_EQ(ini.ReadSections(), QStringList{QStringLiteral("MISC")});
+    EXPECT_EQ(ini.ReadString("MISC", "Name", ""), QStringLiteral("Troms\u00F8 \u20AC"));
+    // Written back in the code page of the system's files.
+    ini.WriteString("MISC", "Top", "0");
+    ini.UpdateFile();
+    EXPECT_EQ(ReadBytes(path), QByteArray("[MISC]\r\nName=Troms\xF8 \x80\r\nTop=0\r\n"));
+
+    // Only at the start, and only as UTF-8 that is valid.
+    const QString inside = Given(QStringLiteral("inside.ini"), "[A]\r\n\xEF\xBB\xBFk=v\r\n");
+    EXPECT_EQ(TIniFile(inside).ReadSection("A"), QStringList{QStringLiteral("\u00EF\u00BB\u00BFk")});
+    const QString bad = Given(QStringLiteral("bad.ini"), "\xEF\xBB\xBF[A]\r\nk=\xF8\r\n");
+    try {
+        TIniFile broken(bad);
+        ADD_FAILURE() << "no exception";
+    } catch (const EFileError &e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Cannot read the file '%1': it starts with a UTF-8 byte order "
+                                              "mark, but the rest is not UTF-8").arg(bad));
+    }
+}
+
 TEST_F(IniFileTest, AHugeLineIsReadWhole)
 {
     const QByteArray big(8 * 1024 * 1024, 'x');

@@ -258,4 +258,43 @@ TEST(CustomReportTypesTest, MergeAppendsCustomTypesAndCleansFields)
     EXPECT_EQ(ReadBytes(c.File()), file);
 }
 
+// A file of many report types that name fields the component lacks merges in one pass;
+// done the quadratic way, 100,000 of them would not finish within the test's time.
+TEST(CustomReportTypesTest, MergingManyReportTypesKeepsExactlyTheUsableOnes)
+{
+    TempDir dir;
+    Component c(dir.Path());
+    constexpr int count = 100000;
+    QByteArray file = "[MISC]\r\n";
+    for (int n = 0; n < count; ++n) {
+        file += "[ReportType " + QByteArray::number(n) + "]\r\nName=T" + QByteArray::number(n) + "\r\n";
+        file += n % 10 == 0 ? "0=GONE.DB->X\r\n1=ORDERS.DB->AMOUNT\r\n" : "0=GONE.DB->X\r\n";
+    }
+    WriteBytes(c.File(), file);
+    Fill(*c.K.ReportTypes(), {{QStringLiteral("Design"), {QStringLiteral("CUSTOMER.DB->NAME")}}});
+
+    TKXReportTypes merged;
+    MergeReportTypes(merged, c.K);
+    ASSERT_EQ(merged.Count(), 1 + count / 10);
+    EXPECT_EQ(merged.Items(0)->Name(), QStringLiteral("Design"));
+    for (int i = 1; i < merged.Count(); ++i) {
+        ASSERT_EQ(merged.Items(i)->Name(), QStringLiteral("T%1").arg((i - 1) * 10));
+        ASSERT_EQ(merged.Items(i)->Fields(), QStringList{QStringLiteral("ORDERS.DB->AMOUNT")});
+    }
+
+    // Saving over the big file erases its sections in one pass as well.
+    SaveCustomReportTypes(merged, c.K);
+    TKXReportTypes reread;
+    GetCustomReportTypes(reread, c.K);
+    ASSERT_EQ(reread.Count(), merged.Count());
+    EXPECT_EQ(reread.Items(reread.Count() - 1)->Name(), merged.Items(merged.Count() - 1)->Name());
+    EXPECT_FALSE(ReadBytes(c.File()).contains("GONE.DB"));
+
+    // Merging into the component's own collection keeps it whole: Design, then the saved
+    // set, which begins with Design again.
+    MergeReportTypes(*c.K.ReportTypes(), c.K);
+    EXPECT_EQ(c.K.ReportTypes()->Count(), 2 + count / 10);
+    EXPECT_EQ(c.K.ReportTypes()->Items(0)->Name(), QStringLiteral("Design"));
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "core/Korvex.h"
 #include "report/KXReport.h"
+#include "rtl/CodePage.h"
 #include "rtl/Exception.h"
 #include "support/KXStrings.h"
 
@@ -359,6 +360,13 @@ TEST(ReportFileTest, UnsavableValuesLeaveTheOldFile)
         {"marker of another slot in the second value", QStringLiteral("1"), QStringLiteral("#9:"),
          "Exception",
          marker.arg(QStringLiteral("second value"), QStringLiteral("#9:"), QStringLiteral("#9:"))},
+        {"NUL in the value", QStringLiteral("a") + QChar(0) + QStringLiteral("b"), QStringLiteral("__"),
+         "Exception",
+         QStringLiteral("Line 1 of the report cannot be saved: its value holds a NUL character, which "
+                        "the SQL text cannot carry")},
+        {"NUL in the second value", QStringLiteral("a"), QString(QChar(0)), "Exception",
+         QStringLiteral("Line 1 of the report cannot be saved: its second value holds a NUL character, "
+                        "which the SQL text cannot carry")},
         {"character outside the code page", QStringLiteral("\u0142\u00F3d\u017A"), QStringLiteral("__"),
          "EFileError", {}},
         {"line break", QStringLiteral("two\nlines"), QStringLiteral("__"), "EFileError", {}},
@@ -385,6 +393,74 @@ TEST(ReportFileTest, UnsavableValuesLeaveTheOldFile)
         EXPECT_EQ(ReadBytes(path), FileBytes(kBigCustomers));
         EXPECT_EQ(QDir(dir.Path()).entryList(QDir::Files), QStringList({QStringLiteral("Korvex11.KXR")}));
     }
+}
+
+// The slot marker is the byte 0xA4 of the file in every code page an application may
+// choose, whatever character that byte decodes to.
+TEST(ReportFileTest, EveryCodePageSavesAndLoadsTheSameBytes)
+{
+    struct Page
+    {
+        const platform::TCodePage *page;
+        const char *title;
+    };
+    const Page pages[] = {{&platform::TCodePage::Windows1252(), "Windows-1252"},
+                          {&platform::TCodePage::Latin1(), "ISO-8859-1"},
+                          {&platform::TCodePage::Latin9(), "ISO-8859-15"}};
+    // "ø" is the byte 0xF8 in all three.
+    QByteArray expected = FileBytes(kBigCustomers);
+    expected.replace("Name=Big customers", "Name=Big customers in Troms\xF8");
+    const QString expectedLines = QStringLiteral("C1 Name|is equal to|Smith|__\n"
+                                                 "L1 any|of the following apply:\n"
+                                                 "C2 City|is equal to|Oslo|__\n"
+                                                 "C2 Amount|is between|100|200");
+    struct Restore
+    {
+        ~Restore() { platform::TCodePage::SetDefault(platform::TCodePage::Windows1252()); }
+    } restore;
+    for (const Page &p : pages) {
+        SCOPED_TRACE(p.title);
+        platform::TCodePage::SetDefault(*p.page);
+        TempDir dir;
+        Component c(dir.Path());
+        {
+            TKXReport report(nullptr);
+            BuildBigCustomers(report, c.K);
+            report.ReportName = QStringLiteral("Big customers in Troms\u00F8");
+            ASSERT_NO_THROW(Save(report, c.K, QStringLiteral("Korvex11.KXR")));
+        }
+        EXPECT_EQ(ReadBytes(dir.File(QStringLiteral("Korvex11.KXR"))), expected);
+
+        // What this code page wrote, and what Windows-1252 wrote.
+        for (const QByteArray &bytes : {expected, FileBytes(kBigCustomers)}) {
+            WriteBytes(dir.File(QStringLiteral("Korvex12.KXR")), bytes);
+            TKXReport loaded(nullptr);
+            const Loaded l = Load(loaded, c.K, QStringLiteral("Korvex12.KXR"));
+            EXPECT_EQ(l.ReportType, QStringLiteral("Overview"));
+            EXPECT_EQ(Describe(loaded), expectedLines);
+            EXPECT_EQ(loaded.SortFields.size(), 2);
+        }
+    }
+}
+
+// A report that a UTF-8 editor has touched: the byte order mark is skipped and the text,
+// slot markers included, is read as UTF-8.
+TEST(ReportFileTest, AUtf8ByteOrderMarkIsSkipped)
+{
+    TempDir dir;
+    Component c(dir.Path());
+    QByteArray bytes = QByteArray(kBigCustomers).replace("\n", "\r\n");
+    bytes.replace("Name=Big customers", "Name=Big customers in Troms\xC3\xB8");
+    WriteBytes(dir.File(QStringLiteral("Korvex11.KXR")), "\xEF\xBB\xBF" + bytes);
+    TKXReport loaded(nullptr);
+    const Loaded l = Load(loaded, c.K, QStringLiteral("Korvex11.KXR"));
+    EXPECT_EQ(l.ReportType, QStringLiteral("Overview"));
+    EXPECT_EQ(loaded.ReportName, QStringLiteral("Big customers in Troms\u00F8"));
+    EXPECT_EQ(Describe(loaded), QStringLiteral("C1 Name|is equal to|Smith|__\n"
+                                               "L1 any|of the following apply:\n"
+                                               "C2 City|is equal to|Oslo|__\n"
+                                               "C2 Amount|is between|100|200"));
+    EXPECT_EQ(c.K.GetReportNames(), QStringList{QStringLiteral("Big customers in Troms\u00F8")});
 }
 
 TEST(ReportFileTest, MissingFileRaisesReportNotFoundAndChangesNothing)
@@ -429,35 +505,70 @@ TEST(ReportFileTest, DamagedFiles)
     };
     const auto index = [&](int i) { return QStringLiteral("List index out of bounds (%1)").arg(i) + at1; };
     static const char garbage[] = "\x00\xFF\x01[\x9D\x81=\xA4\xA4\x00]\x7F\r\r\n\x00=";
+    const QString noMisc = QStringLiteral("This report is corrupt and can't be loaded (no [MISC] section in '<path>')");
+    const QString nul = QStringLiteral("A NUL character, which the SQL text cannot carry, is in the value");
+    const QString levelMessage = QStringLiteral("Level %1 is not possible here; the levels allowed are 1 to 1") + at1;
+    const auto top = [](const char *value) {
+        return QStringLiteral("List index out of bounds (%1) (key Top of [MISC] in '<path>')").arg(QLatin1String(value));
+    };
     const Case cases[] = {
-        {"empty file", {}, nullptr, {}, {}, {}, 0, {}},
+        // What a failed save or a damaged disk leaves: no [MISC], no report.
+        {"empty file", {}, "EInvalidReport", noMisc, {}, {}, 0, {}},
+        {"NUL bytes", QByteArray(4096, '\0'), "EInvalidReport", noMisc, {}, {}, 0, {}},
+        {"[WHERE] without [MISC]", FileBytes("[WHERE]\n0=#0:0¤0;#1:1¤1;#5:1¤5;\n"), "EInvalidReport",
+         noMisc, {}, {}, 0, {}},
+        {"Top past the list kinds", FileBytes("[MISC]\nName=R\nTop=3\n"), "EInvalidReport", top("3"),
+         {}, {}, 0, {}},
+        {"negative Top", FileBytes("[MISC]\nName=R\nTop=-1\n"), "EInvalidReport", top("-1"), {}, {}, 0, {}},
+        {"lowest level", head + FileBytes("1=#0:0¤0;#1:1¤1;#5:-2147483648¤5;\n"), "EInvalidReport",
+         levelMessage.arg(QStringLiteral("-2147483648")), first, QStringLiteral("R"), 1, QStringLiteral("Overview")},
+        {"highest level", head + FileBytes("1=#0:1¤0;#1:x¤1;#2:CUSTOMER.DB->CITY¤2;#3:0¤3;#4:__¤4;#5:2147483647¤5;\n"),
+         "EInvalidReport", levelMessage.arg(QStringLiteral("2147483647")), first, QStringLiteral("R"), 1,
+         QStringLiteral("Overview")},
+        {"level as written", head + FileBytes("1=#0:0¤0;#1:1¤1;#5: +07¤5;\n"), "EInvalidReport",
+         levelMessage.arg(QStringLiteral(" +07")), first, QStringLiteral("R"), 1, QStringLiteral("Overview")},
+        {"a line of unknown kind does not count for the levels",
+         head + FileBytes("1=#0:7¤0;#5:6¤5;\n2=#0:1¤0;#1:x¤1;#2:CUSTOMER.DB->CITY¤2;#3:0¤3;#4:__¤4;#5:1¤5;\n"),
+         nullptr, {}, first + QStringLiteral("\nC1 City|is equal to|x|__"), QStringLiteral("R"), 1,
+         QStringLiteral("Overview")},
+        {"missing level slot", head + FileBytes("1=#0:0¤0;#1:1¤1;\n"), "EInvalidReport", notInt(""), first,
+         QStringLiteral("R"), 1, QStringLiteral("Overview")},
+        {"NUL in a value", head + FileBytes("1=#0:1¤0;#1:O") + QByteArray(1, '\0') + FileBytes("slo¤1;#2:CUSTOMER.DB->CITY¤2;#3:0¤3;#4:__¤4;#5:1¤5;\n"),
+         "EInvalidReport", nul + at1, first, QStringLiteral("R"), 1, QStringLiteral("Overview")},
+        {"NUL in a second value", head + FileBytes("1=#0:1¤0;#1:1¤1;#2:ORDERS.DB->AMOUNT¤2;#3:5¤3;#4:2") + QByteArray(1, '\0') + FileBytes("¤4;#5:1¤5;\n"),
+         "EInvalidReport", nul + at1, first, QStringLiteral("R"), 1, QStringLiteral("Overview")},
+        {"NUL in a field", head + FileBytes("1=#0:1¤0;#1:1¤1;#2:ORDERS.DB->A") + QByteArray(1, '\0') + FileBytes("¤2;#3:0¤3;#4:__¤4;#5:1¤5;\n"),
+         "EInvalidReport", nul + at1, first, QStringLiteral("R"), 1, QStringLiteral("Overview")},
+        {"NUL in a sort field", head + FileBytes("[ORDER BY]\n0=CUSTOMER.DB->NAME\n1=X") + QByteArray(1, '\0') + FileBytes("\n"),
+         "EInvalidReport", nul + QStringLiteral(" (key 1 of [ORDER BY] in '<path>')"), first, QStringLiteral("R"), 1,
+         QStringLiteral("Overview")},
         {"no Top, no ReportType", FileBytes("[MISC]\nName=Only a name\n"), nullptr, {}, {},
          QStringLiteral("Only a name"), 0, {}},
         {"Top not a number", FileBytes("[MISC]\nTop=all\n"), nullptr, {}, {}, {}, 0, {}},
         {"binary garbage", QByteArray(garbage, sizeof garbage - 1),
-         nullptr, {}, {}, {}, 0, {}},
-        {"value END is a value", head + FileBytes("1=END\n"), "EConvertError",
+         "EInvalidReport", noMisc, {}, {}, 0, {}},
+        {"value END is a value", head + FileBytes("1=END\n"), "EInvalidReport",
          notInt(""), first, QStringLiteral("R"), 1, QStringLiteral("Overview")},
-        {"truncated line", head + FileBytes("1=#0:1¤0;#1:Oslo¤1;#2:CUSTOMER.D"), "EConvertError",
+        {"truncated line", head + FileBytes("1=#0:1¤0;#1:Oslo¤1;#2:CUSTOMER.D"), "EInvalidReport",
          notInt(""), first, QStringLiteral("R"), 1, QStringLiteral("Overview")},
-        {"garbage value", head + QByteArray("1=\x01\x02\xA4\xFF\r\n"), "EConvertError",
+        {"garbage value", head + QByteArray("1=\x01\x02\xA4\xFF\r\n"), "EInvalidReport",
          notInt(""), first, QStringLiteral("R"), 1, QStringLiteral("Overview")},
-        {"level not a number", head + FileBytes("1=#0:0¤0;#1:1¤1;#5:one¤5;\n"), "EConvertError",
+        {"level not a number", head + FileBytes("1=#0:0¤0;#1:1¤1;#5:one¤5;\n"), "EInvalidReport",
          notInt("one"), first, QStringLiteral("R"), 1,
          QStringLiteral("Overview")},
-        {"level beyond int", head + FileBytes("1=#0:0¤0;#1:1¤1;#5:99999999999¤5;\n"), "EConvertError",
+        {"level beyond int", head + FileBytes("1=#0:0¤0;#1:1¤1;#5:99999999999¤5;\n"), "EInvalidReport",
          notInt("99999999999"), first, QStringLiteral("R"), 1,
          QStringLiteral("Overview")},
         {"comparison not a number", head + FileBytes("1=#0:1¤0;#1:x¤1;#2:CUSTOMER.DB->CITY¤2;#3:eq¤3;#4:__¤4;#5:1¤5;\n"),
-         "EConvertError", notInt("eq"), first, QStringLiteral("R"), 1,
+         "EInvalidReport", notInt("eq"), first, QStringLiteral("R"), 1,
          QStringLiteral("Overview")},
         {"comparison past the vocabulary",
          head + FileBytes("1=#0:1¤0;#1:x¤1;#2:CUSTOMER.DB->CITY¤2;#3:9¤3;#4:__¤4;#5:1¤5;\n"),
-         "EListError", index(9), first, QStringLiteral("R"), 1,
+         "EInvalidReport", index(9), first, QStringLiteral("R"), 1,
          QStringLiteral("Overview")},
-        {"list kind past the vocabulary", head + FileBytes("1=#0:0¤0;#1:3¤1;#5:1¤5;\n"), "EListError",
+        {"list kind past the vocabulary", head + FileBytes("1=#0:0¤0;#1:3¤1;#5:1¤5;\n"), "EInvalidReport",
          index(3), first, QStringLiteral("R"), 1, QStringLiteral("Overview")},
-        {"negative list kind", head + FileBytes("1=#0:0¤0;#1:-1¤1;#5:1¤5;\n"), "EListError",
+        {"negative list kind", head + FileBytes("1=#0:0¤0;#1:-1¤1;#5:1¤5;\n"), "EInvalidReport",
          index(-1), first, QStringLiteral("R"), 1, QStringLiteral("Overview")},
         {"line nested under a criterion", head + FileBytes("1=#0:0¤0;#1:0¤1;#5:2¤5;\n"), "EInvalidReport",
          QStringLiteral("Level 2 is not possible here; the levels allowed are 1 to 1") + at1, first,

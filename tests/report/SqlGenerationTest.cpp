@@ -364,3 +364,43 @@ TEST_F(SqlGenerationTest, TableQueries)
     EXPECT_FALSE(report.SQLToVisual(nullptr));
     EXPECT_EQ(report.Count(), 2);
 }
+
+// A join belongs to the tables its field identifiers name before "->": one table's name
+// inside another's ("A.DB" in "AA.DB") is no match.
+TEST(SqlJoins, AJoinCountsForATableByTheTablePartOfItsFields)
+{
+    struct Case
+    {
+        const char *title;
+        QStringList tables;
+        QStringList typeFields;
+        const char *field1;
+        const char *field2;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {"a table name inside another one", {"A.DB", "AA.DB"}, {"A.DB->X"}, "A.DB->N", "AA.DB->N",
+         {"SELECT", "  \"A.DB\".\"X\"", "FROM", "  \"A.DB\""}},
+        {"a table name that ends another one", {"B.DB", "AB.DB"}, {"B.DB->X"}, "AB.DB->N", "B.DB->N",
+         {"SELECT", "  \"B.DB\".\"X\"", "FROM", "  \"B.DB\""}},
+        {"both tables used", {"A.DB", "AA.DB"}, {"A.DB->X", "AA.DB->X"}, "A.DB->N", "AA.DB->N",
+         {"SELECT", "  \"A.DB\".\"X\", ", "  \"AA.DB\".\"X\"", "FROM", "  \"A.DB\",", "  \"AA.DB\"", "WHERE",
+          "  (\"A.DB\".\"N\" = \"AA.DB\".\"N\")"}},
+        {"letter case counts", {"A.DB", "B.DB"}, {"A.DB->X", "B.DB->X"}, "a.db->N", "B.DB->N",
+         {"SELECT", "  \"A.DB\".\"X\", ", "  \"B.DB\".\"X\"", "FROM", "  \"A.DB\",", "  \"B.DB\""}},
+        {"a join of a table with itself", {"A.DB", "B.DB"}, {"A.DB->X"}, "A.DB->N", "A.DB->M",
+         {"SELECT", "  \"A.DB\".\"X\"", "FROM", "  \"A.DB\"", "WHERE", "  (\"A.DB\".\"N\" = \"A.DB\".\"M\")"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.title);
+        TKorvex component;
+        component.SetTables(c.tables);
+        component.SetDisplayLabels(false);
+        for (const QString &f : c.typeFields)
+            AddField(component, f, f);
+        AddJoin(component, c.field1, c.field2);
+        TKXReport report(&component);
+        report.RepType = AddReportType(component, "Type", c.typeFields);
+        EXPECT_EQ(Sql(report, All, component), c.expected);
+    }
+}

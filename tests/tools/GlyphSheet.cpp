@@ -1,6 +1,7 @@
 // Paints every bitmap of the library enlarged four times, beside the buttons that show them at
 // their real size, enabled and disabled, and saves the sheet as a PNG to look at.
 
+#include "KorvexPackage.h"
 #include "gui/Bitmaps.h"
 #include "rtl/Exception.h"
 
@@ -117,8 +118,10 @@ int main(int argc, char **argv)
         for (const Entry &e : Entries) {
             const QString name = QString::fromLatin1(e.name);
             const QPixmap bitmap = LoadBitmap(name);
-            grid->addWidget(Caption(QStringLiteral("%1\n%2 x %3").arg(name).arg(bitmap.width()).arg(bitmap.height())),
-                            row, 0);
+            QString caption = QStringLiteral("%1\n%2 x %3").arg(name).arg(bitmap.width()).arg(bitmap.height());
+            if (e.images == 1) // a palette picture of the design-time package
+                caption += QStringLiteral("\n%1").arg(QString::fromLatin1(KorvexPackageDescription()));
+            grid->addWidget(Caption(caption), row, 0);
             auto *big = new QLabel;
             big->setPixmap(Enlarged(bitmap, e.images));
             grid->addWidget(big, row, 1);

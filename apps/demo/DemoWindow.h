@@ -1,0 +1,55 @@
+#pragma once
+
+#include "DemoSetup.h"
+
+#include <QMainWindow>
+
+#include <memory>
+
+class QLabel;
+class QPushButton;
+
+namespace korvex {
+class TKorvex;
+class TKXComboBox;
+class TKXReportType;
+}
+
+namespace korvex::demo {
+
+class TQueryView;
+
+// The main window of a typical database application: a button that opens the selection
+// dialog, the combo box of saved reports, the active report's SQL and the rows it selects.
+class TDemoWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit TDemoWindow(const TDemoPaths &paths, QWidget *parent = nullptr);
+    ~TDemoWindow() override;
+
+    TKorvex *Korvex() const { return FKorvex; }
+    TKXComboBox *ComboBox() const { return FCombo; }
+    TQueryView *View() const { return FView; }
+    QPushButton *SelectButton() const { return FSelect; }
+
+    // Runs the selection dialog; on OK shows the new active report's rows.
+    void MakeSelection();
+    // Shows the SQL and the rows of the component's active report.
+    void ShowActiveReport();
+
+private:
+    void Preview(const QStringList &sql, const TKXReportType *reportType);
+
+    TDemoPaths FPaths;
+    QString FConnectionName;
+    std::unique_ptr<QWidget> FForm;
+    TKorvex *FKorvex = nullptr;
+    TKXComboBox *FCombo = nullptr;
+    QPushButton *FSelect = nullptr;
+    QLabel *FActive = nullptr;
+    TQueryView *FView = nullptr;
+};
+
+} // namespace korvex::demo

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QStringList>
+#include <QVariantList>
+#include <QWidget>
+
+class QLabel;
+class QPlainTextEdit;
+class QSqlQueryModel;
+class QTableView;
+
+namespace korvex::demo {
+
+// A statement and the rows it selects: the SQL text, the database's message when it fails,
+// and the rows in a table whose column headers are the statement's column names.
+class TQueryView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TQueryView(const QString &connectionName, QWidget *parent = nullptr);
+    ~TQueryView() override;
+
+    // Shows sql and runs the statement with placeholders bound to params (the literal
+    // text is shown, the parameterized one is run). An empty statement clears the view.
+    void Run(const QStringList &sql, const QStringList &parameterizedSql,
+             const QVariantList &params);
+
+    int RowCount() const;
+    QString Error() const;
+    QTableView *Table() const { return FTable; }
+    QSqlQueryModel *Model() const { return FModel; }
+
+private:
+    QString FConnectionName;
+    QPlainTextEdit *FSql;
+    QLabel *FError;
+    QLabel *FCount;
+    QTableView *FTable;
+    QSqlQueryModel *FModel;
+};
+
+} // namespace korvex::demo

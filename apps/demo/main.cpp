@@ -1,0 +1,121 @@
+// korvex-demo: a small database application that lets its users build selections with
+// Korvex and shows the rows they select.
+
+#include "DemoWindow.h"
+#include "QueryView.h"
+#include "combo/KXComboBox.h"
+#include "core/Korvex.h"
+#include "gui/Form.h"
+#include "gui/Guard.h"
+#include "rtl/Exception.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QTableView>
+
+#include <cstdio>
+
+using namespace korvex;
+
+namespace {
+
+void Print(const QString &text)
+{
+    std::fputs(text.toUtf8().constData(), stdout);
+    std::fputc('\n', stdout);
+}
+
+// Renders the main window and the open selection dialog into dir, then prints the SQL and the
+// first rows of the first saved report: the demo at work without a screen.
+int Screenshots(demo::TDemoWindow &window, const QString &dir)
+{
+    QDir().mkpath(dir);
+    const QStringList names = window.Korvex()->GetReportNames();
+    if (!names.isEmpty()) {
+        window.ComboBox()->setCurrentIndex(0);
+        window.Korvex()->SetActiveReport(names.first());
+        window.ShowActiveReport();
+    }
+    window.show();
+    QApplication::processEvents();
+    const QString mainPng = QDir(dir).filePath(QStringLiteral("demo-main.png"));
+    if (!window.grab().save(mainPng))
+        throw platform::EFileError(QStringLiteral("Cannot write %1").arg(mainPng));
+
+    const QString dialogPng = QDir(dir).filePath(QStringLiteral("demo-selection.png"));
+    bool saved = false;
+    auto previous = platform::SetModalHandler([&](platform::TForm &form) {
+        form.show();
+        QApplication::processEvents();
+        saved = form.grab().save(dialogPng);
+        form.SetModalResult(platform::mrCancel);
+    });
+    window.Korvex()->Execute();
+    platform::SetModalHandler(std::move(previous));
+    if (!saved)
+        throw platform::EFileError(QStringLiteral("Cannot write %1").arg(dialogPng));
+
+    Print(QStringLiteral("Rendered %1").arg(QDir::cleanPath(QDir().absoluteFilePath(mainPng))));
+    Print(QStringLiteral("Rendered %1").arg(QDir::cleanPath(QDir().absoluteFilePath(dialogPng))));
+    if (names.isEmpty())
+        return 0;
+    Print(QStringLiteral("\nThe saved report \"%1\":\n").arg(names.first()));
+    Print(window.Korvex()->SQL().join(u'\n'));
+    const QAbstractItemModel *model = window.View()->Table()->model();
+    Print(QStringLiteral("\n%1 rows; the first ones:").arg(model->rowCount()));
+    QStringList header;
+    for (int c = 0; c < model->columnCount(); ++c)
+        header << model->headerData(c, Qt::Horizontal).toString();
+    Print(header.join(QStringLiteral(" | ")));
+    for (int r = 0; r < qMin(5, model->rowCount()); ++r) {
+        QStringList cells;
+        for (int c = 0; c < model->columnCount(); ++c)
+            cells << model->index(r, c).data().toString();
+        Print(cells.join(QStringLiteral(" | ")));
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("korvex-demo"));
+    QApplication::setApplicationVersion(QStringLiteral(KORVEX_VERSION));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Builds selections of customers and orders with Korvex."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption screenshot(QStringLiteral("screenshot"),
+        QStringLiteral("Render the main window and the selection dialog into DIR and exit."),
+        QStringLiteral("DIR"));
+    const QCommandLineOption reports(QStringLiteral("reports"),
+        QStringLiteral("The report directory (default: the user's data directory)."),
+        QStringLiteral("DIR"));
+    const QCommandLineOption database(QStringLiteral("database"),
+        QStringLiteral("The sample database (created when missing)."), QStringLiteral("FILE"));
+    parser.addOptions({screenshot, reports, database});
+    parser.process(app);
+
+    demo::TDemoPaths paths = demo::DefaultPaths();
+    if (parser.isSet(reports))
+        paths.Reports = parser.value(reports);
+    if (parser.isSet(database))
+        paths.Database = parser.value(database);
+
+    try {
+        demo::TDemoWindow window(paths);
+        if (parser.isSet(screenshot))
+            return Screenshots(window, parser.value(screenshot));
+        window.show();
+        return app.exec();
+    } catch (const platform::Exception &e) {
+        std::fprintf(stderr, "%s: %s\n", e.ClassName(), e.Message().toUtf8().constData());
+        return 1;
+    }
+}

@@ -1,0 +1,149 @@
+#include "JoinsDlg.h"
+
+#include "dialog/DialogLook.h"
+#include "gui/Guard.h"
+#include "rtl/MessageHook.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace korvex {
+
+using namespace platform;
+
+namespace {
+
+const QString Separator = QStringLiteral(" = ");
+// Each line keeps the two fields it shows, so that a field with "=" in its name survives.
+constexpr int Field1Role = Qt::UserRole;
+constexpr int Field2Role = Qt::UserRole + 1;
+
+template<class Widget>
+Widget *Place(Widget *widget, const char *name, int left, int top, int width, int height)
+{
+    widget->setObjectName(QLatin1String(name));
+    widget->setGeometry(left, top, width, height);
+    return widget;
+}
+
+QLabel *PlaceLabel(QWidget *parent, const char *name, const QString &caption, int left, int top)
+{
+    auto *label = new QLabel(caption, parent);
+    label->setObjectName(QLatin1String(name));
+    label->adjustSize();
+    label->move(left, top);
+    return label;
+}
+
+} // namespace
+
+TJoinsDlg::TJoinsDlg(QWidget *parent)
+    : TForm(parent)
+{
+    setObjectName(QStringLiteral("JoinsDlg"));
+    setWindowTitle(QStringLiteral("Create Joins"));
+    setFont(DialogFont());
+    SetClientSize(414, 343);
+
+    FJoinsPnl = Place(new QFrame(this), "JoinsPnl", 7, 9, 400, 290);
+    FJoinsPnl->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    FRelCmb1 = Place(new QComboBox(FJoinsPnl), "RelCmb1", 13, 14, 375, 21);
+    FCompareLbl = PlaceLabel(FJoinsPnl, "CompareLbl", QStringLiteral("Is equal to"), 13, 52);
+    FRelCmb2 = Place(new QComboBox(FJoinsPnl), "RelCmb2", 13, 82, 375, 21);
+    FAddBtn = Place(new QPushButton(QStringLiteral("&Add"), FJoinsPnl), "AddBtn", 313, 114, 75, 25);
+    FJoinsLst = Place(new QListWidget(FJoinsPnl), "JoinsLst", 13, 148, 375, 98);
+    FJoinsLst->setSelectionMode(QAbstractItemView::SingleSelection);
+    FJoinsLbl = PlaceLabel(FJoinsPnl, "JoinsLbl", QStringLiteral("&Joins:"), 13, 132);
+    FJoinsLbl->setBuddy(FJoinsLst);
+    FDeleteBtn =
+        Place(new QPushButton(QStringLiteral("&Delete"), FJoinsPnl), "DeleteBtn", 313, 256, 75, 25);
+    FDeleteBtn->setEnabled(false);
+    FOKBtn = Place(new QPushButton(QStringLiteral("OK"), this), "OKBtn", 250, 310, 75, 25);
+    FCancelBtn =
+        Place(new QPushButton(QStringLiteral("Cancel"), this), "CancelBtn", 332, 310, 75, 25);
+
+    SetDefaultButton(FOKBtn);
+    SetButtonResult(FOKBtn, mrOk);
+    SetButtonResult(FCancelBtn, mrCancel);
+
+    connect(FAddBtn, &QPushButton::clicked, this, GuardedSlot([this] { AddBtnClick(); }));
+    connect(FDeleteBtn, &QPushButton::clicked, this, GuardedSlot([this] { DeleteBtnClick(); }));
+    connect(FJoinsLst, &QListWidget::itemSelectionChanged, this,
+            GuardedSlot([this] { JoinsLstClick(); }));
+}
+
+QString TJoinsDlg::JoinLine(const QString &field1, const QString &field2)
+{
+    return field1 + Separator + field2;
+}
+
+void TJoinsDlg::SetFields(const QStringList &fields)
+{
+    for (QComboBox *box : {FRelCmb1, FRelCmb2}) {
+        box->clear();
+        box->addItems(fields);
+        box->setCurrentIndex(fields.isEmpty() ? -1 : 0);
+    }
+}
+
+void TJoinsDlg::AddJoin(const QString &field1, const QString &field2)
+{
+    auto *item = new QListWidgetItem(JoinLine(field1, field2));
+    item->setData(Field1Role, field1);
+    item->setData(Field2Role, field2);
+    FJoinsLst->addItem(item);
+}
+
+QList<std::pair<QString, QString>> TJoinsDlg::Joins() const
+{
+    QList<std::pair<QString, QString>> joins;
+    for (int i = 0; i < FJoinsLst->count(); ++i) {
+        const QListWidgetItem *item = FJoinsLst->item(i);
+        joins.append({item->data(Field1Role).toString(), item->data(Field2Role).toString()});
+    }
+    return joins;
+}
+
+void TJoinsDlg::AddBtnClick()
+{
+    const QString a = FRelCmb1->currentText();
+    const QString b = FRelCmb2->currentText();
+    if (a == b) {
+        MessageDlg(QStringLiteral("You cannot join a field with itself"), TMsgDlgType::Error, mbOK);
+        return;
+    }
+    const QString forward = JoinLine(a, b);
+    const QString backward = JoinLine(b, a);
+    for (int i = 0; i < FJoinsLst->count(); ++i) {
+        const QString line = FJoinsLst->item(i)->text();
+        if (line.compare(forward, Qt::CaseInsensitive) == 0
+            || line.compare(backward, Qt::CaseInsensitive) == 0) {
+            MessageDlg(QStringLiteral("This join already exists"), TMsgDlgType::Error, mbOK);
+            return;
+        }
+    }
+    AddJoin(a, b);
+}
+
+void TJoinsDlg::DeleteBtnClick()
+{
+    const int row = FJoinsLst->currentRow();
+    if (row < 0 || !FJoinsLst->item(row)->isSelected())
+        return;
+    delete FJoinsLst->takeItem(row);
+    if (FJoinsLst->count() == 0) {
+        FDeleteBtn->setEnabled(false);
+        return;
+    }
+    FJoinsLst->setCurrentRow(std::min(row, FJoinsLst->count() - 1));
+}
+
+void TJoinsDlg::JoinsLstClick()
+{
+    FDeleteBtn->setEnabled(!FJoinsLst->selectedItems().isEmpty());
+}
+
+} // namespace korvex

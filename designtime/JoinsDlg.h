@@ -1,0 +1,55 @@
+#pragma once
+
+#include "korvexdt_export.h"
+
+#include "gui/Form.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <utility>
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+namespace korvex {
+
+// The joins editor's dialog: picks two field identifiers and lists the equality joins made of
+// them, one line "FIELD1 = FIELD2" per join.
+class KORVEXDT_EXPORT TJoinsDlg : public platform::TForm
+{
+    Q_OBJECT
+
+public:
+    explicit TJoinsDlg(QWidget *parent = nullptr);
+
+    // The field identifiers both drop-downs offer, in order; the first is chosen in both.
+    void SetFields(const QStringList &fields);
+    // Appends the line of a join as it is stored.
+    void AddJoin(const QString &field1, const QString &field2);
+    // The joins of the listed lines, in list order.
+    QList<std::pair<QString, QString>> Joins() const;
+
+    static QString JoinLine(const QString &field1, const QString &field2);
+
+    void AddBtnClick();
+    void DeleteBtnClick();
+    void JoinsLstClick();
+
+private:
+    QFrame *FJoinsPnl;
+    QComboBox *FRelCmb1;
+    QLabel *FCompareLbl;
+    QComboBox *FRelCmb2;
+    QPushButton *FAddBtn;
+    QLabel *FJoinsLbl;
+    QListWidget *FJoinsLst;
+    QPushButton *FDeleteBtn;
+    QPushButton *FOKBtn;
+    QPushButton *FCancelBtn;
+};
+
+} // namespace korvex

@@ -1,0 +1,52 @@
+#include "JoinsProperty.h"
+
+#include "JoinsDlg.h"
+#include "EditedKorvex_p.h"
+
+#include "core/Korvex.h"
+#include "db/Table.h"
+#include "support/UCommon.h"
+
+#include <QScopeGuard>
+
+namespace korvex {
+
+void TKXJoinsProperty::Edit()
+{
+    TJoinsDlg dialog;
+    TKorvex &component = EditedKorvex(*this);
+    dialog.setWindowTitle(GetPropDlgCaption(&component, GetName(), QStringLiteral("Create Joins")));
+    if (component.Tables().size() < 2)
+        throw ETablesNotFound(
+            QStringLiteral("You need to select at least 2 tables before you can create a join"));
+
+    platform::TTable table;
+    table.SetDatabaseName(component.DatabaseName());
+    QStringList fields;
+    for (const QString &tableName : component.Tables()) {
+        table.SetTableName(tableName);
+        table.Open();
+        const auto close = qScopeGuard([&table] { table.Close(); });
+        for (const platform::TFieldDef &def : table.FieldDefs())
+            fields << tableName + QStringLiteral("->") + def.Name;
+    }
+    if (fields.isEmpty())
+        throw EFieldsNotFound(QStringLiteral("No fields found"));
+    dialog.SetFields(fields);
+
+    const TKXJoins &joins = *component.Joins();
+    for (int i = 0; i < joins.Count(); ++i)
+        dialog.AddJoin(joins.Items(i)->Field1(), joins.Items(i)->Field2());
+
+    if (dialog.ShowModal() != platform::mrOk)
+        return;
+    TKXJoins work;
+    for (const auto &[field1, field2] : dialog.Joins()) {
+        TKXJoin *join = work.Add();
+        join->SetField1(field1);
+        join->SetField2(field2);
+    }
+    SetOrdValue(QVariant::fromValue<TKXJoins *>(&work));
+}
+
+} // namespace korvex

@@ -1,0 +1,15 @@
+// libFuzzer target: the form-file reader and writer (FormFileCheck.h).
+
+#include "FormFileCheck.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    if (const auto broken = korvex::fuzz::CheckFormFile(korvex::fuzz::Bytes(data, size))) {
+        std::fprintf(stderr, "invariant broken: %s\n", broken->c_str());
+        std::abort();
+    }
+    return 0;
+}

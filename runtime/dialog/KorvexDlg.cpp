@@ -1,0 +1,682 @@
+// The selection dialog: set-up, lifecycle, the report and report-type choosers and the SQL
+// page. The visual editor of the rows lives in KorvexDlgEditor.cpp.
+
+#include "dialog/KorvexDlg.h"
+
+#include "dialog/KXListBox_p.h"
+#include "gui/Bitmaps.h"
+#include "gui/Guard.h"
+#include "gui/HelpHook.h"
+#include "mask/MaskEdit.h"
+#include "report/CustomReportTypes.h"
+#include "report/KXRowWidgets.h"
+#include "report/KXRowWidgets_p.h"
+#include "rtl/FileUtils.h"
+#include "rtl/StringUtils.h"
+#include "support/KXStrings.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace korvex {
+
+namespace {
+
+const QString kNewReportName = QStringLiteral("[NEW REPORT]");
+const QColor kLinkColor = Qt::blue;
+
+// The dialog's text face: the platform's sans-serif at the size of a small dialog font.
+QFont DialogFont()
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    font.setPointSizeF(8);
+    return font;
+}
+
+QLabel *MakeLabel(QWidget *parent, const char *name, const QString &text, int left, int top)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setTextFormat(Qt::PlainText);
+    label->move(left, top);
+    label->adjustSize();
+    return label;
+}
+
+QPushButton *MakeButton(QWidget *parent, const char *name, const QString &text, const QRect &rect)
+{
+    auto *button = new QPushButton(text, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(rect);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QComboBox *MakeDropDownList(QWidget *parent, const char *name, const QRect &rect)
+{
+    auto *combo = new QComboBox(parent);
+    combo->setObjectName(QLatin1String(name));
+    combo->setEditable(false);
+    combo->setGeometry(rect);
+    return combo;
+}
+
+TKXListBox *MakeListBox(QWidget *parent, const char *name, const QRect &rect, QStringList items)
+{
+    auto *list = new TKXListBox(parent);
+    list->setObjectName(QLatin1String(name));
+    list->setGeometry(rect);
+    list->SetItems(items);
+    list->hide();
+    return list;
+}
+
+QStringList Texts(std::initializer_list<int> ids)
+{
+    QStringList texts;
+    for (int id : ids)
+        texts << LoadStr(id);
+    return texts;
+}
+
+// Labels size themselves to their captions.
+void SetCaption(QLabel *label, const QString &text)
+{
+    label->setText(text);
+    label->adjustSize();
+}
+
+} // namespace
+
+bool TKorvex::Execute()
+{
+    TKorvexDlg dialog;
+    dialog.Configure(*this);
+    return dialog.ShowModal() == platform::mrOk;
+}
+
+TKorvexDlg::TKorvexDlg(QWidget *parent)
+    : TForm(parent)
+{
+    setObjectName(QStringLiteral("KorvexDlg"));
+    InstallRowWidgets();
+    CreateControls();
+    FormCreate();
+}
+
+TKorvexDlg::~TKorvexDlg()
+{
+    FormDestroy();
+}
+
+void TKorvexDlg::FormCreate()
+{
+    FReportTypes = std::make_unique<TKXReportTypes>();
+}
+
+void TKorvexDlg::FormDestroy()
+{
+    // The rows' widgets live in the scroll box; the report goes before it.
+    FReport.reset();
+    FReportTypes.reset();
+}
+
+void TKorvexDlg::CreateControls()
+{
+    setFont(DialogFont());
+    SetClientSize(519, 427);
+
+    ReportNameLbl = MakeLabel(this, "ReportNameLbl", QStringLiteral("Reportname:"), 5, 12);
+    ReportTypeLbl = MakeLabel(this, "ReportTypeLbl", QStringLiteral("Report type:"), 5, 40);
+    ReportNameCmb = MakeDropDownList(this, "ReportNameCmb", {88, 8, 289, 21});
+    ReportTypeCmb = MakeDropDownList(this, "ReportTypeCmb", {88, 37, 289, 21});
+    SaveBtn = MakeButton(this, "SaveBtn", QStringLiteral("Save..."), {384, 8, 61, 21});
+    DeleteBtn = MakeButton(this, "DeleteBtn", QStringLiteral("Delete..."), {452, 8, 61, 21});
+    DeleteBtn->setEnabled(false);
+    FieldsBtn = MakeButton(this, "FieldsBtn", QStringLiteral("Fields..."), {384, 37, 61, 21});
+    SortBtn = MakeButton(this, "SortBtn", QStringLiteral("Sorting..."), {452, 37, 61, 21});
+
+    PageControl = new QTabWidget(this);
+    PageControl->setObjectName(QStringLiteral("PageControl"));
+    PageControl->setGeometry(5, 67, 509, 313);
+    VisualTab = new QWidget;
+    VisualTab->setObjectName(QStringLiteral("VisualTab"));
+    PageControl->addTab(VisualTab, QStringLiteral("&Visual"));
+    SQLTab = new QWidget;
+    SQLTab->setObjectName(QStringLiteral("SQLTab"));
+    PageControl->addTab(SQLTab, QStringLiteral("&SQL"));
+    CreateVisualPage();
+
+    SQLMemo = new QPlainTextEdit(SQLTab);
+    SQLMemo->setObjectName(QStringLiteral("SQLMemo"));
+    SQLMemo->setReadOnly(true);
+    SQLMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    SQLMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    SQLMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QFont courier = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    courier.setPointSizeF(9);
+    SQLMemo->setFont(courier);
+    QPalette memoPalette = SQLMemo->palette();
+    memoPalette.setColor(QPalette::Base, QColor(0xc0, 0xc0, 0xc0));
+    SQLMemo->setPalette(memoPalette);
+    auto *sqlLayout = new QVBoxLayout(SQLTab);
+    sqlLayout->setContentsMargins(0, 0, 0, 0);
+    sqlLayout->addWidget(SQLMemo);
+
+    PreviewBtn = MakeButton(this, "PreviewBtn", QStringLiteral("&Preview"), {5, 392, 117, 27});
+    PreviewBtn->hide();
+    OKBtn = MakeButton(this, "OKBtn", QStringLiteral("&OK"), {136, 392, 117, 27});
+    CancelBtn = MakeButton(this, "CancelBtn", QStringLiteral("&Cancel"), {266, 392, 117, 27});
+    HelpBtn = MakeButton(this, "HelpBtn", QStringLiteral("&Help"), {397, 392, 117, 27});
+    SetButtonResult(OKBtn, platform::mrOk);
+    SetButtonResult(CancelBtn, platform::mrCancel);
+
+    setTabOrder(ReportTypeCmb, ReportNameCmb);
+    setTabOrder(ReportNameCmb, SaveBtn);
+    setTabOrder(SaveBtn, SortBtn);
+    setTabOrder(SortBtn, PageControl);
+    setTabOrder(PageControl, OKBtn);
+    setTabOrder(OKBtn, PreviewBtn);
+    setTabOrder(PreviewBtn, CancelBtn);
+    setTabOrder(CancelBtn, HelpBtn);
+    setTabOrder(HelpBtn, DeleteBtn);
+    setTabOrder(DeleteBtn, FieldsBtn);
+
+    using platform::GuardedSlot;
+    connect(ReportNameCmb, &QComboBox::currentIndexChanged, this, [this](int index) {
+        FReportIndexBefore = FReportIndexNow;
+        FReportIndexNow = index;
+        FReportIndexChanged = true;
+    });
+    connect(ReportNameCmb, &QComboBox::activated, this,
+            GuardedSlot([this] { ReportNameCmbClick(); }));
+    connect(ReportTypeCmb, &QComboBox::activated, this,
+            GuardedSlot([this] { ReportTypeCmbClick(); }));
+    connect(PageControl, &QTabWidget::currentChanged, this, [this](int index) {
+        if (index == FPageIndex)
+            return;
+        bool allowChange = true;
+        if (!platform::Guarded([&] { PageControlChanging(FPageIndex, allowChange); }))
+            allowChange = false;
+        if (!allowChange) {
+            const QSignalBlocker blocker(PageControl);
+            PageControl->setCurrentIndex(FPageIndex);
+            return;
+        }
+        FPageIndex = index;
+    });
+    connect(PreviewBtn, &QPushButton::clicked, this, GuardedSlot([this] { Preview(); }));
+    connect(HelpBtn, &QPushButton::clicked, this, GuardedSlot([this] { HelpBtnClick(); }));
+    connect(SaveBtn, &QPushButton::clicked, this, GuardedSlot([this] { SaveBtnClick(); }));
+    connect(DeleteBtn, &QPushButton::clicked, this, GuardedSlot([this] { DeleteBtnClick(); }));
+    connect(SortBtn, &QPushButton::clicked, this, GuardedSlot([this] { SortBtnClick(); }));
+    connect(FieldsBtn, &QPushButton::clicked, this, GuardedSlot([this] { FieldsBtnClick(); }));
+
+    // Clicks on places that take no focus close an open pop-up.
+    for (QWidget *widget : {static_cast<QWidget *>(ReportNameLbl), static_cast<QWidget *>(ReportTypeLbl),
+                            VisualTab, static_cast<QWidget *>(IncludeLbl),
+                            static_cast<QWidget *>(EntityLbl), static_cast<QWidget *>(WhereLbl),
+                            static_cast<QWidget *>(RestOfTheTopLbl), ScrollBox->viewport(),
+                            ScrollContent})
+        widget->installEventFilter(this);
+    installEventFilter(this);
+}
+
+void TKorvexDlg::CreateVisualPage()
+{
+    StartBtn = MakeButton(VisualTab, "StartBtn", QString(3, QChar(0xB7)), {4, 8, 18, 18});
+    StartBtn->setFocusPolicy(Qt::NoFocus);
+    StartBtn->setCursor(Qt::UpArrowCursor);
+    IncludeLbl = MakeLabel(VisualTab, "IncludeLbl", QStringLiteral("Include"), 28, 11);
+    EntityLbl = MakeLabel(VisualTab, "EntityLbl", QStringLiteral("rows"), 67, 11);
+    WhereLbl = MakeLabel(VisualTab, "WhereLbl", QStringLiteral("where"), 92, 11);
+
+    auto *allLbl = new TKXClickLabel(QStringLiteral("all"), VisualTab);
+    AllLbl = allLbl;
+    AllLbl->setObjectName(QStringLiteral("AllLbl"));
+    AllLbl->setTextFormat(Qt::PlainText);
+    QFont underlined = DialogFont();
+    underlined.setUnderline(true);
+    AllLbl->setFont(underlined);
+    QPalette linkPalette = AllLbl->palette();
+    linkPalette.setColor(QPalette::WindowText, kLinkColor);
+    AllLbl->setPalette(linkPalette);
+    AllLbl->setCursor(Qt::UpArrowCursor);
+    AllLbl->move(124, 11);
+    AllLbl->adjustSize();
+    RestOfTheTopLbl = MakeLabel(VisualTab, "RestOfTheTopLbl",
+                                QStringLiteral("of the following apply:"), 137, 11);
+
+    ScrollBox = new QScrollArea(VisualTab);
+    ScrollBox->setObjectName(QStringLiteral("ScrollBox"));
+    ScrollBox->setFrameShape(QFrame::NoFrame);
+    ScrollBox->setGeometry(23, 32, 473, 246);
+    ScrollBox->setWidgetResizable(false);
+    ScrollContent = new QWidget;
+    ScrollContent->setObjectName(QStringLiteral("ScrollBoxContent"));
+    // Row labels that carry the link font show in the link colour.
+    ScrollContent->setProperty(kRowLinkColorProperty, kLinkColor);
+    ScrollContent->resize(473, 246);
+    ScrollBox->setWidget(ScrollContent);
+
+    FontLbl = MakeLabel(ScrollContent, "FontLbl", QStringLiteral("FontLbl"), 400, 38);
+    QFont link = DialogFont();
+    link.setBold(true);
+    link.setUnderline(true);
+    FontLbl->setFont(link);
+    FontLbl->setPalette(linkPalette);
+    FontLbl->setCursor(Qt::UpArrowCursor);
+    FontLbl->hide();
+
+    CreatePopups();
+
+    connect(StartBtn, &QPushButton::clicked, this, platform::GuardedSlot([this] { StartBtnClick(); }));
+    connect(allLbl, &TKXClickLabel::clicked, this, platform::GuardedSlot([this] { AllLblClick(); }));
+}
+
+void TKorvexDlg::CreatePopups()
+{
+    ListCriteriaBox = MakeListBox(VisualTab, "ListCriteriaBox", {113, 26, 53, 51},
+                                  {QStringLiteral("all"), QStringLiteral("any"),
+                                   QStringLiteral("none")});
+    StartBox = MakeListBox(VisualTab, "StartBox", {4, 25, 71, 46},
+                           {QStringLiteral("New criterion"), QStringLiteral("New list"),
+                            QStringLiteral("Delete all")});
+    CompareBox = MakeListBox(ScrollContent, "CompareBox", {327, 62, 146, 94}, ComparisonTexts());
+    CriteriaBox = MakeListBox(ScrollContent, "CriteriaBox", {111, 105, 89, 49},
+                              Texts({sCritNewCriterion, sCritNewList, sCritDeleteCriterion}));
+    FieldBox = MakeListBox(ScrollContent, "FieldBox", {42, 163, 431, 67}, {});
+    ListTopBox = MakeListBox(ScrollContent, "ListTopBox", {205, 84, 120, 71},
+                             Texts({sListNewCriterion, sListNewList, sListNewCriterionInList,
+                                    sListNewListInList, sListDeleteList}));
+    ValuesBox = MakeListBox(ScrollContent, "ValuesBox", {4, 51, 195, 51}, {});
+
+    MaskEdit = new platform::TMaskEdit(ScrollContent);
+    MaskEdit->setObjectName(QStringLiteral("MaskEdit"));
+    MaskEdit->setGeometry(203, 59, 121, 21);
+    MaskEdit->hide();
+    MaskEdit->installEventFilter(this);
+
+    ConnectPopup(StartBox, &TKorvexDlg::StartBoxClick);
+    ConnectPopup(ListCriteriaBox, &TKorvexDlg::ListCriteriaBoxClick);
+    ConnectPopup(ListTopBox, &TKorvexDlg::ListTopBoxClick);
+    ConnectPopup(CriteriaBox, &TKorvexDlg::CriteriaBoxClick);
+    ConnectPopup(FieldBox, &TKorvexDlg::FieldBoxClick);
+    ConnectPopup(CompareBox, &TKorvexDlg::CompareBoxClick);
+    ConnectPopup(ValuesBox, &TKorvexDlg::ValuesBoxClick);
+}
+
+void TKorvexDlg::ConnectPopup(TKXListBox *listBox, void (TKorvexDlg::*choice)())
+{
+    connect(listBox, &TKXListBox::Chosen, this,
+            platform::GuardedSlot([this, choice] { (this->*choice)(); }));
+    connect(listBox, &TKXListBox::Exited, this,
+            platform::GuardedSlot([this, listBox] { ListBoxExit(listBox); }));
+}
+
+void TKorvexDlg::Configure(TKorvex &korvex)
+{
+    SetCaption(ReportNameLbl, LoadStr(sReportName));
+    SetCaption(ReportTypeLbl, LoadStr(sReportType));
+    SaveBtn->setText(LoadStr(sSave));
+    DeleteBtn->setText(LoadStr(sDelete));
+    SortBtn->setText(LoadStr(sSorting));
+    FieldsBtn->setText(LoadStr(sFieldsBtn));
+    PageControl->setTabText(PageControl->indexOf(VisualTab), LoadStr(sVisual));
+    PageControl->setTabText(PageControl->indexOf(SQLTab), LoadStr(sSQL));
+    PreviewBtn->setText(LoadStr(sPreview));
+    OKBtn->setText(LoadStr(sOK));
+    CancelBtn->setText(LoadStr(sCancel));
+    HelpBtn->setText(LoadStr(sHelp));
+    SetCaption(IncludeLbl, LoadStr(sInclude));
+    SetCaption(WhereLbl, LoadStr(sWhere));
+    SetCaption(AllLbl, LoadStr(sAllTop));
+    SetCaption(RestOfTheTopLbl, LoadStr(sOfTheFollowing));
+    ListCriteriaBox->SetItems(ListKindTexts());
+    StartBox->SetItems(Texts({sLeadNewCriterion, sLeadNewList, sLeadDeleteAll}));
+    CompareBox->SetItems(ComparisonTexts());
+    ListTopBox->SetItems(Texts({sListNewCriterion, sListNewList, sListNewCriterionInList,
+                                sListNewListInList, sListDeleteList}));
+    CriteriaBox->SetItems(Texts({sCritNewCriterion, sCritNewList, sCritDeleteCriterion}));
+
+    SetCaption(EntityLbl, korvex.EntityName());
+    setWindowTitle(korvex.Title());
+
+    FFileDir = korvex.FileDir();
+    FFields = korvex.Fields();
+    FOnPreview = korvex.OnPreview();
+    FKorvex = &korvex;
+    PreviewBtn->setVisible(korvex.PreviewButton());
+    SetHelpContext(korvex.HelpContext());
+
+    if (!korvex.HelpButton()) {
+        HelpBtn->hide();
+        OKBtn->move(CancelBtn->x(), OKBtn->y());
+        CancelBtn->move(HelpBtn->x(), CancelBtn->y());
+    }
+    FieldsBtn->setVisible(korvex.CustomReportTypes());
+
+    if (korvex.Fields()->Count() == 0)
+        throw EFieldsNotFound(QStringLiteral("No fields found"));
+    QStringList labels;
+    for (int i = 0; i < korvex.Fields()->Count(); ++i)
+        labels << korvex.Fields()->Items(i)->DisplayLabel();
+    FieldBox->SetItems(labels);
+
+    FFileDir = korvex.ResolvedFileDir();
+    korvex.SetFileDir(FFileDir);
+
+    if (korvex.CustomReportTypes())
+        MergeReportTypes(*FReportTypes, korvex);
+    else
+        FReportTypes->Assign(*korvex.ReportTypes());
+    ReportTypeCmb->clear();
+    for (int i = 0; i < FReportTypes->Count(); ++i)
+        ReportTypeCmb->addItem(FReportTypes->Items(i)->Name());
+
+    AlignTopLine();
+}
+
+QWidget *TKorvexDlg::RowParent() const
+{
+    return ScrollContent;
+}
+
+const QFont &TKorvexDlg::LinkFont() const
+{
+    return FontLbl->font();
+}
+
+void TKorvexDlg::FormShow()
+{
+    if (!FKorvex)
+        return;
+    PageControl->setCurrentWidget(VisualTab);
+
+    if (FKorvex->Glyphs()) {
+        platform::SetGlyph(PreviewBtn, QStringLiteral("KXPREVIEW"));
+        platform::SetGlyph(OKBtn, QStringLiteral("KXOK"));
+        platform::SetGlyph(CancelBtn, QStringLiteral("KXABORT"));
+        platform::SetGlyph(HelpBtn, QStringLiteral("KXHELP"));
+    }
+
+    GetReportNames();
+    ReportNameCmb->setCurrentIndex(0);
+    ReportTypeCmb->setCurrentIndex(ReportTypeCmb->count() > 0 ? 0 : -1);
+    SortBtn->setEnabled(ReportTypeCmb->count() > 0);
+
+    FReport = std::make_unique<TKXReport>(QCoreApplication::instance());
+    FReport->SetRowHost(this);
+    FReport->RepType = ReportTypeAt(ReportTypeCmb->currentIndex());
+
+    QString fileName;
+    int number = 0;
+    const QString active = FKorvex->ActiveReport();
+    if (FKorvex->StartWithActiveReport() && !active.isEmpty()) {
+        if (platform::AnsiUpperCase(active) != kNewReportName) {
+            const QStringList names = [this] {
+                QStringList items;
+                for (int i = 0; i < ReportNameCmb->count(); ++i)
+                    items << ReportNameCmb->itemText(i);
+                return items;
+            }();
+            number = int(platform::IndexOfText(names, active));
+            if (number >= 1 && platform::FileExists(FFileDir + SavedReportFile(number)))
+                fileName = SavedReportFile(number);
+        } else if (platform::FileExists(FFileDir + FKorvex->NewReportFileName())) {
+            fileName = FKorvex->NewReportFileName();
+        }
+    }
+
+    if (!fileName.isEmpty()) {
+        int topKind = 0;
+        QString reportTypeName;
+        // A report that cannot be read leaves the dialog on "[New report]", so that OK cannot
+        // overwrite the saved report with an empty one.
+        LoadReport(fileName, topKind, reportTypeName);
+        if (number >= 1)
+            ReportNameCmb->setCurrentIndex(number);
+        SelectLoadedReportType(reportTypeName, false);
+        ApplyTopKind(topKind);
+        DeleteBtn->setEnabled(ReportNameCmb->currentIndex() >= 1);
+    }
+    FReportIndexChanged = false;
+    UpdateContentSize();
+}
+
+void TKorvexDlg::FormClose()
+{
+    if (ModalResult() != platform::mrOk || !FReport)
+        return;
+    ClosePopups();
+    const int number = ReportNameCmb->currentIndex();
+    if (number >= 1) {
+        FReport->SaveToFile(SavedReportFile(number), TopKind(), ListCriteriaBox->Items(),
+                            CompareBox->Items(), *FKorvex);
+        FKorvex->SetActiveReport(ReportNameCmb->itemText(number));
+    } else {
+        FReport->ReportName = kNewReportName;
+        FReport->SaveToFile(FKorvex->NewReportFileName(), TopKind(), ListCriteriaBox->Items(),
+                            CompareBox->Items(), *FKorvex);
+        FKorvex->SetActiveReport(kNewReportName);
+    }
+}
+
+void TKorvexDlg::GetReportNames()
+{
+    const QStringList names = FKorvex->GetReportNames();
+    const QSignalBlocker blocker(ReportNameCmb);
+    ReportNameCmb->clear();
+    ReportNameCmb->addItem(LoadStr(sNewReportEntry));
+    ReportNameCmb->addItems(names);
+    FReportIndexBefore = FReportIndexNow = ReportNameCmb->currentIndex();
+}
+
+void TKorvexDlg::AlignTopLine()
+{
+    QLabel *previous = IncludeLbl;
+    for (QLabel *label : {EntityLbl, WhereLbl, AllLbl, RestOfTheTopLbl}) {
+        label->adjustSize();
+        label->move(previous->x() + previous->width() + 3, label->y());
+        previous = label;
+    }
+}
+
+void TKorvexDlg::ApplyTopKind(int kind)
+{
+    ListCriteriaBox->hide();
+    if (ListCriteriaBox->parentWidget() != VisualTab) {
+        ListCriteriaBox->setParent(VisualTab);
+        ListCriteriaBox->hide();
+    }
+    ListCriteriaBox->setCurrentRow(kind);
+    SetCaption(AllLbl, ListCriteriaBox->item(kind)->text());
+    RestOfTheTopLbl->move(AllLbl->x() + AllLbl->width() + 3, RestOfTheTopLbl->y());
+}
+
+void TKorvexDlg::ReportNameCmbClick()
+{
+    ClosePopups();
+    const int number = ReportNameCmb->currentIndex();
+    const int previous = FReportIndexChanged ? FReportIndexBefore : number;
+    FReportIndexChanged = false;
+    if (number >= 1) {
+        int topKind = 0;
+        QString reportTypeName;
+        try {
+            LoadReport(SavedReportFile(number), topKind, reportTypeName);
+        } catch (...) {
+            // The rows shown are still those of the entry before; so is the choice, or OK
+            // would save them under the other report's number.
+            ReportNameCmb->setCurrentIndex(previous);
+            FReportIndexChanged = false;
+            throw;
+        }
+        SelectLoadedReportType(reportTypeName, true);
+        ApplyTopKind(topKind);
+        DeleteBtn->setEnabled(true);
+    } else {
+        FReport->Clear();
+        FReport->SortFields.clear();
+        ApplyTopKind(0);
+        ReportTypeCmb->setCurrentIndex(ReportTypeCmb->count() > 0 ? 0 : -1);
+        FReport->RepType = ReportTypeAt(0);
+        DeleteBtn->setEnabled(false);
+        UpdateContentSize();
+    }
+    RefreshSQLOrShowVisual();
+}
+
+void TKorvexDlg::ReportTypeCmbClick()
+{
+    FReport->RepType = ReportTypeAt(ReportTypeCmb->currentIndex());
+    if (PageControl->currentWidget() == SQLTab)
+        RefreshSQLOrShowVisual();
+}
+
+void TKorvexDlg::PageControlChanging(int leaving, bool &allowChange)
+{
+    if (PageControl->widget(leaving) != VisualTab)
+        return;
+    ClosePopups();
+    try {
+        RefreshSQL();
+    } catch (const platform::EAbort &) {
+        allowChange = false;
+    }
+}
+
+void TKorvexDlg::Preview()
+{
+    ClosePopups();
+    RefreshSQL();
+    const QStringList sql = SQLMemo->toPlainText().split(u'\n');
+    const TKXReportType *reportType = SelectedReportType();
+    if (FOnPreview)
+        FOnPreview(FKorvex, sql, reportType);
+}
+
+void TKorvexDlg::HelpBtnClick()
+{
+    platform::HelpContext(HelpContext());
+}
+
+// The report commands.
+void TKorvexDlg::SaveBtnClick() {}
+void TKorvexDlg::DeleteBtnClick() {}
+void TKorvexDlg::SortBtnClick() {}
+void TKorvexDlg::FieldsBtnClick() {}
+
+void TKorvexDlg::RefreshSQL()
+{
+    QStringList sql;
+    try {
+        FReport->VisualToSQL(sql, TopKind(), ListCriteriaBox->Items(), CompareBox->Items(),
+                             *FKorvex);
+    } catch (...) {
+        SQLMemo->clear();
+        throw;
+    }
+    SQLMemo->setPlainText(sql.join(u'\n'));
+}
+
+void TKorvexDlg::RefreshSQLOrShowVisual()
+{
+    try {
+        RefreshSQL();
+    } catch (const platform::EAbort &) {
+        PageControl->setCurrentWidget(VisualTab);
+    }
+}
+
+int TKorvexDlg::TopKind() const
+{
+    return int(platform::IndexOfText(ListCriteriaBox->Items(), AllLbl->text()));
+}
+
+QString TKorvexDlg::SavedReportFile(int number) const
+{
+    return FKorvex->ReportFileName(number);
+}
+
+const TKXReportType *TKorvexDlg::ReportTypeAt(int index) const
+{
+    return index >= 0 && index < FReportTypes->Count() ? FReportTypes->Items(index) : nullptr;
+}
+
+const TKXReportType *TKorvexDlg::SelectedReportType() const
+{
+    if (ReportTypeCmb->currentIndex() < 0)
+        return nullptr;
+    return ReportTypeAt(FReportTypes->IndexOfName(ReportTypeCmb->currentText()));
+}
+
+void TKorvexDlg::LoadReport(const QString &fileName, int &topKind, QString &reportTypeName)
+{
+    const QStringList listKinds = ListCriteriaBox->Items();
+    const QStringList comparisons = CompareBox->Items();
+    {
+        // Read without showing first: a file that fails leaves the rows alone.
+        TKXReport probe(FReport->OwnerComponent);
+        probe.LoadFromFile(fileName, topKind, reportTypeName, listKinds, comparisons, false,
+                           *FKorvex);
+        if (topKind < 0 || topKind >= listKinds.size()) {
+            throw EInvalidReport(
+                QStringLiteral("The report file '%1' names the unknown list kind %2 in [MISC] Top")
+                    .arg(FFileDir + fileName)
+                    .arg(topKind));
+        }
+    }
+    ClosePopups();
+    FReport->LoadFromFile(fileName, topKind, reportTypeName, listKinds, comparisons, true,
+                          *FKorvex);
+    UpdateContentSize();
+}
+
+void TKorvexDlg::SelectLoadedReportType(const QString &reportTypeName, bool orFirst)
+{
+    const int index = ReportTypeCmb->findText(reportTypeName, Qt::MatchExactly);
+    if (index >= 0) {
+        ReportTypeCmb->setCurrentIndex(index);
+        FReport->RepType = ReportTypeAt(FReportTypes->IndexOfName(reportTypeName));
+    } else if (orFirst) {
+        ReportTypeCmb->setCurrentIndex(ReportTypeCmb->count() > 0 ? 0 : -1);
+        FReport->RepType = ReportTypeAt(0);
+    }
+}
+
+void TKorvexDlg::UpdateContentSize()
+{
+    int right = 0;
+    int bottom = 0;
+    for (QObject *child : ScrollContent->children()) {
+        auto *widget = qobject_cast<QWidget *>(child);
+        if (!widget || widget->isHidden() || qobject_cast<TKXListBox *>(widget)
+            || widget == MaskEdit)
+            continue;
+        right = std::max(right, widget->geometry().right() + 1);
+        bottom = std::max(bottom, widget->geometry().bottom() + 1);
+    }
+    right += 5;
+    bottom += 2;
+    QSize area = ScrollBox->maximumViewportSize();
+    const int bar = ScrollBox->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, ScrollBox);
+    const bool vertical = bottom > area.height();
+    if (vertical)
+        area.rwidth() -= bar;
+    if (right > area.width())
+        area.rheight() -= bar;
+    ScrollContent->resize(std::max(right, area.width()), std::max(bottom, area.height()));
+}
+
+} // namespace korvex

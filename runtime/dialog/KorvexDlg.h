@@ -1,0 +1,179 @@
+#pragma once
+
+#include "korvexrt_export.h"
+
+#include "gui/Form.h"
+#include "core/Korvex.h"
+#include "report/KXReport.h"
+
+#include <QFont>
+#include <QPointer>
+
+#include <memory>
+
+class QComboBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QScrollArea;
+class QTabWidget;
+
+namespace korvex {
+
+namespace platform {
+class TMaskEdit;
+}
+
+class TKXListBox;
+
+// The selection dialog that TKorvex::Execute shows: the top sentence and the criterion rows
+// on the Visual page, the generated statement on the SQL page, the report and report type
+// choosers, and OK, which saves the selection and makes it the component's active report.
+// Every control carries its name as objectName.
+class KORVEXRT_EXPORT TKorvexDlg : public platform::TForm, public TKXRowHost
+{
+    Q_OBJECT
+
+public:
+    explicit TKorvexDlg(QWidget *parent = nullptr);
+    ~TKorvexDlg() override;
+
+    // Texts, configuration, report directory and report types from korvex, before the dialog
+    // is shown. EFieldsNotFound when korvex has no fields; korvex is then unchanged.
+    void Configure(TKorvex &korvex);
+    // The report being edited; created when the dialog is shown.
+    TKXReport *Report() const { return FReport.get(); }
+
+    // Where the rows live and where their clicks go.
+    QWidget *RowParent() const override;
+    const QFont &LinkFont() const override;
+    void LineClicked(TKXLine &line, TKXLine::ClickedPart part) override;
+
+protected:
+    void FormShow() override;
+    void FormClose() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    enum class TEditedValue { None, Value1, Value2 };
+
+    // --- set-up and lifecycle ---
+    void CreateControls();
+    void CreateVisualPage();
+    void CreatePopups();
+    void FormCreate();
+    void FormDestroy();
+    void GetReportNames();
+    void AlignTopLine();
+    void ApplyTopKind(int kind);
+    void ReportNameCmbClick();
+    void ReportTypeCmbClick();
+    void PageControlChanging(int leaving, bool &allowChange);
+    void Preview();
+    void HelpBtnClick();
+    void SaveBtnClick();
+    void DeleteBtnClick();
+    void SortBtnClick();
+    void FieldsBtnClick();
+    // The statement of the report into the SQL page.
+    void RefreshSQL();
+    // The SQL refresh of a report or report type change: a report that cannot be converted
+    // sends the user back to the Visual page.
+    void RefreshSQLOrShowVisual();
+    int TopKind() const;
+    QString SavedReportFile(int number) const;
+    const TKXReportType *ReportTypeAt(int index) const;
+    const TKXReportType *SelectedReportType() const;
+    // Loads a report file into the rows; a file that cannot be read leaves the report as it
+    // was. Returns the top kind and the stored report type name.
+    void LoadReport(const QString &fileName, int &topKind, QString &reportTypeName);
+    void SelectLoadedReportType(const QString &reportTypeName, bool orFirst);
+    // The scroll box's content grows with the rows.
+    void UpdateContentSize();
+
+    // --- the visual editor ---
+    void InitListBox(TKXListBox *listBox);
+    void AlignControl(QWidget *control);
+    void SetHeight(QWidget *control);
+    void SetWidth(TKXListBox *listBox);
+    void AllLblClick();
+    void StartBtnClick();
+    void StartBoxClick();
+    void ListCriteriaBoxClick();
+    void ListTopBoxClick();
+    void CriteriaBoxClick();
+    void FieldBoxClick();
+    void CompareBoxClick();
+    void ValuesBoxClick();
+    void ValueClick(TKXCriterion &criterion, TKXControl &valueLabel);
+    bool MaskEditKeyDown(int key);
+    void ListBoxExit(TKXListBox *listBox);
+    void FormMouseDown();
+    // Hides whichever pop-up is open; an open value editor commits first.
+    void ClosePopups();
+    void CommitValue();
+    void NewCriterion(int offset);
+    void NewList(int offset);
+    // Makes the last line of the list at CurrentLine current; returns the offset that puts a
+    // line at the list's level right after it.
+    int MoveToEndOfList();
+    TKXCriterion *CurrentCriterion() const;
+    const TKXField *FieldOfCaption(const QString &caption) const;
+    QString CaptionOf(const QWidget *control) const;
+    void ConnectPopup(TKXListBox *listBox, void (TKorvexDlg::*choice)());
+
+    // Form controls.
+    QLabel *ReportNameLbl;
+    QLabel *ReportTypeLbl;
+    QComboBox *ReportNameCmb;
+    QComboBox *ReportTypeCmb;
+    QPushButton *SaveBtn;
+    QPushButton *DeleteBtn;
+    QPushButton *FieldsBtn;
+    QPushButton *SortBtn;
+    QTabWidget *PageControl;
+    QWidget *VisualTab;
+    QPushButton *StartBtn;
+    QLabel *IncludeLbl;
+    QLabel *EntityLbl;
+    QLabel *WhereLbl;
+    QLabel *AllLbl;
+    QLabel *RestOfTheTopLbl;
+    TKXListBox *ListCriteriaBox;
+    TKXListBox *StartBox;
+    QScrollArea *ScrollBox;
+    // The content of the scroll box: the rows and their pop-ups.
+    QWidget *ScrollContent;
+    QLabel *FontLbl;
+    TKXListBox *CompareBox;
+    TKXListBox *CriteriaBox;
+    TKXListBox *FieldBox;
+    TKXListBox *ListTopBox;
+    platform::TMaskEdit *MaskEdit;
+    TKXListBox *ValuesBox;
+    QWidget *SQLTab;
+    QPlainTextEdit *SQLMemo;
+    QPushButton *PreviewBtn;
+    QPushButton *OKBtn;
+    QPushButton *CancelBtn;
+    QPushButton *HelpBtn;
+
+    // State.
+    QPointer<QWidget> FClickedControl;
+    std::unique_ptr<TKXReport> FReport;
+    QString FOldValue;
+    TEditedValue FEditedValue = TEditedValue::None;
+    const TKXFields *FFields = nullptr;
+    QString FFileDir;
+    TPreviewEvent FOnPreview;
+    TKorvex *FKorvex = nullptr;
+    std::unique_ptr<TKXReportTypes> FReportTypes;
+    int FPageIndex = 0;
+    // The report-name entries before and after the last change, to go back when a chosen
+    // report cannot be loaded.
+    int FReportIndexBefore = 0;
+    int FReportIndexNow = 0;
+    bool FReportIndexChanged = false;
+};
+
+} // namespace korvex

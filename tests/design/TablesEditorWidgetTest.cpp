@@ -1,0 +1,269 @@
+// The tables editor, opened by its property editor on a component of a database of the test's
+// own (and of a PostgreSQL server), driven through the chooser's controls.
+
+#include "TablesDlg.h"
+#include "TablesProperty.h"
+
+#include "core/Korvex.h"
+#include "db/Session.h"
+#include "design/PropertyEditor.h"
+#include "gui/ListBox.h"
+
+#include "ModalScripts.h"
+#include "PgServer.h"
+#include "SqliteAlias.h"
+#include "TestSupport.h"
+
+#include <QApplication>
+#include <QMetaProperty>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+using namespace korvex;
+using namespace korvex::platform;
+using korvex::test::ModalScripts;
+
+namespace {
+
+const QStringList ShopTables = {
+    QStringLiteral("CREATE TABLE \"CUSTOMER.DB\" (CUSTNO INTEGER, NAME VARCHAR(30))"),
+    QStringLiteral("CREATE TABLE \"ORDERS.DB\" (ORDERNO INTEGER, CUSTNO INTEGER)"),
+    QStringLiteral("CREATE TABLE \"ITEMS.DB\" (ORDERNO INTEGER, QTY INTEGER)"),
+    QStringLiteral("CREATE TABLE \"PARTS.DBF\" (PARTNO INTEGER)"),
+};
+
+class TCountingDesigner : public TDesigner
+{
+public:
+    void Modified() override { ++Changes; }
+    int Changes = 0;
+};
+
+void ClickItem(TListBox *list, int row, Qt::KeyboardModifiers modifiers = {})
+{
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers,
+                      list->visualItemRect(list->item(row)).center());
+}
+
+class TablesEditorWidgetTest : public ::testing::Test
+{
+protected:
+    TablesEditorWidgetTest()
+        : Korvex(&Form)
+    {
+        Form.setObjectName(QStringLiteral("Form1"));
+        Korvex.setObjectName(QStringLiteral("Korvex1"));
+        Korvex.SetDatabaseName(QStringLiteral("SHOP"));
+    }
+
+    // Opens the editor; script drives the dialog. What Tables held when the dialog opened is
+    // kept in TablesWhenShown.
+    void Edit(std::function<void(TTablesDlg &)> script)
+    {
+        ModalScripts modal;
+        modal.Expect("TTablesDlg", [this, script](TForm &form) {
+            TablesWhenShown = Korvex.Tables();
+            auto *dialog = qobject_cast<TTablesDlg *>(&form);
+            ASSERT_TRUE(dialog);
+            script(*dialog);
+        });
+        MakeEditor().Edit();
+    }
+    TKXTablesProperty MakeEditor()
+    {
+        const QMetaObject *meta = Korvex.metaObject();
+        return TKXTablesProperty(&Designer, {&Korvex},
+                                 meta->property(meta->indexOfProperty("Tables")));
+    }
+
+    korvex::test::SqliteAlias Shop{QStringLiteral("SHOP"), ShopTables};
+    QObject Form;
+    TKorvex Korvex;
+    TCountingDesigner Designer;
+    QStringList TablesWhenShown;
+};
+
+} // namespace
+
+TEST_F(TablesEditorWidgetTest, StaleTablesGoBeforeTheDialogOpensAndStayGoneOnCancel)
+{
+    // GIVEN Tables B, A, C of which A is no longer in the database
+    Korvex.SetTables({QStringLiteral("ORDERS.DB"), QStringLiteral("GONE.DB"),
+                      QStringLiteral("CUSTOMER.DB")});
+    Edit([](TTablesDlg &d) {
+        EXPECT_EQ(d.windowTitle(), "Form1.Korvex1.Tables - Select Tables");
+        EXPECT_EQ(d.DstList->Texts(), QStringList({"ORDERS.DB", "CUSTOMER.DB"}));
+        EXPECT_EQ(d.SrcList->Texts(), QStringList({"ITEMS.DB", "PARTS.DBF"}));
+        QTest::mouseClick(d.CancelBtn, Qt::LeftButton);
+    });
+    // THEN the dialog opened on B, C and Cancel keeps them
+    EXPECT_EQ(TablesWhenShown, QStringList({"ORDERS.DB", "CUSTOMER.DB"}));
+    EXPECT_EQ(Korvex.Tables(), QStringList({"ORDERS.DB", "CUSTOMER.DB"}));
+    EXPECT_EQ(Designer.Changes, 1);
+}
+
+TEST_F(TablesEditorWidgetTest, ALowerCaseStoredTableCountsAsChosen)
+{
+    Korvex.SetTables({QStringLiteral("customer.db")});
+    Edit([](TTablesDlg &d) {
+        EXPECT_EQ(d.DstList->Texts(), QStringList({"customer.db"}));
+        EXPECT_FALSE(d.SrcList->Texts().contains(QStringLiteral("CUSTOMER.DB")));
+        QTest::mouseClick(d.OKBtn, Qt::LeftButton);
+    });
+    EXPECT_EQ(Korvex.Tables(), QStringList({"customer.db"}));
+}
+
+TEST_F(TablesEditorWidgetTest, IncludeAppendsTheSelectedTablesInDescendingOrder)
+{
+    Korvex.SetTableType(ttParadox);
+    Edit([](TTablesDlg &d) {
+        EXPECT_EQ(d.SrcList->Texts(), QStringList({"CUSTOMER.DB", "ITEMS.DB", "ORDERS.DB"}));
+        EXPECT_FALSE(d.UpBtn);
+        EXPECT_FALSE(d.DownBtn);
+        ClickItem(d.SrcList, 0);
+        ClickItem(d.SrcList, 1, Qt::ControlModifier);
+        ClickItem(d.SrcList, 2, Qt::ControlModifier);
+        QTest::mouseClick(d.IncludeBtn, Qt::LeftButton);
+        EXPECT_EQ(d.DstList->Texts(), QStringList({"ORDERS.DB", "ITEMS.DB", "CUSTOMER.DB"}));
+        EXPECT_TRUE(d.SrcList->Texts().isEmpty());
+        EXPECT_FALSE(d.IncludeBtn->isEnabled());
+        EXPECT_FALSE(d.IncAllBtn->isEnabled());
+        QTest::mouseClick(d.OKBtn, Qt::LeftButton);
+    });
+    EXPECT_EQ(Korvex.Tables(), QStringList({"ORDERS.DB", "ITEMS.DB", "CUSTOMER.DB"}));
+    EXPECT_EQ(Designer.Changes, 1);
+}
+
+TEST_F(TablesEditorWidgetTest, WithEveryTableChosenIncludeIsDisabledFromTheStart)
+{
+    Korvex.SetTables({QStringLiteral("CUSTOMER.DB"), QStringLiteral("ITEMS.DB"),
+                      QStringLiteral("ORDERS.DB"), QStringLiteral("PARTS.DBF")});
+    Edit([](TTablesDlg &d) {
+        EXPECT_TRUE(d.SrcList->Texts().isEmpty());
+        EXPECT_FALSE(d.IncludeBtn->isEnabled());
+        EXPECT_FALSE(d.IncAllBtn->isEnabled());
+        EXPECT_TRUE(d.ExcludeBtn->isEnabled());
+        EXPECT_TRUE(d.ExAllBtn->isEnabled());
+        // Exclude all, then OK: no table is left
+        QTest::mouseClick(d.ExAllBtn, Qt::LeftButton);
+        EXPECT_EQ(d.SrcList->Texts(),
+                  QStringList({"CUSTOMER.DB", "ITEMS.DB", "ORDERS.DB", "PARTS.DBF"}));
+        QTest::mouseClick(d.OKBtn, Qt::LeftButton);
+    });
+    EXPECT_TRUE(Korvex.Tables().isEmpty());
+}
+
+TEST_F(TablesEditorWidgetTest, TheTableTypeChoosesThePattern)
+{
+    struct Case { TTableType type; QStringList offered; };
+    const Case cases[] = {
+        {ttDefault, {"CUSTOMER.DB", "ITEMS.DB", "ORDERS.DB", "PARTS.DBF"}},
+        {ttParadox, {"CUSTOMER.DB", "ITEMS.DB", "ORDERS.DB"}},
+        {ttDBase, {"PARTS.DBF"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(int(c.type));
+        Korvex.SetTableType(c.type);
+        QStringList offered;
+        Edit([&offered](TTablesDlg &d) { offered = d.SrcList->Texts(); });
+        EXPECT_EQ(offered, c.offered);
+    }
+    EXPECT_STREQ(TableTypePatterns[ttDefault], "");
+    EXPECT_STREQ(TableTypePatterns[ttFoxPro], "*.FOX");
+}
+
+TEST_F(TablesEditorWidgetTest, NoTableOfTheTypeIsRefusedAndNothingChanges)
+{
+    Korvex.SetTableType(ttFoxPro);
+    Korvex.SetTables({QStringLiteral("CUSTOMER.DB")});
+    ModalScripts modal; // no dialog may open
+    try {
+        MakeEditor().Edit();
+        ADD_FAILURE() << "no exception";
+    } catch (const ETablesNotFound &e) {
+        EXPECT_EQ(e.Message(), "No tables could be found in this database");
+    }
+    EXPECT_EQ(Korvex.Tables(), QStringList({"CUSTOMER.DB"}));
+    EXPECT_EQ(Designer.Changes, 0);
+}
+
+TEST_F(TablesEditorWidgetTest, TheValueReadsTStrings)
+{
+    Korvex.SetTables({QStringLiteral("CUSTOMER.DB")});
+    EXPECT_EQ(MakeEditor().GetValue(), "(TStrings)");
+}
+
+namespace {
+
+class PostgresTablesEditorWidgetTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        Why = korvex::test::PgServer::Unavailable();
+        if (!Why.isEmpty())
+            return;
+        Server = std::make_unique<korvex::test::PgServer>();
+        if (!Server->Running())
+            return;
+        SetupError = Server->Execute(QStringLiteral("postgres"), QStringLiteral("CREATE DATABASE shop"));
+        if (SetupError.isEmpty())
+            SetupError = Server->Execute(
+                QStringLiteral("shop"), QStringLiteral("CREATE TABLE customer (custno int4);"
+                                                       "CREATE TABLE orders (orderno int4);"
+                                                       "CREATE TABLE items (qty int4);"));
+    }
+    static void TearDownTestSuite() { Server.reset(); }
+
+    void SetUp() override
+    {
+        if (!Why.isEmpty())
+            GTEST_SKIP() << "No PostgreSQL server for this test: " << Why.toStdString();
+        ASSERT_TRUE(Server->Running()) << Server->Error().toStdString();
+        ASSERT_TRUE(SetupError.isEmpty()) << SetupError.toStdString();
+        Session().AddAlias(Server->Alias(QStringLiteral("PGSHOP"), QStringLiteral("shop")));
+    }
+    void TearDown() override { Session().RemoveAlias(QStringLiteral("PGSHOP")); }
+
+    static inline QString Why;
+    static inline QString SetupError;
+    static inline std::unique_ptr<korvex::test::PgServer> Server;
+};
+
+} // namespace
+
+TEST_F(PostgresTablesEditorWidgetTest, OffersTheServersTablesInUpperCaseAndPrunesStaleOnes)
+{
+    QObject form;
+    form.setObjectName(QStringLiteral("Form1"));
+    TKorvex korvex(&form);
+    korvex.setObjectName(QStringLiteral("Korvex1"));
+    korvex.SetDatabaseName(QStringLiteral("PGSHOP"));
+    korvex.SetTables({QStringLiteral("orders"), QStringLiteral("GONE")});
+    TCountingDesigner designer;
+    {
+        ModalScripts modal;
+        modal.Expect("TTablesDlg", [](TForm &form) {
+            auto &d = static_cast<TTablesDlg &>(form);
+            EXPECT_EQ(d.DstList->Texts(), QStringList({"orders"}));
+            EXPECT_EQ(d.SrcList->Texts(), QStringList({"CUSTOMER", "ITEMS"}));
+            QTest::mouseClick(d.IncAllBtn, Qt::LeftButton);
+            QTest::mouseClick(d.OKBtn, Qt::LeftButton);
+        });
+        const QMetaObject *meta = korvex.metaObject();
+        TKXTablesProperty editor(&designer, {&korvex},
+                                 meta->property(meta->indexOfProperty("Tables")));
+        editor.Edit();
+    }
+    EXPECT_EQ(korvex.Tables(), QStringList({"orders", "CUSTOMER", "ITEMS"}));
+    EXPECT_EQ(designer.Changes, 2);
+}
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,146 @@
+// Renders the dialogs of the design-time editors as the designer shows them, opened by their
+// property editors on a component of the sample database, and saves each as a PNG to look at.
+//
+//   korvex-design-dialogs OUTDIR
+
+#include "EditMaskDlg.h"
+#include "JoinsProperty.h"
+#include "TablesProperty.h"
+
+#include "core/Korvex.h"
+#include "design/PropertyEditor.h"
+#include "gui/Form.h"
+#include "gui/ListBox.h"
+#include "mask/MaskEdit.h"
+#include "TablesDlg.h"
+#include "rtl/Exception.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QListWidget>
+#include <QMetaProperty>
+#include <QTest>
+
+#include <cstdio>
+
+using namespace korvex;
+using namespace korvex::platform;
+
+namespace {
+
+class TQuietDesigner : public TDesigner
+{
+public:
+    void Modified() override {}
+};
+
+QString OutDir;
+bool Failed = false;
+
+void Save(QWidget &widget, const QString &name)
+{
+    QApplication::processEvents();
+    const QString file = QDir(OutDir).filePath(name);
+    if (!widget.grab().save(file, "PNG")) {
+        std::fprintf(stderr, "Cannot write %s\n", qPrintable(file));
+        Failed = true;
+    }
+}
+
+// The next modal form is saved to name once shown, then `act` may work it before the picture.
+void RenderNextModal(const QString &name, std::function<void(TForm &)> act = {})
+{
+    SetModalHandler([name, act](TForm &form) {
+        form.show();
+        QApplication::processEvents();
+        if (act)
+            act(form);
+        Save(form, name);
+        form.SetModalResult(mrCancel);
+    });
+}
+
+
+void RenderEditMaskDialog()
+{
+    TEditMaskDlg dialog;
+    dialog.show();
+    QApplication::processEvents();
+    dialog.SampleList()->setCurrentRow(5); // Date
+    auto *test = dialog.findChild<TMaskEdit *>(QStringLiteral("TestEdit"));
+    test->setFocus();
+    test->setCursorPosition(0);
+    QTest::keyClicks(test, QStringLiteral("0627"));
+    Save(dialog, QStringLiteral("edit-mask-dialog.png"));
+}
+
+void RenderJoinsDialog()
+{
+    QObject form;
+    form.setObjectName(QStringLiteral("Form1"));
+    TKorvex korvex(&form);
+    korvex.setObjectName(QStringLiteral("Korvex1"));
+    korvex.SetDatabaseName(QStringLiteral("DBDEMOS"));
+    korvex.SetTables({QStringLiteral("CUSTOMER.DB"), QStringLiteral("ORDERS.DB"),
+                      QStringLiteral("ITEMS.DB")});
+    TKXJoins joins;
+    TKXJoin *join = joins.Add();
+    join->SetField1(QStringLiteral("CUSTOMER.DB->CUSTNO"));
+    join->SetField2(QStringLiteral("ORDERS.DB->CUSTNO"));
+    join = joins.Add();
+    join->SetField1(QStringLiteral("ORDERS.DB->ORDERNO"));
+    join->SetField2(QStringLiteral("ITEMS.DB->ORDERNO"));
+    korvex.SetJoins(joins);
+
+    TQuietDesigner designer;
+    const QMetaObject *meta = korvex.metaObject();
+    TKXJoinsProperty editor(&designer, {&korvex}, meta->property(meta->indexOfProperty("Joins")));
+    RenderNextModal(QStringLiteral("joins-dialog.png"), [](TForm &form) {
+        form.findChild<QListWidget *>(QStringLiteral("JoinsLst"))->setCurrentRow(1);
+    });
+    editor.Edit();
+    SetModalHandler({});
+}
+
+void RenderTablesDialog()
+{
+    QObject form;
+    form.setObjectName(QStringLiteral("Form1"));
+    TKorvex korvex(&form);
+    korvex.setObjectName(QStringLiteral("Korvex1"));
+    korvex.SetDatabaseName(QStringLiteral("DBDEMOS"));
+    korvex.SetTables({QStringLiteral("CUSTOMER.DB"), QStringLiteral("ORDERS.DB")});
+
+    TQuietDesigner designer;
+    const QMetaObject *meta = korvex.metaObject();
+    TKXTablesProperty editor(&designer, {&korvex}, meta->property(meta->indexOfProperty("Tables")));
+    RenderNextModal(QStringLiteral("tables-dialog.png"), [](TForm &form) {
+        auto &dialog = static_cast<TTablesDlg &>(form);
+        dialog.SrcList->SetItemIndex(0);
+    });
+    editor.Edit();
+    SetModalHandler({});
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s OUTDIR\n", argv[0]);
+        return 64;
+    }
+    OutDir = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(OutDir);
+    try {
+        RenderEditMaskDialog();
+        RenderJoinsDialog();
+        RenderTablesDialog();
+    } catch (const Exception &e) {
+        std::fprintf(stderr, "%s: %s\n", e.ClassName(), qPrintable(e.Message()));
+        return 1;
+    }
+    return Failed ? 1 : 0;
+}

@@ -1,0 +1,89 @@
+// korvex-designer-shot PACKAGE FORM OUTDIR: renders the designer window with the form open
+// and its first component selected (designer.png), the same with the joins editor opened
+// from the grid when the package has one (designer-joins.png), and the list of installed
+// packages (designer-packages.png), to look at.
+
+#include "DesignerWindow.h"
+#include "PackagesDialog.h"
+#include "PropertyGrid.h"
+
+#include "gui/Form.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPainter>
+#include <QToolButton>
+
+#include <cstdio>
+
+namespace {
+
+// The window with the dialog over its middle, as a user sees a modal editor: the offscreen
+// platform draws no frames, so the dialog gets a plain title bar with its caption.
+QPixmap WithDialog(QWidget &window, QWidget &dialog)
+{
+    QPixmap shot = window.grab();
+    const QPixmap content = dialog.grab();
+    const int titleHeight = dialog.fontMetrics().height() + 8;
+    const QSize size(content.width(), content.height() + titleHeight);
+    const QPoint at((shot.width() - size.width()) / 2, (shot.height() - size.height()) / 2);
+    const QRect frame(at, size);
+    QPainter painter(&shot);
+    painter.fillRect(frame.translated(3, 3), QColor(0, 0, 0, 60));
+    const QRect title(at, QSize(size.width(), titleHeight));
+    painter.fillRect(title, QColor(0x3c, 0x5a, 0x8c));
+    painter.setPen(Qt::white);
+    painter.setFont(dialog.font());
+    painter.drawText(title.adjusted(8, 0, -8, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                     dialog.windowTitle());
+    painter.drawPixmap(at + QPoint(0, titleHeight), content);
+    painter.setPen(QColor(0x30, 0x30, 0x30));
+    painter.drawRect(frame.adjusted(0, 0, -1, -1));
+    return shot;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Korvex Designer"));
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: korvex-designer-shot PACKAGE FORM OUTDIR\n");
+        return 2;
+    }
+    const QDir out(QString::fromLocal8Bit(argv[3]));
+    korvex::designer::TDesignerWindow window;
+    window.show();
+    if (!window.LoadPackage(QString::fromLocal8Bit(argv[1]))
+        || !window.OpenForm(QString::fromLocal8Bit(argv[2])))
+        return 1;
+    QApplication::processEvents();
+    if (!window.grab().save(out.filePath(QStringLiteral("designer.png"))))
+        return 1;
+
+    if (QWidget *joins = window.Grid()->ValueCell(QStringLiteral("Joins"))) {
+        if (auto *ellipsis = joins->findChild<QToolButton *>(QStringLiteral("JoinsButton"))) {
+            bool saved = true;
+            korvex::platform::SetModalHandler([&](korvex::platform::TForm &form) {
+                form.show();
+                QApplication::processEvents();
+                const QString file = out.filePath(QStringLiteral("designer-joins.png"));
+                saved = WithDialog(window, form).save(file);
+                form.SetModalResult(korvex::platform::mrCancel);
+            });
+            ellipsis->click();
+            korvex::platform::SetModalHandler({});
+            if (!saved)
+                return 1;
+        }
+    }
+
+    korvex::designer::TPackagesDialog packages(window.Packages(), &window);
+    packages.show();
+    QApplication::processEvents();
+    if (!packages.grab().save(out.filePath(QStringLiteral("designer-packages.png"))))
+        return 1;
+    return 0;
+}
