@@ -1,6 +1,5 @@
 #include "HeapCounter.h"
 
-#include <atomic>
 #include <cerrno>
 #include <cstddef>
 #include <cstdlib>
@@ -12,10 +11,18 @@ namespace korvex::bench {
 
 namespace {
 
-std::atomic<std::int64_t> gAllocations{0};
-std::atomic<std::int64_t> gAllocatedBytes{0};
-std::atomic<std::int64_t> gCurrentBytes{0};
-std::atomic<std::int64_t> gPeakBytes{0};
+// Per thread, so that counting costs no locked instruction: the benchmarks do their work on
+// the thread that measures it. A block freed by another thread than the one that took it
+// would be accounted to the wrong thread; nothing here does that.
+struct Counters
+{
+    std::int64_t Allocations = 0;
+    std::int64_t AllocatedBytes = 0;
+    std::int64_t CurrentBytes = 0;
+    std::int64_t PeakBytes = 0;
+};
+
+constinit thread_local Counters gCounters;
 
 } // namespace
 
@@ -41,18 +48,18 @@ void Taken(void *block)
     if (!block)
         return;
     const auto size = std::int64_t(malloc_usable_size(block));
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    gAllocatedBytes.fetch_add(size, std::memory_order_relaxed);
-    const std::int64_t now = gCurrentBytes.fetch_add(size, std::memory_order_relaxed) + size;
-    std::int64_t peak = gPeakBytes.load(std::memory_order_relaxed);
-    while (now > peak && !gPeakBytes.compare_exchange_weak(peak, now, std::memory_order_relaxed)) {
-    }
+    Counters &counters = gCounters;
+    ++counters.Allocations;
+    counters.AllocatedBytes += size;
+    counters.CurrentBytes += size;
+    if (counters.CurrentBytes > counters.PeakBytes)
+        counters.PeakBytes = counters.CurrentBytes;
 }
 
 void Given(void *block)
 {
     if (block)
-        gCurrentBytes.fetch_sub(std::int64_t(malloc_usable_size(block)), std::memory_order_relaxed);
+        gCounters.CurrentBytes -= std::int64_t(malloc_usable_size(block));
 }
 
 void *Allocate(std::size_t size)
@@ -225,19 +232,17 @@ bool HeapCounting()
 
 HeapUse CurrentHeapUse()
 {
-    return {gAllocations.load(std::memory_order_relaxed),
-            gAllocatedBytes.load(std::memory_order_relaxed),
-            gCurrentBytes.load(std::memory_order_relaxed)};
+    return {gCounters.Allocations, gCounters.AllocatedBytes, gCounters.CurrentBytes};
 }
 
 std::int64_t PeakBytes()
 {
-    return gPeakBytes.load(std::memory_order_relaxed);
+    return gCounters.PeakBytes;
 }
 
 void ResetPeak()
 {
-    gPeakBytes.store(gCurrentBytes.load(std::memory_order_relaxed), std::memory_order_relaxed);
+    gCounters.PeakBytes = gCounters.CurrentBytes;
 }
 
 HeapMeter::HeapMeter()

@@ -6,7 +6,7 @@
 
 // Every heap allocation of the benchmark program, counted in the program itself: the global
 // operator new and delete and the C allocator (which Qt's containers use) are replaced, so
-// the figures are exact and the same on every machine.
+// the figures are exact and the same on every machine. They are those of the calling thread.
 namespace korvex::bench {
 
 struct HeapUse
