@@ -42,18 +42,18 @@ void AddSlot(QString &value, char digit, const QString &text, QChar slotEnd)
 // The text of slot digit: from after "#<digit>:" up to the first slot end with that digit.
 // Without the closing marker the slot is empty; without the opening one it starts at the
 // third character.
-QString GetSlot(const QString &value, char digit, QChar slotEnd)
+QStringView GetSlot(QStringView value, char digit, QChar slotEnd)
 {
-    const QString open = u'#' + QString(QLatin1Char(digit)) + u':';
-    const QString close = slotEnd + QString(QLatin1Char(digit)) + u';';
-    const qsizetype end = value.indexOf(close);
+    const char16_t open[] = {u'#', char16_t(digit), u':'};
+    const char16_t close[] = {slotEnd.unicode(), char16_t(digit), u';'};
+    const qsizetype end = value.indexOf(QStringView(close, 3));
     if (end < 0)
         return {};
-    const qsizetype openPos = value.indexOf(open);
-    const qsizetype start = openPos < 0 ? 2 : openPos + open.size();
+    const qsizetype openPos = value.indexOf(QStringView(open, 3));
+    const qsizetype start = openPos < 0 ? 2 : openPos + 3;
     if (end <= start)
         return {};
-    return value.mid(start, end - start);
+    return value.sliced(start, end - start);
 }
 
 // A value that holds a slot marker would be read back as another slot.
@@ -129,7 +129,7 @@ QString EntryPlace(const QString &fileName, int key)
     return KeyPlace(fileName, kWhere, QString::number(key));
 }
 
-int SlotNumber(const QString &value, char digit, QChar slotEnd)
+int SlotNumber(QStringView value, char digit, QChar slotEnd)
 {
     return platform::StrToInt(GetSlot(value, digit, slotEnd));
 }
@@ -146,17 +146,24 @@ QString EmptyListMessage(int key, const QString &path)
     return QStringLiteral("A list without lines ends here%1").arg(EntryPlace(path, key));
 }
 
-void CheckLoadedText(const QString &text, const QString &place)
+void CheckLoadedText(QStringView text, const QString &section, int key, const QString &path)
 {
-    if (HoldsNul(text))
+    if (text.contains(QChar(u'\0')))
         throw EInvalidReport(QStringLiteral("A NUL character, which the SQL text cannot carry, is "
-                                            "in the value%1").arg(place));
+                                            "in the value%1")
+                                 .arg(KeyPlace(path, section, QString::number(key))));
+}
+
+// A value as loaded; the unset value shares one text.
+QString LoadedValue(QStringView text)
+{
+    return text == kUnsetValue ? kUnsetValue : text.toString();
 }
 
 // The lines of a file must form a tree of lists: the first line lies on level 1, a list's
 // lines directly follow its list top one level deeper, and no list is empty. Anything else
 // could not be converted to SQL. The level is checked before any arithmetic with it.
-void CheckPlace(const TKXReport &report, int level, const QString &levelText, int key,
+void CheckPlace(const TKXReport &report, int level, QStringView levelText, int key,
                 const QString &path)
 {
     const TKXLine *previous = report.Count() > 0 ? report.Last() : nullptr;
@@ -166,7 +173,7 @@ void CheckPlace(const TKXReport &report, int level, const QString &levelText, in
     if (level < 1 || level > deepest) {
         throw EInvalidReport(QStringLiteral("Level %1 is not possible here; the levels allowed "
                                             "are 1 to %2%3")
-                                 .arg(levelText)
+                                 .arg(levelText.toString())
                                  .arg(deepest)
                                  .arg(EntryPlace(path, key)));
     }
@@ -250,10 +257,11 @@ void TKXReport::LoadFromFile(const QString &fileName, int &topKind, QString &rep
 
     Clear();
     const TKXFields &fields = *component.Fields();
-    int lastKey = 0;
-    for (int n = 0; ini.ValueExists(kWhere, QString::number(n)); lastKey = ++n) {
-        const QString value = ini.ReadString(kWhere, QString::number(n), QString());
-        const QString place = EntryPlace(path, n);
+    const QString ofTheFollowing = LoadStr(sOfTheFollowing);
+    const std::vector<QStringView> where = ini.ReadNumberedValues(kWhere);
+    const int count = int(where.size());
+    for (int n = 0; n < count; ++n) {
+        const QStringView value = where[std::size_t(n)];
         std::unique_ptr<TKXLine> line;
         int level = 0;
         try {
@@ -261,24 +269,24 @@ void TKXReport::LoadFromFile(const QString &fileName, int &topKind, QString &rep
             const int kind = SlotNumber(value, '0', slotEnd);
             if (kind == 0) {
                 line = std::make_unique<TKXListTop>(
-                    VocabularyEntry(listKinds, SlotNumber(value, '1', slotEnd)),
-                    LoadStr(sOfTheFollowing), OwnerComponent);
+                    VocabularyEntry(listKinds, SlotNumber(value, '1', slotEnd)), ofTheFollowing,
+                    OwnerComponent);
             } else if (kind == 1) {
-                const QString field = GetSlot(value, '2', slotEnd);
-                const QString value1 = GetSlot(value, '1', slotEnd);
-                const QString value2 = GetSlot(value, '4', slotEnd);
-                for (const QString *text : {&field, &value1, &value2})
-                    CheckLoadedText(*text, place);
+                const QStringView field = GetSlot(value, '2', slotEnd);
+                const QStringView value1 = GetSlot(value, '1', slotEnd);
+                const QStringView value2 = GetSlot(value, '4', slotEnd);
+                for (const QStringView text : {field, value1, value2})
+                    CheckLoadedText(text, kWhere, n, path);
                 const int index = fields.IndexOfName(field);
-                const QString label = index >= 0 ? fields.Items(index)->DisplayLabel() : field;
+                const QString label = index >= 0 ? fields.Items(index)->DisplayLabel() : field.toString();
                 line = std::make_unique<TKXCriterion>(
-                    label, VocabularyEntry(comparisons, SlotNumber(value, '3', slotEnd)), value1,
-                    value2, OwnerComponent);
+                    label, VocabularyEntry(comparisons, SlotNumber(value, '3', slotEnd)),
+                    LoadedValue(value1), LoadedValue(value2), OwnerComponent);
             }
         } catch (const platform::EConvertError &e) {
-            throw EInvalidReport(e.Message() + place);
+            throw EInvalidReport(e.Message() + EntryPlace(path, n));
         } catch (const platform::EListError &e) {
-            throw EInvalidReport(e.Message() + place);
+            throw EInvalidReport(e.Message() + EntryPlace(path, n));
         }
         // A line of another kind makes no line and leaves the level check to the lines
         // that are there.
@@ -290,13 +298,13 @@ void TKXReport::LoadFromFile(const QString &fileName, int &topKind, QString &rep
         FCurrentLine = Last();
     }
     if (Count() > 0 && Last()->IsListTop())
-        throw EInvalidReport(EmptyListMessage(lastKey, path));
+        throw EInvalidReport(EmptyListMessage(count, path));
 
     SortFields.clear();
-    for (int n = 0; ini.ValueExists(kOrderBy, QString::number(n)); ++n) {
-        const QString field = ini.ReadString(kOrderBy, QString::number(n), QString());
-        CheckLoadedText(field, KeyPlace(path, kOrderBy, QString::number(n)));
-        SortFields << field;
+    const std::vector<QStringView> sortFields = ini.ReadNumberedValues(kOrderBy);
+    for (int n = 0; n < int(sortFields.size()); ++n) {
+        CheckLoadedText(sortFields[std::size_t(n)], kOrderBy, n, path);
+        SortFields << sortFields[std::size_t(n)].toString();
     }
 }
 
