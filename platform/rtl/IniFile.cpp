@@ -379,14 +379,20 @@ std::vector<QStringView> TIniFile::ReadNumberedValues(const QString &section) co
     // Files written by the system have the keys in order: read them as they come, and look
     // up only where the file departs from that.
     int n = 0;
+    bool inOrder = true;
     for (const IniLine &line : s->lines) {
         if (!line.isKey)
             continue;
-        if (!isDecimalOf(d->View(line.folded), n))
+        if (!isDecimalOf(d->View(line.folded), n)) {
+            inOrder = false;
             break;
+        }
         values.push_back(d->View(line.value));
         ++n;
     }
+    // Every key of the section came in order: key n is not there.
+    if (inOrder)
+        return values;
     for (;; ++n) {
         const IniLine *line = d->FindKey(*s, QString::number(n));
         if (!line)

@@ -42,14 +42,23 @@ void AddSlot(QString &value, char digit, const QString &text, QChar slotEnd)
 // The text of slot digit: from after "#<digit>:" up to the first slot end with that digit.
 // Without the closing marker the slot is empty; without the opening one it starts at the
 // third character.
+// The first place of the three-character marker first, digit, last in value, or -1.
+qsizetype IndexOfMarker(QStringView value, QChar first, char digit, char16_t last)
+{
+    for (qsizetype at = value.indexOf(first); at >= 0 && at + 2 < value.size();
+         at = value.indexOf(first, at + 1)) {
+        if (value[at + 1] == QLatin1Char(digit) && value[at + 2] == last)
+            return at;
+    }
+    return -1;
+}
+
 QStringView GetSlot(QStringView value, char digit, QChar slotEnd)
 {
-    const char16_t open[] = {u'#', char16_t(digit), u':'};
-    const char16_t close[] = {slotEnd.unicode(), char16_t(digit), u';'};
-    const qsizetype end = value.indexOf(QStringView(close, 3));
+    const qsizetype end = IndexOfMarker(value, slotEnd, digit, u';');
     if (end < 0)
         return {};
-    const qsizetype openPos = value.indexOf(QStringView(open, 3));
+    const qsizetype openPos = IndexOfMarker(value, QChar(u'#'), digit, u':');
     const qsizetype start = openPos < 0 ? 2 : openPos + 3;
     if (end <= start)
         return {};
