@@ -11,6 +11,8 @@
 
 #include <QRegularExpression>
 
+#include <array>
+
 namespace korvex {
 
 namespace {
@@ -39,31 +41,53 @@ void AddSlot(QString &value, char digit, const QString &text, QChar slotEnd)
     value += u';';
 }
 
-// The text of slot digit: from after "#<digit>:" up to the first slot end with that digit.
-// Without the closing marker the slot is empty; without the opening one it starts at the
-// third character.
-// The first place of the three-character marker first, digit, last in value, or -1.
-qsizetype IndexOfMarker(QStringView value, QChar first, char digit, char16_t last)
+// The slots of a [WHERE] value, found in one pass: for each digit the first "#<digit>:" and
+// the first slot end with that digit and ";".
+class TSlots
 {
-    for (qsizetype at = value.indexOf(first); at >= 0 && at + 2 < value.size();
-         at = value.indexOf(first, at + 1)) {
-        if (value[at + 1] == QLatin1Char(digit) && value[at + 2] == last)
-            return at;
+public:
+    TSlots(QStringView value, QChar slotEnd)
+        : FValue(value)
+    {
+        FOpen.fill(-1);
+        FClose.fill(-1);
+        const qsizetype n = value.size();
+        for (qsizetype at = 0; at + 2 < n; ++at) {
+            const QChar c = value[at];
+            const bool open = c == u'#';
+            if (!open && c != slotEnd)
+                continue;
+            const char16_t digit = value[at + 1].unicode();
+            if (digit < u'0' || digit > u'9' || value[at + 2] != (open ? u':' : u';'))
+                continue;
+            qsizetype &first = (open ? FOpen : FClose)[std::size_t(digit - u'0')];
+            if (first < 0)
+                first = at;
+        }
     }
-    return -1;
-}
 
-QStringView GetSlot(QStringView value, char digit, QChar slotEnd)
-{
-    const qsizetype end = IndexOfMarker(value, slotEnd, digit, u';');
-    if (end < 0)
-        return {};
-    const qsizetype openPos = IndexOfMarker(value, QChar(u'#'), digit, u':');
-    const qsizetype start = openPos < 0 ? 2 : openPos + 3;
-    if (end <= start)
-        return {};
-    return value.sliced(start, end - start);
-}
+    // The text of slot digit: from after "#<digit>:" up to the first slot end with that
+    // digit. Without the closing marker the slot is empty; without the opening one it
+    // starts at the third character.
+    QStringView Get(char digit) const
+    {
+        const std::size_t d = std::size_t(digit - '0');
+        const qsizetype end = FClose[d];
+        if (end < 0)
+            return {};
+        const qsizetype start = FOpen[d] < 0 ? 2 : FOpen[d] + 3;
+        if (end <= start)
+            return {};
+        return FValue.sliced(start, end - start);
+    }
+
+    int Number(char digit) const { return platform::StrToInt(Get(digit)); }
+
+private:
+    QStringView FValue;
+    std::array<qsizetype, 10> FOpen;
+    std::array<qsizetype, 10> FClose;
+};
 
 // A value that holds a slot marker would be read back as another slot.
 QString SlotMarkerIn(const QString &text, QChar slotEnd)
@@ -136,11 +160,6 @@ QString KeyPlace(const QString &fileName, const QString &section, const QString 
 QString EntryPlace(const QString &fileName, int key)
 {
     return KeyPlace(fileName, kWhere, QString::number(key));
-}
-
-int SlotNumber(QStringView value, char digit, QChar slotEnd)
-{
-    return platform::StrToInt(GetSlot(value, digit, slotEnd));
 }
 
 const QString &VocabularyEntry(const QStringList &vocabulary, int index)
@@ -270,26 +289,26 @@ void TKXReport::LoadFromFile(const QString &fileName, int &topKind, QString &rep
     const std::vector<QStringView> where = ini.ReadNumberedValues(kWhere);
     const int count = int(where.size());
     for (int n = 0; n < count; ++n) {
-        const QStringView value = where[std::size_t(n)];
+        const TSlots parts(where[std::size_t(n)], slotEnd);
         std::unique_ptr<TKXLine> line;
         int level = 0;
         try {
-            level = SlotNumber(value, '5', slotEnd);
-            const int kind = SlotNumber(value, '0', slotEnd);
+            level = parts.Number('5');
+            const int kind = parts.Number('0');
             if (kind == 0) {
                 line = std::make_unique<TKXListTop>(
-                    VocabularyEntry(listKinds, SlotNumber(value, '1', slotEnd)), ofTheFollowing,
+                    VocabularyEntry(listKinds, parts.Number('1')), ofTheFollowing,
                     OwnerComponent);
             } else if (kind == 1) {
-                const QStringView field = GetSlot(value, '2', slotEnd);
-                const QStringView value1 = GetSlot(value, '1', slotEnd);
-                const QStringView value2 = GetSlot(value, '4', slotEnd);
+                const QStringView field = parts.Get('2');
+                const QStringView value1 = parts.Get('1');
+                const QStringView value2 = parts.Get('4');
                 for (const QStringView text : {field, value1, value2})
                     CheckLoadedText(text, kWhere, n, path);
                 const int index = fields.IndexOfName(field);
                 const QString label = index >= 0 ? fields.Items(index)->DisplayLabel() : field.toString();
                 line = std::make_unique<TKXCriterion>(
-                    label, VocabularyEntry(comparisons, SlotNumber(value, '3', slotEnd)),
+                    label, VocabularyEntry(comparisons, parts.Number('3')),
                     LoadedValue(value1), LoadedValue(value2), OwnerComponent);
             }
         } catch (const platform::EConvertError &e) {
@@ -301,7 +320,7 @@ void TKXReport::LoadFromFile(const QString &fileName, int &topKind, QString &rep
         // that are there.
         if (!line)
             continue;
-        CheckPlace(*this, level, GetSlot(value, '5', slotEnd), n, path);
+        CheckPlace(*this, level, parts.Get('5'), n, path);
         // CurrentLine is the last line, or the top line on level 1 before the first one.
         NewLine(std::move(line), level - FCurrentLine->Level, show);
         FCurrentLine = Last();
