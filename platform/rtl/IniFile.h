@@ -67,6 +67,13 @@ public:
     void EraseSection(const QString &section);
     void DeleteKey(const QString &section, const QString &key);
 
+    // The same as TIniFile(fileName, codePage).ReadString(section, key, fallback), reading the
+    // file only as far as the first section of that name and its key, so that a long file
+    // costs no more than a short one.
+    static QString ReadStringFromStart(const QString &fileName, const QString &section,
+                                       const QString &key, const QString &fallback,
+                                       const TCodePage &codePage = TCodePage::Default());
+
     bool Modified() const;
     // Writes the changes, if any. Raises EFileError, naming the file and the line, when a
     // character cannot be held by the code page or the file cannot be written; the file on

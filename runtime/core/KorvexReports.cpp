@@ -58,8 +58,9 @@ const QStringList &TKorvex::GetReportNames()
         const QString path = dir + ReportFileName(n);
         if (!platform::FileExists(path))
             break;
-        const platform::TIniFile ini(path);
-        FReportNames << ini.ReadString(QStringLiteral("MISC"), QStringLiteral("NAME"), path);
+        // Only as far as the name: listing must not cost more for long reports.
+        FReportNames << platform::TIniFile::ReadStringFromStart(path, QStringLiteral("MISC"),
+                                                                QStringLiteral("NAME"), path);
     }
     return FReportNames;
 }
