@@ -3,6 +3,7 @@
 #include "report/KXReport.h"
 
 #include "core/Korvex.h"
+#include "report/KXFileFormat_p.h"
 #include "rtl/CodePage.h"
 #include "rtl/FileUtils.h"
 #include "rtl/IniFile.h"
@@ -17,10 +18,11 @@ namespace korvex {
 
 namespace {
 
-const QString kMisc = QStringLiteral("MISC");
-const QString kWhere = QStringLiteral("WHERE");
-const QString kOrderBy = QStringLiteral("ORDER BY");
-const QString kInfo = QStringLiteral("This file is made by TKorvex v1.5. Do not EDIT!!");
+using namespace fileformat;
+
+const QString &kMisc = kMiscSection;
+const QString &kWhere = kWhereSection;
+const QString &kOrderBy = kOrderBySection;
 
 // Ends a slot, with the slot digit and ";": the byte 0xA4 of the file, whatever character
 // the code page makes of it (the currency sign in Windows-1252, the euro sign in ISO-8859-15).
@@ -244,10 +246,10 @@ void TKXReport::SaveToFile(const QString &fileName, int topKind, const QStringLi
     platform::TIniFile ini(component.FileDir() + fileName, page);
     ini.EraseSection(kWhere);
     ini.EraseSection(kOrderBy);
-    ini.WriteString(kMisc, QStringLiteral("Info"), kInfo);
-    ini.WriteString(kMisc, QStringLiteral("Name"), ReportName);
-    ini.WriteString(kMisc, QStringLiteral("ReportType"), RepType ? RepType->Name() : QString());
-    ini.WriteInteger(kMisc, QStringLiteral("Top"), topKind);
+    ini.WriteString(kMisc, kInfoKey, kInfoLine);
+    ini.WriteString(kMisc, kNameKey, ReportName);
+    ini.WriteString(kMisc, kReportTypeKey, RepType ? RepType->Name() : QString());
+    ini.WriteInteger(kMisc, kTopKey, topKind);
     for (qsizetype i = 0; i < where.size(); ++i)
         ini.WriteString(kWhere, QString::number(i), where.at(i));
     for (qsizetype j = 0; j < SortFields.size(); ++j)
@@ -273,15 +275,15 @@ void TKXReport::LoadFromFile(const QString &fileName, int &topKind, QString &rep
             QStringLiteral("This report is corrupt and can't be loaded (no [MISC] section in '%1')")
                 .arg(path));
     }
-    const QString typeName = ini.ReadString(kMisc, QStringLiteral("ReportType"), QString());
-    const int top = ini.ReadInteger(kMisc, QStringLiteral("Top"), 0);
+    const QString typeName = ini.ReadString(kMisc, kReportTypeKey, QString());
+    const int top = ini.ReadInteger(kMisc, kTopKey, 0);
     if (top < 0 || top >= listKinds.size()) {
         throw EInvalidReport(QStringLiteral("List index out of bounds (%1)").arg(top)
-                             + KeyPlace(path, kMisc, QStringLiteral("Top")));
+                             + KeyPlace(path, kMisc, kTopKey));
     }
     reportTypeName = typeName;
     topKind = top;
-    ReportName = ini.ReadString(kMisc, QStringLiteral("Name"), QString());
+    ReportName = ini.ReadString(kMisc, kNameKey, QString());
 
     Clear();
     const TKXFields &fields = *component.Fields();
