@@ -32,6 +32,8 @@ using platform::Exception;
 KORVEX_DECLARE_EXCEPTION(EUsageError, Exception, )
 // The form holds no TKorvex, or none of the requested name.
 KORVEX_DECLARE_EXCEPTION(EComponentNotFound, Exception, )
+// The component's report directory is not there: every command would find nothing.
+KORVEX_DECLARE_EXCEPTION(EDirectoryNotFound, Exception, )
 
 void Write(FILE *stream, const QString &text)
 {
@@ -127,6 +129,10 @@ Target Open(const Invocation &call)
         target.Korvex->SetFileDir(QFileInfo(call.Dir).absoluteFilePath());
     if (call.Dialect)
         target.Korvex->SetSQLDialect(*call.Dialect);
+    // Without this a mistyped directory would list no reports and look like success.
+    const QString dir = target.Korvex->ResolvedFileDir();
+    if (!QFileInfo(dir).isDir())
+        throw EDirectoryNotFound(QStringLiteral("The report directory '%1' does not exist").arg(dir));
     return target;
 }
 
@@ -204,6 +210,7 @@ void SetUpParser(QCommandLineParser &parser)
         "                \"[NEW REPORT]\" for the unsaved report).\n"
         "  convert FILE  The SQL of the report file FILE, relative to the report\n"
         "                directory (for example Korvex12.KXR).\n"
+        "  help          This text.\n"
         "\n"
         "With --params, sql and convert print one JSON object instead:\n"
         "  {\"sql\": \"<statement, lines joined by \\n>\", \"params\": [\"<value>\", ...]}\n"
@@ -263,10 +270,17 @@ Invocation ParseInvocation(const QCommandLineParser &parser)
 
 int Run(QCommandLineParser &parser, const QStringList &arguments)
 {
+    // Called without anything to do: how to call it is the answer.
+    if (arguments.size() <= 1) {
+        Write(stderr, parser.helpText());
+        return ExitFailure;
+    }
     try {
         if (!parser.parse(arguments))
             throw EUsageError(parser.errorText());
-        if (parser.isSet(QStringLiteral("help"))) {
+        const QStringList positional = parser.positionalArguments();
+        if (parser.isSet(QStringLiteral("help"))
+            || (!positional.isEmpty() && positional.first() == QLatin1String("help"))) {
             Write(stdout, parser.helpText());
             return ExitOk;
         }

@@ -115,7 +115,9 @@ bool WriteAll(int fd, const char *data, qsizetype size)
 
 } // namespace
 
-QByteArray ReadRegularFile(const QString &fileName)
+void ReadRegularFileInChunks(const QString &fileName,
+                             const std::function<bool(QByteArrayView chunk)> &consume,
+                             qsizetype *size)
 {
     const auto fail = [&](const QString &reason) {
         return EFileError(QStringLiteral("Cannot read the file '%1': %2").arg(fileName, reason));
@@ -135,10 +137,9 @@ QByteArray ReadRegularFile(const QString &fileName)
         throw fail(QStringLiteral("it is a directory"));
     if (!S_ISREG(info.st_mode))
         throw fail(QStringLiteral("it is not a regular file"));
+    if (size)
+        *size = qsizetype(info.st_size);
 
-    QByteArray bytes;
-    if (info.st_size > 0)
-        bytes.reserve(qsizetype(info.st_size));
     char buffer[65536];
     for (;;) {
         const ssize_t n = ::read(fd.Get(), buffer, sizeof buffer);
@@ -147,10 +148,26 @@ QByteArray ReadRegularFile(const QString &fileName)
                 continue;
             throw fail(SystemReason(errno));
         }
-        if (n == 0)
+        if (n == 0 || !consume(QByteArrayView(buffer, qsizetype(n))))
             break;
-        bytes.append(buffer, qsizetype(n));
     }
+}
+
+QByteArray ReadRegularFile(const QString &fileName)
+{
+    QByteArray bytes;
+    bool first = true;
+    qsizetype size = 0;
+    ReadRegularFileInChunks(
+        fileName,
+        [&](QByteArrayView chunk) {
+            if (first && size > 0)
+                bytes.reserve(size);
+            first = false;
+            bytes.append(chunk);
+            return true;
+        },
+        &size);
     return bytes;
 }
 

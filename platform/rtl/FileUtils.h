@@ -3,7 +3,10 @@
 #include "korvexcore_export.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
+
+#include <functional>
 
 // File-name and file helpers with the platform's rules.
 namespace korvex::platform {
@@ -25,6 +28,11 @@ KORVEXCORE_EXPORT QString ExeDir();
 // without being read, so a read cannot block or run without end. Raises EFileError
 // "Cannot read the file '<name>': <reason>", with the system's reason when it has one.
 KORVEXCORE_EXPORT QByteArray ReadRegularFile(const QString &fileName);
+// As ReadRegularFile, a piece at a time: consume gets each piece in file order and returns
+// false to stop reading. size, when given, receives the file's size before the first piece.
+KORVEXCORE_EXPORT void ReadRegularFileInChunks(const QString &fileName,
+                                               const std::function<bool(QByteArrayView chunk)> &consume,
+                                               qsizetype *size = nullptr);
 
 // Replaces the file with bytes, or leaves it as it was: the bytes go to a new file beside
 // it, every write, the flush to disk and the close are checked, and only then is the new

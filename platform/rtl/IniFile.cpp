@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QStringDecoder>
 
+#include <limits>
 #include <vector>
 
 namespace korvex::platform {
@@ -62,59 +63,50 @@ QString describeCharacter(const QString &text, qsizetype pos)
 
 } // namespace
 
+// A piece of the file's text or of the text added since: offsets, so that reading a file
+// makes no string per line.
+struct Span
+{
+    quint32 pos = 0;
+    quint32 len = 0;
+    bool added = false; // in Data::added, not in Data::text
+};
+
 // One line of a section as it will be written: a key, or any other text kept as it stands.
 struct IniLine
 {
-    QString text;
-    QString name; // key lines: the name as spelled, without surrounding blanks
-    QString folded;
-    QString value;
+    Span text;   // the line as read
+    Span name;   // key lines: the name as spelled, without surrounding blanks
+    Span folded; // the name in folded case, made once
+    Span value;
     bool isKey = false;
+    bool rewritten = false; // written as name=value, no longer as read
 };
 
 struct IniSection
 {
     QString name;
     QString folded;
-    QString header; // the header line as read or written; empty for the lines before the first section
+    Span header; // the header line as read; a section added by a write has none
     bool hasHeader = false;
+    bool readHeader = false;
     bool erased = false;
     std::vector<IniLine> lines;
     // Blank lines that end the section; new keys go before them so that the blank line
     // that sets off the next section stays in place.
-    std::vector<QString> trailer;
-    // folded key name -> first line with that key
-    QHash<QString, qsizetype> keys;
-
-    void SplitTrailer()
-    {
-        std::vector<QString> blanks;
-        while (!lines.empty() && !lines.back().isKey && isBlankLine(lines.back().text)) {
-            blanks.push_back(std::move(lines.back().text));
-            lines.pop_back();
-        }
-        trailer.insert(trailer.begin(), blanks.rbegin(), blanks.rend());
-    }
-
-    void IndexKeys()
-    {
-        keys.clear();
-        for (qsizetype i = 0; i < qsizetype(lines.size()); ++i) {
-            const IniLine &line = lines[std::size_t(i)];
-            if (line.isKey && !keys.contains(line.folded))
-                keys.insert(line.folded, i);
-        }
-    }
-
-    const IniLine *Find(const QString &foldedKey) const
-    {
-        const auto it = keys.constFind(foldedKey);
-        return it == keys.cend() ? nullptr : &lines[std::size_t(*it)];
-    }
+    std::vector<Span> trailer;
+    // folded key name -> first line with that key; made on the first look-up in a long
+    // section, so that reading a long section in order needs none
+    mutable QHash<QString, qsizetype> keys;
+    mutable bool indexed = false;
 };
 
 struct TIniFile::Data
 {
+    // The decoded file, never changed after reading, and the names, values and lines
+    // added since; spans point into one or the other.
+    QString text;
+    QString added;
     std::vector<IniSection> sections;
     // folded section name -> first section with that name
     QHash<QString, qsizetype> index;
@@ -122,14 +114,75 @@ struct TIniFile::Data
     QHash<QString, QList<qsizetype>> copies;
     bool modified = false;
 
-    void Parse(const QString &text);
-    void AddLine(QStringView line);
-    IniSection *Find(const QString &section);
-    const IniSection *Find(const QString &section) const;
-    IniSection &AddSection(const QString &name, QString header);
+    QStringView View(const Span &span) const
+    {
+        return QStringView(span.added ? added : text).sliced(span.pos, span.len);
+    }
+    Span Add(QStringView piece);
+    Span SpanOf(qsizetype pos, qsizetype len) const { return {quint32(pos), quint32(len), false}; }
+    bool IsBlankLine(const IniLine &line) const
+    {
+        return !line.isKey && !line.rewritten && isBlankLine(View(line.text));
+    }
+
+    void Parse();
+    void AddLine(qsizetype start, qsizetype length);
+    void SplitTrailer(IniSection &section);
+    IniSection *Find(QStringView section);
+    const IniSection *Find(QStringView section) const;
+    IniSection &AddSection(const QString &name);
+    const IniLine *FindKey(const IniSection &section, QStringView key) const;
+    qsizetype FindKeyIndex(const IniSection &section, QStringView key) const;
+    void IndexKeys(const IniSection &section) const;
 };
 
-void TIniFile::Data::Parse(const QString &text)
+namespace {
+
+// Sections and keys this short are searched in place: no index to build.
+constexpr std::size_t kLinearSearchLimit = 16;
+
+constexpr qsizetype kMaxText = qsizetype(std::numeric_limits<quint32>::max());
+
+// True when the name is its own folded form, as ASCII names without capitals are.
+bool isFolded(QStringView name)
+{
+    for (const QChar c : name) {
+        if (c.unicode() >= 0x80 || (c >= u'A' && c <= u'Z'))
+            return false;
+    }
+    return true;
+}
+
+// "17" for n = 17, without a string: the key names of the numbered lists.
+bool isDecimalOf(QStringView name, int n)
+{
+    char digits[16];
+    int length = 0;
+    do {
+        digits[length++] = char('0' + n % 10);
+        n /= 10;
+    } while (n > 0);
+    if (name.size() != length)
+        return false;
+    for (int i = 0; i < length; ++i) {
+        if (name[i] != QLatin1Char(digits[length - 1 - i]))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+Span TIniFile::Data::Add(QStringView piece)
+{
+    if (added.size() + piece.size() > kMaxText)
+        throw EFileError(QStringLiteral("The INI file has grown beyond what it can hold"));
+    const Span span{quint32(added.size()), quint32(piece.size()), true};
+    added += piece;
+    return span;
+}
+
+void TIniFile::Data::Parse()
 {
     sections.emplace_back(); // the lines before the first section
     const QStringView all(text);
@@ -139,51 +192,104 @@ void TIniFile::Data::Parse(const QString &text)
         const QChar c = all[i];
         if (c != u'\r' && c != u'\n')
             continue;
-        AddLine(all.sliced(start, i - start));
+        AddLine(start, i - start);
         if (c == u'\r' && i + 1 < n && all[i + 1] == u'\n')
             ++i;
         start = i + 1;
     }
     if (start < n)
-        AddLine(all.sliced(start));
-    sections.back().SplitTrailer();
+        AddLine(start, n - start);
+    SplitTrailer(sections.back());
 }
 
-void TIniFile::Data::AddLine(QStringView line)
+void TIniFile::Data::AddLine(qsizetype start, qsizetype length)
 {
+    const QStringView line = QStringView(text).sliced(start, length);
     const QStringView trimmed = trimBlanks(line);
     if (trimmed.startsWith(u'[')) {
         const qsizetype close = trimmed.lastIndexOf(u']');
         if (close > 0) {
-            sections.back().SplitTrailer();
-            AddSection(trimBlanks(trimmed.sliced(1, close - 1)).toString(), line.toString());
+            SplitTrailer(sections.back());
+            IniSection &section = AddSection(trimBlanks(trimmed.sliced(1, close - 1)).toString());
+            section.header = SpanOf(start, length);
+            section.readHeader = true;
             return;
         }
     }
     IniSection &section = sections.back();
     IniLine entry;
-    entry.text = line.toString();
+    entry.text = SpanOf(start, length);
     const qsizetype eq = line.indexOf(u'=');
     if (section.hasHeader && eq >= 0 && !trimmed.startsWith(u';') && !trimmed.startsWith(u'[')) {
         const QStringView name = trimBlanks(line.first(eq));
         if (!name.isEmpty()) {
             entry.isKey = true;
-            entry.name = name.toString();
-            entry.folded = fold(name);
-            entry.value = line.sliced(eq + 1).toString();
-            if (!section.keys.contains(entry.folded))
-                section.keys.insert(entry.folded, qsizetype(section.lines.size()));
+            entry.name = SpanOf(name.data() - text.constData(), name.size());
+            entry.folded = isFolded(name) ? entry.name : Add(fold(name));
+            entry.value = SpanOf(start + eq + 1, length - eq - 1);
+            if (section.indexed) {
+                const QString key = View(entry.folded).toString();
+                if (!section.keys.contains(key))
+                    section.keys.insert(key, qsizetype(section.lines.size()));
+            }
         }
     }
-    section.lines.push_back(std::move(entry));
+    section.lines.push_back(entry);
 }
 
-IniSection &TIniFile::Data::AddSection(const QString &name, QString header)
+void TIniFile::Data::SplitTrailer(IniSection &section)
+{
+    std::vector<Span> blanks;
+    while (!section.lines.empty() && IsBlankLine(section.lines.back())) {
+        blanks.push_back(section.lines.back().text);
+        section.lines.pop_back();
+    }
+    section.trailer.insert(section.trailer.begin(), blanks.rbegin(), blanks.rend());
+}
+
+void TIniFile::Data::IndexKeys(const IniSection &section) const
+{
+    section.keys.clear();
+    section.keys.reserve(qsizetype(section.lines.size()));
+    for (qsizetype i = 0; i < qsizetype(section.lines.size()); ++i) {
+        const IniLine &line = section.lines[std::size_t(i)];
+        if (!line.isKey)
+            continue;
+        const QString key = View(line.folded).toString();
+        if (!section.keys.contains(key))
+            section.keys.insert(key, i);
+    }
+    section.indexed = true;
+}
+
+// key: trimmed, any case.
+qsizetype TIniFile::Data::FindKeyIndex(const IniSection &section, QStringView key) const
+{
+    if (section.lines.size() <= kLinearSearchLimit && !section.indexed) {
+        for (qsizetype i = 0; i < qsizetype(section.lines.size()); ++i) {
+            const IniLine &line = section.lines[std::size_t(i)];
+            // The stored name is folded already; the comparison folds the key alike.
+            if (line.isKey && View(line.folded).compare(key, Qt::CaseInsensitive) == 0)
+                return i;
+        }
+        return -1;
+    }
+    if (!section.indexed)
+        IndexKeys(section);
+    return section.keys.value(fold(key), -1);
+}
+
+const IniLine *TIniFile::Data::FindKey(const IniSection &section, QStringView key) const
+{
+    const qsizetype i = FindKeyIndex(section, key);
+    return i < 0 ? nullptr : &section.lines[std::size_t(i)];
+}
+
+IniSection &TIniFile::Data::AddSection(const QString &name)
 {
     IniSection &section = sections.emplace_back();
     section.name = name;
     section.folded = fold(name);
-    section.header = std::move(header);
     section.hasHeader = true;
     const qsizetype position = qsizetype(sections.size()) - 1;
     if (!index.contains(section.folded))
@@ -192,13 +298,21 @@ IniSection &TIniFile::Data::AddSection(const QString &name, QString header)
     return section;
 }
 
-IniSection *TIniFile::Data::Find(const QString &section)
+IniSection *TIniFile::Data::Find(QStringView section)
 {
-    const auto it = index.constFind(fold(trimBlanks(section)));
+    const QStringView name = trimBlanks(section);
+    if (sections.size() <= kLinearSearchLimit) {
+        for (IniSection &s : sections) {
+            if (s.hasHeader && !s.erased && QStringView(s.folded).compare(name, Qt::CaseInsensitive) == 0)
+                return &s;
+        }
+        return nullptr;
+    }
+    const auto it = index.constFind(fold(name));
     return it == index.cend() ? nullptr : &sections[std::size_t(*it)];
 }
 
-const IniSection *TIniFile::Data::Find(const QString &section) const
+const IniSection *TIniFile::Data::Find(QStringView section) const
 {
     return const_cast<Data *>(this)->Find(section);
 }
@@ -216,17 +330,19 @@ TIniFile::TIniFile(QString fileName, const TCodePage &codePage)
     // A file that a UTF-8 editor has touched starts with a byte order mark.
     static const QByteArray utf8Mark("\xEF\xBB\xBF");
     if (!bytes.startsWith(utf8Mark)) {
-        d->Parse(FCodePage.Decode(bytes));
-        return;
+        d->text = FCodePage.Decode(bytes);
+    } else {
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        d->text = utf8.decode(QByteArrayView(bytes).sliced(utf8Mark.size()));
+        if (utf8.hasError()) {
+            throw EFileError(QStringLiteral("Cannot read the file '%1': it starts with a UTF-8 byte "
+                                            "order mark, but the rest is not UTF-8")
+                                 .arg(FFileName));
+        }
     }
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8.decode(QByteArrayView(bytes).sliced(utf8Mark.size()));
-    if (utf8.hasError()) {
-        throw EFileError(QStringLiteral("Cannot read the file '%1': it starts with a UTF-8 byte "
-                                        "order mark, but the rest is not UTF-8")
-                             .arg(FFileName));
-    }
-    d->Parse(text);
+    if (d->text.size() > kMaxText)
+        throw EFileError(QStringLiteral("Cannot read the file '%1': it is too large").arg(FFileName));
+    d->Parse();
 }
 
 TIniFile::~TIniFile() = default;
@@ -239,19 +355,51 @@ bool TIniFile::SectionExists(const QString &section) const
 bool TIniFile::ValueExists(const QString &section, const QString &key) const
 {
     const IniSection *s = d->Find(section);
-    return s && s->Find(fold(trimBlanks(key)));
+    return s && d->FindKey(*s, trimBlanks(key));
 }
 
 QString TIniFile::ReadString(const QString &section, const QString &key, const QString &fallback) const
 {
     const IniSection *s = d->Find(section);
-    const IniLine *line = s ? s->Find(fold(trimBlanks(key))) : nullptr;
-    return line ? line->value : fallback;
+    const IniLine *line = s ? d->FindKey(*s, trimBlanks(key)) : nullptr;
+    return line ? d->View(line->value).toString() : fallback;
 }
 
 int TIniFile::ReadInteger(const QString &section, const QString &key, int fallback) const
 {
     return StrToIntDef(ReadString(section, key, QString()), fallback);
+}
+
+std::vector<QStringView> TIniFile::ReadNumberedValues(const QString &section) const
+{
+    std::vector<QStringView> values;
+    const IniSection *s = d->Find(section);
+    if (!s)
+        return values;
+    // Files written by the system have the keys in order: read them as they come, and look
+    // up only where the file departs from that.
+    int n = 0;
+    bool inOrder = true;
+    for (const IniLine &line : s->lines) {
+        if (!line.isKey)
+            continue;
+        if (!isDecimalOf(d->View(line.folded), n)) {
+            inOrder = false;
+            break;
+        }
+        values.push_back(d->View(line.value));
+        ++n;
+    }
+    // Every key of the section came in order: key n is not there.
+    if (inOrder)
+        return values;
+    for (;; ++n) {
+        const IniLine *line = d->FindKey(*s, QString::number(n));
+        if (!line)
+            break;
+        values.push_back(d->View(line->value));
+    }
+    return values;
 }
 
 QStringList TIniFile::ReadSection(const QString &section) const
@@ -262,8 +410,8 @@ QStringList TIniFile::ReadSection(const QString &section) const
         return names;
     for (qsizetype i = 0; i < qsizetype(s->lines.size()); ++i) {
         const IniLine &line = s->lines[std::size_t(i)];
-        if (line.isKey && s->keys.value(line.folded, -1) == i)
-            names << line.name;
+        if (line.isKey && d->FindKeyIndex(*s, d->View(line.folded)) == i)
+            names << d->View(line.name).toString();
     }
     return names;
 }
@@ -282,7 +430,7 @@ QStringList TIniFile::ReadSections() const
 void TIniFile::WriteString(const QString &section, const QString &key, const QString &value)
 {
     const QString sectionName = trimBlanks(section).toString();
-    const QString keyName = trimBlanks(key).toString();
+    const QStringView keyName = trimBlanks(key);
     const auto writeError = [&](const QString &reason) {
         return EFileError(QStringLiteral("Cannot write to the file '%1': %2").arg(FFileName, reason));
     };
@@ -290,31 +438,33 @@ void TIniFile::WriteString(const QString &section, const QString &key, const QSt
         throw writeError(QStringLiteral("a section name cannot hold a line break"));
     if (keyName.isEmpty() || keyName.contains(u'=') || hasLineBreak(keyName)
         || keyName.startsWith(u';') || keyName.startsWith(u'[')) {
-        throw writeError(QStringLiteral("'%1' cannot be a key name (section [%2])").arg(keyName, sectionName));
+        throw writeError(QStringLiteral("'%1' cannot be a key name (section [%2])")
+                             .arg(keyName.toString(), sectionName));
     }
     if (hasLineBreak(value))
-        throw writeError(QStringLiteral("the value of %1 in [%2] holds a line break").arg(keyName, sectionName));
+        throw writeError(QStringLiteral("the value of %1 in [%2] holds a line break")
+                             .arg(keyName.toString(), sectionName));
 
     IniSection *s = d->Find(sectionName);
     if (!s)
-        s = &d->AddSection(sectionName, u'[' + sectionName + u']');
-    const QString folded = keyName.toCaseFolded();
-    const auto it = s->keys.constFind(folded);
-    if (it != s->keys.cend()) {
-        IniLine &line = s->lines[std::size_t(*it)];
-        if (line.value == value)
+        s = &d->AddSection(sectionName);
+    const qsizetype found = d->FindKeyIndex(*s, keyName);
+    if (found >= 0) {
+        IniLine &line = s->lines[std::size_t(found)];
+        if (d->View(line.value) == value)
             return;
-        line.value = value;
-        line.text = line.name + u'=' + value;
+        line.value = d->Add(value);
+        line.rewritten = true;
     } else {
         IniLine line;
         line.isKey = true;
-        line.name = keyName;
-        line.folded = folded;
-        line.value = value;
-        line.text = keyName + u'=' + value;
-        s->keys.insert(folded, qsizetype(s->lines.size()));
-        s->lines.push_back(std::move(line));
+        line.rewritten = true;
+        line.name = d->Add(keyName);
+        line.folded = isFolded(keyName) ? line.name : d->Add(fold(keyName));
+        line.value = d->Add(value);
+        if (s->indexed)
+            s->keys.insert(d->View(line.folded).toString(), qsizetype(s->lines.size()));
+        s->lines.push_back(line);
     }
     d->modified = true;
 }
@@ -337,6 +487,7 @@ void TIniFile::EraseSection(const QString &section)
         s.lines.clear();
         s.trailer.clear();
         s.keys.clear();
+        s.indexed = false;
     }
     d->modified = true;
 }
@@ -344,13 +495,93 @@ void TIniFile::EraseSection(const QString &section)
 void TIniFile::DeleteKey(const QString &section, const QString &key)
 {
     IniSection *s = d->Find(section);
-    const QString folded = fold(trimBlanks(key));
-    if (!s || !s->keys.contains(folded))
+    if (!s)
         return;
-    std::erase_if(s->lines, [&](const IniLine &line) { return line.isKey && line.folded == folded; });
-    s->SplitTrailer();
-    s->IndexKeys();
+    const QStringView name = trimBlanks(key);
+    if (d->FindKeyIndex(*s, name) < 0)
+        return;
+    std::erase_if(s->lines, [&](const IniLine &line) {
+        return line.isKey && d->View(line.folded).compare(name, Qt::CaseInsensitive) == 0;
+    });
+    d->SplitTrailer(*s);
+    s->keys.clear();
+    s->indexed = false;
     d->modified = true;
+}
+
+QString TIniFile::ReadStringFromStart(const QString &fileName, const QString &section,
+                                      const QString &key, const QString &fallback,
+                                      const TCodePage &codePage)
+{
+    if (!QFileInfo::exists(fileName))
+        return fallback;
+    const QStringView sectionName = trimBlanks(section);
+    const QStringView keyName = trimBlanks(key);
+    enum class TState { Before, InSection, Found, Past, WholeFile } state = TState::Before;
+    QString found;
+    QByteArray pending;
+    bool first = true;
+
+    // One line of the file, as the parser above takes it.
+    const auto take = [&](QByteArrayView bytes) {
+        const QString line = codePage.Decode(bytes.toByteArray());
+        const QStringView trimmed = trimBlanks(line);
+        if (trimmed.startsWith(u'[')) {
+            const qsizetype close = trimmed.lastIndexOf(u']');
+            if (close > 0) {
+                const QStringView name = trimBlanks(trimmed.sliced(1, close - 1));
+                if (state == TState::InSection)
+                    state = TState::Past;
+                else if (name.compare(sectionName, Qt::CaseInsensitive) == 0)
+                    state = TState::InSection;
+                return;
+            }
+        }
+        if (state != TState::InSection)
+            return;
+        const qsizetype eq = line.indexOf(u'=');
+        if (eq < 0 || trimmed.startsWith(u';') || trimmed.startsWith(u'['))
+            return;
+        const QStringView name = trimBlanks(QStringView(line).first(eq));
+        if (!name.isEmpty() && name.compare(keyName, Qt::CaseInsensitive) == 0) {
+            found = line.sliced(eq + 1);
+            state = TState::Found;
+        }
+    };
+    const auto done = [&] { return state == TState::Found || state == TState::Past; };
+
+    ReadRegularFileInChunks(fileName, [&](QByteArrayView chunk) {
+        pending.append(chunk);
+        // A file that starts with a UTF-8 byte order mark is read as a whole, as the
+        // constructor reads it, with its check of the whole text.
+        if (first && pending.size() >= 3) {
+            first = false;
+            if (pending.startsWith("\xEF\xBB\xBF")) {
+                state = TState::WholeFile;
+                return false;
+            }
+        }
+        if (first)
+            return true;
+        qsizetype start = 0;
+        for (qsizetype i = 0; i < pending.size() && !done(); ++i) {
+            const char c = pending.at(i);
+            if (c != '\r' && c != '\n')
+                continue;
+            take(QByteArrayView(pending).sliced(start, i - start));
+            start = i + 1;
+        }
+        pending.remove(0, start);
+        return !done();
+    });
+    if (state == TState::WholeFile)
+        return TIniFile(fileName, codePage).ReadString(section, key, fallback);
+    // Shorter than a section header and a key: nothing to find.
+    if (first)
+        return fallback;
+    if (!done() && !pending.isEmpty())
+        take(pending);
+    return state == TState::Found ? found : fallback;
 }
 
 bool TIniFile::Modified() const
@@ -364,15 +595,30 @@ void TIniFile::UpdateFile()
         return;
     static const QString crlf = QStringLiteral("\r\n");
     QString text;
+    text.reserve(d->text.size() + d->added.size() + 64);
     for (const IniSection &s : d->sections) {
         if (s.erased)
             continue;
+        if (s.readHeader)
+            text += d->View(s.header);
+        else if (s.hasHeader)
+            text += u'[' + s.name + u']';
         if (s.hasHeader)
-            text += s.header + crlf;
-        for (const IniLine &line : s.lines)
-            text += line.text + crlf;
-        for (const QString &blank : s.trailer)
-            text += blank + crlf;
+            text += crlf;
+        for (const IniLine &line : s.lines) {
+            if (line.rewritten) {
+                text += d->View(line.name);
+                text += u'=';
+                text += d->View(line.value);
+            } else {
+                text += d->View(line.text);
+            }
+            text += crlf;
+        }
+        for (const Span &blank : s.trailer) {
+            text += d->View(blank);
+            text += crlf;
+        }
     }
 
     QByteArray bytes;

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <vector>
 
 // The INI files of the system: reports (.KXR, .TMP) and custom report types (.RTY).
 namespace korvex::platform {
@@ -49,6 +50,9 @@ public:
     QString ReadString(const QString &section, const QString &key, const QString &fallback) const;
     // The value as a decimal integer; fallback when absent or not a number.
     int ReadInteger(const QString &section, const QString &key, int fallback) const;
+    // The values of the keys "0", "1", "2", ... of section, up to the first key missing. The
+    // views stay valid until the next change of the file object.
+    std::vector<QStringView> ReadNumberedValues(const QString &section) const;
     // The key names of a section in file order.
     QStringList ReadSection(const QString &section) const;
     QStringList ReadSections() const;
@@ -62,6 +66,13 @@ public:
     void WriteInteger(const QString &section, const QString &key, int value);
     void EraseSection(const QString &section);
     void DeleteKey(const QString &section, const QString &key);
+
+    // The same as TIniFile(fileName, codePage).ReadString(section, key, fallback), reading the
+    // file only as far as the first section of that name and its key, so that a long file
+    // costs no more than a short one.
+    static QString ReadStringFromStart(const QString &fileName, const QString &section,
+                                       const QString &key, const QString &fallback,
+                                       const TCodePage &codePage = TCodePage::Default());
 
     bool Modified() const;
     // Writes the changes, if any. Raises EFileError, naming the file and the line, when a

@@ -27,6 +27,11 @@ QString IntToStr(qint64 value)
 
 int StrToInt(const QString &s)
 {
+    return StrToInt(QStringView(s));
+}
+
+int StrToInt(QStringView s)
+{
     bool ok = false;
     const int value = s.trimmed().toInt(&ok, 10);
     if (!ok)

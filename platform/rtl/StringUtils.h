@@ -20,6 +20,7 @@ KORVEXCORE_EXPORT QString IntToStr(qint64 value);
 // Decimal integer, optionally signed, surrounding blanks allowed; anything else raises
 // EConvertError "'<text>' is not a valid integer value".
 KORVEXCORE_EXPORT int StrToInt(const QString &s);
+KORVEXCORE_EXPORT int StrToInt(QStringView s);
 // As StrToInt, but gives fallback instead of raising.
 KORVEXCORE_EXPORT int StrToIntDef(const QString &s, int fallback);
 

@@ -57,6 +57,7 @@ public:
 
     // Position of the first item whose Name (DisplayLabel) equals the argument exactly, or -1.
     int IndexOfName(const QString &name) const;
+    int IndexOfName(QStringView name) const;
     int IndexOfDisplayLabel(const QString &displayLabel) const;
 
     const char *ClassName() const noexcept override { return "TKXFields"; }

@@ -43,6 +43,11 @@ void TKXField::Assign(const platform::TPersistent &source)
 
 int TKXFields::IndexOfName(const QString &name) const
 {
+    return IndexOfName(QStringView(name));
+}
+
+int TKXFields::IndexOfName(QStringView name) const
+{
     for (int i = 0; i < Count(); ++i) {
         if (Items(i)->Name() == name)
             return i;

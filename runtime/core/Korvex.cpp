@@ -1,5 +1,7 @@
 #include "core/Korvex.h"
 
+#include "core/ReportTypePruning.h"
+
 #include "form/FormFile.h"
 #include "rtl/FileUtils.h"
 #include "rtl/StringUtils.h"
@@ -240,19 +242,7 @@ void TKorvex::CheckFields()
 
 void TKorvex::CheckReportTypes()
 {
-    // One notification for the whole pruning.
-    platform::TUpdateBracket bracket(FReportTypes);
-    for (int i = FReportTypes.Count() - 1; i >= 0; --i) {
-        QStringList &fields = FReportTypes.Items(i)->Fields();
-        for (qsizetype j = fields.size() - 1; j >= 0; --j) {
-            if (FFields.IndexOfName(fields.at(j)) < 0) {
-                fields.removeAt(j);
-                FReportTypes.Changed();
-            }
-        }
-        if (fields.isEmpty())
-            FReportTypes.Delete(i);
-    }
+    PruneReportTypes(FReportTypes, FFields);
 }
 
 void TKorvex::CheckJoins()

@@ -3,6 +3,7 @@
 #include "core/Korvex.h"
 
 #include "report/CustomReportTypes.h"
+#include "report/KXFileFormat_p.h"
 #include "report/KXReport.h"
 #include "rtl/FileUtils.h"
 #include "rtl/IniFile.h"
@@ -19,7 +20,7 @@ const QString kNewReport = QStringLiteral("[NEW REPORT]");
 
 bool AnyReportFileIn(const QString &dir)
 {
-    return !QDir(dir).entryList({QStringLiteral("*.KXR")}, QDir::Files | QDir::Hidden).isEmpty();
+    return !QDir(dir).entryList({u'*' + fileformat::kReportExtension}, QDir::Files | QDir::Hidden).isEmpty();
 }
 
 } // namespace
@@ -40,12 +41,12 @@ QString TKorvex::ResolvedFileDir() const
 
 QString TKorvex::ReportFileName(int n) const
 {
-    return Name() + QString::number(n) + QStringLiteral(".KXR");
+    return Name() + QString::number(n) + fileformat::kReportExtension;
 }
 
 QString TKorvex::NewReportFileName() const
 {
-    return Name() + QStringLiteral(" [NEW REPORT].TMP");
+    return Name() + fileformat::kNewReportFileSuffix;
 }
 
 const QStringList &TKorvex::GetReportNames()
@@ -58,8 +59,9 @@ const QStringList &TKorvex::GetReportNames()
         const QString path = dir + ReportFileName(n);
         if (!platform::FileExists(path))
             break;
-        const platform::TIniFile ini(path);
-        FReportNames << ini.ReadString(QStringLiteral("MISC"), QStringLiteral("NAME"), path);
+        // Only as far as the name: listing must not cost more for long reports.
+        FReportNames << platform::TIniFile::ReadStringFromStart(path, fileformat::kMiscSection,
+                                                                fileformat::kNameKey, path);
     }
     return FReportNames;
 }

@@ -48,8 +48,34 @@ void TKXControl::SyncView()
         FView->Sync(*this);
 }
 
+void TKXControl::MakeTagCaption() const
+{
+    FCaption = QString::number(FTag);
+    FCaptionIsTag = false;
+}
+
+void TKXControl::SetTag(int tag)
+{
+    // The caption keeps the number it shows.
+    if (FCaptionIsTag)
+        MakeTagCaption();
+    FTag = tag;
+}
+
+void TKXControl::SetTagAndCaption(int tag)
+{
+    FTag = tag;
+    if (FView) {
+        SetCaption(QString::number(tag));
+        return;
+    }
+    FCaptionIsTag = true;
+}
+
 void TKXControl::SetCaption(const QString &caption)
 {
+    if (FCaptionIsTag)
+        MakeTagCaption();
     if (caption == FCaption)
         return;
     FCaption = caption;

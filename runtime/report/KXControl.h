@@ -41,7 +41,12 @@ public:
     TKXControl &operator=(const TKXControl &) = delete;
 
     Kind ControlKind() const { return FKind; }
-    const QString &Caption() const { return FCaption; }
+    const QString &Caption() const
+    {
+        if (FCaptionIsTag)
+            MakeTagCaption();
+        return FCaption;
+    }
     void SetCaption(const QString &caption);
     int Left() const { return FLeft; }
     void SetLeft(int left);
@@ -57,7 +62,10 @@ public:
     bool Visible() const { return FVisible; }
     void SetVisible(bool visible);
     int Tag() const { return FTag; }
-    void SetTag(int tag) { FTag = tag; }
+    void SetTag(int tag);
+    // Tag := tag and caption := the tag in decimal, as a row button shows its index. The
+    // text is made only when the caption is read or shown.
+    void SetTagAndCaption(int tag);
     // The up-arrow mouse cursor of clickable parts.
     bool UpArrowCursor() const { return FUpArrowCursor; }
     void SetUpArrowCursor(bool on);
@@ -75,8 +83,9 @@ public:
 private:
     TKXControlView &View();
     void SyncView();
+    void MakeTagCaption() const;
 
-    QString FCaption;
+    mutable QString FCaption;
     std::unique_ptr<TKXControlView> FView;
     int FLeft = 0;
     int FTop = 0;
@@ -86,6 +95,8 @@ private:
     Kind FKind;
     bool FVisible = true;
     bool FUpArrowCursor = false;
+    // The caption is the tag in decimal, not made yet.
+    mutable bool FCaptionIsTag = false;
 };
 
 // The widget side of a shown control, supplied by the widget library.

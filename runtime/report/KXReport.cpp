@@ -106,8 +106,7 @@ void TKXReport::UpdateList(int index, TUpdateAction action, int count)
     for (int i = std::max(index, 0); i < Count(); ++i) {
         TKXLine &line = *FLines[std::size_t(i)];
         const int tag = line.LineBtn.Tag() + step;
-        line.LineBtn.SetTag(tag);
-        line.LineBtn.SetCaption(QString::number(tag));
+        line.LineBtn.SetTagAndCaption(tag);
         line.SetTop(line.LineBtn.Top() + kRowHeight * step);
     }
 }

@@ -3,6 +3,7 @@
 #include "report/KXReport.h"
 
 #include "core/Korvex.h"
+#include "report/KXFileFormat_p.h"
 #include "rtl/CodePage.h"
 #include "rtl/FileUtils.h"
 #include "rtl/IniFile.h"
@@ -11,14 +12,17 @@
 
 #include <QRegularExpression>
 
+#include <array>
+
 namespace korvex {
 
 namespace {
 
-const QString kMisc = QStringLiteral("MISC");
-const QString kWhere = QStringLiteral("WHERE");
-const QString kOrderBy = QStringLiteral("ORDER BY");
-const QString kInfo = QStringLiteral("This file is made by TKorvex v1.5. Do not EDIT!!");
+using namespace fileformat;
+
+const QString &kMisc = kMiscSection;
+const QString &kWhere = kWhereSection;
+const QString &kOrderBy = kOrderBySection;
 
 // Ends a slot, with the slot digit and ";": the byte 0xA4 of the file, whatever character
 // the code page makes of it (the currency sign in Windows-1252, the euro sign in ISO-8859-15).
@@ -39,22 +43,53 @@ void AddSlot(QString &value, char digit, const QString &text, QChar slotEnd)
     value += u';';
 }
 
-// The text of slot digit: from after "#<digit>:" up to the first slot end with that digit.
-// Without the closing marker the slot is empty; without the opening one it starts at the
-// third character.
-QString GetSlot(const QString &value, char digit, QChar slotEnd)
+// The slots of a [WHERE] value, found in one pass: for each digit the first "#<digit>:" and
+// the first slot end with that digit and ";".
+class TSlots
 {
-    const QString open = u'#' + QString(QLatin1Char(digit)) + u':';
-    const QString close = slotEnd + QString(QLatin1Char(digit)) + u';';
-    const qsizetype end = value.indexOf(close);
-    if (end < 0)
-        return {};
-    const qsizetype openPos = value.indexOf(open);
-    const qsizetype start = openPos < 0 ? 2 : openPos + open.size();
-    if (end <= start)
-        return {};
-    return value.mid(start, end - start);
-}
+public:
+    TSlots(QStringView value, QChar slotEnd)
+        : FValue(value)
+    {
+        FOpen.fill(-1);
+        FClose.fill(-1);
+        const qsizetype n = value.size();
+        for (qsizetype at = 0; at + 2 < n; ++at) {
+            const QChar c = value[at];
+            const bool open = c == u'#';
+            if (!open && c != slotEnd)
+                continue;
+            const char16_t digit = value[at + 1].unicode();
+            if (digit < u'0' || digit > u'9' || value[at + 2] != (open ? u':' : u';'))
+                continue;
+            qsizetype &first = (open ? FOpen : FClose)[std::size_t(digit - u'0')];
+            if (first < 0)
+                first = at;
+        }
+    }
+
+    // The text of slot digit: from after "#<digit>:" up to the first slot end with that
+    // digit. Without the closing marker the slot is empty; without the opening one it
+    // starts at the third character.
+    QStringView Get(char digit) const
+    {
+        const std::size_t d = std::size_t(digit - '0');
+        const qsizetype end = FClose[d];
+        if (end < 0)
+            return {};
+        const qsizetype start = FOpen[d] < 0 ? 2 : FOpen[d] + 3;
+        if (end <= start)
+            return {};
+        return FValue.sliced(start, end - start);
+    }
+
+    int Number(char digit) const { return platform::StrToInt(Get(digit)); }
+
+private:
+    QStringView FValue;
+    std::array<qsizetype, 10> FOpen;
+    std::array<qsizetype, 10> FClose;
+};
 
 // A value that holds a slot marker would be read back as another slot.
 QString SlotMarkerIn(const QString &text, QChar slotEnd)
@@ -129,11 +164,6 @@ QString EntryPlace(const QString &fileName, int key)
     return KeyPlace(fileName, kWhere, QString::number(key));
 }
 
-int SlotNumber(const QString &value, char digit, QChar slotEnd)
-{
-    return platform::StrToInt(GetSlot(value, digit, slotEnd));
-}
-
 const QString &VocabularyEntry(const QStringList &vocabulary, int index)
 {
     if (index < 0 || index >= vocabulary.size())
@@ -146,17 +176,24 @@ QString EmptyListMessage(int key, const QString &path)
     return QStringLiteral("A list without lines ends here%1").arg(EntryPlace(path, key));
 }
 
-void CheckLoadedText(const QString &text, const QString &place)
+void CheckLoadedText(QStringView text, const QString &section, int key, const QString &path)
 {
-    if (HoldsNul(text))
+    if (text.contains(QChar(u'\0')))
         throw EInvalidReport(QStringLiteral("A NUL character, which the SQL text cannot carry, is "
-                                            "in the value%1").arg(place));
+                                            "in the value%1")
+                                 .arg(KeyPlace(path, section, QString::number(key))));
+}
+
+// A value as loaded; the unset value shares one text.
+QString LoadedValue(QStringView text)
+{
+    return text == kUnsetValue ? kUnsetValue : text.toString();
 }
 
 // The lines of a file must form a tree of lists: the first line lies on level 1, a list's
 // lines directly follow its list top one level deeper, and no list is empty. Anything else
 // could not be converted to SQL. The level is checked before any arithmetic with it.
-void CheckPlace(const TKXReport &report, int level, const QString &levelText, int key,
+void CheckPlace(const TKXReport &report, int level, QStringView levelText, int key,
                 const QString &path)
 {
     const TKXLine *previous = report.Count() > 0 ? report.Last() : nullptr;
@@ -166,7 +203,7 @@ void CheckPlace(const TKXReport &report, int level, const QString &levelText, in
     if (level < 1 || level > deepest) {
         throw EInvalidReport(QStringLiteral("Level %1 is not possible here; the levels allowed "
                                             "are 1 to %2%3")
-                                 .arg(levelText)
+                                 .arg(levelText.toString())
                                  .arg(deepest)
                                  .arg(EntryPlace(path, key)));
     }
@@ -209,10 +246,10 @@ void TKXReport::SaveToFile(const QString &fileName, int topKind, const QStringLi
     platform::TIniFile ini(component.FileDir() + fileName, page);
     ini.EraseSection(kWhere);
     ini.EraseSection(kOrderBy);
-    ini.WriteString(kMisc, QStringLiteral("Info"), kInfo);
-    ini.WriteString(kMisc, QStringLiteral("Name"), ReportName);
-    ini.WriteString(kMisc, QStringLiteral("ReportType"), RepType ? RepType->Name() : QString());
-    ini.WriteInteger(kMisc, QStringLiteral("Top"), topKind);
+    ini.WriteString(kMisc, kInfoKey, kInfoLine);
+    ini.WriteString(kMisc, kNameKey, ReportName);
+    ini.WriteString(kMisc, kReportTypeKey, RepType ? RepType->Name() : QString());
+    ini.WriteInteger(kMisc, kTopKey, topKind);
     for (qsizetype i = 0; i < where.size(); ++i)
         ini.WriteString(kWhere, QString::number(i), where.at(i));
     for (qsizetype j = 0; j < SortFields.size(); ++j)
@@ -238,65 +275,66 @@ void TKXReport::LoadFromFile(const QString &fileName, int &topKind, QString &rep
             QStringLiteral("This report is corrupt and can't be loaded (no [MISC] section in '%1')")
                 .arg(path));
     }
-    const QString typeName = ini.ReadString(kMisc, QStringLiteral("ReportType"), QString());
-    const int top = ini.ReadInteger(kMisc, QStringLiteral("Top"), 0);
+    const QString typeName = ini.ReadString(kMisc, kReportTypeKey, QString());
+    const int top = ini.ReadInteger(kMisc, kTopKey, 0);
     if (top < 0 || top >= listKinds.size()) {
         throw EInvalidReport(QStringLiteral("List index out of bounds (%1)").arg(top)
-                             + KeyPlace(path, kMisc, QStringLiteral("Top")));
+                             + KeyPlace(path, kMisc, kTopKey));
     }
     reportTypeName = typeName;
     topKind = top;
-    ReportName = ini.ReadString(kMisc, QStringLiteral("Name"), QString());
+    ReportName = ini.ReadString(kMisc, kNameKey, QString());
 
     Clear();
     const TKXFields &fields = *component.Fields();
-    int lastKey = 0;
-    for (int n = 0; ini.ValueExists(kWhere, QString::number(n)); lastKey = ++n) {
-        const QString value = ini.ReadString(kWhere, QString::number(n), QString());
-        const QString place = EntryPlace(path, n);
+    const QString ofTheFollowing = LoadStr(sOfTheFollowing);
+    const std::vector<QStringView> where = ini.ReadNumberedValues(kWhere);
+    const int count = int(where.size());
+    for (int n = 0; n < count; ++n) {
+        const TSlots parts(where[std::size_t(n)], slotEnd);
         std::unique_ptr<TKXLine> line;
         int level = 0;
         try {
-            level = SlotNumber(value, '5', slotEnd);
-            const int kind = SlotNumber(value, '0', slotEnd);
+            level = parts.Number('5');
+            const int kind = parts.Number('0');
             if (kind == 0) {
                 line = std::make_unique<TKXListTop>(
-                    VocabularyEntry(listKinds, SlotNumber(value, '1', slotEnd)),
-                    LoadStr(sOfTheFollowing), OwnerComponent);
+                    VocabularyEntry(listKinds, parts.Number('1')), ofTheFollowing,
+                    OwnerComponent);
             } else if (kind == 1) {
-                const QString field = GetSlot(value, '2', slotEnd);
-                const QString value1 = GetSlot(value, '1', slotEnd);
-                const QString value2 = GetSlot(value, '4', slotEnd);
-                for (const QString *text : {&field, &value1, &value2})
-                    CheckLoadedText(*text, place);
+                const QStringView field = parts.Get('2');
+                const QStringView value1 = parts.Get('1');
+                const QStringView value2 = parts.Get('4');
+                for (const QStringView text : {field, value1, value2})
+                    CheckLoadedText(text, kWhere, n, path);
                 const int index = fields.IndexOfName(field);
-                const QString label = index >= 0 ? fields.Items(index)->DisplayLabel() : field;
+                const QString label = index >= 0 ? fields.Items(index)->DisplayLabel() : field.toString();
                 line = std::make_unique<TKXCriterion>(
-                    label, VocabularyEntry(comparisons, SlotNumber(value, '3', slotEnd)), value1,
-                    value2, OwnerComponent);
+                    label, VocabularyEntry(comparisons, parts.Number('3')),
+                    LoadedValue(value1), LoadedValue(value2), OwnerComponent);
             }
         } catch (const platform::EConvertError &e) {
-            throw EInvalidReport(e.Message() + place);
+            throw EInvalidReport(e.Message() + EntryPlace(path, n));
         } catch (const platform::EListError &e) {
-            throw EInvalidReport(e.Message() + place);
+            throw EInvalidReport(e.Message() + EntryPlace(path, n));
         }
         // A line of another kind makes no line and leaves the level check to the lines
         // that are there.
         if (!line)
             continue;
-        CheckPlace(*this, level, GetSlot(value, '5', slotEnd), n, path);
+        CheckPlace(*this, level, parts.Get('5'), n, path);
         // CurrentLine is the last line, or the top line on level 1 before the first one.
         NewLine(std::move(line), level - FCurrentLine->Level, show);
         FCurrentLine = Last();
     }
     if (Count() > 0 && Last()->IsListTop())
-        throw EInvalidReport(EmptyListMessage(lastKey, path));
+        throw EInvalidReport(EmptyListMessage(count, path));
 
     SortFields.clear();
-    for (int n = 0; ini.ValueExists(kOrderBy, QString::number(n)); ++n) {
-        const QString field = ini.ReadString(kOrderBy, QString::number(n), QString());
-        CheckLoadedText(field, KeyPlace(path, kOrderBy, QString::number(n)));
-        SortFields << field;
+    const std::vector<QStringView> sortFields = ini.ReadNumberedValues(kOrderBy);
+    for (int n = 0; n < int(sortFields.size()); ++n) {
+        CheckLoadedText(sortFields[std::size_t(n)], kOrderBy, n, path);
+        SortFields << sortFields[std::size_t(n)].toString();
     }
 }
 

@@ -92,9 +92,18 @@ QStringList Range(int first, int last)
 
 QString LoadStr(int id)
 {
-    if (id < 0 || id >= int(kTexts.size()) || !kTexts[std::size_t(id)])
+    // Made once: every line that shows a text of the table shares it.
+    static const std::array<QString, kTexts.size()> texts = [] {
+        std::array<QString, kTexts.size()> made;
+        for (std::size_t i = 0; i < kTexts.size(); ++i) {
+            if (kTexts[i])
+                made[i] = QString::fromLatin1(kTexts[i]);
+        }
+        return made;
+    }();
+    if (id < 0 || id >= int(texts.size()))
         return {};
-    return QString::fromLatin1(kTexts[std::size_t(id)]);
+    return texts[std::size_t(id)];
 }
 
 QString FmtLoadStr(int id, const QStringList &args)
@@ -104,12 +113,14 @@ QString FmtLoadStr(int id, const QStringList &args)
 
 QStringList ListKindTexts()
 {
-    return Range(sAll, sNone);
+    static const QStringList texts = Range(sAll, sNone);
+    return texts;
 }
 
 QStringList ComparisonTexts()
 {
-    return Range(sIsEqualTo, sIsNull);
+    static const QStringList texts = Range(sIsEqualTo, sIsNull);
+    return texts;
 }
 
 } // namespace korvex

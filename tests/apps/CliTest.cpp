@@ -402,7 +402,7 @@ TEST(CliTest, UsageErrorsPrintTheReasonAndTheUsage)
         QByteArray Reason;
     };
     const Case cases[] = {
-        {{}, "No command given"},
+        {{QStringLiteral("--form"), SampleForm}, "No command given"},
         {{QStringLiteral("frobnicate"), QStringLiteral("--form"), SampleForm},
          "Unknown command 'frobnicate'"},
         {{QStringLiteral("list")}, "Missing --form FORM"},
@@ -420,6 +420,42 @@ TEST(CliTest, UsageErrorsPrintTheReasonAndTheUsage)
         EXPECT_TRUE(r.Err.startsWith("EUsageError: " + c.Reason + "\n\nUsage: "))
             << r.Err.toStdString();
         EXPECT_EQ(r.Out, QByteArray());
+    }
+}
+
+TEST(CliTest, WithoutArgumentsTheUsageAloneGoesToStandardError)
+{
+    const CliResult r = RunCli({});
+    EXPECT_EQ(r.ExitCode, 1);
+    EXPECT_TRUE(r.Err.startsWith("Usage: ")) << r.Err.toStdString();
+    EXPECT_FALSE(r.Err.contains("Error")) << r.Err.toStdString();
+    EXPECT_EQ(r.Out, QByteArray());
+}
+
+TEST(CliTest, TheHelpCommandWorksLikeTheHelpOption)
+{
+    const CliResult option = RunCli({QStringLiteral("--help")});
+    const CliResult command = RunCli({QStringLiteral("help")});
+    EXPECT_EQ(command.ExitCode, 0);
+    EXPECT_EQ(command.Out, option.Out);
+    EXPECT_TRUE(command.Out.contains("help          This text."));
+    EXPECT_EQ(command.Err, QByteArray());
+}
+
+TEST(CliTest, AMissingReportDirectoryIsNamedAndFails)
+{
+    for (const QString &command : {QStringLiteral("list"), QStringLiteral("sql")}) {
+        SCOPED_TRACE(command.toStdString());
+        QStringList arguments{command, QStringLiteral("--form"), SampleForm, QStringLiteral("--dir"),
+                              QStringLiteral("no/such/dir")};
+        if (command == QLatin1String("sql"))
+            arguments << QStringLiteral("Big customers");
+        const CliResult r = RunCli(arguments);
+        EXPECT_EQ(r.ExitCode, 1);
+        EXPECT_EQ(r.Out, QByteArray());
+        EXPECT_TRUE(r.Err.startsWith("EDirectoryNotFound: The report directory '"))
+            << r.Err.toStdString();
+        EXPECT_TRUE(r.Err.contains("no/such/dir/' does not exist\n")) << r.Err.toStdString();
     }
 }
 

@@ -11,6 +11,19 @@ if(MODE STREQUAL "install")
 else()
   set(configure -DKORVEX_SOURCE_DIR=${KORVEX_SOURCE})
 endif()
+# The README's example, exactly as written there.
+file(READ ${KORVEX_SOURCE}/README.md readme)
+string(FIND "${readme}" "## Using the library" at)
+string(SUBSTRING "${readme}" ${at} -1 readme)
+string(FIND "${readme}" "```cpp\n" at)
+math(EXPR at "${at} + 7")
+string(SUBSTRING "${readme}" ${at} -1 readme)
+string(FIND "${readme}" "```" at)
+string(SUBSTRING "${readme}" 0 ${at} example)
+file(WRITE ${WORK}/readme/main.cpp "${example}")
+list(APPEND configure -DREADME_EXAMPLE=${WORK}/readme/main.cpp)
+# Nothing of the test suite or the benchmarks may be needed by a user of the library.
+list(APPEND configure -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON)
 # A sanitized Korvex needs the sanitizers' runtime in the application as well.
 if(SANITIZE)
   list(APPEND configure -DKORVEX_SANITIZE=${SANITIZE} -DCMAKE_EXE_LINKER_FLAGS=-fsanitize=${SANITIZE})
@@ -25,3 +38,15 @@ foreach(step
   endif()
 endforeach()
 message(STATUS "consumer (${MODE}) printed: ${out}")
+
+# The example prints the statement of the sample report, and says why when it cannot.
+execute_process(COMMAND ${WORK}/build/readme-example ${KORVEX_SOURCE}/examples/reports
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(rc OR NOT out MATCHES "^SELECT\n" OR NOT out MATCHES "\"CUSTOMER.DB\".\"NAME\" = 'Smith'")
+  message(FATAL_ERROR "the README example failed (${rc}):\n${out}\n${err}")
+endif()
+execute_process(COMMAND ${WORK}/build/readme-example ${WORK}/no-reports
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 1 OR NOT err MATCHES "^not found: The report 'Big customers' was not found")
+  message(FATAL_ERROR "the README example did not report the missing report (${rc}):\n${err}")
+endif()

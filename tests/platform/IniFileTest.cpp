@@ -485,3 +485,119 @@ TEST_F(IniFileTest, TheApplicationsCodePageIsTheDefault)
     EXPECT_THROW(latin1.UpdateFile(), EFileError);
     EXPECT_EQ(ReadBytes(path), QByteArray("[MISC]\r\nName=\x80 5\r\n"));
 }
+
+// Reading only the start of a file must give what reading the whole file gives.
+TEST_F(IniFileTest, ReadingFromTheStartAgreesWithReadingTheWholeFile)
+{
+    struct Case
+    {
+        const char *what;
+        QByteArray bytes;
+    };
+    const QByteArray longWhere = [] {
+        QByteArray bytes = "[WHERE]\n";
+        for (int i = 0; i < 5000; ++i)
+            bytes += QByteArray::number(i) + "=#0:1\xA4" "0;\n";
+        return bytes;
+    }();
+    const Case cases[] = {
+        {"report", reportBytes},
+        {"LF line ends", "[MISC]\nName=Lf\n"},
+        {"CR line ends", "[MISC]\rName=Cr\r"},
+        {"no final line end", "[MISC]\r\nName=Last line"},
+        {"key in another case", "[misc]\r\n  nAmE  =  spaced  \r\n"},
+        {"first section without the key", "[MISC]\r\nInfo=x\r\n[MISC]\r\nName=second\r\n"},
+        {"first key counts", "[MISC]\r\nName=one\r\nName=two\r\n"},
+        {"key before any section", "Name=outside\r\n[MISC]\r\nTop=0\r\n"},
+        {"comment and bracket lines", "[MISC]\r\n;Name=no\r\n[Name=no\r\nName=yes\r\n"},
+        {"name after a long section", longWhere + "[MISC]\r\nName=after\r\n"},
+        {"name across a read boundary", QByteArray(70000, ' ') + "\n[MISC]\nName=far\n"},
+        {"empty", ""},
+        {"two bytes", "[M"},
+        {"no MISC", "[WHERE]\r\n0=x\r\n"},
+        {"Windows-1252", "[MISC]\r\nName=Troms\xF8 \x80\r\n"},
+        {"byte order mark", "\xEF\xBB\xBF[MISC]\r\nName=Troms\xC3\xB8\r\n"},
+        {"NUL bytes", QByteArray("[MISC]\r\nName=a\0b\r\n", 16)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = Given(QStringLiteral("r.KXR"), c.bytes);
+        const QString whole = TIniFile(path).ReadString(QStringLiteral("MISC"), QStringLiteral("NAME"),
+                                                        QStringLiteral("<none>"));
+        EXPECT_EQ(TIniFile::ReadStringFromStart(path, QStringLiteral("MISC"), QStringLiteral("NAME"),
+                                                QStringLiteral("<none>")),
+                  whole);
+    }
+    EXPECT_EQ(TIniFile::ReadStringFromStart(FDir.File(QStringLiteral("missing.KXR")),
+                                            QStringLiteral("MISC"), QStringLiteral("NAME"),
+                                            QStringLiteral("<none>")),
+              QStringLiteral("<none>"));
+}
+
+TEST_F(IniFileTest, ReadingFromTheStartFailsLikeReadingTheWholeFile)
+{
+    const QString dir = FDir.File(QStringLiteral("dir.KXR"));
+    ASSERT_TRUE(QDir().mkdir(dir));
+    EXPECT_THROW(TIniFile::ReadStringFromStart(dir, QStringLiteral("MISC"), QStringLiteral("NAME"), {}),
+                 EFileError);
+    const QString badUtf8 = Given(QStringLiteral("bad.KXR"), "\xEF\xBB\xBF[MISC]\r\nName=x\r\n\xFF\r\n");
+    EXPECT_THROW(TIniFile::ReadStringFromStart(badUtf8, QStringLiteral("MISC"), QStringLiteral("NAME"), {}),
+                 EFileError);
+}
+
+TEST_F(IniFileTest, NumberedValuesRunToTheFirstMissingKeyInAnyOrder)
+{
+    struct Case
+    {
+        const char *what;
+        QByteArray section;
+        QStringList values;
+    };
+    const Case cases[] = {
+        {"in order", "0=a\r\n1=b\r\n2=c\r\n", {"a", "b", "c"}},
+        {"out of order", "1=b\r\n0=a\r\n2=c\r\n", {"a", "b", "c"}},
+        {"a gap ends it", "0=a\r\n1=b\r\n3=d\r\n", {"a", "b"}},
+        {"the first copy counts", "0=a\r\n0=again\r\n1=b\r\n", {"a", "b"}},
+        {"comments between", "0=a\r\n;1=no\r\n\r\n1=b\r\n", {"a", "b"}},
+        {"blanks around the key", " 0 =a\r\n\t1=b\r\n", {"a", "b"}},
+        {"leading zero is another key", "0=a\r\n01=no\r\n", {"a"}},
+        {"no key 0", "1=b\r\n", {}},
+        {"empty values", "0=\r\n1=\r\n", {"", ""}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const TIniFile ini(Given(QStringLiteral("n.ini"), "[MISC]\r\nName=x\r\n[WHERE]\r\n" + c.section
+                                                              + "[ORDER BY]\r\n0=z\r\n"));
+        QStringList values;
+        for (const QStringView value : ini.ReadNumberedValues(QStringLiteral("where")))
+            values << value.toString();
+        EXPECT_EQ(values, c.values);
+    }
+    const TIniFile none(Given(QStringLiteral("none.ini"), "[MISC]\r\n"));
+    EXPECT_TRUE(none.ReadNumberedValues(QStringLiteral("WHERE")).empty());
+}
+
+// A long section is searched through its index; keys written later are found there too.
+TEST_F(IniFileTest, ALongSectionFindsEveryKeyAlsoAfterWrites)
+{
+    QByteArray bytes = "[WHERE]\r\n";
+    for (int i = 0; i < 100; ++i)
+        bytes += "Key" + QByteArray::number(i) + "=v" + QByteArray::number(i) + "\r\n";
+    bytes += "KEY5=duplicate\r\n";
+    const QString path = Given(QStringLiteral("long.ini"), bytes);
+    TIniFile ini(path);
+    EXPECT_EQ(ini.ReadString(QStringLiteral("WHERE"), QStringLiteral("key5"), {}), QStringLiteral("v5"));
+    EXPECT_EQ(ini.ReadString(QStringLiteral("WHERE"), QStringLiteral("KEY99"), {}), QStringLiteral("v99"));
+    EXPECT_FALSE(ini.ValueExists(QStringLiteral("WHERE"), QStringLiteral("Key100")));
+    ini.WriteString(QStringLiteral("WHERE"), QStringLiteral("Key100"), QStringLiteral("new"));
+    ini.WriteString(QStringLiteral("WHERE"), QStringLiteral("key7"), QStringLiteral("changed"));
+    EXPECT_EQ(ini.ReadString(QStringLiteral("WHERE"), QStringLiteral("KEY100"), {}), QStringLiteral("new"));
+    ini.DeleteKey(QStringLiteral("WHERE"), QStringLiteral("KEY5"));
+    EXPECT_FALSE(ini.ValueExists(QStringLiteral("WHERE"), QStringLiteral("Key5")));
+    ini.UpdateFile();
+    const QByteArray written = ReadBytes(path);
+    EXPECT_TRUE(written.contains("\r\nKey7=changed\r\n"));
+    EXPECT_TRUE(written.endsWith("Key99=v99\r\nKey100=new\r\n"));
+    EXPECT_FALSE(written.contains("KEY5=") || written.contains("Key5="));
+    EXPECT_EQ(TIniFile(path).ReadString(QStringLiteral("WHERE"), QStringLiteral("Key6"), {}), QStringLiteral("v6"));
+}

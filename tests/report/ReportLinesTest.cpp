@@ -446,3 +446,21 @@ TEST(ReportLinesTest, AReportNeedsNoWindow)
     }
     ExpectInvariants(report);
 }
+
+// A row button's caption follows its index without being made for rows never shown; read,
+// it is the index, and it keeps that number when the tag alone changes afterwards.
+TEST(ControlCaptionTest, TheTagCaptionReadsAsTheIndexAndStaysWithAPlainTagChange)
+{
+    korvex::TKXControl button(korvex::TKXControl::Kind::Button, QStringLiteral("x"));
+    button.SetTagAndCaption(12);
+    EXPECT_EQ(button.Tag(), 12);
+    EXPECT_EQ(button.Caption(), QStringLiteral("12"));
+    button.SetTagAndCaption(-3);
+    button.SetTag(7);
+    EXPECT_EQ(button.Tag(), 7);
+    EXPECT_EQ(button.Caption(), QStringLiteral("-3"));
+    button.SetTagAndCaption(4);
+    button.SetCaption(QStringLiteral("own"));
+    EXPECT_EQ(button.Caption(), QStringLiteral("own"));
+    EXPECT_EQ(button.Tag(), 4);
+}

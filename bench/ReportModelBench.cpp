@@ -1,0 +1,105 @@
+// The two halves of a conversion on their own: loading a report file into lines, and
+// generating the SQL of loaded lines.
+
+#include "common/HeapCounter.h"
+#include "common/ReportFixture.h"
+
+#include "report/KXReport.h"
+#include "support/KXStrings.h"
+
+#include <QStringList>
+#include <QVariantList>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+using namespace korvex;
+using namespace korvex::bench;
+
+namespace {
+
+const QString kFile = QStringLiteral("Korvex11.KXR");
+
+void PerLine(benchmark::State &state, int lineCount)
+{
+    state.SetComplexityN(lineCount);
+    state.counters["time/line"] = benchmark::Counter(
+        lineCount, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void BM_LoadFromFile(benchmark::State &state)
+{
+    const int lineCount = int(state.range(0));
+    ReportFixture fixture(lineCount);
+    if (!fixture.Ok()) {
+        state.SkipWithError("cannot write the report file");
+        return;
+    }
+    const QStringList listKinds = ListKindTexts();
+    const QStringList comparisons = ComparisonTexts();
+    int topKind = 0;
+    QString typeName;
+    {
+        const HeapMeter heap;
+        for (auto _ : state) {
+            TKXReport report(&fixture.Form());
+            report.LoadFromFile(kFile, topKind, typeName, listKinds, comparisons, false,
+                                fixture.Korvex());
+            benchmark::DoNotOptimize(report.Count());
+        }
+        heap.Report(state, lineCount);
+    }
+    // What a loaded report keeps, once the file is closed.
+    const HeapUse before = CurrentHeapUse();
+    auto report = std::make_unique<TKXReport>(&fixture.Form());
+    report->LoadFromFile(kFile, topKind, typeName, listKinds, comparisons, false, fixture.Korvex());
+    ReportHeld(state, before, lineCount);
+    PerLine(state, lineCount);
+}
+
+BENCHMARK(BM_LoadFromFile)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
+// SQL generation of an already loaded report, literal (0) or with bound values (1).
+void BM_VisualToSQL(benchmark::State &state)
+{
+    const int lineCount = int(state.range(0));
+    const bool bound = state.range(1) != 0;
+    ReportFixture fixture(lineCount);
+    if (!fixture.Ok()) {
+        state.SkipWithError("cannot write the report file");
+        return;
+    }
+    const QStringList listKinds = ListKindTexts();
+    const QStringList comparisons = ComparisonTexts();
+    int topKind = 0;
+    QString typeName;
+    TKXReport report(&fixture.Form());
+    report.LoadFromFile(kFile, topKind, typeName, listKinds, comparisons, false, fixture.Korvex());
+    report.RepType = fixture.Korvex().ReportTypes()->Items(0);
+    QStringList sql;
+    QVariantList params;
+    const HeapMeter heap;
+    for (auto _ : state) {
+        if (bound)
+            report.VisualToSQL(sql, params, topKind, listKinds, comparisons, fixture.Korvex());
+        else
+            report.VisualToSQL(sql, topKind, listKinds, comparisons, fixture.Korvex());
+        benchmark::DoNotOptimize(sql.size() + params.size());
+    }
+    heap.Report(state, lineCount);
+    PerLine(state, lineCount);
+}
+
+BENCHMARK(BM_VisualToSQL)
+    ->ArgsProduct({{100, 1000, 10000, 100000}, {0, 1}})
+    ->ArgNames({"lines", "bound"})
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
