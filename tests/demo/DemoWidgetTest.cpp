@@ -199,15 +199,21 @@ protected:
         ShowActive(*Window);
     }
 
-    // Runs sql on a connection of the test's own.
-    QSqlQuery Run(const QString &sql)
+    // A connection of the test's own to the database.
+    QString Connection()
     {
         if (!QSqlDatabase::contains(kExpected)) {
             QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kExpected);
             db.setDatabaseName(Paths.Database);
+            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
             EXPECT_TRUE(db.open()) << db.lastError().text().toStdString();
         }
-        QSqlQuery query(QSqlDatabase::database(kExpected));
+        return kExpected;
+    }
+
+    QSqlQuery Run(const QString &sql)
+    {
+        QSqlQuery query(QSqlDatabase::database(Connection()));
         EXPECT_TRUE(query.exec(sql)) << query.lastError().text().toStdString();
         return query;
     }
@@ -418,8 +424,10 @@ TEST_F(DemoTest, ADatabaseErrorIsShownBesideTheStatement)
     auto *error = Window->findChild<QLabel *>(QStringLiteral("ErrorLabel"));
     ASSERT_NE(error, nullptr);
     EXPECT_TRUE(error->isVisible());
-    EXPECT_TRUE(error->text().contains(QStringLiteral("no such table: CUSTOMER.DB")))
-        << error->text().toStdString();
+    EXPECT_EQ(error->text(), QStringLiteral("The database says: no such table: CUSTOMER.DB"));
+    QSqlQuery refused(QSqlDatabase::database(Connection()));
+    EXPECT_FALSE(refused.exec(sql));
+    EXPECT_EQ(error->text(), QStringLiteral("The database says: ") + refused.lastError().databaseText());
     EXPECT_EQ(Window->View()->RowCount(), 0);
     EXPECT_EQ(ShownText(*Window, QStringLiteral("RowCountLabel")),
               QStringLiteral("No rows: the database refused the statement."));
@@ -432,7 +440,7 @@ TEST_F(DemoTest, ADatabaseErrorIsShownBesideTheStatement)
     Click(Window->SelectButton());
     // THEN the window is still there and says the same
     EXPECT_TRUE(error->isVisible());
-    EXPECT_TRUE(error->text().contains(QStringLiteral("no such table")));
+    EXPECT_EQ(error->text(), QStringLiteral("The database says: no such table: CUSTOMER.DB"));
 }
 
 TEST_F(DemoTest, ScreenshotModeLeavesTwoPicturesAndSucceeds)
