@@ -1,5 +1,7 @@
 #include "QueryView.h"
 
+#include "ResultModel.h"
+
 #include <QFontDatabase>
 #include <QHeaderView>
 #include <QLabel>
@@ -21,7 +23,7 @@ TQueryView::TQueryView(const QString &connectionName, QWidget *parent)
     , FError(new QLabel(this))
     , FCount(new QLabel(this))
     , FTable(new QTableView(this))
-    , FModel(new QSqlQueryModel(this))
+    , FModel(new TResultModel(this))
     , FSplitter(new QSplitter(Qt::Vertical, this))
 {
     FSql->setObjectName(QStringLiteral("SqlText"));

@@ -267,6 +267,14 @@ TEST_F(DemoTest, ASelectionBuiltByClickingShowsExactlyTheRowsItDescribes)
     EXPECT_EQ(Sorted(Shown()), Sorted(expected));
     EXPECT_EQ(ShownHeaders(), kOrdersHeaders);
     EXPECT_EQ(ShownText(*Window, QStringLiteral("RowCountLabel")), RowCountText(int(expected.size())));
+    // AND amounts line up on the right, names on the left
+    const QAbstractItemModel &model = *Window->View()->Model();
+    const auto alignment = [&](int column) {
+        return model.index(0, column).data(Qt::TextAlignmentRole).value<Qt::Alignment>()
+            & Qt::AlignHorizontal_Mask;
+    };
+    EXPECT_EQ(alignment(int(kOrdersHeaders.indexOf("Amount"))), Qt::AlignRight);
+    EXPECT_EQ(alignment(int(kOrdersHeaders.indexOf("Customer name"))), Qt::AlignLeft);
     // AND the statement shown is the component's, without an error
     EXPECT_EQ(ShownText(*Window, QStringLiteral("SqlText")), Window->Korvex()->SQL().join(u'\n'));
     EXPECT_TRUE(Window->View()->Error().isEmpty()) << Window->View()->Error().toStdString();
