@@ -283,17 +283,22 @@ TEST_F(DemoTest, ASelectionBuiltByClickingShowsExactlyTheRowsItDescribes)
 
 TEST_F(DemoTest, CancelLeavesTheRowsShownAsTheyWere)
 {
+    // GIVEN a saved report picked and shown
     OpenWindow();
     PickFromDropDown(*Window->ComboBox(), 0);
     const Rows before = Shown();
     ASSERT_FALSE(before.isEmpty());
+    // WHEN the user deletes all its criteria in the dialog and cancels
     ModalScripts modal;
     modal.Expect("TKorvexDlg", [](platform::TForm &dialog) {
         StartMenu(dialog, QStringLiteral("Delete all"));
+        EXPECT_TRUE(RowTexts(dialog).isEmpty());
         Click(Control(dialog, QStringLiteral("CancelBtn")));
     });
     MessageCapture answers(platform::mrYes);
     Click(Window->SelectButton());
+    EXPECT_EQ(answers.Messages, QStringList{"Are you sure you want to delete all?"});
+    // THEN the report and its rows stay as they were
     EXPECT_EQ(Shown(), before);
     EXPECT_EQ(Window->Korvex()->ActiveReport(), QStringLiteral("Big customers in Norway"));
     EXPECT_EQ(Window->ComboBox()->currentText(), QStringLiteral("Big customers in Norway"));
