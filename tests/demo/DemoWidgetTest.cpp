@@ -374,6 +374,20 @@ TEST_F(DemoTest, TheShippedReportsAreNotCopiedOverTheUsersOwn)
     EXPECT_EQ(ComboItems(*Window->ComboBox()), QStringList{"Large orders in 2023"});
 }
 
+TEST_F(DemoTest, TabMovesThroughTheWindowInReadingOrder)
+{
+    OpenWindow();
+    // GIVEN the window just opened THEN "Make selection..." has the focus
+    EXPECT_EQ(QApplication::focusWidget(), Window->SelectButton());
+    // WHEN the user presses Tab THEN the focus goes to the saved reports, the SQL, the rows
+    QStringList reached;
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_EQ(reached, (QStringList{"KXComboBox1", "SqlText", "ResultTable", "SelectBtn"}));
+}
+
 TEST_F(DemoTest, TheFirstStartCopiesTheShippedReportsAsTheyAre)
 {
     OpenWindow();
