@@ -80,7 +80,7 @@ TDemoWindow::TDemoWindow(const TDemoPaths &paths, QWidget *parent)
     layout->addWidget(FActive);
     layout->addWidget(FView, 1);
     setCentralWidget(central);
-    resize(900, 640);
+    resize(900, 720);
 
     connect(FSelect, &QPushButton::clicked, this, platform::GuardedSlot([this] { MakeSelection(); }));
     connect(FCombo, &TKXComboBox::OnChange, this,

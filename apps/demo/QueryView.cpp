@@ -1,5 +1,7 @@
 #include "QueryView.h"
 
+#include "ResultModel.h"
+
 #include <QFontDatabase>
 #include <QHeaderView>
 #include <QLabel>
@@ -8,6 +10,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
+#include <QSplitter>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -20,7 +23,8 @@ TQueryView::TQueryView(const QString &connectionName, QWidget *parent)
     , FError(new QLabel(this))
     , FCount(new QLabel(this))
     , FTable(new QTableView(this))
-    , FModel(new QSqlQueryModel(this))
+    , FModel(new TResultModel(this))
+    , FSplitter(new QSplitter(Qt::Vertical, this))
 {
     FSql->setObjectName(QStringLiteral("SqlText"));
     FSql->setReadOnly(true);
@@ -39,11 +43,23 @@ TQueryView::TQueryView(const QString &connectionName, QWidget *parent)
     FTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     FTable->verticalHeader()->setDefaultSectionSize(FTable->fontMetrics().height() + 6);
 
+    // The statement and the database's word on it above, the rows below; the user moves
+    // the line between them to read a long statement.
+    auto *statement = new QWidget(this);
+    auto *statementLayout = new QVBoxLayout(statement);
+    statementLayout->setContentsMargins(0, 0, 0, 0);
+    statementLayout->addWidget(FSql, 1);
+    statementLayout->addWidget(FError);
+    FSplitter->setObjectName(QStringLiteral("SqlRowsSplitter"));
+    FSplitter->setChildrenCollapsible(false);
+    FSplitter->addWidget(statement);
+    FSplitter->addWidget(FTable);
+    FSplitter->setStretchFactor(0, 3);
+    FSplitter->setStretchFactor(1, 5);
+
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(FSql, 2);
-    layout->addWidget(FError);
-    layout->addWidget(FTable, 5);
+    layout->addWidget(FSplitter, 1);
     layout->addWidget(FCount);
 }
 
@@ -70,7 +86,9 @@ void TQueryView::Run(const QStringList &sql, const QStringList &parameterizedSql
     }
     if (!ok) {
         // The database's own words, next to the statement it refused.
-        FError->setText(query.lastError().text());
+        const QSqlError error = query.lastError();
+        const QString message = error.databaseText().isEmpty() ? error.text() : error.databaseText();
+        FError->setText(tr("The database says: %1").arg(message));
         FError->show();
         FCount->setText(tr("No rows: the database refused the statement."));
         return;
@@ -79,7 +97,8 @@ void TQueryView::Run(const QStringList &sql, const QStringList &parameterizedSql
     while (FModel->canFetchMore())
         FModel->fetchMore();
     FTable->resizeColumnsToContents();
-    FCount->setText(tr("%n row(s)", nullptr, FModel->rowCount()));
+    const int rows = FModel->rowCount();
+    FCount->setText(rows == 1 ? tr("1 row") : tr("%1 rows").arg(rows));
 }
 
 int TQueryView::RowCount() const

@@ -7,6 +7,7 @@
 class QLabel;
 class QPlainTextEdit;
 class QSqlQueryModel;
+class QSplitter;
 class QTableView;
 
 namespace korvex::demo {
@@ -38,6 +39,7 @@ private:
     QLabel *FCount;
     QTableView *FTable;
     QSqlQueryModel *FModel;
+    QSplitter *FSplitter;
 };
 
 } // namespace korvex::demo
