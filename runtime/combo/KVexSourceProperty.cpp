@@ -28,6 +28,11 @@ QString TKXKVexSourceProperty::GetValue() const
 
 void TKXKVexSourceProperty::SetValue(const QString &value)
 {
+    // Empty clears, even should a component of the form have no name.
+    if (value.isEmpty()) {
+        SetOrdValue(QVariant::fromValue<TKorvex *>(nullptr));
+        return;
+    }
     const QString wanted = platform::AnsiUpperCase(value);
     for (QObject *component : OwnersComponents()) {
         auto *korvex = qobject_cast<TKorvex *>(component);
@@ -36,9 +41,7 @@ void TKXKVexSourceProperty::SetValue(const QString &value)
             return;
         }
     }
-    if (!value.isEmpty())
-        throw EInvalidKXComp(QStringLiteral("This is not a valid TKorvex component"));
-    SetOrdValue(QVariant::fromValue<TKorvex *>(nullptr));
+    throw EInvalidKXComp(QStringLiteral("This is not a valid TKorvex component"));
 }
 
 } // namespace korvex

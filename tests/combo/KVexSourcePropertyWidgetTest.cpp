@@ -91,6 +91,7 @@ TEST_F(KVexSourcePropertyWidgetTest, ANameInOtherLetterCaseSetsThatComponent)
 
 TEST_F(KVexSourcePropertyWidgetTest, AnEmptyValueClearsTheSource)
 {
+    Make<TKorvex>(&Form, ""); // a component without a name is no match for an empty value
     ComboBox->SetKVexSource(Korvex1);
     Editor()->SetValue(QString());
     EXPECT_EQ(ComboBox->KVexSource(), nullptr);
