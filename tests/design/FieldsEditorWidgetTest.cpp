@@ -190,6 +190,21 @@ TEST_F(FieldsEditorWidgetTest, StaleFieldsGoBeforeTheDialogOpensAndStayGoneOnCan
     EXPECT_EQ(Designer.Changes, 1);
 }
 
+TEST_F(FieldsEditorWidgetTest, AFieldStoredInOtherLetterCaseIsChosenAndKeepsItsSettings)
+{
+    SetFields({QStringLiteral("customer.db->name")});
+    Edit([](TFieldsDlg &d) {
+        EXPECT_EQ(d.DstList->Texts(), QStringList({Name}));
+        EXPECT_EQ(RowOf(d.SrcList, Name), -1);
+        ClickItem(d.DstList, 0);
+        EXPECT_EQ(d.DispLabelEdt->text(), "Label of customer.db->name");
+        TypeInto(d.DispLabelEdt, QStringLiteral("Name"));
+        QTest::mouseClick(d.OKBtn, Qt::LeftButton);
+    });
+    EXPECT_EQ(NamesOf(*Korvex.Fields()), QStringList({"customer.db->name"}));
+    EXPECT_EQ(LabelsOf(*Korvex.Fields()), QStringList({"Name"}));
+}
+
 TEST_F(FieldsEditorWidgetTest, WithFieldsEmptyItOpensWithOnlyIncludeEnabledAndThePanelHidden)
 {
     Edit([](TFieldsDlg &d) {
