@@ -1,11 +1,15 @@
 #include "KXReg.h"
 
+#include "FieldsProperty.h"
 #include "JoinsProperty.h"
 #include "TablesProperty.h"
 
+#include "combo/KVexSourceProperty.h"
+#include "combo/KXComboBox.h"
 #include "core/Korvex.h"
 #include "core/KorvexEditors.h"
 #include "design/DesignRegistry.h"
+#include "dialog/ReportTypesProperty.h"
 
 namespace korvex {
 
@@ -14,15 +18,22 @@ using platform::RegisterPropertyEditor;
 
 void Register()
 {
-    platform::RegisterComponents(QStringLiteral("Korvex"), {&TKorvex::staticMetaObject});
-
     const QMetaObject *korvex = &TKorvex::staticMetaObject;
+    const QMetaObject *comboBox = &TKXComboBox::staticMetaObject;
+    platform::RegisterComponents(QStringLiteral("Korvex"), {korvex, comboBox});
+
     RegisterPropertyEditor(QMetaType::fromType<QString>(), korvex, QStringLiteral("DatabaseName"),
                            EditorClassOf<TKXDatabaseNameProperty>());
+    RegisterPropertyEditor(QMetaType::fromType<TKXReportTypes *>(), korvex,
+                           QStringLiteral("ReportTypes"), EditorClassOf<TKXReportTypesProperty>());
     RegisterPropertyEditor(QMetaType::fromType<QStringList>(), korvex, QStringLiteral("Tables"),
                            EditorClassOf<TKXTablesProperty>());
+    RegisterPropertyEditor(QMetaType::fromType<TKXFields *>(), korvex, QStringLiteral("Fields"),
+                           EditorClassOf<TKXFieldsProperty>());
     RegisterPropertyEditor(QMetaType::fromType<TKXJoins *>(), korvex, QStringLiteral("Joins"),
                            EditorClassOf<TKXJoinsProperty>());
+    RegisterPropertyEditor(QMetaType::fromType<TKorvex *>(), comboBox,
+                           QStringLiteral("KVexSource"), EditorClassOf<TKXKVexSourceProperty>());
 }
 
 } // namespace korvex

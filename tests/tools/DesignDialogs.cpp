@@ -4,6 +4,8 @@
 //   korvex-design-dialogs OUTDIR
 
 #include "EditMaskDlg.h"
+#include "FieldsDlg.h"
+#include "FieldsProperty.h"
 #include "JoinsProperty.h"
 #include "TablesProperty.h"
 
@@ -122,6 +124,43 @@ void RenderTablesDialog()
     SetModalHandler({});
 }
 
+void RenderFieldsDialog()
+{
+    QObject form;
+    form.setObjectName(QStringLiteral("Form1"));
+    TKorvex korvex(&form);
+    korvex.setObjectName(QStringLiteral("Korvex1"));
+    korvex.SetDatabaseName(QStringLiteral("DBDEMOS"));
+    korvex.SetTables({QStringLiteral("CUSTOMER.DB"), QStringLiteral("ORDERS.DB")});
+    TKXFields fields;
+    const QStringList names = {QStringLiteral("CUSTOMER.DB->NAME"), QStringLiteral("CUSTOMER.DB->CITY"),
+                               QStringLiteral("ORDERS.DB->SALEDATE")};
+    const QStringList labels = {QStringLiteral("Name"), QStringLiteral("City"),
+                                QStringLiteral("Sale date")};
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        TKXField *field = fields.Add();
+        field->SetName(names.at(i));
+        field->SetDisplayLabel(labels.at(i));
+    }
+    fields.Items(1)->SetMaxLength(15);
+    fields.Items(1)->SetEnumerated(true);
+    fields.Items(1)->SetValues({QStringLiteral("Kapaa Kauai"), QStringLiteral("Freeport"),
+                                QStringLiteral("Christiansted")});
+    korvex.SetFields(fields);
+
+    TQuietDesigner designer;
+    const QMetaObject *meta = korvex.metaObject();
+    TKXFieldsProperty editor(&designer, {&korvex}, meta->property(meta->indexOfProperty("Fields")));
+    RenderNextModal(QStringLiteral("fields-dialog.png"), [](TForm &form) {
+        auto &dialog = static_cast<TFieldsDlg &>(form);
+        // The panel as a click on a chosen field shows it.
+        dialog.DstList->SetItemIndex(1);
+        dialog.DstListClick();
+    });
+    editor.Edit();
+    SetModalHandler({});
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -138,6 +177,7 @@ int main(int argc, char **argv)
         RenderEditMaskDialog();
         RenderJoinsDialog();
         RenderTablesDialog();
+        RenderFieldsDialog();
     } catch (const Exception &e) {
         std::fprintf(stderr, "%s: %s\n", e.ClassName(), qPrintable(e.Message()));
         return 1;

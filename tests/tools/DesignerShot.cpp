@@ -1,7 +1,8 @@
 // korvex-designer-shot PACKAGE FORM OUTDIR: renders the designer window with the form open
 // and its first component selected (designer.png), the same with the joins editor opened
-// from the grid when the package has one (designer-joins.png), and the list of installed
-// packages (designer-packages.png), to look at.
+// from the grid when the package has one (designer-joins.png), the fields editor likewise with
+// its property panel (designer-fields.png), and the list of installed packages
+// (designer-packages.png), to look at.
 
 #include "DesignerWindow.h"
 #include "PackagesDialog.h"
@@ -11,10 +12,13 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QListWidget>
 #include <QPainter>
+#include <QTest>
 #include <QToolButton>
 
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -63,22 +67,42 @@ int main(int argc, char **argv)
     if (!window.grab().save(out.filePath(QStringLiteral("designer.png"))))
         return 1;
 
-    if (QWidget *joins = window.Grid()->ValueCell(QStringLiteral("Joins"))) {
-        if (auto *ellipsis = joins->findChild<QToolButton *>(QStringLiteral("JoinsButton"))) {
-            bool saved = true;
-            korvex::platform::SetModalHandler([&](korvex::platform::TForm &form) {
-                form.show();
-                QApplication::processEvents();
-                const QString file = out.filePath(QStringLiteral("designer-joins.png"));
-                saved = WithDialog(window, form).save(file);
-                form.SetModalResult(korvex::platform::mrCancel);
-            });
-            ellipsis->click();
-            korvex::platform::SetModalHandler({});
-            if (!saved)
-                return 1;
-        }
-    }
+    // The dialog editor of property opened from the grid, drawn over the window to file once
+    // act has worked it; nothing when the package has no such editor.
+    const auto shotOfEditor = [&](const QString &property, const QString &file,
+                                  const std::function<void(korvex::platform::TForm &)> &act) {
+        QWidget *cell = window.Grid()->ValueCell(property);
+        auto *ellipsis = cell ? cell->findChild<QToolButton *>(property + QStringLiteral("Button"))
+                              : nullptr;
+        if (!ellipsis)
+            return true;
+        bool saved = true;
+        korvex::platform::SetModalHandler([&](korvex::platform::TForm &form) {
+            form.show();
+            QApplication::processEvents();
+            if (act)
+                act(form);
+            QApplication::processEvents();
+            saved = WithDialog(window, form).save(out.filePath(file));
+            form.SetModalResult(korvex::platform::mrCancel);
+        });
+        ellipsis->click();
+        korvex::platform::SetModalHandler({});
+        return saved;
+    };
+    if (!shotOfEditor(QStringLiteral("Joins"), QStringLiteral("designer-joins.png"), {}))
+        return 1;
+    // The fields editor with the panel of its first chosen field.
+    const auto selectFirstField = [](korvex::platform::TForm &form) {
+        auto *chosen = form.findChild<QListWidget *>(QStringLiteral("DstList"));
+        if (!chosen || chosen->count() == 0)
+            return;
+        const QRect first = chosen->visualItemRect(chosen->item(0));
+        QTest::mouseClick(chosen->viewport(), Qt::LeftButton, {}, first.center());
+    };
+    if (!shotOfEditor(QStringLiteral("Fields"), QStringLiteral("designer-fields.png"),
+                      selectFirstField))
+        return 1;
 
     korvex::designer::TPackagesDialog packages(window.Packages(), &window);
     packages.show();

@@ -1,0 +1,469 @@
+#include "FieldsDlg.h"
+
+#include "EditMaskDlg.h"
+
+#include "db/FieldType.h"
+#include "dialog/DialogLook.h"
+#include "gui/Guard.h"
+#include "rtl/StringUtils.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFocusEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QToolButton>
+
+namespace korvex {
+
+namespace {
+
+constexpr int ExpandedButtonTop = 337;
+constexpr int CollapsedButtonTop = 181;
+
+TTwoListChooser::TChooserSetup FieldsChooser()
+{
+    TTwoListChooser::TChooserSetup setup;
+    setup.PanelName = QStringLiteral("FieldsPnl");
+    setup.Panel = {5, 6, 484, 169};
+    setup.SrcLabelName = QStringLiteral("SrcLabel");
+    setup.DstLabelName = QStringLiteral("DstLabel");
+    setup.SrcLabel = {13, 10, 145, 16};
+    setup.DstLabel = {250, 10, 145, 16};
+    setup.SrcList = {13, 24, 190, 133};
+    setup.DstList = {250, 24, 190, 133};
+    setup.IncludeBtn = {215, 32};
+    setup.UpBtn = QPoint(449, 64);
+    return setup;
+}
+
+const platform::TFieldDef *DefinitionOf(const QListWidgetItem &item)
+{
+    return qvariant_cast<const platform::TFieldDef *>(item.data(platform::TListBox::ObjectRole));
+}
+
+QLabel *PanelLabel(QWidget *parent, const QString &name, const QString &caption, QPoint place,
+                   QWidget *buddy)
+{
+    auto *label = new QLabel(caption, parent);
+    label->setObjectName(name);
+    label->move(place);
+    label->adjustSize();
+    label->setBuddy(buddy);
+    return label;
+}
+
+QLineEdit *PanelEdit(QWidget *parent, const QString &name, const QRect &place)
+{
+    auto *edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    edit->setGeometry(place);
+    return edit;
+}
+
+QStringList MemoLines(const QPlainTextEdit &memo)
+{
+    const QString text = memo.toPlainText();
+    return text.isEmpty() ? QStringList() : text.split(u'\n');
+}
+
+QString TypeName(const platform::TFieldDef *definition)
+{
+    const QStringList &names = platform::FieldTypeNames();
+    if (!definition || definition->DataType < 0 || definition->DataType >= names.size())
+        return names.front();
+    return names.at(definition->DataType);
+}
+
+} // namespace
+
+TFieldsDlg::TFieldsDlg(QWidget *parent)
+    : TTwoListChooser(FieldsChooser(), parent)
+{
+    setObjectName(QStringLiteral("FieldsDlg"));
+    setWindowTitle(QStringLiteral("Select Fieldnames"));
+    SetClientSize(497, ExpandedHeight);
+    SrcLbl->setText(QStringLiteral("&Available fields:"));
+    DstLbl->setText(QStringLiteral("&Selected fields:"));
+
+    CreatePropertyPanel();
+
+    OKBtn = DialogButton(this, QStringLiteral("OKBtn"), QStringLiteral("OK"),
+                         {327, ExpandedButtonTop, 75, 25});
+    CancelBtn = DialogButton(this, QStringLiteral("CancelBtn"), QStringLiteral("Cancel"),
+                             {414, ExpandedButtonTop, 75, 25});
+    SetDefaultButton(OKBtn);
+    SetButtonResult(OKBtn, platform::mrOk);
+    SetButtonResult(CancelBtn, platform::mrCancel);
+
+    setTabOrder(SrcList, DstList);
+    setTabOrder(DstList, EditMaskEdt);
+    setTabOrder(EditMaskEdt, DispLabelEdt);
+    setTabOrder(DispLabelEdt, EnumChk);
+    setTabOrder(EnumChk, EnumMmo);
+    setTabOrder(EnumMmo, MaxLengthEdt);
+    setTabOrder(MaxLengthEdt, OKBtn);
+    setTabOrder(OKBtn, CancelBtn);
+}
+
+TFieldsDlg::~TFieldsDlg() = default;
+
+void TFieldsDlg::CreatePropertyPanel()
+{
+    PropPnl = BevelPanel(this, QStringLiteral("PropPnl"), {5, 185, 484, 141});
+    PropPnl->hide();
+
+    EditMaskEdt = PanelEdit(PropPnl, QStringLiteral("EditMaskEdt"), {13, 32, 147, 21});
+    EditMaskLbl = PanelLabel(PropPnl, QStringLiteral("EditMaskLbl"), QStringLiteral("&Editmask:"),
+                             {13, 19}, EditMaskEdt);
+    auto *maskButton = new QToolButton(PropPnl);
+    maskButton->setObjectName(QStringLiteral("EditMaskSpd"));
+    maskButton->setAutoRaise(true);
+    maskButton->setFocusPolicy(Qt::NoFocus);
+    maskButton->setGeometry(165, 32, 20, 21);
+    maskButton->setText(QStringLiteral("\u00b7\u00b7\u00b7"));
+    QFont system(QStringLiteral("System"));
+    system.setBold(true);
+    maskButton->setFont(system);
+    QPalette black = maskButton->palette();
+    black.setColor(QPalette::ButtonText, Qt::black);
+    maskButton->setPalette(black);
+    EditMaskSpd = maskButton;
+
+    DispLabelEdt = PanelEdit(PropPnl, QStringLiteral("DispLabelEdt"), {198, 32, 147, 21});
+    DispLabelLbl = PanelLabel(PropPnl, QStringLiteral("DispLabelLbl"),
+                              QStringLiteral("&Displaylabel:"), {198, 19}, DispLabelEdt);
+
+    EnumChk = new QCheckBox(QStringLiteral("E&numerated:"), PropPnl);
+    EnumChk->setObjectName(QStringLiteral("EnumChk"));
+    EnumChk->setGeometry(352, 17, 119, 17);
+    // The box right of its caption.
+    EnumChk->setLayoutDirection(Qt::RightToLeft);
+    EnumMmo = new QPlainTextEdit(PropPnl);
+    EnumMmo->setObjectName(QStringLiteral("EnumMmo"));
+    EnumMmo->setGeometry(354, 32, 117, 92);
+    EnumMmo->setTabChangesFocus(true);
+    EnumMmo->hide();
+
+    MaxLengthEdt = PanelEdit(PropPnl, QStringLiteral("MaxLengthEdt"), {13, 103, 147, 21});
+    MaxLengthLbl = PanelLabel(PropPnl, QStringLiteral("MaxLengthLbl"),
+                              QStringLiteral("&Max length:"), {13, 90}, MaxLengthEdt);
+
+    DataTypeEdt = PanelEdit(PropPnl, QStringLiteral("DataTypeEdt"), {198, 103, 147, 21});
+    DataTypeEdt->setReadOnly(true);
+    DataTypeEdt->setFocusPolicy(Qt::ClickFocus);
+    QPalette silver = DataTypeEdt->palette();
+    silver.setColor(QPalette::Base, QColor(0xc0, 0xc0, 0xc0));
+    DataTypeEdt->setPalette(silver);
+    DataTypeLbl = PanelLabel(PropPnl, QStringLiteral("DataTypeLbl"), QStringLiteral("Datat&ype:"),
+                             {198, 90}, DataTypeEdt);
+
+    for (QWidget *box : QList<QWidget *>{EditMaskEdt, DispLabelEdt, EnumChk, EnumMmo, MaxLengthEdt,
+                                         DataTypeEdt})
+        box->installEventFilter(this);
+
+    using platform::GuardedSlot;
+    connect(EnumChk, &QCheckBox::toggled, this, GuardedSlot([this] { EnumChkClick(); }));
+    connect(maskButton, &QToolButton::clicked, this, GuardedSlot([this] { EditMaskSpdClick(); }));
+}
+
+void TFieldsDlg::AddAvailableField(const QString &identifier, const platform::TFieldDef &definition)
+{
+    FDefinitions.push_back(std::make_unique<platform::TFieldDef>(definition));
+    SrcList->AddItem(identifier,
+                     QVariant::fromValue<const platform::TFieldDef *>(FDefinitions.back().get()));
+}
+
+bool TFieldsDlg::ChooseAvailableField(const QString &name)
+{
+    for (int i = 0; i < SrcList->count(); ++i) {
+        if (SrcList->item(i)->text().compare(name, Qt::CaseInsensitive) == 0) {
+            DstList->AddItem(SrcList->takeItem(i));
+            return true;
+        }
+    }
+    return false;
+}
+
+void TFieldsDlg::SetNewFieldDefaults(TKXField &field, const QString &identifier,
+                                     const platform::TFieldDef *definition)
+{
+    const platform::TFieldType type = definition ? definition->DataType : platform::ftUnknown;
+    field.SetName(identifier);
+    field.SetDisplayLabel(identifier);
+    field.SetEditMask(QString());
+    field.SetEnumerated(type == platform::ftBoolean);
+    field.SetValues(type == platform::ftBoolean
+                        ? QStringList{QStringLiteral("False"), QStringLiteral("True")}
+                        : QStringList());
+    field.SetMaxLength(type == platform::ftString ? definition->Size : 0);
+}
+
+void TFieldsDlg::MovingToDst(const QListWidgetItem &item, int)
+{
+    SetNewFieldDefaults(*FWorkFields.Add(), item.text(), DefinitionOf(item));
+}
+
+void TFieldsDlg::MovingToSrc(const QListWidgetItem &, int index)
+{
+    FWorkFields.Delete(index);
+}
+
+void TFieldsDlg::ExchangingItems(int index, int newIndex)
+{
+    FWorkFields.Exchange(index, newIndex);
+}
+
+void TFieldsDlg::ExcludeBtnClick()
+{
+    TTwoListChooser::ExcludeBtnClick();
+    DstListClick();
+}
+
+void TFieldsDlg::ExcAllBtnClick(QObject *sender)
+{
+    FWorkFields.Clear();
+    TTwoListChooser::ExcAllBtnClick(sender);
+    DisableProperties(TPanelMode::All);
+}
+
+void TFieldsDlg::DstListClick()
+{
+    const int selected = DstList->SelCount();
+    if (selected == 0) {
+        DisableProperties(TPanelMode::All);
+    } else if (selected == 1) {
+        EnableProperties();
+        ShowPropertyData(TPanelMode::All);
+    } else {
+        EnableProperties();
+        DisableProperties(TPanelMode::Some);
+        ShowPropertyData(TPanelMode::Some);
+    }
+    SetButtons();
+}
+
+void TFieldsDlg::DisableProperties(TPanelMode mode)
+{
+    if (mode == TPanelMode::All) {
+        // Hiding the panel takes the focus from its box, which writes back first.
+        PropPnl->hide();
+        FPanelItem = nullptr;
+        FPanelItems.clear();
+        SetDialogHeight(CollapsedHeight, CollapsedButtonTop);
+        return;
+    }
+    for (QWidget *control : DetailControls())
+        control->setEnabled(false);
+}
+
+QList<QWidget *> TFieldsDlg::DetailControls() const
+{
+    return {DispLabelLbl, DispLabelEdt, EnumChk, EnumMmo,
+            MaxLengthLbl, MaxLengthEdt, DataTypeLbl, DataTypeEdt};
+}
+
+void TFieldsDlg::EnableProperties()
+{
+    for (QWidget *control : DetailControls())
+        control->setEnabled(true);
+    SetDialogHeight(ExpandedHeight, ExpandedButtonTop);
+    PropPnl->show();
+}
+
+void TFieldsDlg::ShowPropertyData(TPanelMode mode)
+{
+    const int current = DstList->ItemIndex();
+    if (current < 0)
+        return;
+    const QListWidgetItem *item = DstList->item(current);
+    const TKXField *field = FWorkFields.Items(current);
+    FPanelItem = item;
+    FPanelItems.clear();
+    if (mode == TPanelMode::All) {
+        FPanelItems << item;
+    } else {
+        for (int i = 0; i < DstList->count(); ++i) {
+            if (DstList->Selected(i))
+                FPanelItems << DstList->item(i);
+        }
+    }
+
+    EditMaskEdt->setText(field->EditMask());
+    if (mode == TPanelMode::All) {
+        DispLabelEdt->setText(field->DisplayLabel());
+        EnumChk->setChecked(field->Enumerated());
+        if (EnumChk->isChecked() && !field->Values().isEmpty())
+            EnumMmo->setPlainText(field->Values().join(u'\n'));
+        else
+            EnumMmo->clear();
+        DataTypeEdt->setText(TypeName(DefinitionOf(*item)));
+        MaxLengthEdt->setText(QString::number(field->MaxLength()));
+    } else {
+        DispLabelEdt->clear();
+        DataTypeEdt->clear();
+        MaxLengthEdt->clear();
+        EnumChk->setChecked(false);
+    }
+    EnumChkClick();
+}
+
+TKXField *TFieldsDlg::FieldOfItem(const QListWidgetItem *item) const
+{
+    if (!item)
+        return nullptr;
+    for (int i = 0; i < DstList->count() && i < FWorkFields.Count(); ++i) {
+        if (DstList->item(i) == item)
+            return FWorkFields.Items(i);
+    }
+    return nullptr;
+}
+
+TKXField *TFieldsDlg::PanelField() const
+{
+    return FieldOfItem(FPanelItem);
+}
+
+void TFieldsDlg::EditMaskEdtExit()
+{
+    for (const QListWidgetItem *item : std::as_const(FPanelItems)) {
+        if (TKXField *field = FieldOfItem(item))
+            field->SetEditMask(EditMaskEdt->text());
+    }
+}
+
+void TFieldsDlg::DispLabelEdtExit()
+{
+    if (TKXField *field = PanelField())
+        field->SetDisplayLabel(DispLabelEdt->text());
+}
+
+void TFieldsDlg::EnumChkClick()
+{
+    EnumMmo->setVisible(EnumChk->isChecked());
+}
+
+void TFieldsDlg::EnumChkExit()
+{
+    if (TKXField *field = PanelField())
+        field->SetEnumerated(EnumChk->isChecked());
+}
+
+void TFieldsDlg::EnumMmoExit()
+{
+    if (TKXField *field = PanelField())
+        field->SetValues(MemoLines(*EnumMmo));
+}
+
+void TFieldsDlg::MaxLengthEdtExit()
+{
+    if (TKXField *field = PanelField())
+        field->SetMaxLength(platform::StrToInt(MaxLengthEdt->text()));
+}
+
+void TFieldsDlg::EditMaskSpdClick()
+{
+    TEditMaskDlg editor;
+    editor.InputMask()->setText(EditMaskEdt->text());
+    if (editor.ShowModal() != platform::mrOk)
+        return;
+    EditMaskEdt->setText(editor.InputMask()->text());
+    EditMaskEdtExit();
+}
+
+void TFieldsDlg::BoxExit(QObject *box)
+{
+    if (box == EditMaskEdt || box == DataTypeEdt)
+        EditMaskEdtExit();
+    else if (box == DispLabelEdt)
+        DispLabelEdtExit();
+    else if (box == EnumChk)
+        EnumChkExit();
+    else if (box == EnumMmo)
+        EnumMmoExit();
+    else if (box == MaxLengthEdt)
+        MaxLengthEdtExit();
+}
+
+void TFieldsDlg::BoxEscape(QObject *box)
+{
+    const TKXField *field = PanelField();
+    if (!field)
+        return;
+    if (box == EditMaskEdt || box == DataTypeEdt)
+        EditMaskEdt->setText(field->EditMask());
+    else if (box == DispLabelEdt)
+        DispLabelEdt->setText(field->DisplayLabel());
+    else if (box == EnumMmo)
+        EnumMmo->setPlainText(field->Values().join(u'\n'));
+    else if (box == MaxLengthEdt)
+        MaxLengthEdt->setText(QString::number(field->MaxLength()));
+}
+
+bool TFieldsDlg::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusOut) {
+        // Another window or a pop-up taking the focus leaves it with the box.
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+            try {
+                BoxExit(watched);
+            } catch (...) {
+                // A value the field cannot take: the box shows the field's again and, where
+                // it still can, keeps the focus, so the dialog does not close over it.
+                BoxEscape(watched);
+                auto *box = static_cast<QWidget *>(watched);
+                if (box->isVisible() && box->isEnabled())
+                    box->setFocus(Qt::OtherFocusReason);
+                platform::HandleException(std::current_exception());
+            }
+        }
+    } else if (event->type() == QEvent::KeyRelease
+               && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+        platform::Guarded([this, watched] { BoxEscape(watched); });
+    }
+    return TTwoListChooser::eventFilter(watched, event);
+}
+
+void TFieldsDlg::SetDialogHeight(int clientHeight, int buttonTop)
+{
+    OKBtn->move(OKBtn->x(), buttonTop);
+    CancelBtn->move(CancelBtn->x(), buttonTop);
+    setFixedHeight(clientHeight);
+}
+
+void TFieldsDlg::resizeEvent(QResizeEvent *event)
+{
+    TTwoListChooser::resizeEvent(event);
+    platform::Guarded([this] { FormResize(); });
+}
+
+void TFieldsDlg::FormResize()
+{
+    const QScreen *screen = this->screen();
+    if (!screen)
+        return;
+    const int top = (screen->geometry().height() - frameGeometry().height()) / 2;
+    move(frameGeometry().x(), top);
+}
+
+void TFieldsDlg::FormShow()
+{
+    if (const QScreen *screen = this->screen())
+        move((screen->geometry().width() - frameGeometry().width()) / 2, frameGeometry().y());
+    DisableProperties(TPanelMode::All);
+}
+
+bool TFieldsDlg::FormCloseQuery()
+{
+    const QWidget *focus = focusWidget();
+    return focus != EditMaskEdt && focus != DispLabelEdt && focus != EnumMmo
+           && focus != MaxLengthEdt;
+}
+
+} // namespace korvex

@@ -1,0 +1,54 @@
+#include "FieldsProperty.h"
+
+#include "EditedKorvex_p.h"
+#include "FieldsDlg.h"
+
+#include "core/Korvex.h"
+#include "db/Table.h"
+#include "support/UCommon.h"
+
+#include <QScopeGuard>
+
+namespace korvex {
+
+void TKXFieldsProperty::Edit()
+{
+    TFieldsDlg dialog;
+    TKorvex &component = EditedKorvex(*this);
+    dialog.setWindowTitle(GetPropDlgCaption(&component, GetName(), QStringLiteral("Select Fields")));
+
+    platform::TTable table;
+    table.SetDatabaseName(component.DatabaseName());
+    dialog.SrcList->clear();
+    dialog.DstList->clear();
+    for (const QString &tableName : component.Tables()) {
+        table.SetTableName(tableName);
+        table.Open();
+        platform::TFieldDefs definitions;
+        {
+            const auto close = qScopeGuard([&table] { table.Close(); });
+            definitions = table.FieldDefs();
+        }
+        for (const platform::TFieldDef &definition : std::as_const(definitions))
+            dialog.AddAvailableField(tableName + QStringLiteral("->") + definition.Name, definition);
+    }
+    if (dialog.SrcList->count() == 0)
+        throw EFieldsNotFound(QStringLiteral("No fields found"));
+
+    // A stored field the tables no longer have leaves Fields at once, whatever the outcome.
+    const TKXFields &stored = *component.Fields();
+    TKXFields kept;
+    for (int i = 0; i < stored.Count(); ++i) {
+        if (dialog.ChooseAvailableField(stored.Items(i)->Name()))
+            kept.Add()->Assign(*stored.Items(i));
+    }
+    if (kept.Count() != stored.Count())
+        SetOrdValue(QVariant::fromValue<TKXFields *>(&kept));
+    dialog.WorkFields().Assign(kept);
+
+    dialog.SetButtons();
+    if (dialog.ShowModal() == platform::mrOk)
+        SetOrdValue(QVariant::fromValue<TKXFields *>(&dialog.WorkFields()));
+}
+
+} // namespace korvex

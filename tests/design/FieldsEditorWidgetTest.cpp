@@ -1,0 +1,678 @@
+// The fields editor, opened by its property editor on a component of a database of the test's
+// own (and of a PostgreSQL server), driven through the chooser and the property panel.
+
+#include "FieldsDlg.h"
+#include "FieldsProperty.h"
+
+#include "core/Korvex.h"
+#include "db/DatabaseError.h"
+#include "db/Session.h"
+#include "design/PropertyEditor.h"
+#include "gui/ListBox.h"
+
+#include "ModalScripts.h"
+#include "PgServer.h"
+#include "SqliteAlias.h"
+#include "TestSupport.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMetaProperty>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QToolButton>
+
+using namespace korvex;
+using namespace korvex::platform;
+using korvex::test::MessageCapture;
+using korvex::test::ModalScripts;
+
+namespace {
+
+const QStringList ShopTables = {
+    QStringLiteral("CREATE TABLE \"CUSTOMER.DB\" (CUSTNO INTEGER, NAME VARCHAR(30), "
+                   "ACTIVE BOOLEAN)"),
+    QStringLiteral("CREATE TABLE \"ORDERS.DB\" (ORDERNO INTEGER, CUSTNO INTEGER, SHIPPED DATE)"),
+};
+
+const QString CustNo = QStringLiteral("CUSTOMER.DB->CUSTNO");
+const QString Name = QStringLiteral("CUSTOMER.DB->NAME");
+const QString Active = QStringLiteral("CUSTOMER.DB->ACTIVE");
+const QString OrderNo = QStringLiteral("ORDERS.DB->ORDERNO");
+
+class TCountingDesigner : public TDesigner
+{
+public:
+    void Modified() override { ++Changes; }
+    int Changes = 0;
+};
+
+void ClickItem(TListBox *list, int row, Qt::KeyboardModifiers modifiers = {})
+{
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers,
+                      list->visualItemRect(list->item(row)).center());
+}
+
+int RowOf(const TListBox *list, const QString &text)
+{
+    return list->Texts().indexOf(text);
+}
+
+// Gives box the focus as a click would and replaces its text by typing.
+void TypeInto(QWidget *box, const QString &text)
+{
+    QTest::mouseClick(box, Qt::LeftButton);
+    if (auto *edit = qobject_cast<QLineEdit *>(box))
+        edit->selectAll();
+    else if (auto *memo = qobject_cast<QPlainTextEdit *>(box))
+        memo->selectAll();
+    const QStringList lines = text.split(u'\n');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            QTest::keyClick(box, Qt::Key_Return);
+        QTest::keyClicks(box, lines.at(i));
+    }
+}
+
+void Activate(QWidget &window)
+{
+    QApplication::setActiveWindow(&window);
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+}
+
+QStringList NamesOf(const TKXFields &fields)
+{
+    QStringList names;
+    for (int i = 0; i < fields.Count(); ++i)
+        names << fields.Items(i)->Name();
+    return names;
+}
+
+QStringList LabelsOf(const TKXFields &fields)
+{
+    QStringList labels;
+    for (int i = 0; i < fields.Count(); ++i)
+        labels << fields.Items(i)->DisplayLabel();
+    return labels;
+}
+
+// The panel's state as the user sees it.
+struct PanelState
+{
+    bool shown;
+    int height;
+    int buttonTop;
+};
+
+PanelState PanelOf(const TFieldsDlg &d)
+{
+    return {d.PropPnl->isVisible(), d.height(), d.OKBtn->y()};
+}
+
+class FieldsEditorWidgetTest : public ::testing::Test
+{
+protected:
+    FieldsEditorWidgetTest()
+        : Korvex(&Form)
+    {
+        Form.setObjectName(QStringLiteral("Form1"));
+        Korvex.setObjectName(QStringLiteral("Korvex1"));
+        Korvex.SetDatabaseName(QStringLiteral("SHOP"));
+        Korvex.SetTables({QStringLiteral("CUSTOMER.DB"), QStringLiteral("ORDERS.DB")});
+    }
+
+    // Fields named names, labelled "Label of <name>".
+    void SetFields(const QStringList &names)
+    {
+        TKXFields fields;
+        for (const QString &name : names) {
+            TKXField *field = fields.Add();
+            field->SetName(name);
+            field->SetDisplayLabel(QStringLiteral("Label of ") + name);
+        }
+        Korvex.SetFields(fields);
+    }
+
+    // Opens the editor with the dialog active; script drives the dialog. What Fields held
+    // when the dialog opened is kept in FieldsWhenShown.
+    void Edit(std::function<void(TFieldsDlg &)> script)
+    {
+        ModalScripts modal;
+        modal.Expect("TFieldsDlg", [this, script](TForm &form) {
+            FieldsWhenShown = NamesOf(*Korvex.Fields());
+            auto *dialog = qobject_cast<TFieldsDlg *>(&form);
+            ASSERT_TRUE(dialog);
+            Activate(*dialog);
+            script(*dialog);
+        });
+        MakeEditor().Edit();
+    }
+    TKXFieldsProperty MakeEditor()
+    {
+        const QMetaObject *meta = Korvex.metaObject();
+        return TKXFieldsProperty(&Designer, {&Korvex},
+                                 meta->property(meta->indexOfProperty("Fields")));
+    }
+
+    korvex::test::SqliteAlias Shop{QStringLiteral("SHOP"), ShopTables};
+    QObject Form;
+    TKorvex Korvex;
+    TCountingDesigner Designer;
+    QStringList FieldsWhenShown;
+};
+
+} // namespace
+
+TEST_F(FieldsEditorWidgetTest, StaleFieldsGoBeforeTheDialogOpensAndStayGoneOnCancel)
+{
+    // GIVEN Fields A, X, B where X's column is no longer in its table
+    SetFields({Name, QStringLiteral("CUSTOMER.DB->GONE"), OrderNo});
+    Edit([](TFieldsDlg &d) {
+        EXPECT_EQ(d.windowTitle(), "Form1.Korvex1.Fields - Select Fields");
+        EXPECT_EQ(d.DstList->Texts(), QStringList({Name, OrderNo}));
+        EXPECT_EQ(NamesOf(d.WorkFields()), QStringList({Name, OrderNo}));
+        EXPECT_EQ(d.SrcList->Texts(),
+                  QStringList({Active, CustNo, QStringLiteral("ORDERS.DB->CUSTNO"),
+                               QStringLiteral("ORDERS.DB->SHIPPED")}));
+        QTest::mouseClick(d.CancelBtn, Qt::LeftButton);
+    });
+    // THEN the dialog opened on A, B and Cancel keeps them with their settings
+    EXPECT_EQ(FieldsWhenShown, QStringList({Name, OrderNo}));
+    EXPECT_EQ(NamesOf(*Korvex.Fields()), QStringList({Name, OrderNo}));
+    EXPECT_EQ(LabelsOf(*Korvex.Fields()),
+              QStringList({"Label of " + Name, "Label of " + OrderNo}));
+    EXPECT_EQ(Designer.Changes, 1);
+}
+
+TEST_F(FieldsEditorWidgetTest, AFieldStoredInOtherLetterCaseIsChosenAndKeepsItsSettings)
+{
+    SetFields({QStringLiteral("customer.db->name")});
+    Edit([](TFieldsDlg &d) {
+        EXPECT_EQ(d.DstList->Texts(), QStringList({Name}));
+        EXPECT_EQ(RowOf(d.SrcList, Name), -1);
+        ClickItem(d.DstList, 0);
+        EXPECT_EQ(d.DispLabelEdt->text(), "Label of customer.db->name");
+        TypeInto(d.DispLabelEdt, QStringLiteral("Name"));
+        QTest::mouseClick(d.OKBtn, Qt::LeftButton);
+    });
+    EXPECT_EQ(NamesOf(*Korvex.Fields()), QStringList({"customer.db->name"}));
+    EXPECT_EQ(LabelsOf(*Korvex.Fields()), QStringList({"Name"}));
+}
+
+TEST_F(FieldsEditorWidgetTest, WithFieldsEmptyItOpensWithOnlyIncludeEnabledAndThePanelHidden)
+{
+    Edit([](TFieldsDlg &d) {
+        EXPECT_TRUE(d.IncludeBtn->isEnabled());
+        EXPECT_TRUE(d.IncAllBtn->isEnabled());
+        EXPECT_FALSE(d.ExcludeBtn->isEnabled());
+        EXPECT_FALSE(d.ExAllBtn->isEnabled());
+        EXPECT_FALSE(d.UpBtn->isEnabled());
+        EXPECT_FALSE(d.DownBtn->isEnabled());
+        EXPECT_FALSE(d.PropPnl->isVisible());
+        EXPECT_EQ(d.height(), TFieldsDlg::CollapsedHeight);
+    });
+    EXPECT_EQ(Designer.Changes, 0);
+}
+
+TEST_F(FieldsEditorWidgetTest, ANewFieldGetsTheDefaultsOfItsType)
+{
+    struct Case
+    {
+        QString field;
+        QString dataType;
+        bool enumerated;
+        QStringList values;
+        int maxLength;
+    };
+    const Case cases[] = {
+        {Active, "ftBoolean", true, {"False", "True"}, 0},
+        {Name, "ftString", false, {}, 30},
+        {CustNo, "ftInteger", false, {}, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.field.toStdString());
+        Korvex.SetFields(TKXFields());
+        Edit([&c](TFieldsDlg &d) {
+            // WHEN the field is included and then clicked in the chosen list
+            ClickItem(d.SrcList, RowOf(d.SrcList, c.field));
+            QTest::mouseClick(d.IncludeBtn, Qt::LeftButton);
+            EXPECT_FALSE(d.PropPnl->isVisible()) << "Include leaves the panel alone";
+            ClickItem(d.DstList, 0);
+            // THEN the panel shows the defaults
+            EXPECT_TRUE(d.PropPnl->isVisible());
+            EXPECT_EQ(d.DispLabelEdt->text(), c.field);
+            EXPECT_EQ(d.EditMaskEdt->text(), "");
+            EXPECT_EQ(d.DataTypeEdt->text(), c.dataType);
+            EXPECT_EQ(d.EnumChk->isChecked(), c.enumerated);
+            EXPECT_EQ(d.EnumMmo->isVisible(), c.enumerated);
+            EXPECT_EQ(d.EnumMmo->toPlainText(), c.values.join(u'\n'));
+            EXPECT_EQ(d.MaxLengthEdt->text(), QString::number(c.maxLength));
+            QTest::mouseClick(d.OKBtn, Qt::LeftButton);
+        });
+        ASSERT_EQ(Korvex.Fields()->Count(), 1);
+        const TKXField &field = *Korvex.Fields()->Items(0);
+        EXPECT_EQ(field.Name(), c.field);
+        EXPECT_EQ(field.DisplayLabel(), c.field);
+        EXPECT_EQ(field.Enumerated(), c.enumerated);
+        EXPECT_EQ(field.Values(), c.values);
+        EXPECT_EQ(field.MaxLength(), c.maxLength);
+    }
+}
+
+TEST_F(FieldsEditorWidgetTest, ThePanelFollowsTheNumberOfChosenFieldsSelected)
+{
+    SetFields({CustNo, Name, OrderNo});
+    Edit([](TFieldsDlg &d) {
+        const int screenHeight = d.screen()->geometry().height();
+        const auto centred = [&] {
+            return d.frameGeometry().top() == (screenHeight - d.frameGeometry().height()) / 2;
+        };
+        EXPECT_EQ(PanelOf(d).shown, false);
+        EXPECT_EQ(PanelOf(d).height, TFieldsDlg::CollapsedHeight);
+        EXPECT_EQ(PanelOf(d).buttonTop, 181);
+        EXPECT_TRUE(centred());
+
+        // one: every box, filled from the field
+        ClickItem(d.DstList, 1);
+        EXPECT_EQ(PanelOf(d).shown, true);
+        EXPECT_EQ(PanelOf(d).height, TFieldsDlg::ExpandedHeight);
+        EXPECT_EQ(PanelOf(d).buttonTop, 337);
+        EXPECT_TRUE(centred());
+        EXPECT_EQ(d.DispLabelEdt->text(), "Label of " + Name);
+        EXPECT_EQ(d.DataTypeEdt->text(), "ftString");
+        EXPECT_TRUE(d.DispLabelEdt->isEnabled());
+
+        // two: the edit mask only
+        ClickItem(d.DstList, 2, Qt::ControlModifier);
+        EXPECT_EQ(PanelOf(d).shown, true);
+        for (QWidget *off : QList<QWidget *>{d.DispLabelLbl, d.DispLabelEdt, d.EnumChk, d.EnumMmo,
+                                             d.MaxLengthLbl, d.MaxLengthEdt, d.DataTypeLbl,
+                                             d.DataTypeEdt}) {
+            SCOPED_TRACE(off->objectName().toStdString());
+            EXPECT_FALSE(off->isEnabled());
+        }
+        EXPECT_TRUE(d.EditMaskEdt->isEnabled());
+        EXPECT_TRUE(d.EditMaskSpd->isEnabled());
+        EXPECT_EQ(d.DispLabelEdt->text(), "");
+        EXPECT_EQ(d.MaxLengthEdt->text(), "");
+        EXPECT_FALSE(d.EnumChk->isChecked());
+
+        // none: hidden again
+        ClickItem(d.DstList, 1, Qt::ControlModifier);
+        ClickItem(d.DstList, 2, Qt::ControlModifier);
+        EXPECT_EQ(d.DstList->SelCount(), 0);
+        EXPECT_EQ(PanelOf(d).shown, false);
+        EXPECT_EQ(PanelOf(d).height, TFieldsDlg::CollapsedHeight);
+        EXPECT_TRUE(centred());
+    });
+}
+
+TEST_F(FieldsEditorWidgetTest, AMaskTypedForTwoSelectedFieldsGoesToBothAndNothingElse)
+{
+    SetFields({CustNo, Name, OrderNo});
+    Edit([](TFieldsDlg &d) {
+        ClickItem(d.DstList, 0);
+        ClickItem(d.DstList, 2, Qt::ControlModifier);
+        TypeInto(d.EditMaskEdt, QStringLiteral("!99999;0;_"));
+        // a click elsewhere takes the focus from the box
+        ClickItem(d.SrcList, 0);
+        QTest::mouseClick(d.OKBtn, Qt::LeftButton);
+    });
+    const TKXFields &fields = *Korvex.Fields();
+    ASSERT_EQ(fields.Count(), 3);
+    EXPECT_EQ(fields.Items(0)->EditMask(), "!99999;0;_");
+    EXPECT_EQ(fields.Items(1)->EditMask(), "");
+    EXPECT_EQ(fields.Items(2)->EditMask(), "!99999;0;_");
+    EXPECT_EQ(LabelsOf(fields),
+              QStringList({"Label of " + CustNo, "Label of " + Name, "Label of " + OrderNo}));
+}
+
+TEST_F(FieldsEditorWidgetTest, EachBoxWritesBackWhenItLosesTheFocus)
+{
+    SetFields({Name});
+    Edit([](TFieldsDlg &d) {
+        ClickItem(d.DstList, 0);
+        TypeInto(d.DispLabelEdt, QStringLiteral("Customer"));
+        TypeInto(d.MaxLengthEdt, QStringLiteral("12"));
+        QTest::mouseClick(d.EnumChk, Qt::LeftButton);
+        EXPECT_TRUE(d.EnumMmo->isVisible());
+        TypeInto(d.EnumMmo, QStringLiteral("Smith\nJones"));
+        TypeInto(d.EditMaskEdt, QStringLiteral(">LLL"));
+        // OK takes the focus first, so the last box writes back before the dialog closes
+        QTest::mouseClick(d.OKBtn, Qt::LeftButton);
+        EXPECT_FALSE(d.isVisible());
+    });
+    const TKXField &field = *Korvex.Fields()->Items(0);
+    EXPECT_EQ(field.DisplayLabel(), "Customer");
+    EXPECT_EQ(field.MaxLength(), 12);
+    EXPECT_TRUE(field.Enumerated());
+    EXPECT_EQ(field.Values(), QStringList({"Smith", "Jones"}));
+    EXPECT_EQ(field.EditMask(), ">LLL");
+    EXPECT_EQ(Designer.Changes, 1);
+}
+
+TEST_F(FieldsEditorWidgetTest, EscapeRestoresTheBoxAndNeitherEscapeNorEnterClosesTheDialog)
+{
+    TKXFields fields;
+    TKXField *stored = fields.Add();
+    stored->SetName(Name);
+    stored->SetDisplayLabel(QStringLiteral("Name"));
+    stored->SetEditMask(QStringLiteral(">L"));
+    stored->SetMaxLength(20);
+    stored->SetEnumerated(true);
+    stored->SetValues({QStringLiteral("A"), QStringLiteral("B")});
+    Korvex.SetFields(fields);
+
+    struct Case
+    {
+        const char *box;
+        QString stored;
+    };
+    const Case cases[] = {
+        {"DispLabelEdt", "Name"}, {"EditMaskEdt", ">L"}, {"MaxLengthEdt", "20"},
+        {"EnumMmo", "A\nB"},
+    };
+    Edit([&cases](TFieldsDlg &d) {
+        ClickItem(d.DstList, 0);
+        for (const Case &c : cases) {
+            SCOPED_TRACE(c.box);
+            QWidget *box = d.findChild<QWidget *>(QString::fromLatin1(c.box));
+            ASSERT_TRUE(box);
+            TypeInto(box, QStringLiteral("99"));
+            QTest::keyClick(box, Qt::Key_Escape);
+            EXPECT_TRUE(d.isVisible()) << "Escape closed the dialog";
+            const auto *edit = qobject_cast<QLineEdit *>(box);
+            EXPECT_EQ(edit ? edit->text() : static_cast<QPlainTextEdit *>(box)->toPlainText(),
+                      c.stored);
+            if (edit) {
+                QTest::keyClick(box, Qt::Key_Return);
+                EXPECT_TRUE(d.isVisible()) << "Enter closed the dialog";
+            }
+        }
+        // Escape in the data type box restores the edit mask
+        d.EditMaskEdt->setText(QStringLiteral("changed"));
+        QTest::mouseClick(d.DataTypeEdt, Qt::LeftButton);
+        QTest::keyClick(d.DataTypeEdt, Qt::Key_Escape);
+        EXPECT_EQ(d.EditMaskEdt->text(), ">L");
+        // the data type box does not hold the dialog open
+        EXPECT_FALSE(d.isVisible());
+    });
+    const TKXField &field = *Korvex.Fields()->Items(0);
+    EXPECT_EQ(field.DisplayLabel(), "Name");
+    EXPECT_EQ(field.EditMask(), ">L");
+    EXPECT_EQ(field.MaxLength(), 20);
+    EXPECT_EQ(field.Values(), QStringList({"A", "B"}));
+    EXPECT_EQ(Designer.Changes, 0);
+}
+
+TEST_F(FieldsEditorWidgetTest, UpAndDownMoveTheFieldsWithTheirItems)
+{
+    SetFields({CustNo, Name, OrderNo});
+    Edit([](TFieldsDlg &d) {
+        // Up on the second of three
+        ClickItem(d.DstList, 1);
+        QTest::mouseClick(d.UpBtn, Qt::LeftButton);
+        EXPECT_EQ(d.DstList->Texts(), QStringList({Name, CustNo, OrderNo}));
+        EXPECT_EQ(NamesOf(d.WorkFields()), d.DstList->Texts());
+        EXPECT_EQ(d.DstList->ItemIndex(), 0);
+        // Down twice with the first
+        QTest::mouseClick(d.DownBtn, Qt::LeftButton);
+        QTest::mouseClick(d.DownBtn, Qt::LeftButton);
+        EXPECT_EQ(d.DstList->Texts(), QStringList({CustNo, OrderNo, Name}));
+        EXPECT_EQ(NamesOf(d.WorkFields()), d.DstList->Texts());
+        EXPECT_FALSE(d.DownBtn->isEnabled());
+        // the panel still shows the moved field
+        EXPECT_EQ(d.DispLabelEdt->text(), "Label of " + Name);
+        QTest::mouseClick(d.OKBtn, Qt::LeftButton);
+    });
+    EXPECT_EQ(NamesOf(*Korvex.Fields()), QStringList({CustNo, OrderNo, Name}));
+    EXPECT_EQ(LabelsOf(*Korvex.Fields()),
+              QStringList({"Label of " + CustNo, "Label of " + OrderNo, "Label of " + Name}));
+}
+
+TEST_F(FieldsEditorWidgetTest, IncludeAndExcludeKeepTheWorkingFieldsInStep)
+{
+    SetFields({CustNo, Name, OrderNo});
+    Edit([](TFieldsDlg &d) {
+        ClickItem(d.DstList, 0);
+        ClickItem(d.DstList, 2, Qt::ControlModifier);
+        QTest::mouseClick(d.ExcludeBtn, Qt::LeftButton);
+        EXPECT_EQ(d.DstList->Texts(), QStringList({Name}));
+        EXPECT_EQ(NamesOf(d.WorkFields()), QStringList({Name}));
+        // Exclude refreshes the panel for the new selection
+        EXPECT_TRUE(d.PropPnl->isVisible());
+        EXPECT_EQ(d.DispLabelEdt->text(), "Label of " + Name);
+        ClickItem(d.SrcList, RowOf(d.SrcList, Active));
+        QTest::mouseClick(d.IncludeBtn, Qt::LeftButton);
+        EXPECT_EQ(NamesOf(d.WorkFields()), QStringList({Name, Active}));
+        EXPECT_EQ(d.WorkFields().Items(0)->DisplayLabel(), "Label of " + Name);
+        QTest::mouseClick(d.IncAllBtn, Qt::LeftButton);
+        EXPECT_EQ(NamesOf(d.WorkFields()), d.DstList->Texts());
+        QTest::mouseClick(d.OKBtn, Qt::LeftButton);
+    });
+    EXPECT_EQ(Korvex.Fields()->Count(), 6);
+    EXPECT_EQ(Korvex.Fields()->Items(0)->DisplayLabel(), "Label of " + Name);
+}
+
+TEST_F(FieldsEditorWidgetTest, ExcludeAllEmptiesEverythingAndOkLeavesNoField)
+{
+    SetFields({CustNo, Name});
+    Edit([](TFieldsDlg &d) {
+        ClickItem(d.DstList, 0);
+        EXPECT_TRUE(d.PropPnl->isVisible());
+        QTest::mouseClick(d.ExAllBtn, Qt::LeftButton);
+        EXPECT_TRUE(d.DstList->Texts().isEmpty());
+        EXPECT_EQ(d.WorkFields().Count(), 0);
+        EXPECT_FALSE(d.PropPnl->isVisible());
+        EXPECT_EQ(d.height(), TFieldsDlg::CollapsedHeight);
+        QTest::mouseClick(d.OKBtn, Qt::LeftButton);
+    });
+    EXPECT_EQ(Korvex.Fields()->Count(), 0);
+    EXPECT_EQ(Designer.Changes, 1);
+}
+
+TEST_F(FieldsEditorWidgetTest, AMaxLengthThatIsNoNumberIsShownAndTheOldOneKept)
+{
+    SetFields({Name});
+    Korvex.Fields()->Items(0)->SetMaxLength(30);
+    MessageCapture messages;
+    Edit([&messages](TFieldsDlg &d) {
+        ClickItem(d.DstList, 0);
+        TypeInto(d.MaxLengthEdt, QStringLiteral("3O"));
+        // OK takes the focus: the error is shown and the box keeps the focus, so the dialog
+        // stays open
+        QTest::mouseClick(d.OKBtn, Qt::LeftButton);
+        EXPECT_EQ(messages.Messages, QStringList({"'3O' is not a valid integer value"}));
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(d.MaxLengthEdt->text(), "30");
+        EXPECT_EQ(d.WorkFields().Items(0)->MaxLength(), 30);
+        EXPECT_TRUE(d.MaxLengthEdt->hasFocus());
+        QTest::mouseClick(d.OKBtn, Qt::LeftButton);
+        EXPECT_FALSE(d.isVisible());
+    });
+    EXPECT_EQ(Korvex.Fields()->Items(0)->MaxLength(), 30);
+}
+
+TEST_F(FieldsEditorWidgetTest, APendingEditGoesToTheFieldItWasMadeForOrNowhere)
+{
+    SetFields({CustNo, Name, OrderNo});
+    Edit([](TFieldsDlg &d) {
+        // typed for the second field, which Up then moves to the top (the box keeps the focus)
+        ClickItem(d.DstList, 1);
+        TypeInto(d.DispLabelEdt, QStringLiteral("Moved up"));
+        QTest::mouseClick(d.UpBtn, Qt::LeftButton);
+        EXPECT_TRUE(d.DispLabelEdt->hasFocus());
+        // typed for the third field, which Exclude takes out of the chosen ones
+        ClickItem(d.DstList, 2);
+        TypeInto(d.DispLabelEdt, QStringLiteral("Excluded"));
+        QTest::mouseClick(d.ExcludeBtn, Qt::LeftButton);
+        // the panel now shows the field that took the selection, with its own label
+        EXPECT_EQ(d.DispLabelEdt->text(), "Label of " + CustNo);
+        QTest::mouseClick(d.OKBtn, Qt::LeftButton);
+    });
+    EXPECT_EQ(NamesOf(*Korvex.Fields()), QStringList({Name, CustNo}));
+    EXPECT_EQ(LabelsOf(*Korvex.Fields()), QStringList({"Moved up", "Label of " + CustNo}));
+}
+
+TEST_F(FieldsEditorWidgetTest, TheMaskButtonEditsTheMaskOfTheSelectedFields)
+{
+    SetFields({CustNo, Name});
+    ModalScripts modal;
+    modal.Expect("TFieldsDlg", [&modal](TForm &form) {
+        auto &d = static_cast<TFieldsDlg &>(form);
+        Activate(d);
+        ClickItem(d.DstList, 0);
+        ClickItem(d.DstList, 1, Qt::ControlModifier);
+        d.EditMaskEdt->setText(QStringLiteral("000"));
+        modal.Expect("TEditMaskDlg", [](TForm &editor) {
+            auto *mask = editor.findChild<QLineEdit *>(QStringLiteral("InputMask"));
+            EXPECT_EQ(mask->text(), "000");
+            mask->setText(QStringLiteral("!000;0;_"));
+            QTest::mouseClick(editor.findChild<QPushButton *>(QStringLiteral("OKButton")),
+                              Qt::LeftButton);
+        });
+        QTest::mouseClick(d.EditMaskSpd, Qt::LeftButton);
+        EXPECT_EQ(d.EditMaskEdt->text(), "!000;0;_");
+        EXPECT_EQ(d.WorkFields().Items(0)->EditMask(), "!000;0;_");
+        EXPECT_EQ(d.WorkFields().Items(1)->EditMask(), "!000;0;_");
+        // Cancel in the mask editor changes nothing
+        modal.Expect("TEditMaskDlg", [](TForm &editor) {
+            editor.findChild<QLineEdit *>(QStringLiteral("InputMask"))->setText(QStringLiteral("x"));
+            QTest::mouseClick(editor.findChild<QPushButton *>(QStringLiteral("CancelButton")),
+                              Qt::LeftButton);
+        });
+        QTest::mouseClick(d.EditMaskSpd, Qt::LeftButton);
+        EXPECT_EQ(d.EditMaskEdt->text(), "!000;0;_");
+        QTest::mouseClick(d.OKBtn, Qt::LeftButton);
+    });
+    MakeEditor().Edit();
+    EXPECT_EQ(Korvex.Fields()->Items(0)->EditMask(), "!000;0;_");
+    EXPECT_EQ(Korvex.Fields()->Items(1)->EditMask(), "!000;0;_");
+}
+
+TEST_F(FieldsEditorWidgetTest, NoFieldInAnyTableIsRefusedAndNothingChanges)
+{
+    Korvex.SetTables({});
+    ModalScripts modal; // no dialog may open
+    try {
+        MakeEditor().Edit();
+        ADD_FAILURE() << "no exception";
+    } catch (const EFieldsNotFound &e) {
+        EXPECT_EQ(e.Message(), "No fields found");
+    }
+    EXPECT_EQ(Designer.Changes, 0);
+}
+
+TEST_F(FieldsEditorWidgetTest, ATableThatCannotBeOpenedLeavesFieldsAsTheyWere)
+{
+    Korvex.SetTables({QStringLiteral("CUSTOMER.DB"), QStringLiteral("GONE.DB")});
+    SetFields({Name, QStringLiteral("GONE.DB->X")});
+    ModalScripts modal; // no dialog may open
+    EXPECT_THROW(MakeEditor().Edit(), EDatabaseError);
+    EXPECT_EQ(NamesOf(*Korvex.Fields()), QStringList({Name, "GONE.DB->X"}));
+    EXPECT_EQ(Designer.Changes, 0);
+}
+
+TEST_F(FieldsEditorWidgetTest, TheValueReadsTKXFields)
+{
+    EXPECT_EQ(MakeEditor().GetValue(), "(TKXFields)");
+}
+
+namespace {
+
+class PostgresFieldsEditorWidgetTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        Why = korvex::test::PgServer::Unavailable();
+        if (!Why.isEmpty())
+            return;
+        Server = std::make_unique<korvex::test::PgServer>();
+        if (!Server->Running())
+            return;
+        SetupError = Server->Execute(QStringLiteral("postgres"), QStringLiteral("CREATE DATABASE shop"));
+        if (SetupError.isEmpty())
+            SetupError = Server->Execute(
+                QStringLiteral("shop"),
+                QStringLiteral("CREATE TABLE customer (custno int4, name varchar(20), vip bool);"
+                               "CREATE TABLE orders (orderno int4, shipped date);"));
+    }
+    static void TearDownTestSuite() { Server.reset(); }
+
+    void SetUp() override
+    {
+        if (!Why.isEmpty())
+            GTEST_SKIP() << "No PostgreSQL server for this test: " << Why.toStdString();
+        ASSERT_TRUE(Server->Running()) << Server->Error().toStdString();
+        ASSERT_TRUE(SetupError.isEmpty()) << SetupError.toStdString();
+        Session().AddAlias(Server->Alias(QStringLiteral("PGSHOP"), QStringLiteral("shop")));
+    }
+    void TearDown() override { Session().RemoveAlias(QStringLiteral("PGSHOP")); }
+
+    static inline QString Why;
+    static inline QString SetupError;
+    static inline std::unique_ptr<korvex::test::PgServer> Server;
+};
+
+} // namespace
+
+TEST_F(PostgresFieldsEditorWidgetTest, OffersTheServersColumnsWithTheirDefaultsAndPrunesStaleOnes)
+{
+    QObject form;
+    form.setObjectName(QStringLiteral("Form1"));
+    TKorvex korvex(&form);
+    korvex.setObjectName(QStringLiteral("Korvex1"));
+    korvex.SetDatabaseName(QStringLiteral("PGSHOP"));
+    korvex.SetTables({QStringLiteral("customer"), QStringLiteral("orders")});
+    TKXFields fields;
+    fields.Add()->SetName(QStringLiteral("orders->shipped"));
+    fields.Add()->SetName(QStringLiteral("orders->gone"));
+    korvex.SetFields(fields);
+    TCountingDesigner designer;
+    {
+        ModalScripts modal;
+        modal.Expect("TFieldsDlg", [](TForm &form) {
+            auto &d = static_cast<TFieldsDlg &>(form);
+            Activate(d);
+            EXPECT_EQ(d.DstList->Texts(), QStringList({"orders->shipped"}));
+            EXPECT_EQ(d.SrcList->Texts(),
+                      QStringList({"customer->custno", "customer->name", "customer->vip",
+                                   "orders->orderno"}));
+            ClickItem(d.SrcList, 1);
+            ClickItem(d.SrcList, 2, Qt::ControlModifier);
+            QTest::mouseClick(d.IncludeBtn, Qt::LeftButton);
+            ClickItem(d.DstList, 1);
+            EXPECT_EQ(d.DataTypeEdt->text(), "ftString");
+            ClickItem(d.DstList, 2);
+            EXPECT_EQ(d.DataTypeEdt->text(), "ftBoolean");
+            QTest::mouseClick(d.OKBtn, Qt::LeftButton);
+        });
+        const QMetaObject *meta = korvex.metaObject();
+        TKXFieldsProperty editor(&designer, {&korvex},
+                                 meta->property(meta->indexOfProperty("Fields")));
+        editor.Edit();
+    }
+    const TKXFields &result = *korvex.Fields();
+    ASSERT_EQ(NamesOf(result),
+              QStringList({"orders->shipped", "customer->name", "customer->vip"}));
+    EXPECT_EQ(result.Items(1)->MaxLength(), 20);
+    EXPECT_FALSE(result.Items(1)->Enumerated());
+    EXPECT_TRUE(result.Items(2)->Enumerated());
+    EXPECT_EQ(result.Items(2)->Values(), QStringList({"False", "True"}));
+    EXPECT_EQ(designer.Changes, 2);
+}
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
