@@ -91,7 +91,7 @@ TEST(ListBoxWidgetTest, ClickTellsOnlyOfTheUsersChanges)
 
     list.SetItemIndex(1);
     list.SetSelected(2, true);
-    list.takeItem(0);
+    delete list.takeItem(0);
     EXPECT_EQ(clicks.count(), 0);
 
     ClickRow(list, 0);
