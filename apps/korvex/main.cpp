@@ -142,28 +142,30 @@ void RunList(const Invocation &call)
     PrintLines(target.Korvex->GetReportNames());
 }
 
+// Prints the statement of one report file; only the form asked for is made.
+void PrintReport(TKorvex &korvex, const QString &reportFile, bool withParams)
+{
+    QStringList sql;
+    if (withParams) {
+        QVariantList params;
+        korvex.GetReport(reportFile, sql, params);
+        PrintParameterized(sql, params);
+    } else {
+        korvex.GetReport(reportFile, sql);
+        PrintLines(sql);
+    }
+}
+
 void RunSql(const Invocation &call)
 {
     Target target = Open(call);
-    target.Korvex->SetActiveReport(call.Arguments.first());
-    if (call.Params)
-        PrintParameterized(target.Korvex->ParameterizedSQL(), target.Korvex->SQLParameters());
-    else
-        PrintLines(target.Korvex->SQL());
+    PrintReport(*target.Korvex, target.Korvex->FindReportFile(call.Arguments.first()), call.Params);
 }
 
 void RunConvert(const Invocation &call)
 {
     Target target = Open(call);
-    QStringList sql;
-    if (call.Params) {
-        QVariantList params;
-        target.Korvex->GetReport(call.Arguments.first(), sql, params);
-        PrintParameterized(sql, params);
-    } else {
-        target.Korvex->GetReport(call.Arguments.first(), sql);
-        PrintLines(sql);
-    }
+    PrintReport(*target.Korvex, call.Arguments.first(), call.Params);
 }
 
 struct Command

@@ -152,6 +152,9 @@ public:
     const QString &ActiveReport() const { return FActiveReport; }
     // Makes the named saved report (or "[NEW REPORT]", any case) active and keeps its SQL.
     void SetActiveReport(const QString &value);
+    // The file of the saved report called name (any letter case; the first of equal names),
+    // or of the unsaved report for "[NEW REPORT]"; EReportNotFound when there is none.
+    QString FindReportFile(const QString &name);
     // The names of the saved reports in number order. The list is refilled on every call.
     const QStringList &GetReportNames();
     // Converts the report file (relative to the report directory) into sql.

@@ -66,6 +66,19 @@ const QStringList &TKorvex::GetReportNames()
     return FReportNames;
 }
 
+QString TKorvex::FindReportFile(const QString &name)
+{
+    const qsizetype index = platform::IndexOfText(GetReportNames(), name);
+    if (index >= 0)
+        return ReportFileName(int(index) + 1);
+    if (platform::AnsiUpperCase(name) == kNewReport) {
+        SetFileDir(ResolvedFileDir());
+        if (platform::FileExists(FFileDir + NewReportFileName()))
+            return NewReportFileName();
+    }
+    throw EReportNotFound(FmtLoadStr(sReportNotFound, {name}));
+}
+
 void TKorvex::SetActiveReport(const QString &value)
 {
     if (value.isEmpty()) {
@@ -76,19 +89,7 @@ void TKorvex::SetActiveReport(const QString &value)
         return;
     }
 
-    QString reportFile;
-    const qsizetype index = platform::IndexOfText(GetReportNames(), value);
-    if (index >= 0) {
-        reportFile = ReportFileName(int(index) + 1);
-    } else if (platform::AnsiUpperCase(value) == kNewReport) {
-        SetFileDir(ResolvedFileDir());
-        if (!platform::FileExists(FFileDir + NewReportFileName()))
-            throw EReportNotFound(FmtLoadStr(sReportNotFound, {value}));
-        reportFile = NewReportFileName();
-    } else {
-        throw EReportNotFound(FmtLoadStr(sReportNotFound, {value}));
-    }
-
+    const QString reportFile = FindReportFile(value);
     QStringList sql;
     QStringList boundSql;
     QVariantList params;

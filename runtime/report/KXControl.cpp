@@ -2,6 +2,10 @@
 
 #include "rtl/Exception.h"
 
+#include <QtGlobal>
+
+#include <unordered_map>
+
 namespace korvex {
 
 namespace {
@@ -12,7 +16,20 @@ TKXControlViewFactory &ViewFactory()
     return factory;
 }
 
+// The views of the shown controls. Only the GUI thread shows rows; a control that was never
+// shown never looks here, so headless conversions on other threads do not either.
+std::unordered_map<const TKXControl *, std::unique_ptr<TKXControlView>> &Views()
+{
+    static std::unordered_map<const TKXControl *, std::unique_ptr<TKXControlView>> views;
+    return views;
+}
+
+constexpr int kMaxWidth = (1 << 13) - 1;
+constexpr int kMaxHeight = (1 << 12) - 1;
+
 } // namespace
+
+static_assert(sizeof(TKXControl) <= sizeof(QString) + 16, "a report holds many controls");
 
 void SetControlViewFactory(TKXControlViewFactory factory)
 {
@@ -23,29 +40,49 @@ TKXControlView::~TKXControlView() = default;
 
 TKXControl::TKXControl(Kind kind, QString caption)
     : FCaption(std::move(caption))
-    , FKind(kind)
+    , FWidth(0)
+    , FHeight(0)
+    , FKind(unsigned(kind))
+    , FVisible(true)
+    , FUpArrowCursor(false)
+    , FCaptionIsTag(false)
+    , FHasView(false)
 {
 }
 
-TKXControl::~TKXControl() = default;
+TKXControl::~TKXControl()
+{
+    if (FHasView)
+        Views().erase(this);
+}
 
 TKXControlView &TKXControl::View()
 {
-    if (!FView) {
-        TKXControlViewFactory factory = ViewFactory();
-        if (!factory) {
-            throw platform::EInvalidOperation(
-                QStringLiteral("Report rows can be shown only in a program linked with korvexrt"));
-        }
-        FView = factory(*this);
+    if (TKXControlView *view = ViewOrNull())
+        return *view;
+    TKXControlViewFactory factory = ViewFactory();
+    if (!factory) {
+        throw platform::EInvalidOperation(
+            QStringLiteral("Report rows can be shown only in a program linked with korvexrt"));
     }
-    return *FView;
+    std::unique_ptr<TKXControlView> &slot = Views()[this];
+    slot = factory(*this);
+    FHasView = true;
+    return *slot;
+}
+
+TKXControlView *TKXControl::ViewOrNull() const
+{
+    if (!FHasView)
+        return nullptr;
+    const auto it = Views().find(this);
+    return it == Views().end() ? nullptr : it->second.get();
 }
 
 void TKXControl::SyncView()
 {
-    if (FView)
-        FView->Sync(*this);
+    if (TKXControlView *view = ViewOrNull())
+        view->Sync(*this);
 }
 
 void TKXControl::MakeTagCaption() const
@@ -65,7 +102,7 @@ void TKXControl::SetTag(int tag)
 void TKXControl::SetTagAndCaption(int tag)
 {
     FTag = tag;
-    if (FView) {
+    if (FHasView) {
         SetCaption(QString::number(tag));
         return;
     }
@@ -85,40 +122,44 @@ void TKXControl::SetCaption(const QString &caption)
 void TKXControl::SetLeft(int left)
 {
     FLeft = left;
-    if (FView)
-        FView->Move(*this);
+    if (TKXControlView *view = ViewOrNull())
+        view->Move(*this);
 }
 
 void TKXControl::SetTop(int top)
 {
     FTop = top;
-    if (FView)
-        FView->Move(*this);
+    if (TKXControlView *view = ViewOrNull())
+        view->Move(*this);
 }
 
 int TKXControl::Width() const
 {
-    if (FKind == Kind::Label)
-        return FView ? FView->Width() : 0;
+    if (ControlKind() == Kind::Label) {
+        const TKXControlView *view = ViewOrNull();
+        return view ? view->Width() : 0;
+    }
     return FWidth;
 }
 
 int TKXControl::Height() const
 {
-    if (FKind == Kind::Label)
-        return FView ? FView->Height() : 0;
+    if (ControlKind() == Kind::Label) {
+        const TKXControlView *view = ViewOrNull();
+        return view ? view->Height() : 0;
+    }
     return FHeight;
 }
 
 void TKXControl::SetWidth(int width)
 {
-    FWidth = width;
+    FWidth = qBound(0, width, kMaxWidth);
     SyncView();
 }
 
 void TKXControl::SetHeight(int height)
 {
-    FHeight = height;
+    FHeight = qBound(0, height, kMaxHeight);
     SyncView();
 }
 
@@ -138,28 +179,35 @@ void TKXControl::SetUpArrowCursor(bool on)
 
 void TKXControl::SetFont(const QFont &font)
 {
-    View().SetFont(font);
-    FView->Sync(*this);
+    TKXControlView &view = View();
+    view.SetFont(font);
+    view.Sync(*this);
 }
 
 bool TKXControl::HasOwnFont() const
 {
-    return FView && FView->HasOwnFont();
+    const TKXControlView *view = ViewOrNull();
+    return view && view->HasOwnFont();
 }
 
 void TKXControl::SetParent(QWidget *parent, TKXClickTarget *target)
 {
     if (!parent) {
-        FView.reset();
+        if (FHasView) {
+            Views().erase(this);
+            FHasView = false;
+        }
         return;
     }
-    View().SetParent(parent, target);
-    FView->Sync(*this);
+    TKXControlView &view = View();
+    view.SetParent(parent, target);
+    view.Sync(*this);
 }
 
 QWidget *TKXControl::Widget() const
 {
-    return FView ? FView->Widget() : nullptr;
+    const TKXControlView *view = ViewOrNull();
+    return view ? view->Widget() : nullptr;
 }
 
 } // namespace korvex

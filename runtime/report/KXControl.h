@@ -40,7 +40,7 @@ public:
     TKXControl(const TKXControl &) = delete;
     TKXControl &operator=(const TKXControl &) = delete;
 
-    Kind ControlKind() const { return FKind; }
+    Kind ControlKind() const { return Kind(FKind); }
     const QString &Caption() const
     {
         if (FCaptionIsTag)
@@ -82,21 +82,26 @@ public:
 
 private:
     TKXControlView &View();
+    // The view of a shown control; nullptr for one never shown.
+    TKXControlView *ViewOrNull() const;
     void SyncView();
     void MakeTagCaption() const;
 
+    // 40 bytes: a report holds six of these per criterion, shown or not. The views of the
+    // few shown controls live in a table of their own.
     mutable QString FCaption;
-    std::unique_ptr<TKXControlView> FView;
     int FLeft = 0;
     int FTop = 0;
-    int FWidth = 0;
-    int FHeight = 0;
     int FTag = 0;
-    Kind FKind;
-    bool FVisible = true;
-    bool FUpArrowCursor = false;
+    // A button's size; a row button is 23 x 18 (the limits are 8191 x 4095).
+    int FWidth : 14;
+    int FHeight : 13;
+    unsigned FKind : 1;
+    unsigned FVisible : 1;
+    unsigned FUpArrowCursor : 1;
     // The caption is the tag in decimal, not made yet.
-    mutable bool FCaptionIsTag = false;
+    mutable unsigned FCaptionIsTag : 1;
+    unsigned FHasView : 1;
 };
 
 // The widget side of a shown control, supplied by the widget library.
