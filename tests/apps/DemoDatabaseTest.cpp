@@ -3,18 +3,16 @@
 #include "DemoDatabase.h"
 #include "SqlScript.h"
 
+#include "CoreApplication.h"
 #include "TestSupport.h"
 
 #include "rtl/Exception.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
-
-#include <memory>
 
 namespace {
 
@@ -26,26 +24,6 @@ using korvex::test::TempDir;
 using korvex::test::WriteBytes;
 
 const QString DemoScript = QStringLiteral(KORVEX_EXAMPLES "/demo/demo.sql");
-
-// The SQL driver wants an application object.
-class CoreApplicationEnvironment : public ::testing::Environment
-{
-public:
-    void SetUp() override
-    {
-        static int argc = 1;
-        static char arg0[] = "DemoDatabaseTest";
-        static char *argv[] = {arg0, nullptr};
-        FApp = std::make_unique<QCoreApplication>(argc, argv);
-    }
-    void TearDown() override { FApp.reset(); }
-
-private:
-    std::unique_ptr<QCoreApplication> FApp;
-};
-
-[[maybe_unused]] ::testing::Environment *const gCoreApplication =
-    ::testing::AddGlobalTestEnvironment(new CoreApplicationEnvironment);
 
 QStringList Entries(const QString &dir)
 {
