@@ -8,6 +8,7 @@
 #include "report/KXReport.h"
 #include "support/KXStrings.h"
 
+#include "CustomerOrders.h"
 #include "FileLimits.h"
 #include "TestSupport.h"
 
@@ -28,15 +29,8 @@ namespace {
 void Configure(TKorvex &k, const QString &dir)
 {
     k.SetName(QStringLiteral("Korvex1"));
-    k.SetTables({QStringLiteral("CUSTOMER.DB"), QStringLiteral("ORDERS.DB")});
-    for (const char *name : {"CUSTOMER.DB->NAME", "CUSTOMER.DB->CITY", "ORDERS.DB->AMOUNT"}) {
-        TKXField *f = k.Fields()->Add();
-        f->SetName(QString::fromLatin1(name));
-        f->SetDisplayLabel(QString::fromLatin1(name).section(QStringLiteral("->"), 1));
-    }
-    TKXReportType *overview = k.ReportTypes()->Add();
-    overview->SetName(QStringLiteral("Overview"));
-    overview->SetFields({QStringLiteral("CUSTOMER.DB->NAME"), QStringLiteral("CUSTOMER.DB->CITY")});
+    test::AddCustomerOrderFields(k);
+    test::AddOverviewType(k);
     k.SetFileDir(dir);
 }
 

@@ -3,6 +3,7 @@
 #include "core/Korvex.h"
 #include "report/CustomReportTypes.h"
 
+#include "CustomerOrders.h"
 #include "TestSupport.h"
 
 #include <QDir>
@@ -26,12 +27,7 @@ public:
     explicit Component(const QString &dir)
     {
         K.SetName(QStringLiteral("Korvex1"));
-        K.SetTables({QStringLiteral("CUSTOMER.DB"), QStringLiteral("ORDERS.DB")});
-        for (const char *name : {"CUSTOMER.DB->NAME", "CUSTOMER.DB->CITY", "ORDERS.DB->AMOUNT"}) {
-            TKXField *f = K.Fields()->Add();
-            f->SetName(QString::fromLatin1(name));
-            f->SetDisplayLabel(QString::fromLatin1(name).section(QStringLiteral("->"), 1));
-        }
+        test::AddCustomerOrderFields(K);
         K.SetFileDir(dir);
     }
 
