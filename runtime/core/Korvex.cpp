@@ -1,6 +1,6 @@
 #include "core/Korvex.h"
 
-#include "core/ReportTypePruning.h"
+#include "core/ReportTypePruning_p.h"
 
 #include "form/FormFile.h"
 #include "rtl/FileUtils.h"
