@@ -208,8 +208,10 @@ void TKorvex::SetOnPreview(TPreviewEvent handler, const QString &name)
 
 void TKorvex::CheckTables()
 {
-    static const std::array<QString, 4> kExtensions = {
-        QStringLiteral(".DB"), QStringLiteral(".DBF"), QStringLiteral(".TXT"), QStringLiteral(".FOX")};
+    static const std::array<QString, 4> kExtensions = {QStringLiteral(".DB"),
+                                                       QStringLiteral(".DBF"),
+                                                       QStringLiteral(".TXT"),
+                                                       QStringLiteral(".FOX")};
     const qsizetype before = FTables.size();
     for (qsizetype i = FTables.size() - 1; i >= 0; --i) {
         const QString ext = platform::ExtractFileExt(FTables.at(i));
