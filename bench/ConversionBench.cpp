@@ -2,6 +2,7 @@
 // types, loading the file and converting it to SQL, for reports of growing size.
 
 #include "common/HeapCounter.h"
+#include "common/PerLine.h"
 #include "common/ReportFixture.h"
 
 #include <QStringList>
@@ -13,13 +14,6 @@ using namespace korvex;
 using namespace korvex::bench;
 
 namespace {
-
-void PerLine(benchmark::State &state, int lineCount)
-{
-    state.SetComplexityN(lineCount);
-    state.counters["time/line"] = benchmark::Counter(
-        lineCount, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-}
 
 void BM_SetActiveReport(benchmark::State &state)
 {

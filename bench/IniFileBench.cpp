@@ -13,9 +13,14 @@ namespace {
 
 QString WriteReport(const QTemporaryDir &dir, int keys)
 {
-    QByteArray bytes = "[MISC]\r\nInfo=This file is made by TKorvex v1.5. Do not EDIT!!\r\n[WHERE]\r\n";
+    QByteArray bytes =
+        "[MISC]\r\nInfo=This file is made by TKorvex v1.5. Do not EDIT!!\r\n[WHERE]\r\n";
     for (int i = 0; i < keys; ++i)
-        bytes += QByteArray::number(i) + "=#0:1\xA4" "0;#1:Smith\xA4" "1;#2:CUSTOMER.DB->NAME\xA4" "2;\r\n";
+        bytes += QByteArray::number(i)
+                 + "=#0:1\xA4"
+                   "0;#1:Smith\xA4"
+                   "1;#2:CUSTOMER.DB->NAME\xA4"
+                   "2;\r\n";
     const QString path = dir.filePath(QStringLiteral("Korvex1.KXR"));
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
@@ -35,7 +40,8 @@ void BM_OpenAndReadEveryKey(benchmark::State &state)
     for (auto _ : state) {
         const TIniFile ini(path);
         for (int i = 0;; ++i) {
-            const QString value = ini.ReadString(QStringLiteral("where"), QString::number(i), QStringLiteral("END"));
+            const QString value =
+                ini.ReadString(QStringLiteral("where"), QString::number(i), QStringLiteral("END"));
             if (value == QLatin1String("END"))
                 break;
             benchmark::DoNotOptimize(value);
@@ -55,7 +61,8 @@ void BM_WriteEveryKeyAndSave(benchmark::State &state)
         TIniFile ini(path);
         ini.EraseSection(QStringLiteral("WHERE"));
         for (int i = 0; i < keys; ++i)
-            ini.WriteString(QStringLiteral("WHERE"), QString::number(i), QStringLiteral("#0:1\u00A40;#1:Smith\u00A41;"));
+            ini.WriteString(QStringLiteral("WHERE"), QString::number(i),
+                            QStringLiteral("#0:1\u00A40;#1:Smith\u00A41;"));
         ini.UpdateFile();
     }
     state.SetComplexityN(keys);

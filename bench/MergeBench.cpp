@@ -28,7 +28,8 @@ void BM_MergeReportTypes(benchmark::State &state)
 
     QByteArray bytes = "[MISC]\r\n";
     for (int n = 0; n < count; ++n) {
-        bytes += "[ReportType " + QByteArray::number(n) + "]\r\nName=T" + QByteArray::number(n) + "\r\n";
+        bytes +=
+            "[ReportType " + QByteArray::number(n) + "]\r\nName=T" + QByteArray::number(n) + "\r\n";
         bytes += n % 10 == 0 ? "0=ORDERS.DB->AMOUNT\r\n" : "0=GONE.DB->X\r\n";
     }
     QFile file(korvex.FileDir() + QStringLiteral("Korvex1.RTY"));
@@ -48,4 +49,8 @@ void BM_MergeReportTypes(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_MergeReportTypes)->RangeMultiplier(4)->Range(1000, 64000)->Complexity()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MergeReportTypes)
+    ->RangeMultiplier(4)
+    ->Range(1000, 64000)
+    ->Complexity()
+    ->Unit(benchmark::kMillisecond);

@@ -2,6 +2,7 @@
 // generating the SQL of loaded lines.
 
 #include "common/HeapCounter.h"
+#include "common/PerLine.h"
 #include "common/ReportFixture.h"
 
 #include "report/KXReport.h"
@@ -20,13 +21,6 @@ using namespace korvex::bench;
 namespace {
 
 const QString kFile = QStringLiteral("Korvex11.KXR");
-
-void PerLine(benchmark::State &state, int lineCount)
-{
-    state.SetComplexityN(lineCount);
-    state.counters["time/line"] = benchmark::Counter(
-        lineCount, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-}
 
 void BM_LoadFromFile(benchmark::State &state)
 {

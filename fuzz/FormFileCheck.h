@@ -23,14 +23,16 @@ inline Verdict CheckFormFile(const QByteArray &input)
     QByteArray rewritten;
     try {
         written = platform::TFormFile::Write(*form);
-        const std::unique_ptr<QObject> again = platform::TFormFile::Read(written, QStringLiteral("written.json"));
+        const std::unique_ptr<QObject> again =
+            platform::TFormFile::Read(written, QStringLiteral("written.json"));
         rewritten = platform::TFormFile::Write(*again);
     } catch (const std::exception &e) {
         return std::string("a form that reads does not write and read again: ") + e.what()
             + "\nwritten:\n" + written.toStdString();
     }
     if (written != rewritten)
-        return "written twice, the bytes differ:\n" + written.toStdString() + "\n---\n" + rewritten.toStdString();
+        return "written twice, the bytes differ:\n" + written.toStdString() + "\n---\n"
+               + rewritten.toStdString();
     return std::nullopt;
 }
 

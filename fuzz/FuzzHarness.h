@@ -39,7 +39,8 @@ inline QByteArray Bytes(const uint8_t *data, size_t size)
 inline bool WriteFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+           && file.write(bytes) == bytes.size();
 }
 
 // A TKorvex named Korvex1 over CUSTOMER.DB and ORDERS.DB, with a report type and a join,

@@ -107,20 +107,21 @@ inline Verdict CheckIniFile(Harness &h, const QByteArray &input)
         for (const Written &w : std::as_const(written)) {
             const QString read = ini.ReadString(w.Section, w.Key, QStringLiteral("<missing>"));
             if (read != w.Value)
-                return "before saving, [" + fuzz::Text(w.Section) + "] " + fuzz::Text(w.Key) + " reads "
-                    + fuzz::Text(read) + " instead of " + fuzz::Text(w.Value);
+                return "before saving, [" + fuzz::Text(w.Section) + "] " + fuzz::Text(w.Key)
+                       + " reads " + fuzz::Text(read) + " instead of " + fuzz::Text(w.Value);
         }
         const QStringList before = Snapshot(ini);
         ini.UpdateFile();
         const platform::TIniFile reread(path);
         const QStringList after = Snapshot(reread);
         if (after != before)
-            return "the saved file reads otherwise:\n" + fuzz::Text(before) + "\n---\n" + fuzz::Text(after);
+            return "the saved file reads otherwise:\n" + fuzz::Text(before) + "\n---\n"
+                   + fuzz::Text(after);
         for (const Written &w : std::as_const(written)) {
             const QString read = reread.ReadString(w.Section, w.Key, QStringLiteral("<missing>"));
             if (read != w.Value)
-                return "after saving, [" + fuzz::Text(w.Section) + "] " + fuzz::Text(w.Key) + " reads "
-                    + fuzz::Text(read) + " instead of " + fuzz::Text(w.Value);
+                return "after saving, [" + fuzz::Text(w.Section) + "] " + fuzz::Text(w.Key)
+                       + " reads " + fuzz::Text(read) + " instead of " + fuzz::Text(w.Value);
         }
     } catch (const platform::EFileError &) {
         // A file the object refuses to read (a UTF-8 mark before text that is not UTF-8) or

@@ -36,8 +36,10 @@ public:
         db.setDatabaseName(QStringLiteral(":memory:"));
         Ready = db.open();
         QSqlQuery query(db);
-        Ready = Ready
-            && query.exec(QStringLiteral(R"(CREATE TABLE "CUSTOMER.DB" (CUSTNO TEXT, NAME TEXT, CITY TEXT))"))
+        Ready =
+            Ready
+            && query.exec(
+                QStringLiteral(R"(CREATE TABLE "CUSTOMER.DB" (CUSTNO TEXT, NAME TEXT, CITY TEXT))"))
             && query.exec(QStringLiteral(R"(CREATE TABLE "ORDERS.DB" (CUSTNO TEXT, AMOUNT TEXT))"));
     }
     ~SqliteTables() { QSqlDatabase::removeDatabase(Connection()); }
@@ -88,15 +90,16 @@ inline Verdict CheckReportSql(Harness &h, const SqliteTables &db, const QByteArr
     QString typeName;
     try {
         MergeReportTypes(types, *h.Korvex);
-        report.LoadFromFile(QStringLiteral("Korvex11.KXR"), topKind, typeName, listKinds, comparisons,
-                            false, *h.Korvex);
+        report.LoadFromFile(QStringLiteral("Korvex11.KXR"), topKind, typeName, listKinds,
+                            comparisons, false, *h.Korvex);
     } catch (const platform::Exception &e) {
         return "a report that converts does not load again: " + Text(e.Message());
     }
     const int typeIndex = types.IndexOfName(typeName);
     report.RepType = typeIndex >= 0 ? types.Items(typeIndex) : nullptr;
     try {
-        report.SaveToFile(QStringLiteral("Korvex12.KXR"), topKind, listKinds, comparisons, *h.Korvex);
+        report.SaveToFile(QStringLiteral("Korvex12.KXR"), topKind, listKinds, comparisons,
+                          *h.Korvex);
     } catch (const platform::Exception &) {
         // Refused, with the reason (a value that holds a slot marker, for one); nothing to compare.
         return std::nullopt;

@@ -10,7 +10,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     static korvex::fuzz::Harness harness;
     static korvex::fuzz::SqliteTables tables;
-    if (const auto broken = korvex::fuzz::CheckReportSql(harness, tables, korvex::fuzz::Bytes(data, size))) {
+    if (const auto broken =
+            korvex::fuzz::CheckReportSql(harness, tables, korvex::fuzz::Bytes(data, size))) {
         std::fprintf(stderr, "invariant broken: %s\n", broken->c_str());
         std::abort();
     }

@@ -52,8 +52,9 @@ inline Verdict CheckReportTypes(Harness &h, const QByteArray &input)
     for (int f = 0; f < h.Korvex->Fields()->Count(); ++f)
         known.insert(h.Korvex->Fields()->Items(f)->Name());
     QStringList expected;
-    for (const TKXReportTypes *types : {static_cast<const TKXReportTypes *>(h.Korvex->ReportTypes()),
-                                        static_cast<const TKXReportTypes *>(&read)}) {
+    for (const TKXReportTypes *types :
+         {static_cast<const TKXReportTypes *>(h.Korvex->ReportTypes()),
+          static_cast<const TKXReportTypes *>(&read)}) {
         for (int i = 0; i < types->Count(); ++i) {
             QStringList fields;
             for (const QString &field : types->Items(i)->Fields()) {
@@ -65,7 +66,8 @@ inline Verdict CheckReportTypes(Harness &h, const QByteArray &input)
         }
     }
     if (Describe(merged) != expected)
-        return "the merge offers:\n" + Text(Describe(merged)) + "\n---\ninstead of:\n" + Text(expected);
+        return "the merge offers:\n" + Text(Describe(merged)) + "\n---\ninstead of:\n"
+               + Text(expected);
 
     // Save into a fresh file and read it back.
     if (!QFile::remove(path))
@@ -78,7 +80,8 @@ inline Verdict CheckReportTypes(Harness &h, const QByteArray &input)
     TKXReportTypes again;
     GetCustomReportTypes(again, *h.Korvex);
     if (Describe(again) != Describe(read))
-        return "saved and read again:\n" + Text(Describe(again)) + "\n---\ninstead of:\n" + Text(Describe(read));
+        return "saved and read again:\n" + Text(Describe(again)) + "\n---\ninstead of:\n"
+               + Text(Describe(read));
     return std::nullopt;
 }
 

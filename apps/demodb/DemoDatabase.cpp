@@ -28,11 +28,13 @@ QString ReadScript(const QString &script)
 {
     QFile file(script);
     if (!file.open(QIODevice::ReadOnly))
-        throw EFileError(QStringLiteral("Cannot read the file '%1': %2").arg(script, file.errorString()));
+        throw EFileError(
+            QStringLiteral("Cannot read the file '%1': %2").arg(script, file.errorString()));
     QStringDecoder utf8(QStringDecoder::Utf8);
     const QString text = utf8(file.readAll());
     if (utf8.hasError())
-        throw EFileError(QStringLiteral("Cannot read the file '%1': it is not UTF-8 text").arg(script));
+        throw EFileError(
+            QStringLiteral("Cannot read the file '%1': it is not UTF-8 text").arg(script));
     return text;
 }
 
@@ -46,7 +48,8 @@ class ScriptConnection
 {
 public:
     explicit ScriptConnection(const QString &fileName)
-        : FName(QStringLiteral("korvex-demodb-") + QUuid::createUuid().toString(QUuid::WithoutBraces))
+        : FName(QStringLiteral("korvex-demodb-")
+                + QUuid::createUuid().toString(QUuid::WithoutBraces))
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(Driver, FName);
         db.setDatabaseName(fileName);
@@ -71,14 +74,16 @@ void RunStatements(const QList<TSqlStatement> &statements, const QString &fileNa
     ScriptConnection connection(fileName);
     QSqlDatabase db = connection.Database();
     if (!db.open())
-        throw EFileError(QStringLiteral("Cannot create the database '%1': %2").arg(path, ErrorText(db.lastError())));
+        throw EFileError(QStringLiteral("Cannot create the database '%1': %2")
+                             .arg(path, ErrorText(db.lastError())));
     QSqlQuery query(db);
     for (const TSqlStatement &statement : statements) {
         if (!query.exec(statement.Text))
-            throw EFileError(QStringLiteral("Cannot create the database '%1': %2 (statement at line %3 of '%4')")
-                                 .arg(path, ErrorText(query.lastError()))
-                                 .arg(statement.Line)
-                                 .arg(script));
+            throw EFileError(
+                QStringLiteral("Cannot create the database '%1': %2 (statement at line %3 of '%4')")
+                    .arg(path, ErrorText(query.lastError()))
+                    .arg(statement.Line)
+                    .arg(script));
         query.finish();
     }
 }
@@ -96,16 +101,20 @@ void CreateDemoDatabase(const QString &script, const QString &path)
 {
     const QList<TSqlStatement> statements = SplitSqlScript(ReadScript(script));
     if (statements.isEmpty())
-        throw EFileError(QStringLiteral("Cannot create the database '%1': the file '%2' holds no SQL statement")
-                             .arg(path, script));
+        throw EFileError(
+            QStringLiteral("Cannot create the database '%1': the file '%2' holds no SQL statement")
+                .arg(path, script));
     if (!QSqlDatabase::isDriverAvailable(Driver))
-        throw EFileError(QStringLiteral("Cannot create the database '%1': the SQLite driver of Qt is not installed")
-                             .arg(path));
+        throw EFileError(
+            QStringLiteral(
+                "Cannot create the database '%1': the SQLite driver of Qt is not installed")
+                .arg(path));
 
     const QFileInfo target(path);
     QTemporaryFile temp(target.absoluteFilePath() + QStringLiteral(".XXXXXX"));
     if (!temp.open())
-        throw EFileError(QStringLiteral("Cannot create the database '%1': %2").arg(path, temp.errorString()));
+        throw EFileError(
+            QStringLiteral("Cannot create the database '%1': %2").arg(path, temp.errorString()));
     const QString tempName = temp.fileName();
     temp.close();
 

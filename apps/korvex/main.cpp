@@ -26,9 +26,9 @@ enum ExitStatus : int {
     ExitInvalidReport = 3,
 };
 
-// A command line that does not say what to do; answered with the usage text.
 using platform::Exception;
 
+// A command line that does not say what to do; answered with the usage text.
 KORVEX_DECLARE_EXCEPTION(EUsageError, Exception, )
 // The form holds no TKorvex, or none of the requested name.
 KORVEX_DECLARE_EXCEPTION(EComponentNotFound, Exception, )
@@ -132,7 +132,8 @@ Target Open(const Invocation &call)
     // Without this a mistyped directory would list no reports and look like success.
     const QString dir = target.Korvex->ResolvedFileDir();
     if (!QFileInfo(dir).isDir())
-        throw EDirectoryNotFound(QStringLiteral("The report directory '%1' does not exist").arg(dir));
+        throw EDirectoryNotFound(
+            QStringLiteral("The report directory '%1' does not exist").arg(dir));
     return target;
 }
 
@@ -287,7 +288,8 @@ int Run(QCommandLineParser &parser, const QStringList &arguments)
             return ExitOk;
         }
         if (parser.isSet(QStringLiteral("version"))) {
-            Write(stdout, QStringLiteral("korvex %1\n").arg(QCoreApplication::applicationVersion()));
+            Write(stdout,
+                  QStringLiteral("korvex %1\n").arg(QCoreApplication::applicationVersion()));
             return ExitOk;
         }
         const Invocation call = ParseInvocation(parser);

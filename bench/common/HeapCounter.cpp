@@ -267,7 +267,8 @@ void ReportHeld(benchmark::State &state, const HeapUse &before, double units)
 {
     if (units <= 0 || !HeapCounting())
         return;
-    state.counters["held/unit"] = double(CurrentHeapUse().CurrentBytes - before.CurrentBytes) / units;
+    state.counters["held/unit"] =
+        double(CurrentHeapUse().CurrentBytes - before.CurrentBytes) / units;
 }
 
 } // namespace korvex::bench

@@ -105,7 +105,8 @@ ReportFixture::ReportFixture(int lineCount, int reportCount)
     FOk = FDir.isValid();
     for (int n = 1; FOk && n <= reportCount; ++n) {
         QFile file(FDir.filePath(FKorvex->Name() + QString::number(n) + QStringLiteral(".KXR")));
-        FOk = file.open(QIODevice::WriteOnly) && file.write(ReportFileBytes(lineCount, ReportName(n))) > 0;
+        FOk = file.open(QIODevice::WriteOnly)
+              && file.write(ReportFileBytes(lineCount, ReportName(n))) > 0;
     }
 }
 

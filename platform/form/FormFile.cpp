@@ -297,7 +297,8 @@ QVariant LoadValue(const QMetaProperty &property, const Json &json, const TPlace
         return json.get<bool>();
     case TKind::Int: {
         if (!json.is_number_integer())
-            expected(json.is_number() ? QStringLiteral("a whole number") : QStringLiteral("a number"));
+            expected(json.is_number() ? QStringLiteral("a whole number")
+                                      : QStringLiteral("a number"));
         constexpr auto low = std::numeric_limits<int>::min();
         constexpr auto high = std::numeric_limits<int>::max();
         if (json.is_number_unsigned() ? json.get<std::uint64_t>() > std::uint64_t(high)
@@ -361,7 +362,8 @@ Json WriteItem(const TCollectionItem &item, const TPlace &place)
     const QMetaObject *meta = item.MetaObject();
     Json json = Json::object();
     for (const QMetaProperty &property : StreamedProperties(meta)) {
-        const TPlace at = place.WithProperty(place.Property + u'.' + QLatin1String(property.name()));
+        const TPlace at =
+            place.WithProperty(place.Property + u'.' + QLatin1String(property.name()));
         // Items are gadgets whose address is the item's (single inheritance).
         if (auto stored = StoreValue(meta, property, property.readOnGadget(&item), at))
             json[property.name()] = std::move(*stored);
@@ -398,7 +400,8 @@ Json WriteComponent(const QObject &component, const QHash<const QObject *, QStri
                 break;
             const auto name = names.constFind(target);
             if (name == names.constEnd())
-                at.Fail(QStringLiteral("refers to an object that is not a named component of the form"));
+                at.Fail(QStringLiteral(
+                    "refers to an object that is not a named component of the form"));
             json[property.name()] = ToJson(*name, at);
             break;
         }
@@ -424,7 +427,8 @@ QByteArray WriteForm(const QObject &form, const QString &source)
         const TPlace at = place.WithComponent(ComponentLabel(name, i));
         const QString className = UnqualifiedName(component->metaObject()->className());
         if (!TFormClasses::Find(className))
-            at.Fail(QStringLiteral("class %1 is not a registered form class").arg(Quoted(className)));
+            at.Fail(
+                QStringLiteral("class %1 is not a registered form class").arg(Quoted(className)));
         if (name.isEmpty())
             continue;
         if (used.contains(name))
@@ -804,7 +808,8 @@ std::unique_ptr<QObject> TFormFile::Load(const QString &fileName, const FormFact
     try {
         bytes = ReadRegularFile(fileName);
     } catch (const EFileError &e) {
-        throw EFormFileError(fileName + QStringLiteral(": cannot be read: ") + ReasonOf(e, fileName));
+        throw EFormFileError(fileName + QStringLiteral(": cannot be read: ")
+                             + ReasonOf(e, fileName));
     }
     return Read(bytes, fileName, makeForm, passOver);
 }
@@ -831,7 +836,8 @@ void TFormFile::Save(const QObject &form, const QString &fileName)
     try {
         WriteFileAtomically(fileName, bytes);
     } catch (const EFileError &e) {
-        throw EFormFileError(fileName + QStringLiteral(": cannot be written: ") + ReasonOf(e, fileName));
+        throw EFormFileError(fileName + QStringLiteral(": cannot be written: ")
+                             + ReasonOf(e, fileName));
     }
 }
 

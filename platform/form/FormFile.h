@@ -25,8 +25,9 @@
 // properties in declaration order: plain values through the property's writer, collections
 // filled in place; references are resolved last, once every component has its other
 // properties, so a component may refer to one before or after it in the file. While it runs,
-// IsLoading() is true for every component of the form. Items are gadgets reached through TCollectionItem::MetaObject(); an item class
-// must derive from TCollectionItem by single inheritance (the gadget shares its address).
+// IsLoading() is true for every component of the form. Items are gadgets reached through
+// TCollectionItem::MetaObject(); an item class must derive from TCollectionItem by single
+// inheritance (the gadget shares its address).
 namespace korvex::platform {
 
 KORVEX_DECLARE_EXCEPTION(EFormFileError, Exception, KORVEXCORE_EXPORT)

@@ -54,7 +54,9 @@ QIcon GlyphIcon(const QPixmap &bitmap, int numGlyphs)
     }
 
     const int width = bitmap.width() / numGlyphs;
-    const auto image = [&](int index) { return bitmap.copy(index * width, 0, width, bitmap.height()); };
+    const auto image = [&](int index) {
+        return bitmap.copy(index * width, 0, width, bitmap.height());
+    };
 
     QIcon icon;
     icon.addPixmap(image(0), QIcon::Normal, QIcon::Off);

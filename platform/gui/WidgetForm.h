@@ -30,9 +30,10 @@ template<class T>
 void RegisterWidgetFormClass()
 {
     static_assert(std::is_base_of_v<QWidget, T>, "a widget form class is a QWidget");
-    TFormClasses::Register(TFormClasses::ClassName(T::staticMetaObject), [](QObject *owner) -> QObject * {
-        return new T(WidgetOwner(owner, TFormClasses::ClassName(T::staticMetaObject)));
-    });
+    TFormClasses::Register(
+        TFormClasses::ClassName(T::staticMetaObject), [](QObject *owner) -> QObject * {
+            return new T(WidgetOwner(owner, TFormClasses::ClassName(T::staticMetaObject)));
+        });
 }
 
 } // namespace korvex::platform

@@ -95,14 +95,16 @@ TCodePage::TCodePage(QString name, const std::array<char16_t, 128> &upperHalf)
         const char16_t c = FUpperHalf[i];
         const auto byte = static_cast<unsigned char>(0x80 + i);
         if (c < 0x80 || QChar::isSurrogate(c)) {
-            throw EInvalidOperation(QStringLiteral("Code page %1: byte 0x%2 cannot stand for %3")
-                                        .arg(FName, QString::number(byte, 16).toUpper(), hexCode(c)));
+            throw EInvalidOperation(
+                QStringLiteral("Code page %1: byte 0x%2 cannot stand for %3")
+                    .arg(FName, QString::number(byte, 16).toUpper(), hexCode(c)));
         }
         FReverse[i] = {c, byte};
     }
     std::sort(FReverse.begin(), FReverse.end());
-    const auto dup = std::adjacent_find(FReverse.begin(), FReverse.end(),
-                                        [](const auto &a, const auto &b) { return a.first == b.first; });
+    const auto dup =
+        std::adjacent_find(FReverse.begin(), FReverse.end(),
+                           [](const auto &a, const auto &b) { return a.first == b.first; });
     if (dup != FReverse.end()) {
         throw EInvalidOperation(QStringLiteral("Code page %1: %2 is given for two bytes")
                                     .arg(FName, hexCode(dup->first)));

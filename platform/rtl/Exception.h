@@ -46,11 +46,15 @@ public:
     const char *ClassName() const noexcept override { return "EAbort"; }
 };
 
-KORVEX_DECLARE_EXCEPTION(EListError, Exception, KORVEXCORE_EXPORT)        // index outside a list
-KORVEX_DECLARE_EXCEPTION(EConvertError, Exception, KORVEXCORE_EXPORT)     // text that is not a number, ...
-KORVEX_DECLARE_EXCEPTION(EAssignError, EConvertError, KORVEXCORE_EXPORT)  // Assign from a foreign class
+// An index outside a list.
+KORVEX_DECLARE_EXCEPTION(EListError, Exception, KORVEXCORE_EXPORT)
+// Text that is not a number, ...
+KORVEX_DECLARE_EXCEPTION(EConvertError, Exception, KORVEXCORE_EXPORT)
+// Assign from a foreign class.
+KORVEX_DECLARE_EXCEPTION(EAssignError, EConvertError, KORVEXCORE_EXPORT)
 KORVEX_DECLARE_EXCEPTION(EInvalidOperation, Exception, KORVEXCORE_EXPORT)
-KORVEX_DECLARE_EXCEPTION(EFileError, Exception, KORVEXCORE_EXPORT)        // a file that cannot be read or written
+// A file that cannot be read or written.
+KORVEX_DECLARE_EXCEPTION(EFileError, Exception, KORVEXCORE_EXPORT)
 
 // Raises EListError with the platform's text for an index outside a list.
 [[noreturn]] KORVEXCORE_EXPORT void ListIndexError(qsizetype index);

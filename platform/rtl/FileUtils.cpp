@@ -123,7 +123,8 @@ void ReadRegularFileInChunks(const QString &fileName,
         return EFileError(QStringLiteral("Cannot read the file '%1': %2").arg(fileName, reason));
     };
     // Non-blocking, so that opening a FIFO without a writer returns at once.
-    TDescriptor fd(::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    TDescriptor fd(
+        ::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (fd.Get() < 0) {
         const int error = errno;
         if (error == EISDIR)
@@ -174,7 +175,8 @@ QByteArray ReadRegularFile(const QString &fileName)
 void WriteFileAtomically(const QString &fileName, const QByteArray &bytes)
 {
     const auto fail = [&](int error) {
-        return EFileError(QStringLiteral("Cannot save the file '%1': %2").arg(fileName, SystemReason(error)));
+        return EFileError(
+            QStringLiteral("Cannot save the file '%1': %2").arg(fileName, SystemReason(error)));
     };
     // Through a symbolic link the file it points to is replaced, not the link.
     QString target = fileName;

@@ -30,9 +30,9 @@ KORVEXCORE_EXPORT QString ExeDir();
 KORVEXCORE_EXPORT QByteArray ReadRegularFile(const QString &fileName);
 // As ReadRegularFile, a piece at a time: consume gets each piece in file order and returns
 // false to stop reading. size, when given, receives the file's size before the first piece.
-KORVEXCORE_EXPORT void ReadRegularFileInChunks(const QString &fileName,
-                                               const std::function<bool(QByteArrayView chunk)> &consume,
-                                               qsizetype *size = nullptr);
+KORVEXCORE_EXPORT void ReadRegularFileInChunks(
+    const QString &fileName, const std::function<bool(QByteArrayView chunk)> &consume,
+    qsizetype *size = nullptr);
 
 // Replaces the file with bytes, or leaves it as it was: the bytes go to a new file beside
 // it, every write, the flush to disk and the close are checked, and only then is the new

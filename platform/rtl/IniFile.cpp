@@ -51,7 +51,8 @@ QString describeCharacter(const QString &text, qsizetype pos)
 {
     char32_t code = text.at(pos).unicode();
     qsizetype length = 1;
-    if (text.at(pos).isHighSurrogate() && pos + 1 < text.size() && text.at(pos + 1).isLowSurrogate()) {
+    if (text.at(pos).isHighSurrogate() && pos + 1 < text.size()
+        && text.at(pos + 1).isLowSurrogate()) {
         code = QChar::surrogateToUcs4(text.at(pos), text.at(pos + 1));
         length = 2;
     }
@@ -303,7 +304,8 @@ IniSection *TIniFile::Data::Find(QStringView section)
     const QStringView name = trimBlanks(section);
     if (sections.size() <= kLinearSearchLimit) {
         for (IniSection &s : sections) {
-            if (s.hasHeader && !s.erased && QStringView(s.folded).compare(name, Qt::CaseInsensitive) == 0)
+            if (s.hasHeader && !s.erased
+                && QStringView(s.folded).compare(name, Qt::CaseInsensitive) == 0)
                 return &s;
         }
         return nullptr;
@@ -335,13 +337,15 @@ TIniFile::TIniFile(QString fileName, const TCodePage &codePage)
         QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         d->text = utf8.decode(QByteArrayView(bytes).sliced(utf8Mark.size()));
         if (utf8.hasError()) {
-            throw EFileError(QStringLiteral("Cannot read the file '%1': it starts with a UTF-8 byte "
-                                            "order mark, but the rest is not UTF-8")
-                                 .arg(FFileName));
+            throw EFileError(
+                QStringLiteral("Cannot read the file '%1': it starts with a UTF-8 byte "
+                               "order mark, but the rest is not UTF-8")
+                    .arg(FFileName));
         }
     }
     if (d->text.size() > kMaxText)
-        throw EFileError(QStringLiteral("Cannot read the file '%1': it is too large").arg(FFileName));
+        throw EFileError(
+            QStringLiteral("Cannot read the file '%1': it is too large").arg(FFileName));
     d->Parse();
 }
 
@@ -358,7 +362,8 @@ bool TIniFile::ValueExists(const QString &section, const QString &key) const
     return s && d->FindKey(*s, trimBlanks(key));
 }
 
-QString TIniFile::ReadString(const QString &section, const QString &key, const QString &fallback) const
+QString TIniFile::ReadString(const QString &section, const QString &key,
+                             const QString &fallback) const
 {
     const IniSection *s = d->Find(section);
     const IniLine *line = s ? d->FindKey(*s, trimBlanks(key)) : nullptr;
@@ -432,7 +437,8 @@ void TIniFile::WriteString(const QString &section, const QString &key, const QSt
     const QString sectionName = trimBlanks(section).toString();
     const QStringView keyName = trimBlanks(key);
     const auto writeError = [&](const QString &reason) {
-        return EFileError(QStringLiteral("Cannot write to the file '%1': %2").arg(FFileName, reason));
+        return EFileError(
+            QStringLiteral("Cannot write to the file '%1': %2").arg(FFileName, reason));
     };
     if (hasLineBreak(sectionName))
         throw writeError(QStringLiteral("a section name cannot hold a line break"));
@@ -625,10 +631,11 @@ void TIniFile::UpdateFile()
     qsizetype bad = -1;
     if (!FCodePage.Encode(text, &bytes, &bad)) {
         const qsizetype lineNo = QStringView(text).first(bad).count(u'\n') + 1;
-        throw EFileError(QStringLiteral("Cannot save the file '%1': line %2 holds the character %3, "
-                                        "which the code page %4 cannot represent")
-                             .arg(FFileName, QString::number(lineNo), describeCharacter(text, bad),
-                                  FCodePage.Name()));
+        throw EFileError(
+            QStringLiteral("Cannot save the file '%1': line %2 holds the character %3, "
+                           "which the code page %4 cannot represent")
+                .arg(FFileName, QString::number(lineNo), describeCharacter(text, bad),
+                     FCodePage.Name()));
     }
 
     WriteFileAtomically(FFileName, bytes);

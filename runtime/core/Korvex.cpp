@@ -1,6 +1,6 @@
 #include "core/Korvex.h"
 
-#include "core/ReportTypePruning.h"
+#include "core/ReportTypePruning_p.h"
 
 #include "form/FormFile.h"
 #include "rtl/FileUtils.h"
@@ -208,8 +208,10 @@ void TKorvex::SetOnPreview(TPreviewEvent handler, const QString &name)
 
 void TKorvex::CheckTables()
 {
-    static const std::array<QString, 4> kExtensions = {
-        QStringLiteral(".DB"), QStringLiteral(".DBF"), QStringLiteral(".TXT"), QStringLiteral(".FOX")};
+    static const std::array<QString, 4> kExtensions = {QStringLiteral(".DB"),
+                                                       QStringLiteral(".DBF"),
+                                                       QStringLiteral(".TXT"),
+                                                       QStringLiteral(".FOX")};
     const qsizetype before = FTables.size();
     for (qsizetype i = FTables.size() - 1; i >= 0; --i) {
         const QString ext = platform::ExtractFileExt(FTables.at(i));

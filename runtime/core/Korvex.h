@@ -15,8 +15,6 @@
 
 namespace korvex {
 
-class TKorvex;
-
 // Called when the end user presses Preview: the component, the generated statement and
 // the report type chosen in the dialog (nullptr for none).
 using TPreviewEvent =
@@ -36,22 +34,31 @@ class KORVEXCORE_EXPORT TKorvex : public QObject
 
     Q_PROPERTY(QString Title READ Title WRITE SetTitle NOTIFY TitleChanged)
     Q_PROPERTY(QString EntityName READ EntityName WRITE SetEntityName NOTIFY EntityNameChanged)
-    Q_PROPERTY(QString DatabaseName READ DatabaseName WRITE SetDatabaseName NOTIFY DatabaseNameChanged)
+    Q_PROPERTY(QString DatabaseName
+               READ DatabaseName WRITE SetDatabaseName NOTIFY DatabaseNameChanged)
     Q_PROPERTY(QStringList Tables READ Tables WRITE SetTables NOTIFY TablesChanged)
-    Q_PROPERTY(korvex::platform::TTableType TableType READ TableType WRITE SetTableType NOTIFY TableTypeChanged)
+    Q_PROPERTY(korvex::platform::TTableType TableType
+               READ TableType WRITE SetTableType NOTIFY TableTypeChanged)
     Q_PROPERTY(korvex::TKXFields *Fields READ Fields WRITE SetFields NOTIFY FieldsChanged)
     Q_PROPERTY(int HelpContext READ HelpContext WRITE SetHelpContext NOTIFY HelpContextChanged)
-    Q_PROPERTY(korvex::TKXReportTypes *ReportTypes READ ReportTypes WRITE SetReportTypes NOTIFY ReportTypesChanged)
+    Q_PROPERTY(korvex::TKXReportTypes *ReportTypes
+               READ ReportTypes WRITE SetReportTypes NOTIFY ReportTypesChanged)
     Q_PROPERTY(QString FileDir READ FileDir WRITE SetFileDir NOTIFY FileDirChanged)
     Q_PROPERTY(korvex::TKXJoins *Joins READ Joins WRITE SetJoins NOTIFY JoinsChanged)
-    Q_PROPERTY(bool CustomReportTypes READ CustomReportTypes WRITE SetCustomReportTypes NOTIFY CustomReportTypesChanged)
+    Q_PROPERTY(bool CustomReportTypes
+               READ CustomReportTypes WRITE SetCustomReportTypes NOTIFY CustomReportTypesChanged)
     Q_PROPERTY(bool Glyphs READ Glyphs WRITE SetGlyphs NOTIFY GlyphsChanged)
-    Q_PROPERTY(bool DisplayLabels READ DisplayLabels WRITE SetDisplayLabels NOTIFY DisplayLabelsChanged)
-    Q_PROPERTY(bool PreviewButton READ PreviewButton WRITE SetPreviewButton NOTIFY PreviewButtonChanged)
+    Q_PROPERTY(bool DisplayLabels
+               READ DisplayLabels WRITE SetDisplayLabels NOTIFY DisplayLabelsChanged)
+    Q_PROPERTY(bool PreviewButton
+               READ PreviewButton WRITE SetPreviewButton NOTIFY PreviewButtonChanged)
     Q_PROPERTY(bool HelpButton READ HelpButton WRITE SetHelpButton NOTIFY HelpButtonChanged)
-    Q_PROPERTY(bool StartWithActiveReport READ StartWithActiveReport WRITE SetStartWithActiveReport NOTIFY StartWithActiveReportChanged)
+    Q_PROPERTY(bool StartWithActiveReport
+               READ StartWithActiveReport WRITE SetStartWithActiveReport
+               NOTIFY StartWithActiveReportChanged)
     Q_PROPERTY(QString OnPreview READ OnPreviewName WRITE SetOnPreviewName NOTIFY OnPreviewChanged)
-    Q_PROPERTY(korvex::TSQLDialect SQLDialect READ SQLDialect WRITE SetSQLDialect NOTIFY SQLDialectChanged)
+    Q_PROPERTY(korvex::TSQLDialect SQLDialect
+               READ SQLDialect WRITE SetSQLDialect NOTIFY SQLDialectChanged)
 
 public:
     explicit TKorvex(QObject *owner = nullptr);

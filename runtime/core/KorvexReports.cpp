@@ -20,7 +20,9 @@ const QString kNewReport = QStringLiteral("[NEW REPORT]");
 
 bool AnyReportFileIn(const QString &dir)
 {
-    return !QDir(dir).entryList({u'*' + fileformat::kReportExtension}, QDir::Files | QDir::Hidden).isEmpty();
+    return !QDir(dir)
+                .entryList({u'*' + fileformat::kReportExtension}, QDir::Files | QDir::Hidden)
+                .isEmpty();
 }
 
 } // namespace
@@ -142,9 +144,10 @@ void TKorvex::ConvertReport(const QString &reportFile, QStringList *sql, QString
     if (!reportTypeName.isEmpty()) {
         const int index = reportTypes.IndexOfName(reportTypeName);
         if (index < 0) {
-            throw EInvalidReport(QStringLiteral("This report is corrupt and can't be loaded.\r"
-                                                "It contains the ReportType \"%1\" which is unknown")
-                                     .arg(reportTypeName));
+            throw EInvalidReport(
+                QStringLiteral("This report is corrupt and can't be loaded.\r"
+                               "It contains the ReportType \"%1\" which is unknown")
+                    .arg(reportTypeName));
         }
         report.RepType = reportTypes.Items(index);
     }

@@ -1,4 +1,4 @@
-#include "core/ReportTypePruning.h"
+#include "core/ReportTypePruning_p.h"
 
 #include "core/KXFields.h"
 #include "core/KXReportTypes.h"

@@ -4,7 +4,7 @@
 #include "report/CustomReportTypes.h"
 
 #include "core/Korvex.h"
-#include "core/ReportTypePruning.h"
+#include "core/ReportTypePruning_p.h"
 #include "report/KXFileFormat_p.h"
 #include "rtl/FileUtils.h"
 #include "rtl/IniFile.h"

@@ -94,7 +94,8 @@ private:
 // A value that holds a slot marker would be read back as another slot.
 QString SlotMarkerIn(const QString &text, QChar slotEnd)
 {
-    const QRegularExpression marker(QStringLiteral("#[0-9]:|") + QRegularExpression::escape(QString(slotEnd))
+    const QRegularExpression marker(QStringLiteral("#[0-9]:|")
+                                    + QRegularExpression::escape(QString(slotEnd))
                                     + QStringLiteral("[0-9];"));
     const QRegularExpressionMatch match = marker.match(text);
     return match.hasMatch() ? match.captured() : QString();
@@ -137,7 +138,8 @@ QString WhereValue(const TKXLine &line, const QStringList &listKinds,
     QString value;
     if (line.IsListTop()) {
         AddSlot(value, '0', QStringLiteral("0"), slotEnd);
-        AddSlot(value, '1', QString::number(platform::IndexOfText(listKinds, line.ValueLbl.Caption())),
+        AddSlot(value, '1',
+                QString::number(platform::IndexOfText(listKinds, line.ValueLbl.Caption())),
                 slotEnd);
     } else {
         const auto &criterion = static_cast<const TKXCriterion &>(line);
@@ -145,7 +147,8 @@ QString WhereValue(const TKXLine &line, const QStringList &listKinds,
         AddSlot(value, '1', criterion.ValueLbl.Caption(), slotEnd);
         AddSlot(value, '2', FieldNameOf(criterion, component), slotEnd);
         AddSlot(value, '3',
-                QString::number(platform::IndexOfText(comparisons, criterion.ComparisonLbl.Caption())),
+                QString::number(
+                    platform::IndexOfText(comparisons, criterion.ComparisonLbl.Caption())),
                 slotEnd);
         AddSlot(value, '4', criterion.Value2Lbl.Caption(), slotEnd);
     }
@@ -197,7 +200,9 @@ void CheckPlace(const TKXReport &report, int level, QStringView levelText, int k
                 const QString &path)
 {
     const TKXLine *previous = report.Count() > 0 ? report.Last() : nullptr;
-    const int deepest = !previous ? 1 : previous->IsListTop() ? previous->Level + 1 : previous->Level;
+    const int deepest = !previous               ? 1
+                        : previous->IsListTop() ? previous->Level + 1
+                                                : previous->Level;
     if (previous && previous->IsListTop() && level != deepest)
         throw EInvalidReport(EmptyListMessage(key, path));
     if (level < 1 || level > deepest) {
@@ -308,7 +313,8 @@ void TKXReport::LoadFromFile(const QString &fileName, int &topKind, QString &rep
                 for (const QStringView text : {field, value1, value2})
                     CheckLoadedText(text, kWhere, n, path);
                 const int index = fields.IndexOfName(field);
-                const QString label = index >= 0 ? fields.Items(index)->DisplayLabel() : field.toString();
+                const QString label =
+                    index >= 0 ? fields.Items(index)->DisplayLabel() : field.toString();
                 line = std::make_unique<TKXCriterion>(
                     label, VocabularyEntry(comparisons, parts.Number('3')),
                     LoadedValue(value1), LoadedValue(value2), OwnerComponent);

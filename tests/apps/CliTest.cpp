@@ -1,9 +1,9 @@
 // The command-line tool, run as a separate process the way a script runs it.
 
 #include "BigCustomers.h"
+#include "CoreApplication.h"
 #include "TestSupport.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -12,33 +12,11 @@
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 
-#include <memory>
-
 namespace {
 
 using korvex::test::ReadBytes;
 using korvex::test::TempDir;
 using korvex::test::WriteBytes;
-
-// QProcess wants an application object.
-class CoreApplicationEnvironment : public ::testing::Environment
-{
-public:
-    void SetUp() override
-    {
-        static int argc = 1;
-        static char arg0[] = "CliTest";
-        static char *argv[] = {arg0, nullptr};
-        FApp = std::make_unique<QCoreApplication>(argc, argv);
-    }
-    void TearDown() override { FApp.reset(); }
-
-private:
-    std::unique_ptr<QCoreApplication> FApp;
-};
-
-[[maybe_unused]] ::testing::Environment *const gCoreApplication =
-    ::testing::AddGlobalTestEnvironment(new CoreApplicationEnvironment);
 
 const QString Examples = QStringLiteral(KORVEX_EXAMPLES);
 const QString SampleForm = Examples + QStringLiteral("/forms/sample.json");

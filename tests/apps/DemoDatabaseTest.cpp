@@ -3,18 +3,16 @@
 #include "DemoDatabase.h"
 #include "SqlScript.h"
 
+#include "CoreApplication.h"
 #include "TestSupport.h"
 
 #include "rtl/Exception.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
-
-#include <memory>
 
 namespace {
 
@@ -26,26 +24,6 @@ using korvex::test::TempDir;
 using korvex::test::WriteBytes;
 
 const QString DemoScript = QStringLiteral(KORVEX_EXAMPLES "/demo/demo.sql");
-
-// The SQL driver wants an application object.
-class CoreApplicationEnvironment : public ::testing::Environment
-{
-public:
-    void SetUp() override
-    {
-        static int argc = 1;
-        static char arg0[] = "DemoDatabaseTest";
-        static char *argv[] = {arg0, nullptr};
-        FApp = std::make_unique<QCoreApplication>(argc, argv);
-    }
-    void TearDown() override { FApp.reset(); }
-
-private:
-    std::unique_ptr<QCoreApplication> FApp;
-};
-
-[[maybe_unused]] ::testing::Environment *const gCoreApplication =
-    ::testing::AddGlobalTestEnvironment(new CoreApplicationEnvironment);
 
 QStringList Entries(const QString &dir)
 {
@@ -113,7 +91,8 @@ TEST_F(DemoDatabaseTest, HoldsTheFourTablesUnderTheirExactNames)
         EXPECT_TRUE(customerColumns.contains(QLatin1String(column))) << column;
     for (const QString &column : customerColumns)
         EXPECT_EQ(column, column.toUpper());
-    const QStringList orderColumns = Rows(QStringLiteral("SELECT name FROM pragma_table_info('ORDERS.DB')"));
+    const QStringList orderColumns =
+        Rows(QStringLiteral("SELECT name FROM pragma_table_info('ORDERS.DB')"));
     for (const char *column : {"ORDERNO", "CUSTNO", "AMOUNT", "SALEDATE", "STATUS"})
         EXPECT_TRUE(orderColumns.contains(QLatin1String(column))) << column;
 }
@@ -130,7 +109,8 @@ TEST_F(DemoDatabaseTest, RowCountsLieInTheirRanges)
         {"PARTS.DB", 20, 500},     {"ITEMS.DB", 4000, 40000},
     };
     for (const Range &r : ranges) {
-        const qlonglong n = Count(QStringLiteral("SELECT count(*) FROM \"%1\"").arg(QLatin1String(r.table)));
+        const qlonglong n =
+            Count(QStringLiteral("SELECT count(*) FROM \"%1\"").arg(QLatin1String(r.table)));
         EXPECT_GE(n, r.low) << r.table;
         EXPECT_LE(n, r.high) << r.table;
     }
@@ -139,16 +119,21 @@ TEST_F(DemoDatabaseTest, RowCountsLieInTheirRanges)
 TEST_F(DemoDatabaseTest, ColumnsHoldValuesOfTheirDeclaredKind)
 {
     // Amounts are numbers, keys integers, dates ISO texts, Booleans the texts True and False.
-    EXPECT_EQ(Rows(QStringLiteral("SELECT DISTINCT typeof(AMOUNT) FROM \"ORDERS.DB\"")), QStringList{"real"});
-    EXPECT_EQ(Rows(QStringLiteral("SELECT DISTINCT typeof(ORDERNO) || typeof(CUSTNO) FROM \"ORDERS.DB\"")),
+    EXPECT_EQ(Rows(QStringLiteral("SELECT DISTINCT typeof(AMOUNT) FROM \"ORDERS.DB\"")),
+              QStringList{"real"});
+    EXPECT_EQ(Rows(QStringLiteral(
+                  "SELECT DISTINCT typeof(ORDERNO) || typeof(CUSTNO) FROM \"ORDERS.DB\"")),
               QStringList{"integerinteger"});
-    EXPECT_EQ(Count(QStringLiteral("SELECT count(*) FROM \"ORDERS.DB\" WHERE SALEDATE IS NOT date(SALEDATE)"
-                                   " OR SHIPDATE IS NOT date(SHIPDATE)")),
+    EXPECT_EQ(Count(QStringLiteral(
+                  "SELECT count(*) FROM \"ORDERS.DB\" WHERE SALEDATE IS NOT date(SALEDATE)"
+                  " OR SHIPDATE IS NOT date(SHIPDATE)")),
               0);
-    EXPECT_EQ(Count(QStringLiteral("SELECT count(*) FROM \"ORDERS.DB\" WHERE SHIPDATE < SALEDATE")), 0);
+    EXPECT_EQ(Count(QStringLiteral("SELECT count(*) FROM \"ORDERS.DB\" WHERE SHIPDATE < SALEDATE")),
+              0);
     EXPECT_EQ(Rows(QStringLiteral("SELECT DISTINCT ACTIVE FROM \"CUSTOMER.DB\" ORDER BY 1")),
               (QStringList{"False", "True"}));
-    EXPECT_GT(Count(QStringLiteral("SELECT count(*) FROM \"CUSTOMER.DB\" WHERE ACTIVE = 'True'")), 0);
+    EXPECT_GT(Count(QStringLiteral("SELECT count(*) FROM \"CUSTOMER.DB\" WHERE ACTIVE = 'True'")),
+              0);
     EXPECT_EQ(Count(QStringLiteral("SELECT count(*) FROM \"ORDERS.DB\" WHERE AMOUNT <= 0")), 0);
     // A quoted number compares as a number with an amount, as the generated SQL writes it.
     EXPECT_EQ(Count(QStringLiteral("SELECT count(*) FROM \"ORDERS.DB\" WHERE AMOUNT > '1000'")),
@@ -160,7 +145,8 @@ TEST_F(DemoDatabaseTest, EveryStatusOccursAndNoOther)
     EXPECT_EQ(Rows(QStringLiteral("SELECT DISTINCT STATUS FROM \"ORDERS.DB\" ORDER BY 1")),
               (QStringList{"Cancelled", "Open", "Paid", "Shipped"}));
     // Only shipped and paid orders have a ship date.
-    EXPECT_EQ(Rows(QStringLiteral("SELECT DISTINCT STATUS FROM \"ORDERS.DB\" WHERE SHIPDATE IS NULL ORDER BY 1")),
+    EXPECT_EQ(Rows(QStringLiteral(
+                  "SELECT DISTINCT STATUS FROM \"ORDERS.DB\" WHERE SHIPDATE IS NULL ORDER BY 1")),
               (QStringList{"Cancelled", "Open"}));
 }
 
@@ -189,22 +175,27 @@ TEST_F(DemoDatabaseTest, TheSampleReportsFindRows)
 {
     // "Big customers" and "Large orders outside Oslo and Tromsø", with the text literals the
     // generated statements use.
-    EXPECT_GT(Count(QStringLiteral(
-                  "SELECT count(*) FROM \"CUSTOMER.DB\", \"ORDERS.DB\" WHERE"
-                  " (\"CUSTOMER.DB\".\"CUSTNO\" = \"ORDERS.DB\".\"CUSTNO\") AND"
-                  " ((\"CUSTOMER.DB\".\"NAME\" = 'Smith') AND ((\"CUSTOMER.DB\".\"CITY\" = 'Oslo') OR"
-                  " (\"ORDERS.DB\".\"AMOUNT\" BETWEEN '100' AND '200')))")),
-              0);
-    EXPECT_GT(Count(QStringLiteral(
-                  "SELECT count(*) FROM \"CUSTOMER.DB\", \"ORDERS.DB\" WHERE"
-                  " (\"CUSTOMER.DB\".\"CUSTNO\" = \"ORDERS.DB\".\"CUSTNO\") AND"
-                  " ((\"ORDERS.DB\".\"AMOUNT\" > '1000') AND (NOT ((\"CUSTOMER.DB\".\"CITY\" = 'Oslo') OR"
-                  " (\"CUSTOMER.DB\".\"CITY\" = 'Tromsø'))) AND (\"CUSTOMER.DB\".\"NAME\" <> 'O''Brien'))")),
-              0);
+    EXPECT_GT(
+        Count(QStringLiteral(
+            "SELECT count(*) FROM \"CUSTOMER.DB\", \"ORDERS.DB\" WHERE"
+            " (\"CUSTOMER.DB\".\"CUSTNO\" = \"ORDERS.DB\".\"CUSTNO\") AND"
+            " ((\"CUSTOMER.DB\".\"NAME\" = 'Smith') AND ((\"CUSTOMER.DB\".\"CITY\" = 'Oslo') OR"
+            " (\"ORDERS.DB\".\"AMOUNT\" BETWEEN '100' AND '200')))")),
+        0);
+    EXPECT_GT(
+        Count(QStringLiteral(
+            "SELECT count(*) FROM \"CUSTOMER.DB\", \"ORDERS.DB\" WHERE"
+            " (\"CUSTOMER.DB\".\"CUSTNO\" = \"ORDERS.DB\".\"CUSTNO\") AND"
+            " ((\"ORDERS.DB\".\"AMOUNT\" > '1000') AND (NOT ((\"CUSTOMER.DB\".\"CITY\" = 'Oslo') OR"
+            " (\"CUSTOMER.DB\".\"CITY\" = 'Tromsø'))) AND (\"CUSTOMER.DB\".\"NAME\" <> 'O''Brien'))")),
+        0);
     for (const QString &city : {QStringLiteral("Oslo"), QStringLiteral("Tromsø")})
-        EXPECT_GT(Count(QStringLiteral("SELECT count(*) FROM \"CUSTOMER.DB\" WHERE CITY = '%1'").arg(city)), 0)
+        EXPECT_GT(Count(QStringLiteral("SELECT count(*) FROM \"CUSTOMER.DB\" WHERE CITY = '%1'")
+                            .arg(city)),
+                  0)
             << city.toStdString();
-    EXPECT_GT(Count(QStringLiteral("SELECT count(*) FROM \"CUSTOMER.DB\" WHERE NAME = 'O''Brien'")), 0);
+    EXPECT_GT(Count(QStringLiteral("SELECT count(*) FROM \"CUSTOMER.DB\" WHERE NAME = 'O''Brien'")),
+              0);
 }
 
 TEST_F(DemoDatabaseTest, TheSameScriptGivesTheSameData)
@@ -242,15 +233,18 @@ TEST(CreateDemoDatabase, AFailingStatementRaisesWithItsLineAndLeavesNoFile)
     const Case cases[] = {
         {"unknown table",
          "CREATE TABLE \"A.DB\" (X INTEGER);\n\n-- a typo\nINSERT INTO \"B.DB\" VALUES (1);\n",
-         QStringLiteral("Cannot create the database '%1': no such table: B.DB (statement at line 4 of '%2')")},
+         QStringLiteral(
+             "Cannot create the database '%1': no such table: B.DB (statement at line 4 of '%2')")},
         {"broken check",
          "CREATE TABLE \"A.DB\" (X BOOLEAN CHECK (X IN ('True', 'False')));\n"
          "INSERT INTO \"A.DB\" VALUES ('True');\nINSERT INTO \"A.DB\" VALUES ('Yes');\n",
-         QStringLiteral("Cannot create the database '%1': CHECK constraint failed: X IN ('True', 'False')"
-                        " (statement at line 3 of '%2')")},
+         QStringLiteral(
+             "Cannot create the database '%1': CHECK constraint failed: X IN ('True', 'False')"
+             " (statement at line 3 of '%2')")},
         {"unterminated text",
          "CREATE TABLE \"A.DB\" (X TEXT);\nINSERT INTO \"A.DB\" VALUES ('open;\n",
-         QStringLiteral("Cannot create the database '%1': unrecognized token: \"'open;\" (statement at line 2 of '%2')")},
+         QStringLiteral(
+             "Cannot create the database '%1': unrecognized token: \"'open;\" (statement at line 2 of '%2')")},
         {"no statement", "-- nothing here\n;\n",
          QStringLiteral("Cannot create the database '%1': the file '%2' holds no SQL statement")},
     };
@@ -289,7 +283,9 @@ TEST(CreateDemoDatabase, UnreadableScriptsAndUnwritablePlacesRaise)
         CreateDemoDatabase(missing, dir.File(QStringLiteral("x.sqlite")));
         ADD_FAILURE() << "no exception";
     } catch (const EFileError &e) {
-        EXPECT_EQ(e.Message(), QStringLiteral("Cannot read the file '%1': No such file or directory").arg(missing));
+        EXPECT_EQ(
+            e.Message(),
+            QStringLiteral("Cannot read the file '%1': No such file or directory").arg(missing));
     }
 
     const QString latin1 = dir.File(QStringLiteral("latin1.sql"));
@@ -298,7 +294,8 @@ TEST(CreateDemoDatabase, UnreadableScriptsAndUnwritablePlacesRaise)
         CreateDemoDatabase(latin1, dir.File(QStringLiteral("x.sqlite")));
         ADD_FAILURE() << "no exception";
     } catch (const EFileError &e) {
-        EXPECT_EQ(e.Message(), QStringLiteral("Cannot read the file '%1': it is not UTF-8 text").arg(latin1));
+        EXPECT_EQ(e.Message(),
+                  QStringLiteral("Cannot read the file '%1': it is not UTF-8 text").arg(latin1));
     }
 
     const QString noDir = dir.File(QStringLiteral("no/such/dir/x.sqlite"));
@@ -320,23 +317,37 @@ TEST(SplitSqlScript, CutsAtSemicolonsOutsideTextsNamesCommentsAndTriggers)
     };
     const Case cases[] = {
         {"plain", QStringLiteral("SELECT 1;\nSELECT 2;"), {"SELECT 1", "SELECT 2"}, {1, 2}},
-        {"last without semicolon", QStringLiteral("SELECT 1;\n\n  SELECT 2\n"), {"SELECT 1", "SELECT 2"}, {1, 3}},
-        {"semicolon in text", QStringLiteral("INSERT INTO t VALUES ('a;b', 'it''s;');"),
-         {"INSERT INTO t VALUES ('a;b', 'it''s;')"}, {1}},
-        {"semicolon in names", QStringLiteral("SELECT \"a;b\", [c;d], `e;f` FROM t;"),
-         {"SELECT \"a;b\", [c;d], `e;f` FROM t"}, {1}},
-        {"comments", QStringLiteral("-- one; two\n/* three;\n four */ SELECT 1 /* ; */;\nSELECT 2; -- end;"),
-         {"SELECT 1 /* ; */", "SELECT 2"}, {3, 4}},
+        {"last without semicolon",
+         QStringLiteral("SELECT 1;\n\n  SELECT 2\n"),
+         {"SELECT 1", "SELECT 2"},
+         {1, 3}},
+        {"semicolon in text",
+         QStringLiteral("INSERT INTO t VALUES ('a;b', 'it''s;');"),
+         {"INSERT INTO t VALUES ('a;b', 'it''s;')"},
+         {1}},
+        {"semicolon in names",
+         QStringLiteral("SELECT \"a;b\", [c;d], `e;f` FROM t;"),
+         {"SELECT \"a;b\", [c;d], `e;f` FROM t"},
+         {1}},
+        {"comments",
+         QStringLiteral("-- one; two\n/* three;\n four */ SELECT 1 /* ; */;\nSELECT 2; -- end;"),
+         {"SELECT 1 /* ; */", "SELECT 2"},
+         {3, 4}},
         {"empty statements", QStringLiteral(";;\n ; SELECT 1;;"), {"SELECT 1"}, {2}},
-        {"trigger", QStringLiteral("CREATE TEMP TRIGGER t AFTER INSERT ON a BEGIN\n"
-                                   "  UPDATE b SET n = n + 1;\n  DELETE FROM c;\nEND;\nSELECT 1;"),
+        {"trigger",
+         QStringLiteral("CREATE TEMP TRIGGER t AFTER INSERT ON a BEGIN\n"
+                        "  UPDATE b SET n = n + 1;\n  DELETE FROM c;\nEND;\nSELECT 1;"),
          {"CREATE TEMP TRIGGER t AFTER INSERT ON a BEGIN\n  UPDATE b SET n = n + 1;\n  DELETE FROM c;\nEND",
           "SELECT 1"},
          {1, 5}},
-        {"word end elsewhere", QStringLiteral("SELECT CASE WHEN 1 THEN 2 END;\nSELECT 3;"),
-         {"SELECT CASE WHEN 1 THEN 2 END", "SELECT 3"}, {1, 2}},
-        {"multi-line text counts its lines", QStringLiteral("SELECT 'a\nb\nc';\nSELECT 2;"),
-         {"SELECT 'a\nb\nc'", "SELECT 2"}, {1, 4}},
+        {"word end elsewhere",
+         QStringLiteral("SELECT CASE WHEN 1 THEN 2 END;\nSELECT 3;"),
+         {"SELECT CASE WHEN 1 THEN 2 END", "SELECT 3"},
+         {1, 2}},
+        {"multi-line text counts its lines",
+         QStringLiteral("SELECT 'a\nb\nc';\nSELECT 2;"),
+         {"SELECT 'a\nb\nc'", "SELECT 2"},
+         {1, 4}},
         {"nothing", QStringLiteral("  \n-- only a comment\n"), {}, {}},
     };
     for (const Case &c : cases) {

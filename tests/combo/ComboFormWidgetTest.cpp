@@ -90,24 +90,38 @@ TEST(ComboFormWidgetTest, PublishedPropertiesAreStoredWhenNotTheirDefault)
         std::function<bool(const TKXComboBox &)> readBack;
     };
     const Case cases[] = {
-        {{}, [](TKXComboBox &) {},
+        {{},
+         [](TKXComboBox &) {},
          [](const TKXComboBox &c) {
              return c.geometry() == QRect(0, 0, 145, 24) && c.DropDownCount() == 8 && c.Enabled()
                  && c.TabStop() && c.Visible() && c.Hint().isEmpty();
          }},
-        {{R"("Left": 8)", R"("Top": -4)"}, [](TKXComboBox &c) { c.SetLeft(8); c.SetTop(-4); },
+        {{R"("Left": 8)", R"("Top": -4)"},
+         [](TKXComboBox &c) {
+             c.SetLeft(8);
+             c.SetTop(-4);
+         },
          [](const TKXComboBox &c) { return c.pos() == QPoint(8, -4); }},
-        {{R"("Width": 200)", R"("Height": 30)"}, [](TKXComboBox &c) { c.SetWidth(200); c.SetHeight(30); },
+        {{R"("Width": 200)", R"("Height": 30)"},
+         [](TKXComboBox &c) {
+             c.SetWidth(200);
+             c.SetHeight(30);
+         },
          [](const TKXComboBox &c) { return c.size() == QSize(200, 30); }},
-        {{R"("DropDownCount": 12)"}, [](TKXComboBox &c) { c.SetDropDownCount(12); },
+        {{R"("DropDownCount": 12)"},
+         [](TKXComboBox &c) { c.SetDropDownCount(12); },
          [](const TKXComboBox &c) { return c.maxVisibleItems() == 12; }},
-        {{R"("Enabled": false)"}, [](TKXComboBox &c) { c.SetEnabled(false); },
+        {{R"("Enabled": false)"},
+         [](TKXComboBox &c) { c.SetEnabled(false); },
          [](const TKXComboBox &c) { return !c.isEnabledTo(c.parentWidget()); }},
-        {{R"("Hint": "Saved reports")"}, [](TKXComboBox &c) { c.SetHint(QStringLiteral("Saved reports")); },
+        {{R"("Hint": "Saved reports")"},
+         [](TKXComboBox &c) { c.SetHint(QStringLiteral("Saved reports")); },
          [](const TKXComboBox &c) { return c.toolTip() == QStringLiteral("Saved reports"); }},
-        {{R"("TabStop": false)"}, [](TKXComboBox &c) { c.SetTabStop(false); },
+        {{R"("TabStop": false)"},
+         [](TKXComboBox &c) { c.SetTabStop(false); },
          [](const TKXComboBox &c) { return c.focusPolicy() == Qt::ClickFocus; }},
-        {{R"("Visible": false)"}, [](TKXComboBox &c) { c.SetVisible(false); },
+        {{R"("Visible": false)"},
+         [](TKXComboBox &c) { c.SetVisible(false); },
          [](const TKXComboBox &c) { return c.isHidden(); }},
     };
     for (const Case &c : cases) {
@@ -133,7 +147,8 @@ TEST(ComboFormWidgetTest, PublishedPropertiesAreStoredWhenNotTheirDefault)
                          "  ]\n"
                          "}\n");
 
-        const std::unique_ptr<QWidget> loaded = platform::ReadWidgetForm(bytes, QStringLiteral("Form1.json"));
+        const std::unique_ptr<QWidget> loaded =
+            platform::ReadWidgetForm(bytes, QStringLiteral("Form1.json"));
         const auto *back = Component<TKXComboBox>(*loaded, "KXComboBox1");
         ASSERT_NE(back, nullptr);
         EXPECT_TRUE(c.readBack(*back));
@@ -166,7 +181,8 @@ TEST(ComboFormWidgetTest, BadFormFilesNameTheComponentAndPropertyAndKeepNothing)
     const qsizetype widgetsBefore = QApplication::allWidgets().size();
     for (const Case &c : cases) {
         SCOPED_TRACE(c.json);
-        EXPECT_EQ(LoadError([&] { platform::ReadWidgetForm(c.json, QStringLiteral("Form1.json")); }),
+        EXPECT_EQ(LoadError(
+                      [&] { platform::ReadWidgetForm(c.json, QStringLiteral("Form1.json")); }),
                   QStringLiteral("Form1.json: ") + QString::fromUtf8(c.error));
         EXPECT_EQ(QApplication::allWidgets().size(), widgetsBefore); // nothing of it survives
     }
@@ -176,8 +192,9 @@ TEST(ComboFormWidgetTest, AFormWithoutWidgetsCannotOwnTheComboBox)
 {
     const QString path = FormFixture("ComboAfterSource.json");
     EXPECT_EQ(LoadError([&] { TFormFile::Load(path); }),
-              path + QStringLiteral(": component \"KXComboBox1\": TKXComboBox is a widget and needs "
-                                    "a widget form to own it"));
+              path
+                  + QStringLiteral(": component \"KXComboBox1\": TKXComboBox is a widget and needs "
+                                   "a widget form to own it"));
 }
 
 } // namespace

@@ -28,7 +28,8 @@ namespace {
 
 const QString kBigCustomers = QStringLiteral("Big customers");
 const QString kLargeOrders = QStringLiteral("Large orders outside Oslo and Tromsø");
-const QString kNoSource = QStringLiteral("The KVexSource property does not reference a TKorvex object");
+const QString kNoSource =
+    QStringLiteral("The KVexSource property does not reference a TKorvex object");
 
 QString FormFixture(const char *name)
 {
@@ -145,7 +146,8 @@ TEST_F(KXComboBoxTest, EnteringListsTheSourcesReportsInNumberOrder)
     EXPECT_EQ(Items().size(), 2);
     Leave();
     Enter();
-    EXPECT_EQ(Items(), QStringList({kBigCustomers, kLargeOrders, QStringLiteral("Small customers")}));
+    EXPECT_EQ(Items(),
+              QStringList({kBigCustomers, kLargeOrders, QStringLiteral("Small customers")}));
     EXPECT_EQ(entered.count(), 2);
 }
 
@@ -210,7 +212,8 @@ TEST_F(KXComboBoxTest, PickingMakesTheEntryTheActiveReportThenNotifies)
         EXPECT_EQ(Source->SQL(), korvex::test::BigCustomersSql());
         c.pick(*Combo, 1);
         EXPECT_EQ(Source->ActiveReport(), kLargeOrders);
-        EXPECT_TRUE(Source->SQL().contains(QStringLiteral("  ((\"ORDERS.DB\".\"AMOUNT\" > '1000') AND")))
+        EXPECT_TRUE(
+            Source->SQL().contains(QStringLiteral("  ((\"ORDERS.DB\".\"AMOUNT\" > '1000') AND")))
             << Source->SQL().join(u'\n').toStdString();
 
         EXPECT_EQ(activeWhenNotified, QStringList({kBigCustomers, kLargeOrders}));

@@ -165,7 +165,8 @@ inline QStringList OpenPopups(QWidget &dialog)
     QStringList open;
     for (const char *name : {"StartBox", "ListCriteriaBox", "ListTopBox", "CriteriaBox",
                              "FieldBox", "CompareBox", "ValuesBox", "MaskEdit"}) {
-        if (auto *widget = dialog.findChild<QWidget *>(QLatin1String(name)); widget && widget->isVisible())
+        if (auto *widget = dialog.findChild<QWidget *>(QLatin1String(name));
+            widget && widget->isVisible())
             open << QLatin1String(name);
     }
     return open;

@@ -144,7 +144,12 @@ TEST(KXCollection, AssignFromAForeignItemRaisesAssignError)
     TKXFields fields;
     TKXJoins joins;
     TKXReportTypes types;
-    const struct { platform::TPersistent *target; const platform::TPersistent *source; const char *message; } cases[] = {
+    const struct
+    {
+        platform::TPersistent *target;
+        const platform::TPersistent *source;
+        const char *message;
+    } cases[] = {
         {fields.Add(), joins.Add(), "Cannot assign a TKXJoin to a TKXField"},
         {types.Add(), fields.Items(0), "Cannot assign a TKXField to a TKXReportType"},
         {joins.Items(0), types.Items(0), "Cannot assign a TKXReportType to a TKXJoin"},

@@ -8,6 +8,7 @@
 #include "report/KXReport.h"
 #include "support/KXStrings.h"
 
+#include "CustomerOrders.h"
 #include "FileLimits.h"
 #include "TestSupport.h"
 
@@ -28,15 +29,8 @@ namespace {
 void Configure(TKorvex &k, const QString &dir)
 {
     k.SetName(QStringLiteral("Korvex1"));
-    k.SetTables({QStringLiteral("CUSTOMER.DB"), QStringLiteral("ORDERS.DB")});
-    for (const char *name : {"CUSTOMER.DB->NAME", "CUSTOMER.DB->CITY", "ORDERS.DB->AMOUNT"}) {
-        TKXField *f = k.Fields()->Add();
-        f->SetName(QString::fromLatin1(name));
-        f->SetDisplayLabel(QString::fromLatin1(name).section(QStringLiteral("->"), 1));
-    }
-    TKXReportType *overview = k.ReportTypes()->Add();
-    overview->SetName(QStringLiteral("Overview"));
-    overview->SetFields({QStringLiteral("CUSTOMER.DB->NAME"), QStringLiteral("CUSTOMER.DB->CITY")});
+    test::AddCustomerOrderFields(k);
+    test::AddOverviewType(k);
     k.SetFileDir(dir);
 }
 
@@ -62,7 +56,8 @@ void SaveReport(const QString &dir)
     report.SortFields = {QStringLiteral("CUSTOMER.DB->NAME")};
     for (int i = 0; i < 20; ++i) {
         report.SetCurrentLine(report.Count() > 0 ? report.Last() : report.TopLine());
-        report.NewLine(std::make_unique<TKXCriterion>(QStringLiteral("CITY"), ComparisonTexts().at(0),
+        report.NewLine(std::make_unique<TKXCriterion>(QStringLiteral("CITY"),
+                                                      ComparisonTexts().at(0),
                                                       QStringLiteral("Oslo %1").arg(i),
                                                       QStringLiteral("__"), nullptr),
                        1 - report.CurrentLine()->Level, false);
@@ -111,8 +106,8 @@ const SavedFile kSavedFiles[] = {
      QByteArray("[MISC]\r\nInfo=This file is made by TKorvex v1.5. Do not EDIT!!\r\n"
                 "[ReportType 0]\r\nName=Old\r\n0=CUSTOMER.DB->NAME\r\n"),
      SaveTypes, "EFileError", IniPrefix},
-    {"form", "Form1.json", QByteArray("{\n  \"Name\": \"Old\",\n  \"Components\": []\n}\n"), SaveForm,
-     "EFormFileError", FormPrefix},
+    {"form", "Form1.json", QByteArray("{\n  \"Name\": \"Old\",\n  \"Components\": []\n}\n"),
+     SaveForm, "EFormFileError", FormPrefix},
 };
 
 QStringList Entries(const QString &dir)
@@ -192,7 +187,8 @@ TEST(FailedSaveTest, ASaveOnAFullFileSystemFailsAndKeepsTheOldFile)
             EXPECT_EQ(e.Message(), file.messagePrefix(path) + QString::fromStdString(reason));
         }
         EXPECT_EQ(ReadBytes(path), file.oldBytes);
-        EXPECT_EQ(Entries(fs.Path()), (QStringList{QLatin1String(file.fileName), QStringLiteral("filler")}));
+        EXPECT_EQ(Entries(fs.Path()),
+                  (QStringList{QLatin1String(file.fileName), QStringLiteral("filler")}));
     }
 }
 

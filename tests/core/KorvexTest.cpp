@@ -78,7 +78,8 @@ protected:
         TKXReportTypes types;
         AddReportType(types, "Customers", {"CUSTOMER.DB->NAME", "CUSTOMER.DB->CUSTNO"});
         AddReportType(types, "Orders", {"ORDERS.DB->AMOUNT"});
-        AddReportType(types, "Mixed", {"ORDERS.DB->AMOUNT", "CUSTOMER.DB->NAME", "PARTS.DBF->PARTNO"});
+        AddReportType(types, "Mixed",
+                      {"ORDERS.DB->AMOUNT", "CUSTOMER.DB->NAME", "PARTS.DBF->PARTNO"});
         k.SetReportTypes(types);
         TKXJoins joins;
         AddJoin(joins, "CUSTOMER.DB->CUSTNO", "ORDERS.DB->CUSTNO");
@@ -228,10 +229,12 @@ TEST_F(ConfiguredKorvex, TableTypeCascadesIntoFieldsReportTypesAndJoins)
 TEST_F(ConfiguredKorvex, RemovingATablePrunesFieldsReportTypesAndJoins)
 {
     k.SetTables({"ORDERS.DB", "PARTS.DBF"});
-    EXPECT_EQ(FieldNames(k), (QStringList{"ORDERS.DB->CUSTNO", "ORDERS.DB->AMOUNT", "PARTS.DBF->PARTNO"}));
+    EXPECT_EQ(FieldNames(k),
+              (QStringList{"ORDERS.DB->CUSTNO", "ORDERS.DB->AMOUNT", "PARTS.DBF->PARTNO"}));
     // "Customers" lost all its fields; "Mixed" keeps its other entries in order.
     EXPECT_EQ(ReportTypeNames(k), (QStringList{"Orders", "Mixed"}));
-    EXPECT_EQ(k.ReportTypes()->Items(1)->Fields(), (QStringList{"ORDERS.DB->AMOUNT", "PARTS.DBF->PARTNO"}));
+    EXPECT_EQ(k.ReportTypes()->Items(1)->Fields(),
+              (QStringList{"ORDERS.DB->AMOUNT", "PARTS.DBF->PARTNO"}));
     EXPECT_EQ(JoinTexts(k), QStringList{"ORDERS.DB->PARTNO=PARTS.DBF->PARTNO"});
 }
 
@@ -387,7 +390,8 @@ TEST(KorvexFormFile, SQLDialectIsStoredOnlyWhenNotLegacy)
     k->SetOnPreview([](QObject *, const QStringList &, const TKXReportType *) {}, "Korvex1Preview");
     const QByteArray legacy = TFormFile::Write(form);
     EXPECT_FALSE(legacy.contains("SQLDialect")) << legacy.toStdString();
-    EXPECT_EQ(TFormFile::Read(legacy, "Form1.json")->findChild<TKorvex *>()->SQLDialect(), sdLegacy);
+    EXPECT_EQ(TFormFile::Read(legacy, "Form1.json")->findChild<TKorvex *>()->SQLDialect(),
+              sdLegacy);
 
     k->SetSQLDialect(sdStandard);
     const QByteArray standard = TFormFile::Write(form);

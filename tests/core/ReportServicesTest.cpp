@@ -6,6 +6,7 @@
 #include "rtl/FileUtils.h"
 #include "support/KXStrings.h"
 
+#include "CustomerOrders.h"
 #include "TestSupport.h"
 
 #include <QDir>
@@ -21,15 +22,8 @@ namespace {
 void Configure(TKorvex &k, const QString &name, const QString &dir)
 {
     k.SetName(name);
-    k.SetTables({QStringLiteral("CUSTOMER.DB"), QStringLiteral("ORDERS.DB")});
-    for (const char *field : {"CUSTOMER.DB->NAME", "CUSTOMER.DB->CITY", "ORDERS.DB->AMOUNT"}) {
-        TKXField *f = k.Fields()->Add();
-        f->SetName(QString::fromLatin1(field));
-        f->SetDisplayLabel(QString::fromLatin1(field).section(QStringLiteral("->"), 1));
-    }
-    TKXReportType *overview = k.ReportTypes()->Add();
-    overview->SetName(QStringLiteral("Overview"));
-    overview->SetFields({QStringLiteral("CUSTOMER.DB->NAME"), QStringLiteral("CUSTOMER.DB->CITY")});
+    test::AddCustomerOrderFields(k);
+    test::AddOverviewType(k);
     k.SetDisplayLabels(false);
     k.SetFileDir(dir);
 }

@@ -1,6 +1,6 @@
 #include "core/KXFields.h"
 #include "core/KXReportTypes.h"
-#include "core/ReportTypePruning.h"
+#include "core/ReportTypePruning_p.h"
 
 #include <gtest/gtest.h>
 

@@ -49,7 +49,8 @@ void CheckAll(const QString &target, const QStringList &seedDirs,
 TEST(FuzzRegressionTest, ReportFile)
 {
     Harness h;
-    CheckAll(QStringLiteral("ReportFileFuzz"), {Data + QStringLiteral("/reports"), Examples + QStringLiteral("/reports")},
+    CheckAll(QStringLiteral("ReportFileFuzz"),
+             {Data + QStringLiteral("/reports"), Examples + QStringLiteral("/reports")},
              [&](const QByteArray &input) { return korvex::fuzz::CheckReportFile(h, input); });
 }
 
@@ -57,20 +58,25 @@ TEST(FuzzRegressionTest, ReportSql)
 {
     Harness h;
     korvex::fuzz::SqliteTables tables;
-    CheckAll(QStringLiteral("ReportSqlFuzz"), {Data + QStringLiteral("/reports"), Examples + QStringLiteral("/reports")},
-             [&](const QByteArray &input) { return korvex::fuzz::CheckReportSql(h, tables, input); });
+    CheckAll(QStringLiteral("ReportSqlFuzz"),
+             {Data + QStringLiteral("/reports"), Examples + QStringLiteral("/reports")},
+             [&](const QByteArray &input) {
+                 return korvex::fuzz::CheckReportSql(h, tables, input);
+             });
 }
 
 TEST(FuzzRegressionTest, FormFile)
 {
-    CheckAll(QStringLiteral("FormFileFuzz"), {Data + QStringLiteral("/forms"), Examples + QStringLiteral("/forms")},
+    CheckAll(QStringLiteral("FormFileFuzz"),
+             {Data + QStringLiteral("/forms"), Examples + QStringLiteral("/forms")},
              [](const QByteArray &input) { return korvex::fuzz::CheckFormFile(input); });
 }
 
 TEST(FuzzRegressionTest, IniFile)
 {
     Harness h;
-    CheckAll(QStringLiteral("IniFileFuzz"), {Data + QStringLiteral("/reports"), Data + QStringLiteral("/rty")},
+    CheckAll(QStringLiteral("IniFileFuzz"),
+             {Data + QStringLiteral("/reports"), Data + QStringLiteral("/rty")},
              [&](const QByteArray &input) { return korvex::fuzz::CheckIniFile(h, input); });
 }
 
@@ -85,8 +91,12 @@ TEST(FuzzRegressionTest, ReportTypes)
 TEST(FuzzRegressionTest, SqliteTakesExactlyOneStatement)
 {
     korvex::fuzz::SqliteTables tables;
-    EXPECT_FALSE(tables.Prepare(QStringLiteral(R"(SELECT "CUSTOMER.DB"."NAME" FROM "CUSTOMER.DB"; SELECT 2)")).isEmpty());
-    EXPECT_TRUE(tables.Prepare(QStringLiteral(R"(SELECT "CUSTOMER.DB"."NAME" FROM "CUSTOMER.DB")")).isEmpty());
+    EXPECT_FALSE(
+        tables
+            .Prepare(QStringLiteral(R"(SELECT "CUSTOMER.DB"."NAME" FROM "CUSTOMER.DB"; SELECT 2)"))
+            .isEmpty());
+    EXPECT_TRUE(tables.Prepare(QStringLiteral(R"(SELECT "CUSTOMER.DB"."NAME" FROM "CUSTOMER.DB")"))
+                    .isEmpty());
 }
 
 } // namespace

@@ -30,7 +30,10 @@ const GlyphResource Glyphs[] = {
     {"KXPREVIEW", 32, 16}, {"KXUP", 32, 16},    {"KXDOWN", 32, 16},
 };
 
-QImage Argb(const QPixmap &pixmap) { return pixmap.toImage().convertToFormat(QImage::Format_ARGB32); }
+QImage Argb(const QPixmap &pixmap)
+{
+    return pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+}
 
 QImage Half(const QPixmap &bitmap, int index)
 {
@@ -63,7 +66,8 @@ int XpmHeaderColours(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         return -1;
     const QString text = QString::fromLatin1(file.readAll());
-    const auto match = QRegularExpression(QStringLiteral("\"\\s*\\d+\\s+\\d+\\s+(\\d+)\\s+\\d+")).match(text);
+    const auto match =
+        QRegularExpression(QStringLiteral("\"\\s*\\d+\\s+\\d+\\s+(\\d+)\\s+\\d+")).match(text);
     return match.hasMatch() ? match.captured(1).toInt() : -1;
 }
 
@@ -98,8 +102,10 @@ TEST_P(GlyphResourceTest, LoadsWithItsExactSizeAndAtMostSixteenColours)
     const QPixmap bitmap = LoadBitmap(QString::fromLatin1(r.name));
     EXPECT_EQ(bitmap.size(), QSize(r.width, r.height));
     EXPECT_LE(ColourCount(Argb(bitmap)), 16);
-    EXPECT_LE(XpmHeaderColours(QStringLiteral(":/korvex/bitmaps/") + QString::fromLatin1(r.name)), 16);
-    EXPECT_GT(XpmHeaderColours(QStringLiteral(":/korvex/bitmaps/") + QString::fromLatin1(r.name)), 0);
+    EXPECT_LE(XpmHeaderColours(QStringLiteral(":/korvex/bitmaps/") + QString::fromLatin1(r.name)),
+              16);
+    EXPECT_GT(XpmHeaderColours(QStringLiteral(":/korvex/bitmaps/") + QString::fromLatin1(r.name)),
+              0);
 }
 
 TEST_P(GlyphResourceTest, HoldsADifferentGreyedImageBesideTheNormalOne)
@@ -167,7 +173,8 @@ TEST(Bitmaps, FlatChooserButtonsShowTheirArrowsGreyedWhenDisabled)
 TEST(Bitmaps, PalettePicturesAreSmallSixteenColourPictures)
 {
     for (const char *name : {"TKORVEX", "TKXCOMBOBOX"}) {
-        const QString path = QStringLiteral(KORVEX_SOURCE "/designtime/resources/%1.xpm").arg(QLatin1String(name));
+        const QString path =
+            QStringLiteral(KORVEX_SOURCE "/designtime/resources/%1.xpm").arg(QLatin1String(name));
         const QImage image(path);
         ASSERT_FALSE(image.isNull()) << name;
         EXPECT_EQ(image.size(), QSize(24, 24)) << name;
@@ -187,7 +194,8 @@ TEST(Bitmaps, MissingOrMalformedNamesRaiseNamingTheResource)
         {QStringLiteral("KXNONE"), QStringLiteral("Bitmap resource 'KXNONE' not found")},
         {QStringLiteral("kxok"), QStringLiteral("Bitmap resource 'kxok' not found")},
         {QString(), QStringLiteral("'' is not a bitmap resource name")},
-        {QStringLiteral("../bitmaps/KXOK"), QStringLiteral("'../bitmaps/KXOK' is not a bitmap resource name")},
+        {QStringLiteral("../bitmaps/KXOK"),
+         QStringLiteral("'../bitmaps/KXOK' is not a bitmap resource name")},
         {QStringLiteral(".."), QStringLiteral("'..' is not a bitmap resource name")},
     };
     for (const Case &c : cases) {

@@ -58,7 +58,8 @@ TEST(CodePageTest, Windows1252DecodesThePublishedChart)
 
 TEST(CodePageTest, EveryByteRoundTripsThroughADistinctCharacter)
 {
-    for (const TCodePage *page : {&TCodePage::Windows1252(), &TCodePage::Latin1(), &TCodePage::Latin9()}) {
+    for (const TCodePage *page :
+         {&TCodePage::Windows1252(), &TCodePage::Latin1(), &TCodePage::Latin9()}) {
         SCOPED_TRACE(page->Name().toStdString());
         const QString text = page->Decode(allBytes());
         ASSERT_EQ(text.size(), 256);

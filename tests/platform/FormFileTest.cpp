@@ -329,7 +329,8 @@ TEST(FormFileTest, AWidgetFormNeedsAWidgetApplication)
         korvex::platform::LoadWidgetForm(path);
         ADD_FAILURE() << "no EFormFileError";
     } catch (const EFormFileError &e) {
-        EXPECT_EQ(e.Message(), path + QStringLiteral(": a widget form needs a running QApplication"));
+        EXPECT_EQ(e.Message(),
+                  path + QStringLiteral(": a widget form needs a running QApplication"));
     }
 }
 
@@ -341,8 +342,9 @@ TEST(FormFileTest, BadFormFilesRaiseErrorsNamingTheirPlace)
         const char *error; // after "<path>: "
     };
     const Case cases[] = {
-        {"{\"Name\": \"F\",", "not JSON: parse error at line 1, column 14: syntax error while "
-                              "parsing object key - unexpected end of input; expected string literal"},
+        {"{\"Name\": \"F\",",
+         "not JSON: parse error at line 1, column 14: syntax error while "
+         "parsing object key - unexpected end of input; expected string literal"},
         {"[]", "the top level is array, not an object"},
         {R"({"Name": "F", "Name": "G", "Components": []})",
          R"(the key "Name" appears twice in one object)"},
@@ -410,7 +412,8 @@ TEST(FormFileTest, BadFormFilesRaiseErrorsNamingTheirPlace)
     }
 
     const QString missing = dir.File(QStringLiteral("Missing.json"));
-    EXPECT_EQ(LoadError(missing), missing + QStringLiteral(": cannot be read: No such file or directory"));
+    EXPECT_EQ(LoadError(missing),
+              missing + QStringLiteral(": cannot be read: No such file or directory"));
 }
 
 // A FIFO would block the reader and a device could be read without end.
@@ -431,7 +434,8 @@ TEST(FormFileTest, OnlyARegularFileIsRead)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.path.toStdString());
-        EXPECT_EQ(LoadError(c.path), c.path + QStringLiteral(": cannot be read: ") + QLatin1String(c.reason));
+        EXPECT_EQ(LoadError(c.path),
+                  c.path + QStringLiteral(": cannot be read: ") + QLatin1String(c.reason));
     }
 }
 
@@ -452,7 +456,9 @@ TEST(FormFileTest, UnstorableFormsRaiseErrorsAndKeepTheOldFile)
         {R"(component #2: class "QObject" is not a registered form class)",
          [](QObject &form, TKorvex &) { new QObject(&form); }},
         {R"(component "Korvex1": another component has the same name)",
-         [](QObject &form, TKorvex &) { (new TKorvex(&form))->SetName(QStringLiteral("Korvex1")); }},
+         [](QObject &form, TKorvex &) {
+             (new TKorvex(&form))->SetName(QStringLiteral("Korvex1"));
+         }},
         {R"(component "User1", property "Source": refers to an object that is not a named component of the form)",
          [](QObject &form, TKorvex &) {
              static TKorvex outside;

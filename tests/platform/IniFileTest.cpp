@@ -30,7 +30,8 @@ protected:
     }
     QStringList Entries() const
     {
-        return QDir(FDir.Path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        return QDir(FDir.Path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     }
 
     TempDir FDir;
@@ -73,13 +74,15 @@ TEST_F(IniFileTest, NamesIgnoreLetterCaseAndSurroundingBlanks)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.section) + "/" + c.key);
-        EXPECT_EQ(ini.ReadString(QLatin1String(c.section), QLatin1String(c.key), QStringLiteral("<fallback>")),
+        EXPECT_EQ(ini.ReadString(QLatin1String(c.section), QLatin1String(c.key),
+                                 QStringLiteral("<fallback>")),
                   c.expected);
         EXPECT_EQ(ini.ValueExists(QLatin1String(c.section), QLatin1String(c.key)),
                   c.expected != QStringLiteral("<fallback>"));
     }
     EXPECT_EQ(ini.ReadString("MISC", "Empty", "x"), "x");
-    EXPECT_EQ(ini.ReadString("Report Type 0", "Empty", "x"), "") << "an empty value is not a missing one";
+    EXPECT_EQ(ini.ReadString("Report Type 0", "Empty", "x"), "")
+        << "an empty value is not a missing one";
     EXPECT_TRUE(ini.SectionExists("report type 0"));
     EXPECT_FALSE(ini.SectionExists("WHERE"));
     EXPECT_EQ(ini.ReadSections(), (QStringList{"MISC", "Report Type 0"}));
@@ -173,11 +176,14 @@ TEST_F(IniFileTest, Windows1252BytesRoundTripExactly)
     ini.WriteString("WHERE", "2", QStringLiteral("#0:1\u00A40;#1:\u20AC caf\u00E9 \u0081\u00A41;"));
     ini.UpdateFile();
     QByteArray expected = reportBytes;
-    expected.insert(expected.indexOf("[ORDER BY]"), "2=#0:1\xA4" "0;#1:\x80 caf\xE9 \x81\xA4" "1;\r\n");
+    expected.insert(expected.indexOf("[ORDER BY]"), "2=#0:1\xA4"
+                                                    "0;#1:\x80 caf\xE9 \x81\xA4"
+                                                    "1;\r\n");
     EXPECT_EQ(ReadBytes(path), expected);
 
     const TIniFile again(path);
-    EXPECT_EQ(again.ReadString("where", "2", ""), QStringLiteral("#0:1\u00A40;#1:\u20AC caf\u00E9 \u0081\u00A41;"));
+    EXPECT_EQ(again.ReadString("where", "2", ""),
+              QStringLiteral("#0:1\u00A40;#1:\u20AC caf\u00E9 \u0081\u00A41;"));
 }
 
 TEST_F(IniFileTest, AnotherCodePageIsUsedForReadingAndWriting)
@@ -190,9 +196,11 @@ TEST_F(IniFileTest, AnotherCodePageIsUsedForReadingAndWriting)
         ini.UpdateFile();
         ADD_FAILURE() << "no exception";
     } catch (const EFileError &e) {
-        EXPECT_EQ(e.Message(), QStringLiteral("Cannot save the file '%1': line 3 holds the character "
-                                              "'\u20AC' (U+20AC), which the code page ISO-8859-1 cannot "
-                                              "represent").arg(path));
+        EXPECT_EQ(e.Message(),
+                  QStringLiteral("Cannot save the file '%1': line 3 holds the character "
+                                 "'\u20AC' (U+20AC), which the code page ISO-8859-1 cannot "
+                                 "represent")
+                      .arg(path));
     }
 }
 
@@ -214,9 +222,10 @@ TEST_F(IniFileTest, AnUnencodableCharacterFailsTheSaveAndKeepsTheOldFile)
             ini.UpdateFile();
             ADD_FAILURE() << "no exception";
         } catch (const EFileError &e) {
-            EXPECT_EQ(e.Message(), QStringLiteral("Cannot save the file '%1': line 7 holds the character %2, "
-                                                  "which the code page Windows-1252 cannot represent")
-                                       .arg(path, c.shown));
+            EXPECT_EQ(e.Message(),
+                      QStringLiteral("Cannot save the file '%1': line 7 holds the character %2, "
+                                     "which the code page Windows-1252 cannot represent")
+                          .arg(path, c.shown));
         }
         EXPECT_EQ(ReadBytes(path), reportBytes);
         EXPECT_EQ(Entries(), QStringList{"r.KXR"}) << "no temporary file is left behind";
@@ -308,8 +317,9 @@ TEST_F(IniFileTest, DeleteKeyRemovesTheLine)
 
 TEST_F(IniFileTest, TheFirstOfDuplicateSectionsAndKeysCounts)
 {
-    const QString path = Given(QStringLiteral("dup.ini"),
-                               "[A]\r\nk=first\r\nK=second\r\nm=1\r\n[B]\r\nb=1\r\n[a]\r\nk=third\r\nn=2\r\n");
+    const QString path =
+        Given(QStringLiteral("dup.ini"),
+              "[A]\r\nk=first\r\nK=second\r\nm=1\r\n[B]\r\nb=1\r\n[a]\r\nk=third\r\nn=2\r\n");
     TIniFile ini(path);
     EXPECT_EQ(ini.ReadString("A", "k", ""), "first");
     EXPECT_FALSE(ini.ValueExists("A", "n")) << "the keys of a repeated header are not read";
@@ -355,7 +365,8 @@ TEST_F(IniFileTest, AWriteTheFileCouldNotHoldIsRefused)
             ini.WriteString(c.section, c.key, c.value);
             ADD_FAILURE() << "no exception";
         } catch (const EFileError &e) {
-            EXPECT_EQ(e.Message(), QStringLiteral("Cannot write to the file '%1': %2").arg(path, c.reason));
+            EXPECT_EQ(e.Message(),
+                      QStringLiteral("Cannot write to the file '%1': %2").arg(path, c.reason));
         }
     }
     EXPECT_FALSE(ini.Modified());
@@ -379,7 +390,8 @@ TEST_F(IniFileTest, AFileThatCannotBeReadRaisesEFileError)
             TIniFile ini(c.path);
             ADD_FAILURE() << "no exception";
         } catch (const EFileError &e) {
-            EXPECT_EQ(e.Message(), QStringLiteral("Cannot read the file '%1': %2").arg(c.path, c.reason));
+            EXPECT_EQ(e.Message(),
+                      QStringLiteral("Cannot read the file '%1': %2").arg(c.path, c.reason));
         }
     }
 }
@@ -394,7 +406,8 @@ TEST_F(IniFileTest, AFileWithoutReadPermissionRaisesEFileError)
         TIniFile ini(path);
         ADD_FAILURE() << "no exception";
     } catch (const EFileError &e) {
-        EXPECT_EQ(e.Message(), QStringLiteral("Cannot read the file '%1': Permission denied").arg(path));
+        EXPECT_EQ(e.Message(),
+                  QStringLiteral("Cannot read the file '%1': Permission denied").arg(path));
     }
 }
 
@@ -431,12 +444,14 @@ TEST_F(IniFileTest, GarbageAndNulBytesSurviveARewrite)
 
     const QByteArray withNul("[A]\r\nk=a\0b\r\n", 12);
     const QString nulPath = Given(QStringLiteral("nul.ini"), withNul);
-    EXPECT_EQ(TIniFile(nulPath).ReadString("A", "k", ""), QStringLiteral("a") + QChar(0) + QStringLiteral("b"));
+    EXPECT_EQ(TIniFile(nulPath).ReadString("A", "k", ""),
+              QStringLiteral("a") + QChar(0) + QStringLiteral("b"));
 }
 
 TEST_F(IniFileTest, AUtf8ByteOrderMarkIsSkippedAndTheFileReadAsUtf8)
 {
-    const QString path = Given(QStringLiteral("bom.ini"), "\xEF\xBB\xBF[MISC]\r\nName=Troms\xC3\xB8 \xE2\x82\xAC\r\n");
+    const QString path = Given(QStringLiteral("bom.ini"),
+                               "\xEF\xBB\xBF[MISC]\r\nName=Troms\xC3\xB8 \xE2\x82\xAC\r\n");
     TIniFile ini(path);
     EXPECT_EQ(ini.ReadSections(), QStringList{QStringLiteral("MISC")});
     EXPECT_EQ(ini.ReadString("MISC", "Name", ""), QStringLiteral("Troms\u00F8 \u20AC"));
@@ -447,14 +462,17 @@ TEST_F(IniFileTest, AUtf8ByteOrderMarkIsSkippedAndTheFileReadAsUtf8)
 
     // Only at the start, and only as UTF-8 that is valid.
     const QString inside = Given(QStringLiteral("inside.ini"), "[A]\r\n\xEF\xBB\xBFk=v\r\n");
-    EXPECT_EQ(TIniFile(inside).ReadSection("A"), QStringList{QStringLiteral("\u00EF\u00BB\u00BFk")});
+    EXPECT_EQ(TIniFile(inside).ReadSection("A"),
+              QStringList{QStringLiteral("\u00EF\u00BB\u00BFk")});
     const QString bad = Given(QStringLiteral("bad.ini"), "\xEF\xBB\xBF[A]\r\nk=\xF8\r\n");
     try {
         TIniFile broken(bad);
         ADD_FAILURE() << "no exception";
     } catch (const EFileError &e) {
-        EXPECT_EQ(e.Message(), QStringLiteral("Cannot read the file '%1': it starts with a UTF-8 byte order "
-                                              "mark, but the rest is not UTF-8").arg(bad));
+        EXPECT_EQ(e.Message(),
+                  QStringLiteral("Cannot read the file '%1': it starts with a UTF-8 byte order "
+                                 "mark, but the rest is not UTF-8")
+                      .arg(bad));
     }
 }
 
@@ -480,7 +498,8 @@ TEST_F(IniFileTest, TheApplicationsCodePageIsTheDefault)
     TCodePage::SetDefault(TCodePage::Latin1());
     TIniFile latin1(path);
     TCodePage::SetDefault(TCodePage::Windows1252());
-    EXPECT_EQ(latin1.ReadString(QStringLiteral("MISC"), QStringLiteral("Name"), {}), QStringLiteral("\u0080 5"));
+    EXPECT_EQ(latin1.ReadString(QStringLiteral("MISC"), QStringLiteral("Name"), {}),
+              QStringLiteral("\u0080 5"));
     latin1.WriteString(QStringLiteral("MISC"), QStringLiteral("Name"), QStringLiteral("\u20AC 6"));
     EXPECT_THROW(latin1.UpdateFile(), EFileError);
     EXPECT_EQ(ReadBytes(path), QByteArray("[MISC]\r\nName=\x80 5\r\n"));
@@ -522,10 +541,11 @@ TEST_F(IniFileTest, ReadingFromTheStartAgreesWithReadingTheWholeFile)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         const QString path = Given(QStringLiteral("r.KXR"), c.bytes);
-        const QString whole = TIniFile(path).ReadString(QStringLiteral("MISC"), QStringLiteral("NAME"),
-                                                        QStringLiteral("<none>"));
-        EXPECT_EQ(TIniFile::ReadStringFromStart(path, QStringLiteral("MISC"), QStringLiteral("NAME"),
-                                                QStringLiteral("<none>")),
+        const QString whole =
+            TIniFile(path).ReadString(QStringLiteral("MISC"), QStringLiteral("NAME"),
+                                      QStringLiteral("<none>"));
+        EXPECT_EQ(TIniFile::ReadStringFromStart(path, QStringLiteral("MISC"),
+                                                QStringLiteral("NAME"), QStringLiteral("<none>")),
                   whole);
     }
     EXPECT_EQ(TIniFile::ReadStringFromStart(FDir.File(QStringLiteral("missing.KXR")),
@@ -538,10 +558,13 @@ TEST_F(IniFileTest, ReadingFromTheStartFailsLikeReadingTheWholeFile)
 {
     const QString dir = FDir.File(QStringLiteral("dir.KXR"));
     ASSERT_TRUE(QDir().mkdir(dir));
-    EXPECT_THROW(TIniFile::ReadStringFromStart(dir, QStringLiteral("MISC"), QStringLiteral("NAME"), {}),
+    EXPECT_THROW(TIniFile::ReadStringFromStart(dir, QStringLiteral("MISC"), QStringLiteral("NAME"),
+                                               {}),
                  EFileError);
-    const QString badUtf8 = Given(QStringLiteral("bad.KXR"), "\xEF\xBB\xBF[MISC]\r\nName=x\r\n\xFF\r\n");
-    EXPECT_THROW(TIniFile::ReadStringFromStart(badUtf8, QStringLiteral("MISC"), QStringLiteral("NAME"), {}),
+    const QString badUtf8 =
+        Given(QStringLiteral("bad.KXR"), "\xEF\xBB\xBF[MISC]\r\nName=x\r\n\xFF\r\n");
+    EXPECT_THROW(TIniFile::ReadStringFromStart(badUtf8, QStringLiteral("MISC"),
+                                               QStringLiteral("NAME"), {}),
                  EFileError);
 }
 
@@ -566,8 +589,9 @@ TEST_F(IniFileTest, NumberedValuesRunToTheFirstMissingKeyInAnyOrder)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        const TIniFile ini(Given(QStringLiteral("n.ini"), "[MISC]\r\nName=x\r\n[WHERE]\r\n" + c.section
-                                                              + "[ORDER BY]\r\n0=z\r\n"));
+        const TIniFile ini(
+            Given(QStringLiteral("n.ini"),
+                  "[MISC]\r\nName=x\r\n[WHERE]\r\n" + c.section + "[ORDER BY]\r\n0=z\r\n"));
         QStringList values;
         for (const QStringView value : ini.ReadNumberedValues(QStringLiteral("where")))
             values << value.toString();
@@ -586,12 +610,15 @@ TEST_F(IniFileTest, ALongSectionFindsEveryKeyAlsoAfterWrites)
     bytes += "KEY5=duplicate\r\n";
     const QString path = Given(QStringLiteral("long.ini"), bytes);
     TIniFile ini(path);
-    EXPECT_EQ(ini.ReadString(QStringLiteral("WHERE"), QStringLiteral("key5"), {}), QStringLiteral("v5"));
-    EXPECT_EQ(ini.ReadString(QStringLiteral("WHERE"), QStringLiteral("KEY99"), {}), QStringLiteral("v99"));
+    EXPECT_EQ(ini.ReadString(QStringLiteral("WHERE"), QStringLiteral("key5"), {}),
+              QStringLiteral("v5"));
+    EXPECT_EQ(ini.ReadString(QStringLiteral("WHERE"), QStringLiteral("KEY99"), {}),
+              QStringLiteral("v99"));
     EXPECT_FALSE(ini.ValueExists(QStringLiteral("WHERE"), QStringLiteral("Key100")));
     ini.WriteString(QStringLiteral("WHERE"), QStringLiteral("Key100"), QStringLiteral("new"));
     ini.WriteString(QStringLiteral("WHERE"), QStringLiteral("key7"), QStringLiteral("changed"));
-    EXPECT_EQ(ini.ReadString(QStringLiteral("WHERE"), QStringLiteral("KEY100"), {}), QStringLiteral("new"));
+    EXPECT_EQ(ini.ReadString(QStringLiteral("WHERE"), QStringLiteral("KEY100"), {}),
+              QStringLiteral("new"));
     ini.DeleteKey(QStringLiteral("WHERE"), QStringLiteral("KEY5"));
     EXPECT_FALSE(ini.ValueExists(QStringLiteral("WHERE"), QStringLiteral("Key5")));
     ini.UpdateFile();
@@ -599,5 +626,6 @@ TEST_F(IniFileTest, ALongSectionFindsEveryKeyAlsoAfterWrites)
     EXPECT_TRUE(written.contains("\r\nKey7=changed\r\n"));
     EXPECT_TRUE(written.endsWith("Key99=v99\r\nKey100=new\r\n"));
     EXPECT_FALSE(written.contains("KEY5=") || written.contains("Key5="));
-    EXPECT_EQ(TIniFile(path).ReadString(QStringLiteral("WHERE"), QStringLiteral("Key6"), {}), QStringLiteral("v6"));
+    EXPECT_EQ(TIniFile(path).ReadString(QStringLiteral("WHERE"), QStringLiteral("Key6"), {}),
+              QStringLiteral("v6"));
 }

@@ -5,6 +5,7 @@
 #include "db/Session.h"
 #include "db/Table.h"
 
+#include "FieldDefPrinter.h"
 #include "PgServer.h"
 #include "TestSupport.h"
 
@@ -19,14 +20,6 @@ using namespace korvex::platform;
 using korvex::test::PgServer;
 using korvex::test::TempDir;
 using ::testing::HasSubstr;
-
-namespace korvex::platform {
-inline void PrintTo(const TFieldDef &f, std::ostream *os)
-{
-    *os << '{' << f.Name.toStdString() << ", " << FieldTypeNames().value(f.DataType).toStdString()
-        << ", " << f.Size << '}';
-}
-} // namespace korvex::platform
 
 namespace {
 

@@ -73,7 +73,9 @@ TEST(RtlTest, IndexOfTextIgnoresLetterCase)
         SCOPED_TRACE(c.value);
         EXPECT_EQ(IndexOfText(list, QString::fromUtf8(c.value)), c.index);
     }
-    EXPECT_EQ(IndexOfText(QStringList{"stra\u00DFe", "\u00C9t\u00E9"}, QStringLiteral("\u00E9T\u00C9")), 1);
+    EXPECT_EQ(IndexOfText(QStringList{"stra\u00DFe", "\u00C9t\u00E9"},
+                          QStringLiteral("\u00E9T\u00C9")),
+              1);
 }
 
 TEST(RtlTest, StrToIntAcceptsSignedDecimals)
@@ -96,7 +98,8 @@ TEST(RtlTest, StrToIntRaisesEConvertErrorForAnythingElse)
             StrToInt(QString::fromUtf8(text));
             ADD_FAILURE() << "no exception";
         } catch (const EConvertError &e) {
-            EXPECT_EQ(e.Message(), QStringLiteral("'%1' is not a valid integer value").arg(QString::fromUtf8(text)));
+            EXPECT_EQ(e.Message(), QStringLiteral("'%1' is not a valid integer value")
+                                       .arg(QString::fromUtf8(text)));
             EXPECT_STREQ(e.ClassName(), "EConvertError");
         }
         EXPECT_EQ(StrToIntDef(QString::fromUtf8(text), 99), 99);
@@ -107,7 +110,9 @@ TEST(RtlTest, FormatFillsEachPlaceholderInTurn)
 {
     struct Case { const char *format; QStringList args; const char *result; };
     const Case cases[] = {
-        {"The reportfile '%s' was not found", {"/r/K1.KXR"}, "The reportfile '/r/K1.KXR' was not found"},
+        {"The reportfile '%s' was not found",
+         {"/r/K1.KXR"},
+         "The reportfile '/r/K1.KXR' was not found"},
         {"%s and %s", {"a", "b"}, "a and b"},
         {"%s%s", {"%s", "x"}, "%sx"}, // arguments are not scanned again
         {"100%%", {}, "100%"},

@@ -5,6 +5,7 @@
 #include "db/Session.h"
 #include "db/Table.h"
 
+#include "FieldDefPrinter.h"
 #include "TestSupport.h"
 
 #include <QDir>
@@ -21,14 +22,6 @@ using namespace korvex::platform;
 using korvex::test::TempDir;
 using korvex::test::WriteBytes;
 using ::testing::HasSubstr;
-
-namespace korvex::platform {
-inline void PrintTo(const TFieldDef &f, std::ostream *os)
-{
-    *os << '{' << f.Name.toStdString() << ", " << FieldTypeNames().value(f.DataType).toStdString()
-        << ", " << f.Size << '}';
-}
-} // namespace korvex::platform
 
 namespace {
 

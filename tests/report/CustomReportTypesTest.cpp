@@ -3,6 +3,7 @@
 #include "core/Korvex.h"
 #include "report/CustomReportTypes.h"
 
+#include "CustomerOrders.h"
 #include "TestSupport.h"
 
 #include <QDir>
@@ -26,12 +27,7 @@ public:
     explicit Component(const QString &dir)
     {
         K.SetName(QStringLiteral("Korvex1"));
-        K.SetTables({QStringLiteral("CUSTOMER.DB"), QStringLiteral("ORDERS.DB")});
-        for (const char *name : {"CUSTOMER.DB->NAME", "CUSTOMER.DB->CITY", "ORDERS.DB->AMOUNT"}) {
-            TKXField *f = K.Fields()->Add();
-            f->SetName(QString::fromLatin1(name));
-            f->SetDisplayLabel(QString::fromLatin1(name).section(QStringLiteral("->"), 1));
-        }
+        test::AddCustomerOrderFields(K);
         K.SetFileDir(dir);
     }
 
@@ -62,7 +58,8 @@ QStringList Describe(const TKXReportTypes &types)
 {
     QStringList out;
     for (int i = 0; i < types.Count(); ++i)
-        out << types.Items(i)->Name() + QStringLiteral(": ") + types.Items(i)->Fields().join(QStringLiteral(", "));
+        out << types.Items(i)->Name() + QStringLiteral(": ")
+                   + types.Items(i)->Fields().join(QStringLiteral(", "));
     return out;
 }
 
@@ -84,7 +81,8 @@ TEST(CustomReportTypesTest, WritesTheFileByteForByteAndReadsItBack)
 {
     TempDir dir;
     Component c(dir.Path());
-    Save(c.K, {{QStringLiteral("Addresses"), {QStringLiteral("CUSTOMER.DB->NAME"), QStringLiteral("CUSTOMER.DB->CITY")}},
+    Save(c.K, {{QStringLiteral("Addresses"),
+                {QStringLiteral("CUSTOMER.DB->NAME"), QStringLiteral("CUSTOMER.DB->CITY")}},
                {QStringLiteral("Amounts"), {QStringLiteral("ORDERS.DB->AMOUNT")}}});
     EXPECT_EQ(ReadBytes(c.File()), Crlf("[MISC]\n"
                                         "Info=This file is made by TKorvex v1.5. Do not EDIT!!\n"
@@ -100,16 +98,18 @@ TEST(CustomReportTypesTest, WritesTheFileByteForByteAndReadsItBack)
     TKXReportTypes types;
     Fill(types, {{QStringLiteral("Existing"), {QStringLiteral("X->Y")}}});
     GetCustomReportTypes(types, c.K);
-    EXPECT_EQ(Describe(types), QStringList({QStringLiteral("Existing: X->Y"),
-                                            QStringLiteral("Addresses: CUSTOMER.DB->NAME, CUSTOMER.DB->CITY"),
-                                            QStringLiteral("Amounts: ORDERS.DB->AMOUNT")}));
+    EXPECT_EQ(Describe(types),
+              QStringList({QStringLiteral("Existing: X->Y"),
+                           QStringLiteral("Addresses: CUSTOMER.DB->NAME, CUSTOMER.DB->CITY"),
+                           QStringLiteral("Amounts: ORDERS.DB->AMOUNT")}));
 }
 
 TEST(CustomReportTypesTest, SavingFewerTypesLeavesNothingStale)
 {
     TempDir dir;
     Component c(dir.Path());
-    Save(c.K, {{QStringLiteral("A"), {QStringLiteral("T->1"), QStringLiteral("T->2"), QStringLiteral("T->3")}},
+    Save(c.K, {{QStringLiteral("A"),
+                {QStringLiteral("T->1"), QStringLiteral("T->2"), QStringLiteral("T->3")}},
                {QStringLiteral("B"), {QStringLiteral("T->4")}},
                {QStringLiteral("C"), {QStringLiteral("T->5")}}});
     Save(c.K, {{QStringLiteral("A2"), {QStringLiteral("T->9")}}});
@@ -137,9 +137,9 @@ TEST(CustomReportTypesTest, EveryNameRoundTrips)
                {QStringLiteral("#END#"), {QStringLiteral("T->2")}},
                {QString(), {QStringLiteral("T->3")}},
                {QStringLiteral("Last"), {QStringLiteral("T->4")}}});
-    EXPECT_EQ(Read(c.K), QStringList({QStringLiteral("First: END, #END#"), QStringLiteral("END: T->1"),
-                                      QStringLiteral("#END#: T->2"), QStringLiteral(": T->3"),
-                                      QStringLiteral("Last: T->4")}));
+    EXPECT_EQ(Read(c.K), QStringList({QStringLiteral("First: END, #END#"),
+                                      QStringLiteral("END: T->1"), QStringLiteral("#END#: T->2"),
+                                      QStringLiteral(": T->3"), QStringLiteral("Last: T->4")}));
 
     Save(c.K, {{QStringLiteral("Only"), {QStringLiteral("T->5")}}});
     EXPECT_EQ(ReadBytes(c.File()), Crlf("[MISC]\n"
@@ -147,7 +147,8 @@ TEST(CustomReportTypesTest, EveryNameRoundTrips)
                                         "[ReportType 0]\n"
                                         "Name=Only\n"
                                         "0=T->5\n"));
-    Save(c.K, {{QStringLiteral("One"), {QStringLiteral("T->6")}}, {QStringLiteral("Two"), {QStringLiteral("T->7")}},
+    Save(c.K, {{QStringLiteral("One"), {QStringLiteral("T->6")}},
+               {QStringLiteral("Two"), {QStringLiteral("T->7")}},
                {QStringLiteral("Three"), {QStringLiteral("T->8")}}});
     EXPECT_EQ(Read(c.K), QStringList({QStringLiteral("One: T->6"), QStringLiteral("Two: T->7"),
                                       QStringLiteral("Three: T->8")}));
@@ -173,7 +174,8 @@ TEST(CustomReportTypesTest, ReadsOtherLetterCaseAndStopsAtTheFirstGap)
                                  "[ReportType 04]\n"
                                  "Name=Not ours\n");
     WriteBytes(c.File(), file);
-    EXPECT_EQ(Read(c.K), QStringList({QStringLiteral("Café: CUSTOMER.DB->CITY"), QStringLiteral("Second: ")}));
+    EXPECT_EQ(Read(c.K),
+              QStringList({QStringLiteral("Café: CUSTOMER.DB->CITY"), QStringLiteral("Second: ")}));
     EXPECT_EQ(ReadBytes(c.File()), file);
 
     // Saving removes every section of the older set, also those beyond the gap, so none
@@ -204,7 +206,8 @@ TEST(CustomReportTypesTest, UnsavableNameLeavesTheOldFile)
     Component c(dir.Path());
     Save(c.K, {{QStringLiteral("Kept"), {QStringLiteral("T->1")}}});
     const QByteArray before = ReadBytes(c.File());
-    for (const QString &name : {QStringLiteral("\u0141\u00F3d\u017A"), QStringLiteral("two\nlines")}) {
+    for (const QString &name :
+         {QStringLiteral("\u0141\u00F3d\u017A"), QStringLiteral("two\nlines")}) {
         SCOPED_TRACE(name.toStdString());
         try {
             Save(c.K, {{QStringLiteral("A"), {}}, {name, {QStringLiteral("T->2")}}});
@@ -213,7 +216,8 @@ TEST(CustomReportTypesTest, UnsavableNameLeavesTheOldFile)
             EXPECT_TRUE(e.Message().contains(c.File())) << e.what();
         }
         EXPECT_EQ(ReadBytes(c.File()), before);
-        EXPECT_EQ(QDir(dir.Path()).entryList(QDir::Files), QStringList({QStringLiteral("Korvex1.RTY")}));
+        EXPECT_EQ(QDir(dir.Path()).entryList(QDir::Files),
+                  QStringList({QStringLiteral("Korvex1.RTY")}));
     }
 }
 
@@ -233,12 +237,14 @@ TEST(CustomReportTypesTest, MergeAppendsCustomTypesAndCleansFields)
 {
     TempDir dir;
     Component c(dir.Path());
-    Fill(*c.K.ReportTypes(),
-         {{QStringLiteral("Design"), {QStringLiteral("CUSTOMER.DB->NAME"), QStringLiteral("GONE.DB->X")}},
-          {QStringLiteral("All gone"), {QStringLiteral("GONE.DB->X"), QStringLiteral("GONE.DB->Y")}},
-          {QStringLiteral("Kept"), {QStringLiteral("ORDERS.DB->AMOUNT")}}});
-    Save(c.K, {{QStringLiteral("Custom"), {QStringLiteral("GONE.DB->Z"), QStringLiteral("CUSTOMER.DB->CITY"),
-                                           QStringLiteral("customer.db->name"), QStringLiteral("ORDERS.DB->AMOUNT")}},
+    Fill(*c.K.ReportTypes(), {{QStringLiteral("Design"),
+                               {QStringLiteral("CUSTOMER.DB->NAME"), QStringLiteral("GONE.DB->X")}},
+                              {QStringLiteral("All gone"),
+                               {QStringLiteral("GONE.DB->X"), QStringLiteral("GONE.DB->Y")}},
+                              {QStringLiteral("Kept"), {QStringLiteral("ORDERS.DB->AMOUNT")}}});
+    Save(c.K, {{QStringLiteral("Custom"),
+                {QStringLiteral("GONE.DB->Z"), QStringLiteral("CUSTOMER.DB->CITY"),
+                 QStringLiteral("customer.db->name"), QStringLiteral("ORDERS.DB->AMOUNT")}},
                {QStringLiteral("No fields"), {}},
                {QStringLiteral("Only gone"), {QStringLiteral("GONE.DB->Z")}},
                {QStringLiteral("Design"), {QStringLiteral("ORDERS.DB->AMOUNT")}}});
@@ -247,10 +253,11 @@ TEST(CustomReportTypesTest, MergeAppendsCustomTypesAndCleansFields)
 
     TKXReportTypes merged;
     MergeReportTypes(merged, c.K);
-    EXPECT_EQ(Describe(merged), QStringList({QStringLiteral("Design: CUSTOMER.DB->NAME"),
-                                             QStringLiteral("Kept: ORDERS.DB->AMOUNT"),
-                                             QStringLiteral("Custom: CUSTOMER.DB->CITY, ORDERS.DB->AMOUNT"),
-                                             QStringLiteral("Design: ORDERS.DB->AMOUNT")}));
+    EXPECT_EQ(Describe(merged),
+              QStringList({QStringLiteral("Design: CUSTOMER.DB->NAME"),
+                           QStringLiteral("Kept: ORDERS.DB->AMOUNT"),
+                           QStringLiteral("Custom: CUSTOMER.DB->CITY, ORDERS.DB->AMOUNT"),
+                           QStringLiteral("Design: ORDERS.DB->AMOUNT")}));
     EXPECT_EQ(merged.IndexOfName(QStringLiteral("Design")), 0);
     // The component's own report types and the file stay as they were.
     EXPECT_EQ(Describe(*c.K.ReportTypes()).size(), 3);
@@ -267,7 +274,8 @@ TEST(CustomReportTypesTest, MergingManyReportTypesKeepsExactlyTheUsableOnes)
     constexpr int count = 100000;
     QByteArray file = "[MISC]\r\n";
     for (int n = 0; n < count; ++n) {
-        file += "[ReportType " + QByteArray::number(n) + "]\r\nName=T" + QByteArray::number(n) + "\r\n";
+        file +=
+            "[ReportType " + QByteArray::number(n) + "]\r\nName=T" + QByteArray::number(n) + "\r\n";
         file += n % 10 == 0 ? "0=GONE.DB->X\r\n1=ORDERS.DB->AMOUNT\r\n" : "0=GONE.DB->X\r\n";
     }
     WriteBytes(c.File(), file);

@@ -75,7 +75,8 @@ struct Node
             return Test(row.at(field));
         Truth result = kind == All ? Truth::True : Truth::False;
         for (const Node &child : children)
-            result = kind == All ? And(result, child.Evaluate(row)) : Or(result, child.Evaluate(row));
+            result =
+                kind == All ? And(result, child.Evaluate(row)) : Or(result, child.Evaluate(row));
         return kind == None ? Not(result) : result;
     }
 

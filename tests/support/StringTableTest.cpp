@@ -64,7 +64,8 @@ TEST(UCommon, ReplaceInvalidChars)
         {" x  y", "_x  y"},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(ReplaceInvalidChars(QString::fromLatin1(c.in)), QString::fromLatin1(c.out)) << c.in;
+        EXPECT_EQ(ReplaceInvalidChars(QString::fromLatin1(c.in)), QString::fromLatin1(c.out))
+            << c.in;
 }
 
 TEST(UCommon, PropertyDialogCaption)
@@ -78,5 +79,6 @@ TEST(UCommon, PropertyDialogCaption)
 
     QObject lonely;
     lonely.setObjectName("Korvex2");
-    EXPECT_EQ(GetPropDlgCaption(&lonely, "Tables", "Select Tables"), ".Korvex2.Tables - Select Tables");
+    EXPECT_EQ(GetPropDlgCaption(&lonely, "Tables", "Select Tables"),
+              ".Korvex2.Tables - Select Tables");
 }

@@ -29,8 +29,10 @@ QPixmap Enlarged(const QPixmap &bitmap, int images)
     const int cell = Zoom * 2;
     for (int y = 0; y < out.height(); y += cell)
         for (int x = 0; x < out.width(); x += cell)
-            p.fillRect(x, y, cell, cell, ((x + y) / cell) % 2 ? QColor(0xdd, 0xdd, 0xdd) : Qt::white);
-    p.drawPixmap(out.rect(), bitmap.scaled(out.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
+            p.fillRect(x, y, cell, cell,
+                       ((x + y) / cell) % 2 ? QColor(0xdd, 0xdd, 0xdd) : Qt::white);
+    p.drawPixmap(out.rect(),
+                 bitmap.scaled(out.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
     p.setPen(QColor(0xff, 0x80, 0x00));
     for (int i = 1; i < images; ++i) {
         const int x = i * out.width() / images;
@@ -118,9 +120,11 @@ int main(int argc, char **argv)
         for (const Entry &e : Entries) {
             const QString name = QString::fromLatin1(e.name);
             const QPixmap bitmap = LoadBitmap(name);
-            QString caption = QStringLiteral("%1\n%2 x %3").arg(name).arg(bitmap.width()).arg(bitmap.height());
+            QString caption =
+                QStringLiteral("%1\n%2 x %3").arg(name).arg(bitmap.width()).arg(bitmap.height());
             if (e.images == 1) // a palette picture of the design-time package
-                caption += QStringLiteral("\n%1").arg(QString::fromLatin1(KorvexPackageDescription()));
+                caption +=
+                    QStringLiteral("\n%1").arg(QString::fromLatin1(KorvexPackageDescription()));
             grid->addWidget(Caption(caption), row, 0);
             auto *big = new QLabel;
             big->setPixmap(Enlarged(bitmap, e.images));

@@ -15,7 +15,8 @@ class TSampleComponent : public QObject
 
     Q_PROPERTY(QString Caption READ Caption WRITE SetCaption NOTIFY CaptionChanged)
     Q_PROPERTY(bool Active READ Active WRITE SetActive NOTIFY ActiveChanged)
-    Q_PROPERTY(korvex::test::TSampleComponent::TShape Shape READ Shape WRITE SetShape NOTIFY ShapeChanged)
+    Q_PROPERTY(
+        korvex::test::TSampleComponent::TShape Shape READ Shape WRITE SetShape NOTIFY ShapeChanged)
     Q_PROPERTY(int Count READ Count WRITE SetCount NOTIFY CountChanged)
     Q_PROPERTY(QString Serial READ Serial CONSTANT)
 
