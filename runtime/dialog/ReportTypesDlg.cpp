@@ -2,7 +2,7 @@
 
 #include "core/KXFields.h"
 #include "core/KorvexExceptions.h"
-#include "dialog/DialogLook.h"
+#include "dialog/DialogLook_p.h"
 #include "gui/Guard.h"
 #include "rtl/MessageHook.h"
 #include "rtl/StringUtils.h"
