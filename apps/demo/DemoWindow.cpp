@@ -82,7 +82,8 @@ TDemoWindow::TDemoWindow(const TDemoPaths &paths, QWidget *parent)
     setCentralWidget(central);
     resize(900, 720);
 
-    connect(FSelect, &QPushButton::clicked, this, platform::GuardedSlot([this] { MakeSelection(); }));
+    connect(FSelect, &QPushButton::clicked, this,
+            platform::GuardedSlot([this] { MakeSelection(); }));
     connect(FCombo, &TKXComboBox::OnChange, this,
             platform::GuardedSlot([this] { ShowActiveReport(); }));
     FCombo->UpdateReportNames();

@@ -17,7 +17,8 @@ void RegisterComboBox()
 }
 Q_CONSTRUCTOR_FUNCTION(RegisterComboBox)
 
-const QString kNoSource = QStringLiteral("The KVexSource property does not reference a TKorvex object");
+const QString kNoSource =
+    QStringLiteral("The KVexSource property does not reference a TKorvex object");
 
 } // namespace
 
