@@ -531,7 +531,8 @@ TEST_F(FieldsEditorWidgetTest, TheMaskButtonEditsTheMaskOfTheSelectedFields)
         EXPECT_EQ(d.WorkFields().Items(1)->EditMask(), "!000;0;_");
         // Cancel in the mask editor changes nothing
         modal.Expect("TEditMaskDlg", [](TForm &editor) {
-            editor.findChild<QLineEdit *>(QStringLiteral("InputMask"))->setText(QStringLiteral("x"));
+            editor.findChild<QLineEdit *>(QStringLiteral("InputMask"))
+                ->setText(QStringLiteral("x"));
             QTest::mouseClick(editor.findChild<QPushButton *>(QStringLiteral("CancelButton")),
                               Qt::LeftButton);
         });
