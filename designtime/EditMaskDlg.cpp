@@ -2,7 +2,7 @@
 
 #include "SampleMaskDelegate_p.h"
 
-#include "dialog/DialogLook.h"
+#include "dialog/DialogLook_p.h"
 #include "gui/Guard.h"
 #include "gui/HelpHook.h"
 #include "gui/OpenDialog.h"

@@ -3,7 +3,7 @@
 #include "EditMaskDlg.h"
 
 #include "db/FieldType.h"
-#include "dialog/DialogLook.h"
+#include "dialog/DialogLook_p.h"
 #include "gui/Guard.h"
 #include "rtl/StringUtils.h"
 

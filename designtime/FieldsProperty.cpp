@@ -15,7 +15,8 @@ void TKXFieldsProperty::Edit()
 {
     TFieldsDlg dialog;
     TKorvex &component = EditedKorvex(*this);
-    dialog.setWindowTitle(GetPropDlgCaption(&component, GetName(), QStringLiteral("Select Fields")));
+    dialog.setWindowTitle(
+        GetPropDlgCaption(&component, GetName(), QStringLiteral("Select Fields")));
 
     platform::TTable table;
     table.SetDatabaseName(component.DatabaseName());
@@ -30,7 +31,8 @@ void TKXFieldsProperty::Edit()
             definitions = table.FieldDefs();
         }
         for (const platform::TFieldDef &definition : std::as_const(definitions))
-            dialog.AddAvailableField(tableName + QStringLiteral("->") + definition.Name, definition);
+            dialog.AddAvailableField(tableName + QStringLiteral("->") + definition.Name,
+                                     definition);
     }
     if (dialog.SrcList->count() == 0)
         throw EFieldsNotFound(QStringLiteral("No fields found"));

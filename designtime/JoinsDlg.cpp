@@ -1,6 +1,6 @@
 #include "JoinsDlg.h"
 
-#include "dialog/DialogLook.h"
+#include "dialog/DialogLook_p.h"
 #include "gui/Guard.h"
 #include "rtl/MessageHook.h"
 

@@ -1,6 +1,6 @@
 #include "TablesDlg.h"
 
-#include "dialog/DialogLook.h"
+#include "dialog/DialogLook_p.h"
 
 #include <QLabel>
 #include <QPushButton>

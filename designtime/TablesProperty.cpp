@@ -26,7 +26,8 @@ void TKXTablesProperty::Edit()
 {
     TTablesDlg dialog;
     TKorvex &component = EditedKorvex(*this);
-    dialog.setWindowTitle(GetPropDlgCaption(&component, GetName(), QStringLiteral("Select Tables")));
+    dialog.setWindowTitle(
+        GetPropDlgCaption(&component, GetName(), QStringLiteral("Select Tables")));
 
     const int tableType = int(component.TableType());
     const QString pattern = tableType >= 0 && tableType < int(TableTypePatterns.size())

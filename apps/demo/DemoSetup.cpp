@@ -38,7 +38,8 @@ int CopyShippedReports(const TDemoPaths &paths, const QString &componentName)
         throw platform::EFileError(
             QStringLiteral("Cannot create the report directory %1").arg(paths.Reports));
     // A directory that holds any report of the component is the user's: leave it alone.
-    const QStringList own = target.entryList({componentName + QStringLiteral("*.KXR")}, QDir::Files);
+    const QStringList own =
+        target.entryList({componentName + QStringLiteral("*.KXR")}, QDir::Files);
     if (!own.isEmpty())
         return 0;
     int copied = 0;

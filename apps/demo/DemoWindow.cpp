@@ -46,7 +46,8 @@ TDemoWindow::TDemoWindow(const TDemoPaths &paths, QWidget *parent)
     db.setDatabaseName(FPaths.Database);
     db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
     if (!db.open())
-        throw platform::EFileError(db.lastError().text() + QStringLiteral(": ") + FPaths.Database);
+        throw platform::EFileError(QStringLiteral("Cannot open the sample database %1: %2")
+                                       .arg(FPaths.Database, db.lastError().text()));
 
     FForm = platform::LoadWidgetForm(FPaths.Form);
     FKorvex = FindComponent<TKorvex>(FForm.get(), "Korvex1");
@@ -82,7 +83,8 @@ TDemoWindow::TDemoWindow(const TDemoPaths &paths, QWidget *parent)
     setCentralWidget(central);
     resize(900, 720);
 
-    connect(FSelect, &QPushButton::clicked, this, platform::GuardedSlot([this] { MakeSelection(); }));
+    connect(FSelect, &QPushButton::clicked, this,
+            platform::GuardedSlot([this] { MakeSelection(); }));
     connect(FCombo, &TKXComboBox::OnChange, this,
             platform::GuardedSlot([this] { ShowActiveReport(); }));
     FCombo->UpdateReportNames();

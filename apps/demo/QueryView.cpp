@@ -87,7 +87,8 @@ void TQueryView::Run(const QStringList &sql, const QStringList &parameterizedSql
     if (!ok) {
         // The database's own words, next to the statement it refused.
         const QSqlError error = query.lastError();
-        const QString message = error.databaseText().isEmpty() ? error.text() : error.databaseText();
+        const QString message =
+            error.databaseText().isEmpty() ? error.text() : error.databaseText();
         FError->setText(tr("The database says: %1").arg(message));
         FError->show();
         FCount->setText(tr("No rows: the database refused the statement."));

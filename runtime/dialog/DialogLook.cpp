@@ -1,4 +1,4 @@
-#include "dialog/DialogLook.h"
+#include "dialog/DialogLook_p.h"
 
 #include "gui/Bitmaps.h"
 

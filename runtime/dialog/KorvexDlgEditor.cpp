@@ -37,6 +37,21 @@ void MoveTo(QWidget *widget, QWidget *parent)
     widget->hide();
 }
 
+// Closes a word list once clicked and returns the text chosen in it, or empty.
+QString TakeChosenText(TKXListBox *listBox)
+{
+    const QString text = listBox->SelectedText();
+    listBox->hide();
+    return text;
+}
+
+// Closes a menu once clicked and returns the row of the command chosen in it, or -1.
+int TakeChosenRow(TKXListBox *listBox)
+{
+    const int row = listBox->currentRow();
+    return TakeChosenText(listBox).isEmpty() ? -1 : row;
+}
+
 } // namespace
 
 bool TKorvexDlg::eventFilter(QObject *watched, QEvent *event)
@@ -178,20 +193,15 @@ void TKorvexDlg::AllLblClick()
     ClosePopups();
     FClickedControl = AllLbl;
     MoveTo(ListCriteriaBox, VisualTab);
-    AlignControl(ListCriteriaBox);
-    ListCriteriaBox->setFocus();
-    ListCriteriaBox->SelectText(AllLbl->text());
-    ListCriteriaBox->raise();
+    InitListBox(ListCriteriaBox);
 }
 
 void TKorvexDlg::StartBoxClick()
 {
-    const int item = StartBox->currentRow();
-    const bool chosen = !StartBox->SelectedText().isEmpty();
-    StartBox->hide();
-    if (!chosen)
+    const int command = TakeChosenRow(StartBox);
+    if (command < 0)
         return;
-    switch (item) {
+    switch (command) {
     case 0:
         NewCriterion(0);
         break;
@@ -211,12 +221,10 @@ void TKorvexDlg::StartBoxClick()
 
 void TKorvexDlg::CriteriaBoxClick()
 {
-    const int item = CriteriaBox->currentRow();
-    const bool chosen = !CriteriaBox->SelectedText().isEmpty();
-    CriteriaBox->hide();
-    if (!chosen)
+    const int command = TakeChosenRow(CriteriaBox);
+    if (command < 0)
         return;
-    switch (item) {
+    switch (command) {
     case 0:
         NewCriterion(0);
         break;
@@ -232,12 +240,10 @@ void TKorvexDlg::CriteriaBoxClick()
 
 void TKorvexDlg::ListTopBoxClick()
 {
-    const int item = ListTopBox->currentRow();
-    const bool chosen = !ListTopBox->SelectedText().isEmpty();
-    ListTopBox->hide();
-    if (!chosen)
+    const int command = TakeChosenRow(ListTopBox);
+    if (command < 0)
         return;
-    switch (item) {
+    switch (command) {
     case 0:
         NewCriterion(MoveToEndOfList());
         break;
@@ -286,8 +292,7 @@ void TKorvexDlg::NewList(int offset)
 
 void TKorvexDlg::ListCriteriaBoxClick()
 {
-    const QString kind = ListCriteriaBox->SelectedText();
-    ListCriteriaBox->hide();
+    const QString kind = TakeChosenText(ListCriteriaBox);
     if (kind.isEmpty())
         return;
     if (ListCriteriaBox->parentWidget() == VisualTab) {
@@ -304,8 +309,7 @@ void TKorvexDlg::ListCriteriaBoxClick()
 
 void TKorvexDlg::FieldBoxClick()
 {
-    const QString field = FieldBox->SelectedText();
-    FieldBox->hide();
+    const QString field = TakeChosenText(FieldBox);
     TKXCriterion *criterion = CurrentCriterion();
     if (field.isEmpty() || !criterion)
         return;
@@ -320,8 +324,7 @@ void TKorvexDlg::FieldBoxClick()
 
 void TKorvexDlg::CompareBoxClick()
 {
-    const QString comparison = CompareBox->SelectedText();
-    CompareBox->hide();
+    const QString comparison = TakeChosenText(CompareBox);
     TKXCriterion *criterion = CurrentCriterion();
     if (comparison.isEmpty() || !criterion)
         return;
@@ -332,8 +335,7 @@ void TKorvexDlg::CompareBoxClick()
 
 void TKorvexDlg::ValuesBoxClick()
 {
-    const QString value = ValuesBox->SelectedText();
-    ValuesBox->hide();
+    const QString value = TakeChosenText(ValuesBox);
     TKXCriterion *criterion = CurrentCriterion();
     if (value.isEmpty() || !criterion)
         return;

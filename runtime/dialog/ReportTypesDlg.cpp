@@ -2,9 +2,10 @@
 
 #include "core/KXFields.h"
 #include "core/KorvexExceptions.h"
-#include "dialog/DialogLook.h"
+#include "dialog/DialogLook_p.h"
 #include "gui/Guard.h"
 #include "rtl/MessageHook.h"
+#include "rtl/StringUtils.h"
 #include "support/KXStrings.h"
 
 #include <QFrame>
@@ -44,16 +45,6 @@ QString FieldNameOf(const QListWidgetItem *item)
 {
     const TKXField *field = item ? FieldOf(*item) : nullptr;
     return field ? field->Name() : QString();
-}
-
-// Report type fields are matched without regard to letter case when the chooser edits them.
-int IndexIgnoringCase(const QStringList &names, const QString &name)
-{
-    for (int i = 0; i < names.size(); ++i) {
-        if (names.at(i).compare(name, Qt::CaseInsensitive) == 0)
-            return i;
-    }
-    return -1;
 }
 
 } // namespace
@@ -325,7 +316,8 @@ void TReportTypesDlg::MovingToSrc(const QListWidgetItem &item, int)
     TKXReportType *type = CurrentReportType();
     if (!type)
         return;
-    const int index = IndexIgnoringCase(type->Fields(), FieldNameOf(&item));
+    // A report type's fields are matched without regard to letter case.
+    const qsizetype index = platform::IndexOfText(type->Fields(), FieldNameOf(&item));
     if (index >= 0)
         type->Fields().removeAt(index);
 }
@@ -336,8 +328,8 @@ void TReportTypesDlg::ExchangingItems(int index, int newIndex)
     if (!type)
         return;
     QStringList &names = type->Fields();
-    const int from = IndexIgnoringCase(names, FieldNameOf(DstList->item(index)));
-    const int to = IndexIgnoringCase(names, FieldNameOf(DstList->item(newIndex)));
+    const qsizetype from = platform::IndexOfText(names, FieldNameOf(DstList->item(index)));
+    const qsizetype to = platform::IndexOfText(names, FieldNameOf(DstList->item(newIndex)));
     if (from >= 0 && to >= 0)
         names.swapItemsAt(from, to);
 }

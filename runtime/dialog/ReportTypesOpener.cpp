@@ -1,7 +1,7 @@
 #include "dialog/ReportTypesOpener.h"
 
 #include "core/Korvex.h"
-#include "dialog/DialogLook.h"
+#include "dialog/DialogLook_p.h"
 #include "dialog/ReportTypesDlg.h"
 #include "report/CustomReportTypes.h"
 

@@ -1,6 +1,6 @@
 #include "dialog/SortDlg.h"
 
-#include "dialog/DialogLook.h"
+#include "dialog/DialogLook_p.h"
 #include "support/KXStrings.h"
 
 #include <QLabel>

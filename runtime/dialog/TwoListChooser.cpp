@@ -1,6 +1,6 @@
 #include "dialog/TwoListChooser.h"
 
-#include "dialog/DialogLook.h"
+#include "dialog/DialogLook_p.h"
 #include "gui/Bitmaps.h"
 #include "gui/Guard.h"
 

@@ -6,25 +6,20 @@
 #include "core/Korvex.h"
 #include "design/PropertyEditor.h"
 
+#include "PropertyEditing.h"
 #include "TestSupport.h"
 
 #include <QApplication>
-#include <QMetaProperty>
 #include <QWidget>
 
 #include <memory>
 
 using namespace korvex;
 using namespace korvex::platform;
+using korvex::test::PropertyOf;
+using korvex::test::TCountingDesigner;
 
 namespace {
-
-class TCountingDesigner : public TDesigner
-{
-public:
-    void Modified() override { ++Changes; }
-    int Changes = 0;
-};
 
 // A form with, in this order: Korvex1, a combo box, a component of another class, Alpha.
 // A second form holds Foreign.
@@ -54,9 +49,8 @@ protected:
     {
         if (comboBoxes.isEmpty())
             comboBoxes = {ComboBox};
-        const QMetaObject *meta = &TKXComboBox::staticMetaObject;
         return std::make_unique<TKXKVexSourceProperty>(
-            &Designer, comboBoxes, meta->property(meta->indexOfProperty("KVexSource")));
+            &Designer, comboBoxes, PropertyOf(TKXComboBox::staticMetaObject, "KVexSource"));
     }
 
     QWidget Form;

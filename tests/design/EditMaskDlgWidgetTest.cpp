@@ -333,7 +333,8 @@ TEST_F(EditMaskDlgWidgetTest, AnInvalidLineIsReportedAndTheSamplesStay)
         Dialog.LoadMaskList(file);
         ADD_FAILURE() << "no exception";
     } catch (const EInvalidOperation &e) {
-        EXPECT_EQ(e.Message(), QStringLiteral("Invalid sample mask format: line 2 of %1").arg(file));
+        EXPECT_EQ(e.Message(),
+                  QStringLiteral("Invalid sample mask format: line 2 of %1").arg(file));
     }
 }
 

@@ -10,8 +10,9 @@
 #include "design/PropertyEditor.h"
 #include "gui/ListBox.h"
 
+#include "EditorTestSupport.h"
 #include "ModalScripts.h"
-#include "PgServer.h"
+#include "PropertyEditing.h"
 #include "SqliteAlias.h"
 #include "TestSupport.h"
 
@@ -20,7 +21,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMetaProperty>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -30,7 +30,10 @@
 using namespace korvex;
 using namespace korvex::platform;
 using korvex::test::MessageCapture;
+using korvex::test::ClickItem;
 using korvex::test::ModalScripts;
+using korvex::test::PropertyOf;
+using korvex::test::TCountingDesigner;
 
 namespace {
 
@@ -44,19 +47,6 @@ const QString CustNo = QStringLiteral("CUSTOMER.DB->CUSTNO");
 const QString Name = QStringLiteral("CUSTOMER.DB->NAME");
 const QString Active = QStringLiteral("CUSTOMER.DB->ACTIVE");
 const QString OrderNo = QStringLiteral("ORDERS.DB->ORDERNO");
-
-class TCountingDesigner : public TDesigner
-{
-public:
-    void Modified() override { ++Changes; }
-    int Changes = 0;
-};
-
-void ClickItem(TListBox *list, int row, Qt::KeyboardModifiers modifiers = {})
-{
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers,
-                      list->visualItemRect(list->item(row)).center());
-}
 
 int RowOf(const TListBox *list, const QString &text)
 {
@@ -155,9 +145,7 @@ protected:
     }
     TKXFieldsProperty MakeEditor()
     {
-        const QMetaObject *meta = Korvex.metaObject();
-        return TKXFieldsProperty(&Designer, {&Korvex},
-                                 meta->property(meta->indexOfProperty("Fields")));
+        return TKXFieldsProperty(&Designer, {&Korvex}, PropertyOf(*Korvex.metaObject(), "Fields"));
     }
 
     korvex::test::SqliteAlias Shop{QStringLiteral("SHOP"), ShopTables};
@@ -543,7 +531,8 @@ TEST_F(FieldsEditorWidgetTest, TheMaskButtonEditsTheMaskOfTheSelectedFields)
         EXPECT_EQ(d.WorkFields().Items(1)->EditMask(), "!000;0;_");
         // Cancel in the mask editor changes nothing
         modal.Expect("TEditMaskDlg", [](TForm &editor) {
-            editor.findChild<QLineEdit *>(QStringLiteral("InputMask"))->setText(QStringLiteral("x"));
+            editor.findChild<QLineEdit *>(QStringLiteral("InputMask"))
+                ->setText(QStringLiteral("x"));
             QTest::mouseClick(editor.findChild<QPushButton *>(QStringLiteral("CancelButton")),
                               Qt::LeftButton);
         });
@@ -586,39 +575,15 @@ TEST_F(FieldsEditorWidgetTest, TheValueReadsTKXFields)
 
 namespace {
 
-class PostgresFieldsEditorWidgetTest : public ::testing::Test
+class PostgresFieldsEditorWidgetTest : public korvex::test::PostgresShopTest
 {
 protected:
     static void SetUpTestSuite()
     {
-        Why = korvex::test::PgServer::Unavailable();
-        if (!Why.isEmpty())
-            return;
-        Server = std::make_unique<korvex::test::PgServer>();
-        if (!Server->Running())
-            return;
-        SetupError = Server->Execute(QStringLiteral("postgres"), QStringLiteral("CREATE DATABASE shop"));
-        if (SetupError.isEmpty())
-            SetupError = Server->Execute(
-                QStringLiteral("shop"),
-                QStringLiteral("CREATE TABLE customer (custno int4, name varchar(20), vip bool);"
-                               "CREATE TABLE orders (orderno int4, shipped date);"));
+        StartShop(QStringLiteral(
+                "CREATE TABLE customer (custno int4, name varchar(20), vip bool);"
+                "CREATE TABLE orders (orderno int4, shipped date);"));
     }
-    static void TearDownTestSuite() { Server.reset(); }
-
-    void SetUp() override
-    {
-        if (!Why.isEmpty())
-            GTEST_SKIP() << "No PostgreSQL server for this test: " << Why.toStdString();
-        ASSERT_TRUE(Server->Running()) << Server->Error().toStdString();
-        ASSERT_TRUE(SetupError.isEmpty()) << SetupError.toStdString();
-        Session().AddAlias(Server->Alias(QStringLiteral("PGSHOP"), QStringLiteral("shop")));
-    }
-    void TearDown() override { Session().RemoveAlias(QStringLiteral("PGSHOP")); }
-
-    static inline QString Why;
-    static inline QString SetupError;
-    static inline std::unique_ptr<korvex::test::PgServer> Server;
 };
 
 } // namespace
@@ -654,9 +619,7 @@ TEST_F(PostgresFieldsEditorWidgetTest, OffersTheServersColumnsWithTheirDefaultsA
             EXPECT_EQ(d.DataTypeEdt->text(), "ftBoolean");
             QTest::mouseClick(d.OKBtn, Qt::LeftButton);
         });
-        const QMetaObject *meta = korvex.metaObject();
-        TKXFieldsProperty editor(&designer, {&korvex},
-                                 meta->property(meta->indexOfProperty("Fields")));
+        TKXFieldsProperty editor(&designer, {&korvex}, PropertyOf(*korvex.metaObject(), "Fields"));
         editor.Edit();
     }
     const TKXFields &result = *korvex.Fields();

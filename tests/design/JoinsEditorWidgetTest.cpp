@@ -9,15 +9,15 @@
 #include "db/Session.h"
 #include "design/PropertyEditor.h"
 
+#include "EditorTestSupport.h"
 #include "ModalScripts.h"
-#include "PgServer.h"
+#include "PropertyEditing.h"
 #include "SqliteAlias.h"
 #include "TestSupport.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QListWidget>
-#include <QMetaProperty>
 #include <QPushButton>
 #include <QTest>
 
@@ -25,19 +25,14 @@ using namespace korvex;
 using namespace korvex::platform;
 using korvex::test::MessageCapture;
 using korvex::test::ModalScripts;
+using korvex::test::PropertyOf;
+using korvex::test::TCountingDesigner;
 
 namespace {
 
 const QStringList ShopTables = {
     QStringLiteral("CREATE TABLE \"CUSTOMER.DB\" (CUSTNO INTEGER PRIMARY KEY, NAME VARCHAR(30))"),
     QStringLiteral("CREATE TABLE \"ORDERS.DB\" (ORDERNO INTEGER, CUSTNO INTEGER)"),
-};
-
-class TCountingDesigner : public TDesigner
-{
-public:
-    void Modified() override { ++Changes; }
-    int Changes = 0;
 };
 
 struct JoinPair
@@ -153,9 +148,7 @@ protected:
             JoinsControls controls(form);
             script(controls);
         });
-        const QMetaObject *meta = Korvex.metaObject();
-        TKXJoinsProperty editor(&Designer, {&Korvex},
-                                meta->property(meta->indexOfProperty("Joins")));
+        TKXJoinsProperty editor(&Designer, {&Korvex}, PropertyOf(*Korvex.metaObject(), "Joins"));
         editor.Edit();
     }
 
@@ -306,8 +299,7 @@ TEST_F(JoinsEditorWidgetTest, OneTableIsRefusedBeforeTheDialogOpens)
     Korvex.SetTables({QStringLiteral("CUSTOMER.DB")});
     SetJoins({{"CUSTOMER.DB->CUSTNO", "CUSTOMER.DB->NAME"}});
     ModalScripts modal; // no dialog may open
-    const QMetaObject *meta = Korvex.metaObject();
-    TKXJoinsProperty editor(&Designer, {&Korvex}, meta->property(meta->indexOfProperty("Joins")));
+    TKXJoinsProperty editor(&Designer, {&Korvex}, PropertyOf(*Korvex.metaObject(), "Joins"));
     try {
         editor.Edit();
         ADD_FAILURE() << "no exception";
@@ -323,8 +315,7 @@ TEST_F(JoinsEditorWidgetTest, ATableThatCannotBeOpenedLeavesEverythingAsItWas)
 {
     Korvex.SetTables({QStringLiteral("CUSTOMER.DB"), QStringLiteral("GONE.DB")});
     ModalScripts modal; // no dialog may open
-    const QMetaObject *meta = Korvex.metaObject();
-    TKXJoinsProperty editor(&Designer, {&Korvex}, meta->property(meta->indexOfProperty("Joins")));
+    TKXJoinsProperty editor(&Designer, {&Korvex}, PropertyOf(*Korvex.metaObject(), "Joins"));
     EXPECT_THROW(editor.Edit(), EDatabaseError);
     EXPECT_EQ(Korvex.Tables(), QStringList({"CUSTOMER.DB", "GONE.DB"}));
     EXPECT_EQ(Designer.Changes, 0);
@@ -332,8 +323,7 @@ TEST_F(JoinsEditorWidgetTest, ATableThatCannotBeOpenedLeavesEverythingAsItWas)
 
 TEST_F(JoinsEditorWidgetTest, TheValueReadsAsTheCollectionAndTakesNoTyping)
 {
-    const QMetaObject *meta = Korvex.metaObject();
-    TKXJoinsProperty editor(&Designer, {&Korvex}, meta->property(meta->indexOfProperty("Joins")));
+    TKXJoinsProperty editor(&Designer, {&Korvex}, PropertyOf(*Korvex.metaObject(), "Joins"));
     EXPECT_EQ(editor.GetValue(), "(TKXJoins)");
     EXPECT_EQ(editor.GetAttributes(), paDialog | paReadOnly);
 }
@@ -341,39 +331,15 @@ TEST_F(JoinsEditorWidgetTest, TheValueReadsAsTheCollectionAndTakesNoTyping)
 namespace {
 
 // The same editor against a PostgreSQL server of the test's own.
-class PostgresJoinsEditorWidgetTest : public ::testing::Test
+class PostgresJoinsEditorWidgetTest : public korvex::test::PostgresShopTest
 {
 protected:
     static void SetUpTestSuite()
     {
-        Why = korvex::test::PgServer::Unavailable();
-        if (!Why.isEmpty())
-            return;
-        Server = std::make_unique<korvex::test::PgServer>();
-        if (!Server->Running())
-            return;
-        SetupError = Server->Execute(QStringLiteral("postgres"), QStringLiteral("CREATE DATABASE shop"));
-        if (SetupError.isEmpty())
-            SetupError = Server->Execute(
-                QStringLiteral("shop"),
-                QStringLiteral("CREATE TABLE \"CUSTOMER.DB\" (custno int4, name varchar(30));"
-                               "CREATE TABLE \"ORDERS.DB\" (orderno int4, custno int4);"));
+        StartShop(QStringLiteral(
+                "CREATE TABLE \"CUSTOMER.DB\" (custno int4, name varchar(30));"
+                "CREATE TABLE \"ORDERS.DB\" (orderno int4, custno int4);"));
     }
-    static void TearDownTestSuite() { Server.reset(); }
-
-    void SetUp() override
-    {
-        if (!Why.isEmpty())
-            GTEST_SKIP() << "No PostgreSQL server for this test: " << Why.toStdString();
-        ASSERT_TRUE(Server->Running()) << Server->Error().toStdString();
-        ASSERT_TRUE(SetupError.isEmpty()) << SetupError.toStdString();
-        Session().AddAlias(Server->Alias(QStringLiteral("PGSHOP"), QStringLiteral("shop")));
-    }
-    void TearDown() override { Session().RemoveAlias(QStringLiteral("PGSHOP")); }
-
-    static inline QString Why;
-    static inline QString SetupError;
-    static inline std::unique_ptr<korvex::test::PgServer> Server;
 };
 
 } // namespace
@@ -397,9 +363,7 @@ TEST_F(PostgresJoinsEditorWidgetTest, OffersTheServersFieldsAndStoresTheNewJoin)
             c.Add(QStringLiteral("CUSTOMER.DB->custno"), QStringLiteral("ORDERS.DB->custno"));
             QTest::mouseClick(c.OKBtn, Qt::LeftButton);
         });
-        const QMetaObject *meta = korvex.metaObject();
-        TKXJoinsProperty editor(&designer, {&korvex},
-                                meta->property(meta->indexOfProperty("Joins")));
+        TKXJoinsProperty editor(&designer, {&korvex}, PropertyOf(*korvex.metaObject(), "Joins"));
         editor.Edit();
     }
     ASSERT_EQ(korvex.Joins()->Count(), 1);

@@ -171,8 +171,9 @@ TEST_F(RegistrationWidgetTest, TheDatabaseNameDropDownListsTheSessionsAliasesSor
     editor->GetValues([&values](const QString &value) { values << value; });
     EXPECT_TRUE(values.contains(QStringLiteral("DBDEMOS")));
     QStringList sorted = values;
-    std::sort(sorted.begin(), sorted.end(),
-              [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    std::sort(sorted.begin(), sorted.end(), [](const QString &a, const QString &b) {
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+    });
     EXPECT_EQ(values, sorted);
     editor->SetValue(QStringLiteral("dbdemos"));
     EXPECT_EQ(Korvex.DatabaseName(), "DBDEMOS");

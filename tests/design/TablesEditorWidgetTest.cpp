@@ -9,20 +9,23 @@
 #include "design/PropertyEditor.h"
 #include "gui/ListBox.h"
 
+#include "EditorTestSupport.h"
 #include "ModalScripts.h"
-#include "PgServer.h"
+#include "PropertyEditing.h"
 #include "SqliteAlias.h"
 #include "TestSupport.h"
 
 #include <QApplication>
-#include <QMetaProperty>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 
 using namespace korvex;
 using namespace korvex::platform;
+using korvex::test::ClickItem;
 using korvex::test::ModalScripts;
+using korvex::test::PropertyOf;
+using korvex::test::TCountingDesigner;
 
 namespace {
 
@@ -32,19 +35,6 @@ const QStringList ShopTables = {
     QStringLiteral("CREATE TABLE \"ITEMS.DB\" (ORDERNO INTEGER, QTY INTEGER)"),
     QStringLiteral("CREATE TABLE \"PARTS.DBF\" (PARTNO INTEGER)"),
 };
-
-class TCountingDesigner : public TDesigner
-{
-public:
-    void Modified() override { ++Changes; }
-    int Changes = 0;
-};
-
-void ClickItem(TListBox *list, int row, Qt::KeyboardModifiers modifiers = {})
-{
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers,
-                      list->visualItemRect(list->item(row)).center());
-}
 
 class TablesEditorWidgetTest : public ::testing::Test
 {
@@ -72,9 +62,7 @@ protected:
     }
     TKXTablesProperty MakeEditor()
     {
-        const QMetaObject *meta = Korvex.metaObject();
-        return TKXTablesProperty(&Designer, {&Korvex},
-                                 meta->property(meta->indexOfProperty("Tables")));
+        return TKXTablesProperty(&Designer, {&Korvex}, PropertyOf(*Korvex.metaObject(), "Tables"));
     }
 
     korvex::test::SqliteAlias Shop{QStringLiteral("SHOP"), ShopTables};
@@ -196,39 +184,16 @@ TEST_F(TablesEditorWidgetTest, TheValueReadsTStrings)
 
 namespace {
 
-class PostgresTablesEditorWidgetTest : public ::testing::Test
+class PostgresTablesEditorWidgetTest : public korvex::test::PostgresShopTest
 {
 protected:
     static void SetUpTestSuite()
     {
-        Why = korvex::test::PgServer::Unavailable();
-        if (!Why.isEmpty())
-            return;
-        Server = std::make_unique<korvex::test::PgServer>();
-        if (!Server->Running())
-            return;
-        SetupError = Server->Execute(QStringLiteral("postgres"), QStringLiteral("CREATE DATABASE shop"));
-        if (SetupError.isEmpty())
-            SetupError = Server->Execute(
-                QStringLiteral("shop"), QStringLiteral("CREATE TABLE customer (custno int4);"
-                                                       "CREATE TABLE orders (orderno int4);"
-                                                       "CREATE TABLE items (qty int4);"));
+        StartShop(QStringLiteral(
+                "CREATE TABLE customer (custno int4);"
+                "CREATE TABLE orders (orderno int4);"
+                "CREATE TABLE items (qty int4);"));
     }
-    static void TearDownTestSuite() { Server.reset(); }
-
-    void SetUp() override
-    {
-        if (!Why.isEmpty())
-            GTEST_SKIP() << "No PostgreSQL server for this test: " << Why.toStdString();
-        ASSERT_TRUE(Server->Running()) << Server->Error().toStdString();
-        ASSERT_TRUE(SetupError.isEmpty()) << SetupError.toStdString();
-        Session().AddAlias(Server->Alias(QStringLiteral("PGSHOP"), QStringLiteral("shop")));
-    }
-    void TearDown() override { Session().RemoveAlias(QStringLiteral("PGSHOP")); }
-
-    static inline QString Why;
-    static inline QString SetupError;
-    static inline std::unique_ptr<korvex::test::PgServer> Server;
 };
 
 } // namespace
@@ -251,9 +216,7 @@ TEST_F(PostgresTablesEditorWidgetTest, OffersTheServersTablesInUpperCaseAndPrune
             QTest::mouseClick(d.IncAllBtn, Qt::LeftButton);
             QTest::mouseClick(d.OKBtn, Qt::LeftButton);
         });
-        const QMetaObject *meta = korvex.metaObject();
-        TKXTablesProperty editor(&designer, {&korvex},
-                                 meta->property(meta->indexOfProperty("Tables")));
+        TKXTablesProperty editor(&designer, {&korvex}, PropertyOf(*korvex.metaObject(), "Tables"));
         editor.Edit();
     }
     EXPECT_EQ(korvex.Tables(), QStringList({"orders", "CUSTOMER", "ITEMS"}));

@@ -8,28 +8,23 @@
 #include "gui/ListBox.h"
 
 #include "ModalScripts.h"
+#include "PropertyEditing.h"
 #include "TestSupport.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMetaProperty>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 
 using namespace korvex;
 using namespace korvex::platform;
+using korvex::test::PropertyOf;
+using korvex::test::TCountingDesigner;
 using korvex::test::ModalScripts;
 
 namespace {
-
-class TCountingDesigner : public TDesigner
-{
-public:
-    void Modified() override { ++Changes; }
-    int Changes = 0;
-};
 
 void ClickItem(TListBox *list, int row)
 {
@@ -64,9 +59,8 @@ protected:
     {
         ModalScripts modal;
         modal.Expect("TReportTypesDlg", std::move(script));
-        const QMetaObject *meta = Korvex.metaObject();
         TKXReportTypesProperty editor(&Designer, {&Korvex},
-                                      meta->property(meta->indexOfProperty("ReportTypes")));
+                                      PropertyOf(*Korvex.metaObject(), "ReportTypes"));
         editor.Edit();
     }
 
@@ -127,9 +121,8 @@ TEST_F(ReportTypesPropertyWidgetTest, WithoutFieldsTheDialogIsRefused)
 {
     Korvex.SetFields(TKXFields());
     ModalScripts modal; // no dialog may open
-    const QMetaObject *meta = Korvex.metaObject();
     TKXReportTypesProperty editor(&Designer, {&Korvex},
-                                  meta->property(meta->indexOfProperty("ReportTypes")));
+                                  PropertyOf(*Korvex.metaObject(), "ReportTypes"));
     try {
         editor.Edit();
         ADD_FAILURE() << "no exception";

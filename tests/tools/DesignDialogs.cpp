@@ -7,6 +7,7 @@
 #include "FieldsDlg.h"
 #include "FieldsProperty.h"
 #include "JoinsProperty.h"
+#include "TablesDlg.h"
 #include "TablesProperty.h"
 
 #include "core/Korvex.h"
@@ -14,7 +15,6 @@
 #include "gui/Form.h"
 #include "gui/ListBox.h"
 #include "mask/MaskEdit.h"
-#include "TablesDlg.h"
 #include "rtl/Exception.h"
 
 #include <QApplication>
@@ -62,6 +62,27 @@ void RenderNextModal(const QString &name, std::function<void(TForm &)> act = {})
     });
 }
 
+// Names form and korvex as a new form would and puts korvex on the sample database's tables.
+void SetUpSample(QObject &form, TKorvex &korvex, const QStringList &tables)
+{
+    form.setObjectName(QStringLiteral("Form1"));
+    korvex.setObjectName(QStringLiteral("Korvex1"));
+    korvex.SetDatabaseName(QStringLiteral("DBDEMOS"));
+    korvex.SetTables(tables);
+}
+
+// Opens the dialog of korvex's property as the designer would and saves it to name.
+template<class Editor>
+void RenderEditorDialog(TKorvex &korvex, const char *property, const QString &name,
+                        std::function<void(TForm &)> act)
+{
+    TQuietDesigner designer;
+    const QMetaObject *meta = korvex.metaObject();
+    Editor editor(&designer, {&korvex}, meta->property(meta->indexOfProperty(property)));
+    RenderNextModal(name, std::move(act));
+    editor.Edit();
+    SetModalHandler({});
+}
 
 void RenderEditMaskDialog()
 {
@@ -79,12 +100,10 @@ void RenderEditMaskDialog()
 void RenderJoinsDialog()
 {
     QObject form;
-    form.setObjectName(QStringLiteral("Form1"));
     TKorvex korvex(&form);
-    korvex.setObjectName(QStringLiteral("Korvex1"));
-    korvex.SetDatabaseName(QStringLiteral("DBDEMOS"));
-    korvex.SetTables({QStringLiteral("CUSTOMER.DB"), QStringLiteral("ORDERS.DB"),
-                      QStringLiteral("ITEMS.DB")});
+    SetUpSample(form, korvex,
+                {QStringLiteral("CUSTOMER.DB"), QStringLiteral("ORDERS.DB"),
+                 QStringLiteral("ITEMS.DB")});
     TKXJoins joins;
     TKXJoin *join = joins.Add();
     join->SetField1(QStringLiteral("CUSTOMER.DB->CUSTNO"));
@@ -94,46 +113,33 @@ void RenderJoinsDialog()
     join->SetField2(QStringLiteral("ITEMS.DB->ORDERNO"));
     korvex.SetJoins(joins);
 
-    TQuietDesigner designer;
-    const QMetaObject *meta = korvex.metaObject();
-    TKXJoinsProperty editor(&designer, {&korvex}, meta->property(meta->indexOfProperty("Joins")));
-    RenderNextModal(QStringLiteral("joins-dialog.png"), [](TForm &form) {
+    RenderEditorDialog<TKXJoinsProperty>(korvex, "Joins", QStringLiteral("joins-dialog.png"),
+                                         [](TForm &form) {
         form.findChild<QListWidget *>(QStringLiteral("JoinsLst"))->setCurrentRow(1);
     });
-    editor.Edit();
-    SetModalHandler({});
 }
 
 void RenderTablesDialog()
 {
     QObject form;
-    form.setObjectName(QStringLiteral("Form1"));
     TKorvex korvex(&form);
-    korvex.setObjectName(QStringLiteral("Korvex1"));
-    korvex.SetDatabaseName(QStringLiteral("DBDEMOS"));
-    korvex.SetTables({QStringLiteral("CUSTOMER.DB"), QStringLiteral("ORDERS.DB")});
+    SetUpSample(form, korvex, {QStringLiteral("CUSTOMER.DB"), QStringLiteral("ORDERS.DB")});
 
-    TQuietDesigner designer;
-    const QMetaObject *meta = korvex.metaObject();
-    TKXTablesProperty editor(&designer, {&korvex}, meta->property(meta->indexOfProperty("Tables")));
-    RenderNextModal(QStringLiteral("tables-dialog.png"), [](TForm &form) {
+    RenderEditorDialog<TKXTablesProperty>(korvex, "Tables", QStringLiteral("tables-dialog.png"),
+                                          [](TForm &form) {
         auto &dialog = static_cast<TTablesDlg &>(form);
         dialog.SrcList->SetItemIndex(0);
     });
-    editor.Edit();
-    SetModalHandler({});
 }
 
 void RenderFieldsDialog()
 {
     QObject form;
-    form.setObjectName(QStringLiteral("Form1"));
     TKorvex korvex(&form);
-    korvex.setObjectName(QStringLiteral("Korvex1"));
-    korvex.SetDatabaseName(QStringLiteral("DBDEMOS"));
-    korvex.SetTables({QStringLiteral("CUSTOMER.DB"), QStringLiteral("ORDERS.DB")});
+    SetUpSample(form, korvex, {QStringLiteral("CUSTOMER.DB"), QStringLiteral("ORDERS.DB")});
     TKXFields fields;
-    const QStringList names = {QStringLiteral("CUSTOMER.DB->NAME"), QStringLiteral("CUSTOMER.DB->CITY"),
+    const QStringList names = {QStringLiteral("CUSTOMER.DB->NAME"),
+                               QStringLiteral("CUSTOMER.DB->CITY"),
                                QStringLiteral("ORDERS.DB->SALEDATE")};
     const QStringList labels = {QStringLiteral("Name"), QStringLiteral("City"),
                                 QStringLiteral("Sale date")};
@@ -148,17 +154,13 @@ void RenderFieldsDialog()
                                 QStringLiteral("Christiansted")});
     korvex.SetFields(fields);
 
-    TQuietDesigner designer;
-    const QMetaObject *meta = korvex.metaObject();
-    TKXFieldsProperty editor(&designer, {&korvex}, meta->property(meta->indexOfProperty("Fields")));
-    RenderNextModal(QStringLiteral("fields-dialog.png"), [](TForm &form) {
+    RenderEditorDialog<TKXFieldsProperty>(korvex, "Fields", QStringLiteral("fields-dialog.png"),
+                                          [](TForm &form) {
         auto &dialog = static_cast<TFieldsDlg &>(form);
         // The panel as a click on a chosen field shows it.
         dialog.DstList->SetItemIndex(1);
         dialog.DstListClick();
     });
-    editor.Edit();
-    SetModalHandler({});
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 
 #include "core/KXFields.h"
 #include "core/KXReportTypes.h"
-#include "dialog/DialogLook.h"
+#include "dialog/DialogLook_p.h"
 #include "dialog/NameDlg.h"
 #include "dialog/ReportTypesDlg.h"
 #include "dialog/SortDlg.h"
