@@ -153,7 +153,9 @@ void TKorvexDlg::SortBtnClick()
 void TKorvexDlg::FieldsBtnClick()
 {
     ClosePopups();
-    const auto sortBtnState = qScopeGuard([this] { SortBtn->setEnabled(ReportTypeCmb->count() > 0); });
+    // Sorting needs a report type, whatever happens below.
+    const auto sortBtnState =
+        qScopeGuard([this] { SortBtn->setEnabled(ReportTypeCmb->count() > 0); });
 
     TKXReportTypes edited;
     if (!EditCustomReportTypes(*FKorvex, edited))

@@ -198,7 +198,8 @@ public:
     // korvex sql prints what the SQL page shows for the selected saved report.
     void ExpectToolSqlAsDialog(QWidget &dialog)
     {
-        const QString name = Control<QComboBox>(dialog, QStringLiteral("ReportNameCmb"))->currentText();
+        const QString name =
+            Control<QComboBox>(dialog, QStringLiteral("ReportNameCmb"))->currentText();
         const QStringList page = SqlPage(dialog);
         const CliResult sql = Cli({QStringLiteral("sql"), name});
         EXPECT_EQ(sql.ExitCode, 0) << sql.Err.toStdString();
