@@ -33,6 +33,9 @@ void TSavedReportFiles::Delete(int number) const
 QString TSavedReportFiles::CloseGap(int number) const
 {
     for (int j = number + 1;; ++j) {
+        // Only report files move: the first number without one ends the saved reports.
+        if (!platform::FileExists(Path(j)))
+            return {};
         int error = 0;
         if (platform::RenameFile(Path(j), Path(j - 1), &error))
             continue;

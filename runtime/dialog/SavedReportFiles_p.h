@@ -17,7 +17,8 @@ public:
     // Deletes the file of report number; one already gone counts as deleted. Raises
     // EFileError naming the file and the reason when it cannot be deleted.
     void Delete(int number) const;
-    // Moves the files after number down by one, up to the first that does not exist. A file
+    // Moves the files after number down by one, up to the first number without a report
+    // file (a directory of that name is no report and stays where it is). A file
     // that cannot take the lower number stops the renumbering; the text that tells the user
     // which file and why is returned, else an empty text.
     QString CloseGap(int number) const;

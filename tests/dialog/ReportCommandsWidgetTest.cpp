@@ -424,8 +424,10 @@ TEST_F(ReportCommandsTest, DeleteReport2Of4RenumbersTheFilesAfterIt)
 
 TEST_F(ReportCommandsTest, DeleteTheLastReportRenamesNothing)
 {
-    // GIVEN three saved reports and a leftover file beyond a gap
+    // GIVEN three saved reports, a directory of the next report's name, and a leftover file
+    // beyond the gap
     SaveReports(3);
+    ASSERT_TRUE(QDir().mkdir(File(QStringLiteral("Korvex14.KXR"))));
     SaveReport(5, QStringLiteral("Leftover"));
     const QByteArray first = Bytes(1);
     const QByteArray second = Bytes(2);
@@ -444,6 +446,7 @@ TEST_F(ReportCommandsTest, DeleteTheLastReportRenamesNothing)
         Click(Control(dialog, QStringLiteral("CancelBtn")));
     });
     EXPECT_EQ(FilesInDir(), (QStringList{"Korvex11.KXR", "Korvex12.KXR", "Korvex15.KXR"}));
+    EXPECT_TRUE(QFileInfo(File(QStringLiteral("Korvex14.KXR"))).isDir());
     EXPECT_EQ(Bytes(1), first);
     EXPECT_EQ(Bytes(2), second);
     EXPECT_EQ(Bytes(5), leftover);
