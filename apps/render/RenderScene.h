@@ -17,6 +17,8 @@ struct TRenderRequest
     QString Report;
     QString Popup;
     int Row = -1;
+    // A dialog opened from the selection dialog's buttons: name, sort or reporttypes.
+    QString Dialog;
 };
 
 // A dialog made ready to be grabbed: shown offscreen, filled and in the state asked for.

@@ -1,15 +1,19 @@
-// The selection dialog, with a report chosen and optionally one pop-up open.
+// The selection dialog, with a report chosen and optionally one pop-up open, or with one of
+// the dialogs of its buttons open over it.
 
 #include "RenderScene.h"
 
 #include "core/Korvex.h"
 #include "dialog/KorvexDlg.h"
+#include "gui/Form.h"
 #include "rtl/Exception.h"
 #include "rtl/StringUtils.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QTest>
 
@@ -44,8 +48,83 @@ void Click(QWidget *widget)
     QApplication::processEvents();
 }
 
+// The buttons that open the dialogs of --dialog.
+const QMap<QString, QString> &DialogButtons()
+{
+    static const QMap<QString, QString> buttons = {
+        {QStringLiteral("name"), QStringLiteral("SaveBtn")},
+        {QStringLiteral("sort"), QStringLiteral("SortBtn")},
+        {QStringLiteral("reporttypes"), QStringLiteral("FieldsBtn")},
+    };
+    return buttons;
+}
+
+// The opened dialog as a window over the dimmed selection dialog: a title bar with its
+// caption (an offscreen window has no frame), shifted down and right.
+QPixmap OverSelection(QWidget &selection, QWidget &opened)
+{
+    const QPixmap below = selection.grab();
+    const QPixmap above = opened.grab();
+    constexpr int TitleHeight = 22;
+    constexpr QPoint Offset(28, 52);
+    const QRect window(Offset, QSize(above.width() + 2, above.height() + TitleHeight + 2));
+    QPixmap picture(below.size().expandedTo(QSize(window.right() + 7, window.bottom() + 7)));
+    picture.fill(selection.palette().color(QPalette::Window).darker(115));
+
+    QPainter painter(&picture);
+    painter.drawPixmap(0, 0, below);
+    painter.fillRect(below.rect(), QColor(0, 0, 0, 60));
+    painter.fillRect(window.translated(4, 4), QColor(0, 0, 0, 70));
+    painter.fillRect(window, opened.palette().color(QPalette::Highlight));
+    QFont titleFont = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    titleFont.setBold(true);
+    painter.setFont(titleFont);
+    painter.setPen(opened.palette().color(QPalette::HighlightedText));
+    painter.drawText(QRect(window.left() + 8, window.top() + 1, window.width() - 16, TitleHeight),
+                     Qt::AlignVCenter | Qt::AlignLeft, opened.windowTitle());
+    painter.drawPixmap(window.left() + 1, window.top() + 1 + TitleHeight, above);
+    painter.setPen(opened.palette().color(QPalette::Dark));
+    painter.drawRect(window.adjusted(0, 0, -1, -1));
+    return picture;
+}
+
+// Clicks the button of --dialog and draws the dialog it opens over the selection dialog.
+std::unique_ptr<QWidget> OpenFromButton(TKorvexDlg &dialog, const QString &name)
+{
+    auto *button = dialog.findChild<QPushButton *>(DialogButtons().value(name));
+    if (!button || !button->isVisible() || !button->isEnabled())
+        throw platform::Exception(QStringLiteral("The selection dialog cannot open '%1'").arg(name));
+    QPixmap picture;
+    const platform::TModalHandler previous =
+        platform::SetModalHandler([&](platform::TForm &form) {
+            form.show();
+            QApplication::processEvents();
+            picture = OverSelection(dialog, form);
+        });
+    Click(button);
+    platform::SetModalHandler(previous);
+    if (picture.isNull())
+        throw platform::Exception(QStringLiteral("'%1' did not open").arg(name));
+    auto label = std::make_unique<QLabel>();
+    label->setPixmap(picture);
+    label->resize(picture.size());
+    return label;
+}
+
 std::unique_ptr<QWidget> SelectionDialog(TKorvex &korvex, const TRenderRequest &request)
 {
+    if (!request.Dialog.isEmpty()) {
+        if (!DialogButtons().contains(request.Dialog)) {
+            throw platform::Exception(QStringLiteral("Unknown dialog '%1', expected one of: %2")
+                                          .arg(request.Dialog,
+                                               QStringList(DialogButtons().keys()).join(u", ")));
+        }
+        if (!request.Popup.isEmpty())
+            throw platform::Exception(QStringLiteral("--dialog and --popup exclude each other"));
+        // The Fields button is there only for custom report types.
+        if (request.Dialog == QLatin1String("reporttypes"))
+            korvex.SetCustomReportTypes(true);
+    }
     auto dialog = std::make_unique<TKorvexDlg>();
     dialog->Configure(korvex);
     dialog->show();
@@ -66,6 +145,8 @@ std::unique_ptr<QWidget> SelectionDialog(TKorvex &korvex, const TRenderRequest &
         QApplication::processEvents();
     }
 
+    if (!request.Dialog.isEmpty())
+        return OpenFromButton(*dialog, request.Dialog);
     const QString &popup = request.Popup;
     if (popup.isEmpty())
         return dialog;

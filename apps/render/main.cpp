@@ -49,6 +49,7 @@ void Render(const QCommandLineParser &parser)
     TRenderRequest request;
     request.Report = parser.value(QStringLiteral("report"));
     request.Popup = parser.value(QStringLiteral("popup"));
+    request.Dialog = parser.value(QStringLiteral("dialog"));
     if (parser.isSet(QStringLiteral("row"))) {
         bool ok = false;
         request.Row = parser.value(QStringLiteral("row")).toInt(&ok);
@@ -89,6 +90,11 @@ int main(int argc, char **argv)
          QStringLiteral("POPUP")},
         {QStringLiteral("row"), QStringLiteral("The row whose word or button opens the pop-up."),
          QStringLiteral("N")},
+        {QStringLiteral("dialog"),
+         QStringLiteral("The dialog to open over the selection dialog, as its button does: name "
+                        "(Save...), sort (Sorting...) or reporttypes (Fields..., shown as with "
+                        "CustomReportTypes on)."),
+         QStringLiteral("DIALOG")},
         {QStringLiteral("out"), QStringLiteral("The PNG file to write."), QStringLiteral("PNG")},
     });
     parser.process(app);

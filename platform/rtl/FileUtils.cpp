@@ -8,6 +8,7 @@
 #include <QRandomGenerator>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include <fcntl.h>
@@ -36,14 +37,48 @@ bool FileExists(const QString &fileName)
     return info.exists() && !info.isDir();
 }
 
-bool DeleteFile(const QString &fileName)
+namespace {
+
+bool Failed(int *error)
 {
-    return QFile::remove(fileName);
+    if (error)
+        *error = errno;
+    return false;
 }
 
-bool RenameFile(const QString &oldName, const QString &newName)
+} // namespace
+
+bool DeleteFile(const QString &fileName, int *error)
 {
-    return QFile::rename(oldName, newName);
+    if (::unlink(QFile::encodeName(fileName).constData()) != 0)
+        return Failed(error);
+    return true;
+}
+
+bool RenameFile(const QString &oldName, const QString &newName, int *error)
+{
+    const QByteArray from = QFile::encodeName(oldName);
+    const QByteArray to = QFile::encodeName(newName);
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return Failed(error);
+    // A file system without the no-replace rename: a new hard link cannot replace a file
+    // either.
+    if (::link(from.constData(), to.constData()) != 0)
+        return Failed(error);
+    if (::unlink(from.constData()) != 0) {
+        const int reason = errno;
+        ::unlink(to.constData());
+        errno = reason;
+        return Failed(error);
+    }
+    return true;
+}
+
+QString SystemErrorText(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
 }
 
 QString ExeDir()

@@ -18,8 +18,15 @@ KORVEXCORE_EXPORT QString ExtractFileExt(const QString &fileName);
 KORVEXCORE_EXPORT QString ExtractFilePath(const QString &fileName);
 
 KORVEXCORE_EXPORT bool FileExists(const QString &fileName);
-KORVEXCORE_EXPORT bool DeleteFile(const QString &fileName);
-KORVEXCORE_EXPORT bool RenameFile(const QString &oldName, const QString &newName);
+// Removes the file (never a directory). On failure, error receives the system's error number.
+KORVEXCORE_EXPORT bool DeleteFile(const QString &fileName, int *error = nullptr);
+// Renames the file; never replaces another: when newName exists (even as a dangling link),
+// the rename fails with EEXIST and both stay as they are. On failure, error receives the
+// system's error number.
+KORVEXCORE_EXPORT bool RenameFile(const QString &oldName, const QString &newName,
+                                  int *error = nullptr);
+// The system's text for an error number ("No such file or directory").
+KORVEXCORE_EXPORT QString SystemErrorText(int error);
 
 // The directory of the running executable, ending in "/".
 KORVEXCORE_EXPORT QString ExeDir();

@@ -1,5 +1,6 @@
 // The selection dialog: set-up, lifecycle, the report and report-type choosers and the SQL
-// page. The visual editor of the rows lives in KorvexDlgEditor.cpp.
+// page. The visual editor of the rows lives in KorvexDlgEditor.cpp, the report commands in
+// KorvexDlgCommands.cpp.
 
 #include "dialog/KorvexDlg.h"
 
@@ -570,12 +571,6 @@ void TKorvexDlg::HelpBtnClick()
 {
     platform::HelpContext(HelpContext());
 }
-
-// The report commands.
-void TKorvexDlg::SaveBtnClick() {}
-void TKorvexDlg::DeleteBtnClick() {}
-void TKorvexDlg::SortBtnClick() {}
-void TKorvexDlg::FieldsBtnClick() {}
 
 void TKorvexDlg::RefreshSQL()
 {

@@ -71,10 +71,13 @@ private:
     void PageControlChanging(int leaving, bool &allowChange);
     void Preview();
     void HelpBtnClick();
+    // --- the report commands ---
     void SaveBtnClick();
     void DeleteBtnClick();
     void SortBtnClick();
     void FieldsBtnClick();
+    // Selects the report-name entry without running ReportNameCmbClick.
+    void SelectReportEntry(int index);
     // The statement of the report into the SQL page.
     void RefreshSQL();
     // The SQL refresh of a report or report type change: a report that cannot be converted

@@ -8,8 +8,12 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <cstring>
+
 using namespace korvex::platform;
 using korvex::test::TempDir;
+using korvex::test::ReadBytes;
 using korvex::test::WriteBytes;
 
 TEST(RtlTest, ExtractFileExtTakesTheTextFromTheLastDot)
@@ -56,6 +60,42 @@ TEST(RtlTest, FileHelpersWorkOnFilesOnly)
     EXPECT_TRUE(DeleteFile(renamed));
     EXPECT_FALSE(FileExists(renamed));
     EXPECT_FALSE(DeleteFile(renamed));
+}
+
+TEST(RtlTest, RenameNeverReplacesAFile)
+{
+    TempDir dir;
+    const QString file = dir.File("Korvex13.KXR");
+    const QString other = dir.File("Korvex12.KXR");
+    const QString link = dir.File("Korvex11.KXR");
+    WriteBytes(file, "mine");
+    WriteBytes(other, "foreign");
+    ASSERT_TRUE(QFile::link(dir.File("nowhere"), link));
+    for (const QString &target : {other, link}) {
+        int error = 0;
+        EXPECT_FALSE(RenameFile(file, target, &error)) << target.toStdString();
+        EXPECT_EQ(error, EEXIST);
+    }
+    EXPECT_EQ(ReadBytes(file), "mine");
+    EXPECT_EQ(ReadBytes(other), "foreign");
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+
+    int error = 0;
+    EXPECT_FALSE(RenameFile(dir.File("missing.KXR"), dir.File("Korvex14.KXR"), &error));
+    EXPECT_EQ(error, ENOENT);
+    EXPECT_EQ(SystemErrorText(ENOENT), QString::fromLocal8Bit(std::strerror(ENOENT)));
+}
+
+TEST(RtlTest, DeleteTellsWhyItFailed)
+{
+    TempDir dir;
+    ASSERT_TRUE(QDir().mkdir(dir.File("Korvex12.KXR")));
+    int error = 0;
+    EXPECT_FALSE(DeleteFile(dir.File("Korvex12.KXR"), &error));
+    EXPECT_EQ(error, EISDIR) << "a directory is never deleted as a file";
+    EXPECT_TRUE(QFileInfo(dir.File("Korvex12.KXR")).isDir());
+    EXPECT_FALSE(DeleteFile(dir.File("missing.KXR"), &error));
+    EXPECT_EQ(error, ENOENT);
 }
 
 TEST(RtlTest, ExeDirIsTheDirectoryOfTheRunningProgram)
