@@ -2,7 +2,7 @@
 
 #include "dialog/KorvexDlg.h"
 
-#include "dialog/DialogLook.h"
+#include "dialog/DialogLook_p.h"
 #include "dialog/KXListBox_p.h"
 #include "dialog/NameDlg.h"
 #include "dialog/ReportTypesOpener.h"
