@@ -7,12 +7,20 @@
 #include <QGuiApplication>
 #include <QImageReader>
 
+#include <utility>
+
 namespace korvex::platform {
 
 namespace {
 
 const QString ResourceFolder = QStringLiteral(":/korvex/bitmaps/");
 constexpr int MaxGlyphs = 4;
+
+QString &BitmapFolder()
+{
+    static QString folder = ResourceFolder;
+    return folder;
+}
 
 // A resource name is one bare name; anything that could walk to another resource is refused.
 bool IsBareName(const QString &name)
@@ -27,7 +35,7 @@ QPixmap LoadBitmap(const QString &name)
 {
     if (!IsBareName(name))
         throw EInvalidOperation(QStringLiteral("'%1' is not a bitmap resource name").arg(name));
-    const QString path = ResourceFolder + name;
+    const QString path = BitmapFolder() + name;
     if (!QFile::exists(path))
         throw EInvalidOperation(QStringLiteral("Bitmap resource '%1' not found").arg(name));
     if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
@@ -41,6 +49,11 @@ QPixmap LoadBitmap(const QString &name)
         throw EInvalidOperation(QStringLiteral("Bitmap resource '%1' cannot be read: %2")
                                     .arg(name, reader.errorString()));
     return QPixmap::fromImage(image);
+}
+
+QString SetBitmapFolder(const QString &folder)
+{
+    return std::exchange(BitmapFolder(), folder.isEmpty() ? ResourceFolder : folder);
 }
 
 QIcon GlyphIcon(const QPixmap &bitmap, int numGlyphs)

@@ -1,7 +1,9 @@
 #include "dialog/DialogLook_p.h"
 
 #include "gui/Bitmaps.h"
+#include "rtl/Exception.h"
 
+#include <QAbstractButton>
 #include <QFrame>
 #include <QPushButton>
 
@@ -36,10 +38,20 @@ QPushButton *DialogButton(QWidget *parent, const QString &name, const QString &c
     return button;
 }
 
+void LoadGlyph(QAbstractButton *button, const QString &name)
+{
+    try {
+        platform::SetGlyph(button, name);
+    } catch (const platform::Exception &e) {
+        qWarning("%s: the button '%s' is shown without its glyph", qPrintable(e.Message()),
+                 button ? qPrintable(button->objectName()) : "");
+    }
+}
+
 void LoadOkCancelGlyphs(QPushButton *okButton, QPushButton *cancelButton)
 {
-    platform::SetGlyph(okButton, QStringLiteral("KXOK"));
-    platform::SetGlyph(cancelButton, QStringLiteral("KXABORT"));
+    LoadGlyph(okButton, QStringLiteral("KXOK"));
+    LoadGlyph(cancelButton, QStringLiteral("KXABORT"));
 }
 
 } // namespace korvex

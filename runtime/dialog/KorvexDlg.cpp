@@ -4,6 +4,7 @@
 
 #include "dialog/KorvexDlg.h"
 
+#include "dialog/DialogLook_p.h"
 #include "dialog/KXListBox_p.h"
 #include "gui/Bitmaps.h"
 #include "gui/Guard.h"
@@ -37,7 +38,7 @@ const QString kNewReportName = QStringLiteral("[NEW REPORT]");
 const QColor kLinkColor = Qt::blue;
 
 // The dialog's text face: the platform's sans-serif at the size of a small dialog font.
-QFont DialogFont()
+QFont SelectionDialogFont()
 {
     QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     font.setPointSizeF(8);
@@ -134,7 +135,7 @@ void TKorvexDlg::FormDestroy()
 
 void TKorvexDlg::CreateControls()
 {
-    setFont(DialogFont());
+    setFont(SelectionDialogFont());
     SetClientSize(519, 427);
 
     ReportNameLbl = MakeLabel(this, "ReportNameLbl", QStringLiteral("Reportname:"), 5, 12);
@@ -246,7 +247,7 @@ void TKorvexDlg::CreateVisualPage()
     AllLbl = allLbl;
     AllLbl->setObjectName(QStringLiteral("AllLbl"));
     AllLbl->setTextFormat(Qt::PlainText);
-    QFont underlined = DialogFont();
+    QFont underlined = SelectionDialogFont();
     underlined.setUnderline(true);
     AllLbl->setFont(underlined);
     QPalette linkPalette = AllLbl->palette();
@@ -271,7 +272,7 @@ void TKorvexDlg::CreateVisualPage()
     ScrollBox->setWidget(ScrollContent);
 
     FontLbl = MakeLabel(ScrollContent, "FontLbl", QStringLiteral("FontLbl"), 400, 38);
-    QFont link = DialogFont();
+    QFont link = SelectionDialogFont();
     link.setBold(true);
     link.setUnderline(true);
     FontLbl->setFont(link);
@@ -405,10 +406,10 @@ void TKorvexDlg::FormShow()
     PageControl->setCurrentWidget(VisualTab);
 
     if (FKorvex->Glyphs()) {
-        platform::SetGlyph(PreviewBtn, QStringLiteral("KXPREVIEW"));
-        platform::SetGlyph(OKBtn, QStringLiteral("KXOK"));
-        platform::SetGlyph(CancelBtn, QStringLiteral("KXABORT"));
-        platform::SetGlyph(HelpBtn, QStringLiteral("KXHELP"));
+        LoadGlyph(PreviewBtn, QStringLiteral("KXPREVIEW"));
+        LoadGlyph(OKBtn, QStringLiteral("KXOK"));
+        LoadGlyph(CancelBtn, QStringLiteral("KXABORT"));
+        LoadGlyph(HelpBtn, QStringLiteral("KXHELP"));
     }
 
     GetReportNames();

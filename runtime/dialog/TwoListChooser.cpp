@@ -100,8 +100,8 @@ TTwoListChooser::TTwoListChooser(const TChooserSetup &setup, QWidget *parent)
     if (setup.UpBtn) {
         UpBtn = FlatButton(host, QStringLiteral("UpBtn"), *setup.UpBtn);
         DownBtn = FlatButton(host, QStringLiteral("DownBtn"), *setup.UpBtn + step);
-        platform::SetGlyph(UpBtn, QStringLiteral("KXUP"));
-        platform::SetGlyph(DownBtn, QStringLiteral("KXDOWN"));
+        LoadGlyph(UpBtn, QStringLiteral("KXUP"));
+        LoadGlyph(DownBtn, QStringLiteral("KXDOWN"));
         connect(UpBtn, &QToolButton::clicked, this, GuardedSlot([this] { UpBtnClick(); }));
         connect(DownBtn, &QToolButton::clicked, this, GuardedSlot([this] { DownBtnClick(); }));
     }
