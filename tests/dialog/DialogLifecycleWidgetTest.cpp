@@ -1,6 +1,7 @@
 // The selection dialog from Execute to its close: what it starts with, the report and
 // report-type choosers, the SQL page, Preview, Help, and what OK and Cancel leave behind.
 
+#include "gui/Bitmaps.h"
 #include "gui/HelpHook.h"
 #include "report/KXReport.h"
 #include "rtl/Exception.h"
@@ -535,6 +536,140 @@ TEST_F(DialogLifecycleTest, ARelativeReportDirectoryIsTakenFromTheExecutablesDir
         RunDialog([](TKorvexDlg &) {});
         EXPECT_EQ(Korvex->FileDir(), c.resolved);
     }
+}
+
+// The dialog's control that has the keyboard focus: the focused widget or the named control
+// it belongs to (the page control's tab bar, a control on its page).
+QString FocusedControl(TKorvexDlg &dialog)
+{
+    static const QStringList controls = {
+        QStringLiteral("ReportTypeCmb"), QStringLiteral("ReportNameCmb"),
+        QStringLiteral("SaveBtn"),       QStringLiteral("SortBtn"),
+        QStringLiteral("PageControl"),   QStringLiteral("OKBtn"),
+        QStringLiteral("PreviewBtn"),    QStringLiteral("CancelBtn"),
+        QStringLiteral("HelpBtn"),       QStringLiteral("DeleteBtn"),
+        QStringLiteral("FieldsBtn")};
+    for (QWidget *widget = QApplication::focusWidget(); widget && widget != &dialog;
+         widget = widget->parentWidget()) {
+        if (controls.contains(widget->objectName()))
+            return widget->objectName();
+    }
+    const QWidget *focused = QApplication::focusWidget();
+    return focused ? QStringLiteral("<%1>").arg(focused->objectName()) : QStringLiteral("<none>");
+}
+
+// The controls that key reaches from ReportTypeCmb on, until the focus is back there; each
+// control once, however many of its parts the key visits.
+QStringList FocusCycle(TKorvexDlg &dialog, Qt::Key key)
+{
+    Control(dialog, QStringLiteral("ReportTypeCmb"))->setFocus(Qt::OtherFocusReason);
+    QStringList reached{FocusedControl(dialog)};
+    for (int step = 0; step < 40; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), key);
+        const QString control = FocusedControl(dialog);
+        if (control == reached.first())
+            return reached;
+        if (control != reached.last())
+            reached << control;
+    }
+    reached << QStringLiteral("<no way back>");
+    return reached;
+}
+
+TEST_F(DialogLifecycleTest, TabVisitsTheShownControlsInTheirOrder)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void(DialogLifecycleTest &)> arrange;
+        int report; // the entry of ReportNameCmb picked first
+        QStringList order;
+    };
+    const std::vector<Case> cases = {
+        {"new report: Delete disabled, Fields hidden", [](DialogLifecycleTest &) {}, 0,
+         {"ReportTypeCmb", "ReportNameCmb", "SaveBtn", "SortBtn", "PageControl", "OKBtn",
+          "PreviewBtn", "CancelBtn", "HelpBtn"}},
+        {"saved report, custom report types",
+         [](DialogLifecycleTest &t) {
+             t.SaveNested();
+             t.Korvex->SetCustomReportTypes(true);
+         },
+         1,
+         {"ReportTypeCmb", "ReportNameCmb", "SaveBtn", "SortBtn", "PageControl", "OKBtn",
+          "PreviewBtn", "CancelBtn", "HelpBtn", "DeleteBtn", "FieldsBtn"}},
+        {"no report types, no Preview, no Help",
+         [](DialogLifecycleTest &t) {
+             t.Korvex->SetReportTypes(TKXReportTypes());
+             t.Korvex->SetPreviewButton(false);
+             t.Korvex->SetHelpButton(false);
+         },
+         0, {"ReportTypeCmb", "ReportNameCmb", "SaveBtn", "PageControl", "OKBtn", "CancelBtn"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        // GIVEN the dialog with some controls hidden or disabled
+        SetUp(); // a fresh component for every case
+        TempDir caseDir;
+        UseDir(caseDir.Path());
+        c.arrange(*this);
+        RunDialog([&](TKorvexDlg &dialog) {
+            if (c.report > 0)
+                Pick(dialog, QStringLiteral("ReportNameCmb"), c.report);
+            // WHEN the user presses Tab, and then Shift+Tab, from control to control
+            // THEN the focus visits the shown, enabled controls in order, and back
+            EXPECT_EQ(FocusCycle(dialog, Qt::Key_Tab), c.order);
+            QStringList backwards(c.order.rbegin(), c.order.rend());
+            backwards.prepend(backwards.takeLast());
+            EXPECT_EQ(FocusCycle(dialog, Qt::Key_Backtab), backwards);
+        });
+    }
+}
+
+TEST_F(DialogLifecycleTest, AGlyphThatCannotBeLoadedLeavesItsButtonWithTheCaption)
+{
+    // GIVEN glyph bitmaps of which KXOK is broken
+    TempDir bitmaps;
+    for (const char *name : {"KXPREVIEW", "KXABORT", "KXHELP"}) {
+        WriteBytes(bitmaps.File(QLatin1String(name)),
+                   ReadBytes(QStringLiteral(":/korvex/bitmaps/") + QLatin1String(name)));
+    }
+    WriteBytes(bitmaps.File(QStringLiteral("KXOK")), "not a picture");
+    const QString resources = platform::SetBitmapFolder(bitmaps.Path());
+    QStringList warnings;
+    static QStringList *capturedWarnings = nullptr;
+    capturedWarnings = &warnings;
+    const QtMessageHandler previousHandler =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
+            if (type == QtWarningMsg)
+                *capturedWarnings << text;
+        });
+    MessageCapture messages;
+    // WHEN the dialog opens
+    const bool ok = RunDialog([](TKorvexDlg &dialog) {
+        // THEN OK shows its caption without a picture, the other buttons have theirs
+        auto *okButton = Control<QPushButton>(dialog, QStringLiteral("OKBtn"));
+        EXPECT_TRUE(okButton->isVisible());
+        EXPECT_EQ(okButton->text(), QStringLiteral("&OK"));
+        EXPECT_TRUE(okButton->icon().isNull());
+        for (const char *name : {"PreviewBtn", "CancelBtn", "HelpBtn"}) {
+            EXPECT_FALSE(Control<QPushButton>(dialog, QLatin1String(name))->icon().isNull())
+                << name;
+        }
+        // AND the dialog works: a criterion is added, and OK saves it
+        Click(Control(dialog, QStringLiteral("StartBtn")));
+        Choose(dialog, QStringLiteral("StartBox"), QStringLiteral("New criterion"));
+        EXPECT_EQ(RowTexts(dialog), QStringList{QStringLiteral("0 Name is equal to __")});
+        Click(okButton);
+    });
+    qInstallMessageHandler(previousHandler);
+    platform::SetBitmapFolder(resources);
+    EXPECT_TRUE(ok);
+    EXPECT_TRUE(QFile::exists(File(kNewReportFile)));
+    // AND no message box troubles the user; the log names the bitmap
+    EXPECT_TRUE(messages.Messages.isEmpty()) << messages.Messages.join(u'\n').toStdString();
+    ASSERT_EQ(warnings.size(), 1) << warnings.join(u'\n').toStdString();
+    EXPECT_TRUE(warnings.first().contains(QStringLiteral("'KXOK'")))
+        << warnings.first().toStdString();
 }
 
 } // namespace
