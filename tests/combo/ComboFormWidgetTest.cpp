@@ -164,18 +164,26 @@ TEST(ComboFormWidgetTest, BadFormFilesNameTheComponentAndPropertyAndKeepNothing)
         const char *error; // after "Form1.json: "
     };
     const Case cases[] = {
-        {R"({"Name": "F", "Components": [{"Class": "TKXComboBox", "Name": "KXComboBox1", "KVexSource": "Korvex2"},
+        {R"({"Name": "F", "Components": [)"
+         R"({"Class": "TKXComboBox", "Name": "KXComboBox1", "KVexSource": "Korvex2"},
                                           {"Class": "TKorvex", "Name": "Korvex1"}]})",
-         R"(component "KXComboBox1", property "KVexSource": refers to the missing component "Korvex2")"},
+         R"(component "KXComboBox1", property "KVexSource": )"
+         R"(refers to the missing component "Korvex2")"},
         {R"({"Name": "F", "Components": [{"Class": "TKorvex", "Name": "Korvex1"},
-                                          {"Class": "TKXComboBox", "Name": "KXComboBox1", "KVexSource": "KXComboBox2"},
+                                          {"Class": "TKXComboBox", "Name": "KXComboBox1", )"
+         R"("KVexSource": "KXComboBox2"},
                                           {"Class": "TKXComboBox", "Name": "KXComboBox2"}]})",
-         R"(component "KXComboBox1", property "KVexSource": component "KXComboBox2" is a TKXComboBox, which does not fit)"},
-        {R"({"Name": "F", "Components": [{"Class": "TKXComboBox", "Name": "KXComboBox1", "KVexSource": 1}]})",
-         R"(component "KXComboBox1", property "KVexSource": expected a component name, got number)"},
-        {R"({"Name": "F", "Components": [{"Class": "TKXComboBox", "Name": "KXComboBox1", "Width": "wide"}]})",
+         R"(component "KXComboBox1", property "KVexSource": )"
+         R"(component "KXComboBox2" is a TKXComboBox, which does not fit)"},
+        {R"({"Name": "F", "Components": [)"
+         R"({"Class": "TKXComboBox", "Name": "KXComboBox1", "KVexSource": 1}]})",
+         R"(component "KXComboBox1", property "KVexSource": )"
+         R"(expected a component name, got number)"},
+        {R"({"Name": "F", "Components": [)"
+         R"({"Class": "TKXComboBox", "Name": "KXComboBox1", "Width": "wide"}]})",
          R"(component "KXComboBox1", property "Width": expected a number, got string)"},
-        {R"({"Name": "F", "Components": [{"Class": "TKXComboBox", "Name": "KXComboBox1", "Items": ["A"]}]})",
+        {R"({"Name": "F", "Components": [)"
+         R"({"Class": "TKXComboBox", "Name": "KXComboBox1", "Items": ["A"]}]})",
          R"(component "KXComboBox1", property "Items": TKXComboBox has no such property)"},
     };
     const qsizetype widgetsBefore = QApplication::allWidgets().size();

@@ -123,17 +123,23 @@ void EnterValue(QWidget &dialog, int row, const QString &word, const QString &te
 void BuildOpenOrdersSelection(QWidget &dialog)
 {
     StartMenu(dialog, QStringLiteral("New criterion"));
-    ChooseWord(dialog, 0, QStringLiteral("FieldLbl"), QStringLiteral("FieldBox"), QStringLiteral("Status"));
-    ChooseWord(dialog, 0, QStringLiteral("ValueLbl"), QStringLiteral("ValuesBox"), QStringLiteral("Open"));
+    ChooseWord(dialog, 0, QStringLiteral("FieldLbl"), QStringLiteral("FieldBox"),
+               QStringLiteral("Status"));
+    ChooseWord(dialog, 0, QStringLiteral("ValueLbl"), QStringLiteral("ValuesBox"),
+               QStringLiteral("Open"));
     RowMenu(dialog, 0, QStringLiteral("CriteriaBox"), QStringLiteral("New list"));
-    ChooseWord(dialog, 1, QStringLiteral("ValueLbl"), QStringLiteral("ListCriteriaBox"), QStringLiteral("any"));
-    ChooseWord(dialog, 2, QStringLiteral("FieldLbl"), QStringLiteral("FieldBox"), QStringLiteral("City"));
+    ChooseWord(dialog, 1, QStringLiteral("ValueLbl"), QStringLiteral("ListCriteriaBox"),
+               QStringLiteral("any"));
+    ChooseWord(dialog, 2, QStringLiteral("FieldLbl"), QStringLiteral("FieldBox"),
+               QStringLiteral("City"));
     EnterValue(dialog, 2, QStringLiteral("ValueLbl"), QStringLiteral("Oslo"));
     RowMenu(dialog, 1, QStringLiteral("ListTopBox"), QStringLiteral("New criterion in this list"));
-    ChooseWord(dialog, 2, QStringLiteral("FieldLbl"), QStringLiteral("FieldBox"), QStringLiteral("City"));
+    ChooseWord(dialog, 2, QStringLiteral("FieldLbl"), QStringLiteral("FieldBox"),
+               QStringLiteral("City"));
     EnterValue(dialog, 2, QStringLiteral("ValueLbl"), QStringLiteral("Tromsø"));
     RowMenu(dialog, 1, QStringLiteral("ListTopBox"), QStringLiteral("New criterion"));
-    ChooseWord(dialog, 4, QStringLiteral("FieldLbl"), QStringLiteral("FieldBox"), QStringLiteral("Amount"));
+    ChooseWord(dialog, 4, QStringLiteral("FieldLbl"), QStringLiteral("FieldBox"),
+               QStringLiteral("Amount"));
     ChooseWord(dialog, 4, QStringLiteral("ComparisonLbl"), QStringLiteral("CompareBox"),
                QStringLiteral("is between"));
     EnterValue(dialog, 4, QStringLiteral("ValueLbl"), QStringLiteral("100"));
@@ -266,7 +272,8 @@ TEST_F(DemoTest, ASelectionBuiltByClickingShowsExactlyTheRowsItDescribes)
     EXPECT_LT(expected.size(), Expected(kOrdersQuery + QStringLiteral("o.STATUS = 'Open'")).size());
     EXPECT_EQ(Sorted(Shown()), Sorted(expected));
     EXPECT_EQ(ShownHeaders(), kOrdersHeaders);
-    EXPECT_EQ(ShownText(*Window, QStringLiteral("RowCountLabel")), RowCountText(int(expected.size())));
+    EXPECT_EQ(ShownText(*Window, QStringLiteral("RowCountLabel")),
+              RowCountText(int(expected.size())));
     // AND amounts line up on the right, names on the left
     const QAbstractItemModel &model = *Window->View()->Model();
     const auto alignment = [&](int column) {
@@ -340,7 +347,8 @@ TEST_P(ShippedReportTest, PickingItFromTheComboBoxShowsItsRows)
     ASSERT_FALSE(expected.isEmpty());
     EXPECT_EQ(Sorted(Shown()), Sorted(expected));
     EXPECT_EQ(ShownHeaders(), GetParam().Headers);
-    EXPECT_EQ(ShownText(*Window, QStringLiteral("RowCountLabel")), RowCountText(int(expected.size())));
+    EXPECT_EQ(ShownText(*Window, QStringLiteral("RowCountLabel")),
+              RowCountText(int(expected.size())));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -353,7 +361,8 @@ INSTANTIATE_TEST_SUITE_P(
                       {"Customer name", "First name", "City", "Country", "Credit limit",
                        "Active customer"}},
         ShippedReport{1, "Open orders in Oslo or Tromsø",
-                      kOrdersQuery + QStringLiteral("o.STATUS = 'Open' AND c.CITY IN ('Oslo', 'Tromsø')"),
+                      kOrdersQuery
+                          + QStringLiteral("o.STATUS = 'Open' AND c.CITY IN ('Oslo', 'Tromsø')"),
                       kOrdersHeaders},
         ShippedReport{2, "Large orders in 2023",
                       kOrdersQuery + QStringLiteral("o.AMOUNT >= 1000 AND o.AMOUNT <= 2500"
@@ -394,7 +403,8 @@ TEST_F(DemoTest, TheFirstStartCopiesTheShippedReportsAsTheyAre)
     const QStringList files{"Korvex11.KXR", "Korvex12.KXR", "Korvex13.KXR"};
     EXPECT_EQ(QDir(Paths.Reports).entryList(QDir::Files, QDir::Name), files);
     for (const QString &file : files)
-        EXPECT_EQ(ReadBytes(Paths.Reports + u'/' + file), ReadBytes(kShipped + file)) << file.toStdString();
+        EXPECT_EQ(ReadBytes(Paths.Reports + u'/' + file), ReadBytes(kShipped + file))
+            << file.toStdString();
 }
 
 TEST_F(DemoTest, PreviewShowsTheRowsOfTheStatementItWasGiven)
@@ -454,7 +464,8 @@ TEST_F(DemoTest, ADatabaseErrorIsShownBesideTheStatement)
     EXPECT_EQ(error->text(), QStringLiteral("The database says: no such table: CUSTOMER.DB"));
     QSqlQuery refused(QSqlDatabase::database(Connection()));
     EXPECT_FALSE(refused.exec(sql));
-    EXPECT_EQ(error->text(), QStringLiteral("The database says: ") + refused.lastError().databaseText());
+    EXPECT_EQ(error->text(),
+              QStringLiteral("The database says: ") + refused.lastError().databaseText());
     EXPECT_EQ(Window->View()->RowCount(), 0);
     EXPECT_EQ(ShownText(*Window, QStringLiteral("RowCountLabel")),
               QStringLiteral("No rows: the database refused the statement."));

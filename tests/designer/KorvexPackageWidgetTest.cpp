@@ -315,7 +315,8 @@ TEST_F(DemoFormTest, ExcludedTablesTakeTheirFieldsAndJoinsAlongThroughSaveAndRel
     EXPECT_EQ(Korvex()->Tables(), tables);
     QStringList keptFields = fieldsBefore;
     keptFields.removeIf([](const QString &f) {
-        return f.startsWith(QLatin1String("PARTS.DB->")) || f.startsWith(QLatin1String("ITEMS.DB->"));
+        return f.startsWith(QLatin1String("PARTS.DB->"))
+               || f.startsWith(QLatin1String("ITEMS.DB->"));
     });
     ASSERT_EQ(keptFields.size(), 13);
     EXPECT_EQ(NamesOf(*Korvex()->Fields()), keptFields);

@@ -52,7 +52,8 @@ public:
     {
         SaveVariant(name, {{from, to}});
     }
-    void SaveVariant(const QString &name, const std::vector<std::pair<QByteArray, QByteArray>> &changes)
+    void SaveVariant(const QString &name,
+                     const std::vector<std::pair<QByteArray, QByteArray>> &changes)
     {
         QByteArray bytes = ReadBytes(kDialogData + QStringLiteral("reports/Korvex11.KXR"));
         for (const auto &[from, to] : changes) {
@@ -293,8 +294,8 @@ TEST_F(DialogLifecycleTest, StartsWithTheActiveReport)
             EXPECT_EQ(RowTexts(dialog), c.rows);
             EXPECT_EQ(Control(dialog, QStringLiteral("DeleteBtn"))->isEnabled(), c.deleteEnabled);
             if (!c.rows.isEmpty()) {
-                EXPECT_EQ(Control<QComboBox>(dialog, QStringLiteral("ReportTypeCmb"))->currentText(),
-                          QStringLiteral("Orders"));
+                auto *types = Control<QComboBox>(dialog, QStringLiteral("ReportTypeCmb"));
+                EXPECT_EQ(types->currentText(), QStringLiteral("Orders"));
                 EXPECT_EQ(dialog.Report()->SortFields,
                           QStringList{QStringLiteral("CUSTOMER.DB->NAME")});
             }
@@ -529,7 +530,8 @@ TEST_F(DialogLifecycleTest, ARelativeReportDirectoryIsTakenFromTheExecutablesDir
         QString resolved;
     };
     const QString exeDir = QCoreApplication::applicationDirPath() + u'/';
-    for (const Case &c : {Case{QString(), exeDir}, Case{QStringLiteral("reports"), exeDir + "reports/"},
+    for (const Case &c : {Case{QString(), exeDir},
+                          Case{QStringLiteral("reports"), exeDir + "reports/"},
                           Case{Dir.Path(), Dir.Path()}}) {
         SCOPED_TRACE(c.fileDir.toStdString());
         Korvex->SetFileDir(c.fileDir);

@@ -184,7 +184,8 @@ TEST_F(VisualEditorTest, ListMenuAddsInsideAndAfterTheWholeList)
         ExpectRowsLaidOut(dialog);
         // WHEN the outer list is deleted THEN its whole block goes
         ListMenu(dialog, 0, QStringLiteral("Delete list"));
-        EXPECT_EQ(RowTexts(dialog), (QStringList{"0 Name is equal to __", "1 Name is equal to __"}));
+        EXPECT_EQ(RowTexts(dialog),
+                  (QStringList{"0 Name is equal to __", "1 Name is equal to __"}));
         ExpectRowsLaidOut(dialog);
     });
 }
@@ -512,7 +513,8 @@ TEST_F(VisualEditorTest, TheBoxScrollsWhenRowsGoPastItsBottom)
 void BuildNested(TKXReport &report, bool show)
 {
     auto criterion = [](const char *field, int comparison, const char *v1, const char *v2) {
-        return std::make_unique<TKXCriterion>(QLatin1String(field), ComparisonTexts().at(comparison),
+        return std::make_unique<TKXCriterion>(QLatin1String(field),
+                                              ComparisonTexts().at(comparison),
                                               QLatin1String(v1), QLatin1String(v2), nullptr);
     };
     auto list = [](int kind) {
