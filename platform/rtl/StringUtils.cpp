@@ -30,8 +30,31 @@ int StrToInt(const QString &s)
     return StrToInt(QStringView(s));
 }
 
+namespace {
+
+// Plain decimal digits, too few to overflow: the numbers of a report file, read four times
+// per line. Anything else takes the general way.
+bool ReadPlainDigits(QStringView s, int &value)
+{
+    if (s.isEmpty() || s.size() > 9)
+        return false;
+    int result = 0;
+    for (const QChar c : s) {
+        if (c < u'0' || c > u'9')
+            return false;
+        result = result * 10 + (c.unicode() - u'0');
+    }
+    value = result;
+    return true;
+}
+
+} // namespace
+
 int StrToInt(QStringView s)
 {
+    int plain = 0;
+    if (ReadPlainDigits(s, plain))
+        return plain;
     bool ok = false;
     const int value = s.trimmed().toInt(&ok, 10);
     if (!ok)

@@ -5,6 +5,7 @@
 #include "report/CustomReportTypes.h"
 #include "report/KXFileFormat_p.h"
 #include "report/KXReport.h"
+#include "report/KXReportSql_p.h"
 #include "rtl/FileUtils.h"
 #include "rtl/IniFile.h"
 #include "rtl/StringUtils.h"
@@ -153,11 +154,14 @@ void TKorvex::ConvertReport(const QString &reportFile, QStringList *sql, QString
     }
 
     try {
-        // Both forms come from the same loaded report; a report that cannot be converted
-        // fails on the first and leaves the second untouched.
-        if (sql)
+        // Both forms come from one pass over the loaded report; a report that cannot be
+        // converted leaves both empty.
+        if (sql && boundSql)
+            VisualToBothSQL(report, *sql, *boundSql, *params, topKind, listKinds, comparisons,
+                            *this);
+        else if (sql)
             report.VisualToSQL(*sql, topKind, listKinds, comparisons, *this);
-        if (boundSql)
+        else if (boundSql)
             report.VisualToSQL(*boundSql, *params, topKind, listKinds, comparisons, *this);
     } catch (const platform::EAbort &) {
         conversionAborted = true;

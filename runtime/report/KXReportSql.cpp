@@ -1,6 +1,7 @@
 // SQL generation of a report: one SELECT statement, a clause keyword or one item per line.
 
 #include "report/KXReport.h"
+#include "report/KXReportSql_p.h"
 
 #include "core/Korvex.h"
 #include "rtl/MessageHook.h"
@@ -12,6 +13,9 @@
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
+#include <array>
+#include <span>
 #include <vector>
 
 namespace korvex {
@@ -171,11 +175,28 @@ void AppendComparison(QString &text, const TKXCriterion &criterion, qsizetype in
     text += u')';
 }
 
-// Writes the criterion lines of a report, one per criterion, and notes which fields they
-// use. The open-list stack starts with the top line, which stands for the top sentence.
+// One form of the statement: the literal one (no Params), or the one with placeholders whose
+// values go to Params.
+struct TStatementForm
+{
+    QStringList *Sql;
+    QVariantList *Params;
+};
+
+// The criterion lines of one form, written before the clauses that come ahead of them.
+struct TCriteriaForm
+{
+    QStringList Lines;
+    QVariantList *Params;
+};
+
+// Writes the criterion lines of a report, one per criterion and form, and notes which fields
+// they use. Every form is written in the same pass: a long report does not fit the caches,
+// and reading its lines costs more than writing the texts. The open-list stack starts with
+// the top line, which stands for the top sentence.
 void WriteCriteria(const TKXReport &report, const TKXFields &fields, const QStringList &listKinds,
-                   const QStringList &comparisons, QStringList &out, std::vector<bool> &usedFields,
-                   QVariantList *params)
+                   const QStringList &comparisons, std::span<TCriteriaForm> forms,
+                   std::vector<bool> &usedFields)
 {
     TMemo kinds;
     TMemo comparisonIndexes;
@@ -201,6 +222,7 @@ void WriteCriteria(const TKXReport &report, const TKXFields &fields, const QStri
     std::vector<TOpenList> open{{bottom, kindOf(bottom)}};
     QString opening = openingOf(open.back().Kind);
     QString closing;
+    QString head;
     const int last = report.Count() - 1;
     const TKXLine *next = last >= 0 ? report.Get(0) : nullptr;
     for (int i = 0; i <= last; ++i) {
@@ -248,49 +270,56 @@ void WriteCriteria(const TKXReport &report, const TKXFields &fields, const QStri
         if (quoted.isEmpty())
             quoted = QuotedFieldName(fields.Items(int(f))->Name());
 
-        QString text;
-        text.reserve(kIndent.size() + opening.size() + quoted.size() + closing.size()
-                     + criterion->ValueLbl.Caption().size()
-                     + criterion->Value2Lbl.Caption().size() + 32);
-        text += kIndent;
-        text += opening;
-        text += u'(';
-        text += quoted;
+        head.truncate(0);
+        head += kIndent;
+        head += opening;
+        head += u'(';
+        head += quoted;
         // One more space of indentation per open list.
         opening.fill(u' ', open.back().Line->Level + 1);
         const qsizetype comparison = comparisonIndexes.Lookup(
             criterion->ComparisonLbl.Caption(), [&comparisons](const QString &compare) {
                 return platform::IndexOfText(comparisons, compare);
             });
-        AppendComparison(text, *criterion, comparison, params);
+        QLatin1String joiner;
         if (next) {
-            text += closing;
             switch (open.back().Kind) {
-            case lkAll: text += QLatin1String(" AND"); break;
+            case lkAll: joiner = QLatin1String(" AND"); break;
             case lkAny:
-            case lkNone: text += QLatin1String(" OR"); break;
+            case lkNone: joiner = QLatin1String(" OR"); break;
             default: break;
             }
         } else {
             closing += u')';
-            text += closing;
         }
-        out << text;
+        const qsizetype valuesSize =
+            criterion->ValueLbl.Caption().size() + criterion->Value2Lbl.Caption().size();
+        for (TCriteriaForm &form : forms) {
+            QString text;
+            text.reserve(head.size() + closing.size() + valuesSize + 32);
+            text += head;
+            AppendComparison(text, *criterion, comparison, form.Params);
+            text += closing;
+            text += joiner;
+            form.Lines.append(std::move(text));
+        }
         closing.clear();
     }
 }
 
-// The clauses of the statement, in order.
-void WriteStatement(const TKXReport &report, QStringList &sql, const QStringList &listKinds,
-                    const QStringList &comparisons, const TKorvex &component,
-                    QVariantList *params)
+// The clauses of the statement, in order, in every form.
+void WriteStatement(const TKXReport &report, std::span<const TStatementForm> forms,
+                    const QStringList &listKinds, const QStringList &comparisons,
+                    const TKorvex &component)
 {
     const TKXReportType *reportType = report.RepType;
     const TKXFields &fields = *component.Fields();
 
-    sql << QStringLiteral("SELECT");
+    // The clauses around the criteria read the same in every form.
+    QStringList before;
+    before << QStringLiteral("SELECT");
     if (!reportType) {
-        sql << QStringLiteral("  *");
+        before << QStringLiteral("  *");
     } else {
         const QStringList &columns = reportType->Fields();
         for (qsizetype c = 0; c < columns.size(); ++c) {
@@ -304,31 +333,45 @@ void WriteStatement(const TKXReport &report, QStringList &sql, const QStringList
             }
             if (c + 1 < columns.size())
                 line += QLatin1String(", ");
-            sql << line;
+            before << line;
         }
     }
 
     // The criteria are written in the same pass that finds their tables (what InWHERE
     // answers per table), so a report is read once whatever the number of tables.
-    QStringList criteria;
+    // Each form's criteria list becomes its statement, so that a long statement is neither
+    // copied nor moved: it starts with room for the lines ahead of the criteria (SELECT, the
+    // columns, FROM, the tables, WHERE, the joins) and has room after them for ORDER BY and
+    // the sort fields.
+    const qsizetype columnCount = reportType ? reportType->Fields().size() : 1;
+    const qsizetype roomBefore = 3 + std::max<qsizetype>(columnCount, 1)
+        + component.Tables().size() + component.Joins()->Count();
+    const qsizetype roomAfter = 1 + report.SortFields.size();
+    std::array<TCriteriaForm, 2> criteriaForms;
+    for (std::size_t k = 0; k < forms.size(); ++k) {
+        criteriaForms[k].Params = forms[k].Params;
+        criteriaForms[k].Lines.reserve(roomBefore + report.Count() + roomAfter);
+        criteriaForms[k].Lines.resize(roomBefore);
+    }
+    const std::span<TCriteriaForm> criteria(criteriaForms.data(), forms.size());
     std::vector<bool> usedFields;
     // Only criteria hold values, so their placeholders come in the order of the text.
-    WriteCriteria(report, fields, listKinds, comparisons, criteria, usedFields, params);
+    WriteCriteria(report, fields, listKinds, comparisons, criteria, usedFields);
     QSet<QString> criterionTables;
     for (std::size_t f = 0; f < usedFields.size(); ++f) {
         if (usedFields[f])
             criterionTables.insert(TableOfField(fields.Items(int(f))->Name()));
     }
 
-    sql << QStringLiteral("FROM");
+    before << QStringLiteral("FROM");
     QSet<QString> usedTables;
     for (const QString &table : component.Tables()) {
         if (!reportType || report.InRepType(table) || criterionTables.contains(table)) {
-            sql << kIndent + QuotedName(table) + u',';
+            before << kIndent + QuotedName(table) + u',';
             usedTables.insert(table);
         }
     }
-    DropTrailing(sql, QLatin1String(","));
+    DropTrailing(before, QLatin1String(","));
 
     int joinCount = 0;
     const TKXJoins &joins = *component.Joins();
@@ -340,75 +383,93 @@ void WriteStatement(const TKXReport &report, QStringList &sql, const QStringList
             || !usedTables.contains(TableOfField(join.Field2())))
             continue;
         if (joinCount == 0)
-            sql << QStringLiteral("WHERE");
-        sql << kIndent + u'(' + QuotedFieldName(join.Field1()) + QLatin1String(" = ")
+            before << QStringLiteral("WHERE");
+        before << kIndent + u'(' + QuotedFieldName(join.Field1()) + QLatin1String(" = ")
                 + QuotedFieldName(join.Field2()) + QLatin1String(") AND");
         ++joinCount;
     }
     if (report.Count() == 0 && joinCount > 0)
-        DropTrailing(sql, QLatin1String(" AND"));
+        DropTrailing(before, QLatin1String(" AND"));
+    if (report.Count() > 0 && joinCount == 0)
+        before << QStringLiteral("WHERE");
 
-    if (report.Count() > 0) {
-        if (joinCount == 0)
-            sql << QStringLiteral("WHERE");
-        sql << criteria;
-    }
-
+    QStringList after;
     if (!report.SortFields.isEmpty() && reportType) {
         // Only fields shown by the report type can be sorted on. Without a report type
         // there is no list to check the sort fields against, so they are left out.
         const QStringList &columns = reportType->Fields();
-        QStringList sortLines;
         for (const QString &field : std::as_const(report.SortFields)) {
             if (platform::IndexOfText(columns, field) >= 0)
-                sortLines << kIndent + QuotedFieldName(field) + u',';
+                after << kIndent + QuotedFieldName(field) + u',';
         }
-        if (!sortLines.isEmpty()) {
-            sql << QStringLiteral("ORDER BY") << sortLines;
-            DropTrailing(sql, QLatin1String(","));
+        if (!after.isEmpty()) {
+            after.prepend(QStringLiteral("ORDER BY"));
+            DropTrailing(after, QLatin1String(","));
         }
+    }
+
+    for (std::size_t k = 0; k < forms.size(); ++k) {
+        QStringList &lines = criteria[k].Lines;
+        const qsizetype unused = roomBefore - before.size();
+        std::copy(before.cbegin(), before.cend(), lines.begin() + unused);
+        // Removing at the front only moves the start of the list.
+        lines.remove(0, unused);
+        lines << after;
+        forms[k].Sql->swap(lines);
     }
 }
 
-} // namespace
-
-namespace {
-
-bool Convert(TKXReport &report, QStringList &sql, QVariantList *params, int topKind,
+// Fills every form with the statement of the report, or, when that fails, leaves every form
+// empty.
+void Convert(TKXReport &report, std::span<const TStatementForm> forms, int topKind,
              const QStringList &listKinds, const QStringList &comparisons,
              const TKorvex &component)
 {
-    sql.clear();
-    if (params)
-        params->clear();
+    const auto clear = [forms] {
+        for (const TStatementForm &form : forms) {
+            form.Sql->clear();
+            if (form.Params)
+                form.Params->clear();
+        }
+    };
+    clear();
     if (topKind < 0 || topKind >= listKinds.size())
         platform::ListIndexError(topKind);
     TTopLineAsBottom bottom(*report.TopLine(), listKinds.at(topKind));
     try {
-        WriteStatement(report, sql, listKinds, comparisons, component, params);
+        WriteStatement(report, forms, listKinds, comparisons, component);
     } catch (...) {
         // Nothing half-written: a failed conversion leaves no text and no values.
-        sql.clear();
-        if (params)
-            params->clear();
+        clear();
         throw;
     }
-    return true;
 }
 
 } // namespace
 
+void VisualToBothSQL(TKXReport &report, QStringList &sql, QStringList &boundSql,
+                     QVariantList &params, int topKind, const QStringList &listKinds,
+                     const QStringList &comparisons, const TKorvex &component)
+{
+    const std::array<TStatementForm, 2> forms{{{&sql, nullptr}, {&boundSql, &params}}};
+    Convert(report, forms, topKind, listKinds, comparisons, component);
+}
+
 bool TKXReport::VisualToSQL(QStringList &sql, int topKind, const QStringList &listKinds,
                             const QStringList &comparisons, const TKorvex &component)
 {
-    return Convert(*this, sql, nullptr, topKind, listKinds, comparisons, component);
+    const std::array<TStatementForm, 1> forms{{{&sql, nullptr}}};
+    Convert(*this, forms, topKind, listKinds, comparisons, component);
+    return true;
 }
 
 bool TKXReport::VisualToSQL(QStringList &sql, QVariantList &params, int topKind,
                             const QStringList &listKinds, const QStringList &comparisons,
                             const TKorvex &component)
 {
-    return Convert(*this, sql, &params, topKind, listKinds, comparisons, component);
+    const std::array<TStatementForm, 1> forms{{{&sql, &params}}};
+    Convert(*this, forms, topKind, listKinds, comparisons, component);
+    return true;
 }
 
 bool TKXReport::InRepType(const QString &table) const

@@ -122,7 +122,9 @@ TEST(RtlTest, StrToIntAcceptsSignedDecimals)
 {
     struct Case { const char *text; int value; };
     const Case cases[] = {{"0", 0}, {"42", 42}, {"-7", -7}, {"+5", 5}, {" 12 ", 12},
-                          {"2147483647", 2147483647}, {"-2147483648", -2147483647 - 1}};
+                          {"2147483647", 2147483647}, {"-2147483648", -2147483647 - 1},
+                          {"007", 7}, {"000000012", 12}, {"999999999", 999999999},
+                          {"1000000000", 1000000000}, {"0000000000013", 13}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(StrToInt(QString::fromUtf8(c.text)), c.value);

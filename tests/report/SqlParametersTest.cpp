@@ -343,6 +343,58 @@ TEST(SqlParametersTest, ActiveReportKeepsBothFormsOfTheStatement)
     EXPECT_TRUE(c.K.SQLParameters().isEmpty());
 }
 
+// Activation writes both forms at once; each must read as the form converted alone, whatever
+// clauses come around the criteria.
+TEST(SqlParametersTest, ActiveReportFormsMatchEachFormAlone)
+{
+    struct Shape
+    {
+        const char *What;
+        bool WithType;
+        QStringList SortFields;
+        std::vector<TRowSpec> Rows;
+    };
+    const QStringList sortFields{QStringLiteral("ASK?.DB->WHY?"),
+                                 QStringLiteral("CUSTOMER.DB->CITY"),
+                                 QStringLiteral("CUSTOMER.DB->NAME")};
+    const std::vector<Shape> shapes{
+        {"every column, no criteria", false, {}, {}},
+        {"every column, sort fields left out", false, sortFields,
+         {Crit(1, "City?", Eq, "?"), Crit(1, "Name", Between, "A", "B")}},
+        {"report type, no criteria, sort fields", true, sortFields, {}},
+        {"report type, nested lists, sort fields", true, sortFields,
+         {List(1, None), Crit(2, "Name", Eq, "x"), List(2, Any), Crit(3, "Why 'so'?", Ne, "'"),
+          Crit(1, "Sum € – Œ", Null)}},
+    };
+    TempDir dir;
+    HostileComponent c(dir.Path());
+    for (std::size_t n = 0; n < shapes.size(); ++n) {
+        TKXReport report(nullptr);
+        report.ReportName = QString::fromLatin1(shapes[n].What);
+        report.RepType = shapes[n].WithType ? c.Everything : nullptr;
+        report.SortFields = shapes[n].SortFields;
+        BuildReport(report, shapes[n].Rows);
+        report.SaveToFile(c.K.ReportFileName(int(n) + 1), All, ListKindTexts(), ComparisonTexts(),
+                          c.K);
+    }
+    for (std::size_t n = 0; n < shapes.size(); ++n) {
+        SCOPED_TRACE(shapes[n].What);
+        const QString file = c.K.ReportFileName(int(n) + 1);
+        QStringList literal;
+        c.K.GetReport(file, literal);
+        QStringList bound;
+        QVariantList params;
+        c.K.GetReport(file, bound, params);
+        ASSERT_FALSE(literal.isEmpty());
+
+        c.K.SetActiveReport(QString::fromLatin1(shapes[n].What));
+        EXPECT_EQ(c.K.SQL(), literal);
+        EXPECT_EQ(c.K.ParameterizedSQL(), bound);
+        EXPECT_EQ(c.K.SQLParameters(), params);
+        ExpectBindsTo(c.K.ParameterizedSQL(), c.K.SQLParameters(), c.K.SQL());
+    }
+}
+
 TEST(SqlParametersTest, ReportThatCannotBeConvertedLeavesNoTextAndNoValues)
 {
     HostileComponent c;
