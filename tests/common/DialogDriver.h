@@ -182,6 +182,58 @@ inline void Pick(QWidget &dialog, const QString &comboName, int index)
     QApplication::processEvents();
 }
 
+// Shows the window and makes it the active one, so that focus changes take effect.
+inline void ShowActive(QWidget &window)
+{
+    window.show();
+    QApplication::setActiveWindow(&window);
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+}
+
+// The selection dialog's visual editor, clicked through: a menu command of the start button
+// or of a row button, a word chosen from its list, a value typed into the value editor.
+inline void StartMenu(QWidget &dialog, const QString &command)
+{
+    Click(Control(dialog, QStringLiteral("StartBtn")));
+    Choose(dialog, QStringLiteral("StartBox"), command);
+}
+
+inline void RowMenu(QWidget &dialog, int row, const QString &menu, const QString &command)
+{
+    Click(RowButton(dialog, row));
+    Choose(dialog, menu, command);
+}
+
+inline void ListMenu(QWidget &dialog, int row, const QString &command)
+{
+    RowMenu(dialog, row, QStringLiteral("ListTopBox"), command);
+}
+
+inline void CriterionMenu(QWidget &dialog, int row, const QString &command)
+{
+    RowMenu(dialog, row, QStringLiteral("CriteriaBox"), command);
+}
+
+inline void ChooseWord(QWidget &dialog, int row, const QString &word, const QString &list,
+                       const QString &choice)
+{
+    Click(RowWord(dialog, row, word));
+    Choose(dialog, list, choice);
+}
+
+// Types into the value editor opened from row's value word and presses Enter.
+inline void EnterValue(QWidget &dialog, int row, const QString &word, const QString &text)
+{
+    Click(RowWord(dialog, row, word));
+    auto *editor = Control<QLineEdit>(dialog, QStringLiteral("MaskEdit"));
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(editor->isVisible());
+    ASSERT_TRUE(editor->hasFocus());
+    Type(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+}
+
 // The component of the dialog test form, reading and writing its reports in a directory of
 // its own.
 class DialogFixture : public ::testing::Test

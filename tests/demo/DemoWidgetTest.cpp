@@ -79,45 +79,6 @@ QString RowCountText(int rows)
     return rows == 1 ? QStringLiteral("1 row") : QStringLiteral("%1 rows").arg(rows);
 }
 
-// Shows the window as the active one, so that focus changes take effect.
-void ShowActive(QWidget &window)
-{
-    window.show();
-    QApplication::setActiveWindow(&window);
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-}
-
-// The selection dialog's visual editor, clicked through.
-void StartMenu(QWidget &dialog, const QString &command)
-{
-    Click(Control(dialog, QStringLiteral("StartBtn")));
-    Choose(dialog, QStringLiteral("StartBox"), command);
-}
-
-void RowMenu(QWidget &dialog, int row, const QString &menu, const QString &command)
-{
-    Click(RowButton(dialog, row));
-    Choose(dialog, menu, command);
-}
-
-void ChooseWord(QWidget &dialog, int row, const QString &word, const QString &list,
-                const QString &choice)
-{
-    Click(RowWord(dialog, row, word));
-    Choose(dialog, list, choice);
-}
-
-void EnterValue(QWidget &dialog, int row, const QString &word, const QString &text)
-{
-    Click(RowWord(dialog, row, word));
-    auto *editor = Control<QLineEdit>(dialog, QStringLiteral("MaskEdit"));
-    ASSERT_NE(editor, nullptr);
-    ASSERT_TRUE(editor->hasFocus());
-    Type(editor, text);
-    QTest::keyClick(editor, Qt::Key_Return);
-}
-
 // Status is equal to Open AND any of (City is equal to Tromsø, City is equal to Oslo) AND
 // Amount is between 100 and 500, for the report type "Orders".
 void BuildOpenOrdersSelection(QWidget &dialog)

@@ -6,6 +6,8 @@
 #include "gui/ListBox.h"
 #include "rtl/MessageHook.h"
 
+#include "DialogDriver.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QTest>
@@ -14,15 +16,6 @@
 #include <gtest/gtest.h>
 
 namespace korvex::test {
-
-// Shows the window and makes it the active one, so that focus changes take effect.
-inline void ShowActive(QWidget &window)
-{
-    window.show();
-    QApplication::setActiveWindow(&window);
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-}
 
 inline int RowOf(const platform::TListBox *list, const QString &text)
 {

@@ -20,46 +20,6 @@ namespace {
 
 const QString kNewReportFile = QStringLiteral("Korvex1 [NEW REPORT].TMP");
 
-// Runs a menu command of the start button or a row button.
-void StartMenu(QWidget &dialog, const QString &command)
-{
-    Click(Control(dialog, QStringLiteral("StartBtn")));
-    Choose(dialog, QStringLiteral("StartBox"), command);
-}
-
-void RowMenu(QWidget &dialog, int row, const QString &menu, const QString &command)
-{
-    Click(RowButton(dialog, row));
-    Choose(dialog, menu, command);
-}
-
-void ListMenu(QWidget &dialog, int row, const QString &command)
-{
-    RowMenu(dialog, row, QStringLiteral("ListTopBox"), command);
-}
-
-void CriterionMenu(QWidget &dialog, int row, const QString &command)
-{
-    RowMenu(dialog, row, QStringLiteral("CriteriaBox"), command);
-}
-
-void ChooseWord(QWidget &dialog, int row, const QString &word, const QString &list,
-                const QString &choice)
-{
-    Click(RowWord(dialog, row, word));
-    Choose(dialog, list, choice);
-}
-
-// Types into the value editor opened from row's value word and presses Enter.
-void EnterValue(QWidget &dialog, int row, const QString &word, const QString &text)
-{
-    Click(RowWord(dialog, row, word));
-    auto *editor = Control<QLineEdit>(dialog, QStringLiteral("MaskEdit"));
-    ASSERT_TRUE(editor->isVisible());
-    Type(editor, text);
-    QTest::keyClick(editor, Qt::Key_Return);
-}
-
 // Every row keeps the invariants of the model: button caption = index, top = 20 x index,
 // left = 30 x (level - 1), and each shown word starts 5 pixels right of the one before.
 void ExpectRowsLaidOut(TKorvexDlg &dialog)
