@@ -130,9 +130,7 @@ TEditMaskDlg::TEditMaskDlg(QWidget *parent)
     setTabOrder(FOKButton, FCancelButton);
     setTabOrder(FCancelButton, FHelpButton);
 
-    SetDefaultButton(FOKButton);
-    SetButtonResult(FOKButton, mrOk);
-    SetButtonResult(FCancelButton, mrCancel);
+    SetOkCancelButtons(FOKButton, FCancelButton);
 
     FOpenDialog1->SetTitle(QStringLiteral("Open Mask File"));
     FOpenDialog1->SetDefaultExt(QStringLiteral("dem"));

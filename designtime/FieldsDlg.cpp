@@ -97,9 +97,7 @@ TFieldsDlg::TFieldsDlg(QWidget *parent)
                          {327, ExpandedButtonTop, 75, 25});
     CancelBtn = DialogButton(this, QStringLiteral("CancelBtn"), QStringLiteral("Cancel"),
                              {414, ExpandedButtonTop, 75, 25});
-    SetDefaultButton(OKBtn);
-    SetButtonResult(OKBtn, platform::mrOk);
-    SetButtonResult(CancelBtn, platform::mrCancel);
+    SetOkCancelButtons(OKBtn, CancelBtn);
 
     setTabOrder(SrcList, DstList);
     setTabOrder(DstList, EditMaskEdt);

@@ -65,9 +65,7 @@ TJoinsDlg::TJoinsDlg(QWidget *parent)
     FCancelBtn =
         Place(new QPushButton(QStringLiteral("Cancel"), this), "CancelBtn", 332, 310, 75, 25);
 
-    SetDefaultButton(FOKBtn);
-    SetButtonResult(FOKBtn, mrOk);
-    SetButtonResult(FCancelBtn, mrCancel);
+    SetOkCancelButtons(FOKBtn, FCancelBtn);
 
     connect(FAddBtn, &QPushButton::clicked, this, GuardedSlot([this] { AddBtnClick(); }));
     connect(FDeleteBtn, &QPushButton::clicked, this, GuardedSlot([this] { DeleteBtnClick(); }));

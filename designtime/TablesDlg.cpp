@@ -39,9 +39,7 @@ TTablesDlg::TTablesDlg(QWidget *parent)
     OKBtn = DialogButton(this, QStringLiteral("OKBtn"), QStringLiteral("OK"), {192, 219, 75, 25});
     CancelBtn = DialogButton(this, QStringLiteral("CancelBtn"), QStringLiteral("Cancel"),
                              {273, 219, 75, 25});
-    SetDefaultButton(OKBtn);
-    SetButtonResult(OKBtn, platform::mrOk);
-    SetButtonResult(CancelBtn, platform::mrCancel);
+    SetOkCancelButtons(OKBtn, CancelBtn);
 }
 
 } // namespace korvex

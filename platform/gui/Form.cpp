@@ -58,6 +58,13 @@ void TForm::SetDefaultButton(QPushButton *button)
     FDefaultButton = button;
 }
 
+void TForm::SetOkCancelButtons(QPushButton *ok, QAbstractButton *cancel)
+{
+    SetDefaultButton(ok);
+    SetButtonResult(ok, mrOk);
+    SetButtonResult(cancel, mrCancel);
+}
+
 void TForm::SetClientSize(int width, int height)
 {
     setFixedSize(width, height);

@@ -44,6 +44,9 @@ public:
     void SetButtonResult(QAbstractButton *button, int result);
     // The button that Enter clicks (none by default).
     void SetDefaultButton(QPushButton *button);
+    // A dialog's OK button (the default button, closing with mrOk) and its Cancel button
+    // (closing with mrCancel).
+    void SetOkCancelButtons(QPushButton *ok, QAbstractButton *cancel);
 
     // The fixed size of the client area (a dialog border cannot be resized).
     void SetClientSize(int width, int height);

@@ -26,9 +26,7 @@ TNameDlg::TNameDlg(QWidget *parent)
     ReportNameLbl->setBuddy(Edit);
     OKBtn = DialogButton(this, QStringLiteral("OKBtn"), QString(), {66, 59, 75, 25});
     CancelBtn = DialogButton(this, QStringLiteral("CancelBtn"), QString(), {152, 59, 75, 25});
-    SetDefaultButton(OKBtn);
-    SetButtonResult(OKBtn, platform::mrOk);
-    SetButtonResult(CancelBtn, platform::mrCancel);
+    SetOkCancelButtons(OKBtn, CancelBtn);
 }
 
 void TNameDlg::FormShow()

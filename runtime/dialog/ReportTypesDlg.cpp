@@ -85,9 +85,7 @@ TReportTypesDlg::TReportTypesDlg(QWidget *parent)
     OKBtn = DialogButton(this, QStringLiteral("OKBtn"), QStringLiteral("OK"), {351, 380, 75, 25});
     CancelBtn = DialogButton(this, QStringLiteral("CancelBtn"), QStringLiteral("Cancel"),
                              {434, 380, 75, 25});
-    SetDefaultButton(OKBtn);
-    SetButtonResult(OKBtn, platform::mrOk);
-    SetButtonResult(CancelBtn, platform::mrCancel);
+    SetOkCancelButtons(OKBtn, CancelBtn);
 
     // The tab order follows the places: the type list and name, Add and Delete, the chooser.
     setTabOrder(ReportTypesLbx, ReportNameEdt);

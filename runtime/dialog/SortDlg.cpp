@@ -38,9 +38,7 @@ TSortDlg::TSortDlg(QWidget *parent)
     OKBtn = DialogButton(this, QStringLiteral("OKBtn"), QStringLiteral("OK"), {359, 231, 75, 25});
     CancelBtn = DialogButton(this, QStringLiteral("CancelBtn"), QStringLiteral("Cancel"),
                              {442, 231, 75, 25});
-    SetDefaultButton(OKBtn);
-    SetButtonResult(OKBtn, platform::mrOk);
-    SetButtonResult(CancelBtn, platform::mrCancel);
+    SetOkCancelButtons(OKBtn, CancelBtn);
 }
 
 void TSortDlg::SetRunTimeTexts()
