@@ -11,6 +11,7 @@
 #include "gui/ListBox.h"
 
 #include "EditorTestSupport.h"
+#include "FieldLists.h"
 #include "ModalScripts.h"
 #include "PropertyEditing.h"
 #include "SqliteAlias.h"
@@ -32,6 +33,8 @@ using namespace korvex::platform;
 using korvex::test::MessageCapture;
 using korvex::test::ClickItem;
 using korvex::test::ModalScripts;
+using korvex::test::LabelsOf;
+using korvex::test::NamesOf;
 using korvex::test::PropertyOf;
 using korvex::test::TCountingDesigner;
 
@@ -74,22 +77,6 @@ void Activate(QWidget &window)
     QApplication::setActiveWindow(&window);
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-}
-
-QStringList NamesOf(const TKXFields &fields)
-{
-    QStringList names;
-    for (int i = 0; i < fields.Count(); ++i)
-        names << fields.Items(i)->Name();
-    return names;
-}
-
-QStringList LabelsOf(const TKXFields &fields)
-{
-    QStringList labels;
-    for (int i = 0; i < fields.Count(); ++i)
-        labels << fields.Items(i)->DisplayLabel();
-    return labels;
 }
 
 // The panel's state as the user sees it.

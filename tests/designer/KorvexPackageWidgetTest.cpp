@@ -6,6 +6,7 @@
 #include "ComponentPalette.h"
 #include "FormDocument.h"
 
+#include "FieldLists.h"
 #include "ModalScripts.h"
 #include "TestSupport.h"
 
@@ -184,22 +185,6 @@ TEST_F(KorvexPackageTest, JoinsEditedOnTheSampleDatabaseAreSavedAndReloaded)
 }
 
 namespace {
-
-QStringList NamesOf(const TKXFields &fields)
-{
-    QStringList names;
-    for (int i = 0; i < fields.Count(); ++i)
-        names << fields.Items(i)->Name();
-    return names;
-}
-
-QStringList LabelsOf(const TKXFields &fields)
-{
-    QStringList labels;
-    for (int i = 0; i < fields.Count(); ++i)
-        labels << fields.Items(i)->DisplayLabel();
-    return labels;
-}
 
 QStringList JoinsOf(const TKXJoins &joins)
 {
