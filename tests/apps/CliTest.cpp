@@ -576,9 +576,9 @@ TEST(CliTest, DialectAndParamsOptionsAreChecked)
     const QStringList sql = {QStringLiteral("sql"), QStringLiteral("Big customers")};
     const Case cases[] = {
         {sql + QStringList{QStringLiteral("--dialect"), QStringLiteral("modern")},
-         "Unknown dialect 'modern', expected legacy or standard"},
+         "Unknown dialect 'modern', expected legacy, standard, postgresql or mysql"},
         {sql + QStringList{QStringLiteral("--dialect"), QStringLiteral("Standard")},
-         "Unknown dialect 'Standard', expected legacy or standard"},
+         "Unknown dialect 'Standard', expected legacy, standard, postgresql or mysql"},
         {{QStringLiteral("list"), QStringLiteral("--params")},
          "'list' prints no SQL: --dialect and --params apply to sql and convert only"},
         {{QStringLiteral("list"), QStringLiteral("--dialect"), QStringLiteral("standard")},
