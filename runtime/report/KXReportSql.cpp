@@ -353,8 +353,13 @@ void WriteStatement(const TKXReport &report, std::span<const TStatementForm> for
         // there is no list to check the sort fields against, so they are left out.
         const QStringList &columns = reportType->Fields();
         for (const QString &field : std::as_const(report.SortFields)) {
-            if (platform::IndexOfText(columns, field) >= 0)
-                after << kIndent + syntax.QuotedFieldName(field) + u',';
+            const qsizetype column = platform::IndexOfText(columns, field);
+            if (column < 0)
+                continue;
+            // The match ignores letter case; a server that compares identifiers exactly
+            // must see the column as the select list names it.
+            const QString &written = syntax.SortsByReportTypeName() ? columns.at(column) : field;
+            after << kIndent + syntax.QuotedFieldName(written) + u',';
         }
         if (!after.isEmpty()) {
             after.prepend(QStringLiteral("ORDER BY"));
