@@ -22,6 +22,7 @@ namespace {
 const QString kDemoAlias = QStringLiteral("DBDEMOS");
 // How long a server may take to answer before the connection counts as failed.
 const QString kConnectTimeout = QStringLiteral("connect_timeout=5");
+const QString kMySqlConnectTimeout = QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=5");
 
 QString Key(const QString &name)
 {
@@ -130,6 +131,10 @@ public:
         } else if (alias.Driver == QLatin1String("QPSQL")
                    && !options.contains(QLatin1String("connect_timeout"))) {
             options = options.isEmpty() ? kConnectTimeout : options + u';' + kConnectTimeout;
+        } else if (alias.Driver == QLatin1String("QMYSQL")
+                   && !options.contains(QLatin1String("MYSQL_OPT_CONNECT_TIMEOUT"))) {
+            options = options.isEmpty() ? kMySqlConnectTimeout
+                                        : options + u';' + kMySqlConnectTimeout;
         }
         const QString name = ConnectionName(key);
         QString failure;
@@ -258,6 +263,17 @@ void TSession::GetTableNames(const QString &databaseName, const QString &pattern
     }
     std::sort(names.begin(), names.end(), LessIgnoringCase);
     list = names;
+}
+
+bool TSession::CaseSensitiveNames(const QString &databaseName)
+{
+    const QSqlDatabase database = OpenDatabase(databaseName);
+    try {
+        return TCatalog::For(database)->CaseSensitiveNames();
+    } catch (const EDatabaseError &e) {
+        throw EDatabaseError(QStringLiteral("Cannot read the settings of database \"%1\": %2")
+                                 .arg(databaseName, e.Message()));
+    }
 }
 
 QSqlDatabase TSession::OpenDatabase(const QString &databaseName)
