@@ -6,6 +6,7 @@
 #include "db/Session.h"
 #include "gui/ListBox.h"
 
+#include "MariaDbServer.h"
 #include "PgServer.h"
 
 #include <QString>
@@ -59,6 +60,44 @@ private:
     static inline QString Why;
     static inline QString SetupError;
     static inline std::unique_ptr<PgServer> Server;
+};
+
+// A suite against a MariaDB server of its own whose database "shop" the derived suite's
+// SetUpTestSuite makes with StartShop. Each test reaches it as the alias MYSHOP.
+class MariaDbShopTest : public ::testing::Test
+{
+protected:
+    static void StartShop(const QString &schema)
+    {
+        Why = MariaDbServer::Unavailable();
+        if (!Why.isEmpty())
+            return;
+        Server = std::make_unique<MariaDbServer>();
+        if (!Server->Running())
+            return;
+        SetupError = Server->Execute({}, QStringLiteral("CREATE DATABASE shop"));
+        if (SetupError.isEmpty())
+            SetupError = Server->Execute(QStringLiteral("shop"), schema);
+    }
+
+    static void TearDownTestSuite() { Server.reset(); }
+
+    void SetUp() override
+    {
+        if (!Why.isEmpty())
+            GTEST_SKIP() << "No MariaDB server for this test: " << Why.toStdString();
+        ASSERT_TRUE(Server->Running()) << Server->Error().toStdString();
+        ASSERT_TRUE(SetupError.isEmpty()) << SetupError.toStdString();
+        platform::Session().AddAlias(
+            Server->Alias(QStringLiteral("MYSHOP"), QStringLiteral("shop")));
+    }
+
+    void TearDown() override { platform::Session().RemoveAlias(QStringLiteral("MYSHOP")); }
+
+private:
+    static inline QString Why;
+    static inline QString SetupError;
+    static inline std::unique_ptr<MariaDbServer> Server;
 };
 
 } // namespace korvex::test

@@ -198,7 +198,8 @@ protected:
 
 } // namespace
 
-TEST_F(PostgresTablesEditorWidgetTest, OffersTheServersTablesInUpperCaseAndPrunesStaleOnes)
+// PostgreSQL tells "orders" from "ORDERS": the names stay as the server has them.
+TEST_F(PostgresTablesEditorWidgetTest, OffersTheServersTablesAsTheyAreAndPrunesStaleOnes)
 {
     QObject form;
     form.setObjectName(QStringLiteral("Form1"));
@@ -212,14 +213,14 @@ TEST_F(PostgresTablesEditorWidgetTest, OffersTheServersTablesInUpperCaseAndPrune
         modal.Expect("TTablesDlg", [](TForm &form) {
             auto &d = static_cast<TTablesDlg &>(form);
             EXPECT_EQ(d.DstList->Texts(), QStringList({"orders"}));
-            EXPECT_EQ(d.SrcList->Texts(), QStringList({"CUSTOMER", "ITEMS"}));
+            EXPECT_EQ(d.SrcList->Texts(), QStringList({"customer", "items"}));
             QTest::mouseClick(d.IncAllBtn, Qt::LeftButton);
             QTest::mouseClick(d.OKBtn, Qt::LeftButton);
         });
         TKXTablesProperty editor(&designer, {&korvex}, PropertyOf(*korvex.metaObject(), "Tables"));
         editor.Edit();
     }
-    EXPECT_EQ(korvex.Tables(), QStringList({"orders", "CUSTOMER", "ITEMS"}));
+    EXPECT_EQ(korvex.Tables(), QStringList({"orders", "customer", "items"}));
     EXPECT_EQ(designer.Changes, 2);
 }
 
