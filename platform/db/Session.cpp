@@ -71,6 +71,7 @@ public:
 
     QString AliasFile;
     QList<TDatabaseAlias> Added;
+    mutable TAliasFile File; // the alias file's aliases as last read
     std::map<QString, Connection> Connections; // by Key(alias name)
 
     // The built-in alias, then the alias file, then the application's, by Key(name).
@@ -82,7 +83,7 @@ public:
         demo.Driver = QStringLiteral("QSQLITE");
         demo.DatabaseName = DemoDatabaseFile();
         aliases[Key(demo.Name)] = demo;
-        for (const TDatabaseAlias &alias : ReadAliasFile(file))
+        for (const TDatabaseAlias &alias : File.Read(file))
             aliases[Key(alias.Name)] = alias;
         for (const TDatabaseAlias &alias : Added)
             aliases[Key(alias.Name)] = alias;
