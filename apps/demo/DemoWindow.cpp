@@ -53,6 +53,7 @@ TDemoWindow::TDemoWindow(const TDemoPaths &paths, const QString &databaseAlias, 
     setWindowTitle(tr("Korvex demo: customers and orders"));
 
     QString driver;
+    QString database;
     if (databaseAlias.isEmpty()) {
         EnsureDatabase(FPaths);
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), FConnectionName);
@@ -66,8 +67,8 @@ TDemoWindow::TDemoWindow(const TDemoPaths &paths, const QString &databaseAlias, 
         FConnectionName = db.connectionName();
         FOwnsConnection = false;
         driver = db.driverName();
-        setWindowTitle(tr("Korvex demo: customers and orders on %1 (%2)")
-                           .arg(platform::Session().FindAlias(databaseAlias).Name, driver));
+        database = tr("%1 (%2)").arg(platform::Session().FindAlias(databaseAlias).Name, driver);
+        setWindowTitle(tr("Korvex demo: customers and orders on %1").arg(database));
     }
 
     FForm = platform::LoadWidgetForm(FPaths.Form);
@@ -99,6 +100,12 @@ TDemoWindow::TDemoWindow(const TDemoPaths &paths, const QString &databaseAlias, 
     bar->addSpacing(16);
     bar->addWidget(reportsLabel);
     bar->addWidget(FCombo, 1);
+    if (!database.isEmpty()) {
+        auto *databaseLabel = new QLabel(tr("Database: %1").arg(database), central);
+        databaseLabel->setObjectName(QStringLiteral("DatabaseLabel"));
+        bar->addSpacing(16);
+        bar->addWidget(databaseLabel);
+    }
     auto *layout = new QVBoxLayout(central);
     layout->addLayout(bar);
     layout->addWidget(FActive);

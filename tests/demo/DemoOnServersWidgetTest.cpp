@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QProcess>
 #include <QTableView>
 
@@ -185,6 +186,10 @@ TEST_P(DemoOnServersTest, EveryShippedReportShowsTheRowsItShowsOnSqlite)
     EXPECT_EQ(onServer.Korvex()->SQLDialect(), GetParam().Dialect);
     EXPECT_TRUE(onServer.windowTitle().contains(QStringLiteral("DEMOSERVER")))
         << onServer.windowTitle().toStdString();
+    const auto *databaseLabel = onServer.findChild<QLabel *>(QStringLiteral("DatabaseLabel"));
+    ASSERT_TRUE(databaseLabel);
+    EXPECT_EQ(databaseLabel->text(),
+              QStringLiteral("Database: DEMOSERVER (%1)").arg(Current->Alias().Driver));
     ASSERT_EQ(onServer.Korvex()->GetReportNames(), kShippedReports);
     demo::TDemoWindow onFile(Paths);
     for (const QString &report : kShippedReports) {
