@@ -500,6 +500,34 @@ TEST(CliTest, DialectOptionChoosesTheColumnAliases)
     }
 }
 
+// The dialects of PostgreSQL and MySQL/MariaDB by their names on the command line.
+TEST(CliTest, DialectOptionNamesTheServersDialects)
+{
+    const QStringList sql = {QStringLiteral("sql"), QStringLiteral("Big customers"),
+                             QStringLiteral("--form"), SampleForm, QStringLiteral("--dir"),
+                             SampleReports, QStringLiteral("--dialect")};
+    const CliResult mysql = RunCli(sql + QStringList{QStringLiteral("mysql")});
+    EXPECT_EQ(mysql.ExitCode, 0) << mysql.Err.toStdString();
+    EXPECT_EQ(mysql.Out, Lines({"SELECT",
+                                "  `CUSTOMER.DB`.`NAME` AS `Name`, ",
+                                "  `CUSTOMER.DB`.`CITY` AS `City`",
+                                "FROM",
+                                "  `CUSTOMER.DB`,",
+                                "  `ORDERS.DB`",
+                                "WHERE",
+                                "  (`CUSTOMER.DB`.`CUSTNO` = `ORDERS.DB`.`CUSTNO`) AND",
+                                "  ((`CUSTOMER.DB`.`NAME` = 'Smith') AND",
+                                "   ((`CUSTOMER.DB`.`CITY` = 'Oslo') OR",
+                                "    (`ORDERS.DB`.`AMOUNT` BETWEEN '100' AND '200')))",
+                                "ORDER BY",
+                                "  `CUSTOMER.DB`.`NAME`"}));
+    // Without a backslash in a value, PostgreSQL's statement is the standard one.
+    const CliResult postgresql = RunCli(sql + QStringList{QStringLiteral("postgresql")});
+    const CliResult standard = RunCli(sql + QStringList{QStringLiteral("standard")});
+    EXPECT_EQ(postgresql.ExitCode, 0) << postgresql.Err.toStdString();
+    EXPECT_EQ(postgresql.Out, standard.Out);
+}
+
 TEST(CliTest, ParamsOptionPrintsTheStatementAndItsValuesAsJson)
 {
     const QByteArray bigCustomers =
