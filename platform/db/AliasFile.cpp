@@ -269,6 +269,7 @@ const QList<TDatabaseAlias> &TAliasFile::Read(const QString &path)
         const int error = errno;
         if (error == ENOENT) {
             FValid = false;
+            ++FGeneration;
             return none;
         }
         throw Unreadable(path, error == EISDIR ? QStringLiteral("it is a directory")
@@ -294,13 +295,14 @@ const QList<TDatabaseAlias> &TAliasFile::Read(const QString &path)
                  "at another database. Make it writable by its owner alone (chmod o-w).",
                  qPrintable(path));
     FAliases = std::move(aliases);
+    ++FGeneration;
     FPath = path;
     FStamp = stamp;
     // A file changed again within the clock's tick of this read would keep its stamp: trust
     // the stamp only once the file is older than that.
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
-    FValid = now.tv_sec - info.st_mtim.tv_sec >= 2 && now.tv_sec - info.st_ctim.tv_sec >= 2;
+    FValid = now.tv_sec - info.st_mtim.tv_sec >= 2;
     return FAliases;
 }
 

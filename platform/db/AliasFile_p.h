@@ -36,6 +36,8 @@ class TAliasFile
 {
 public:
     const QList<TDatabaseAlias> &Read(const QString &path);
+    // Counts the reads that found new content (or no file), so a caller can tell a change.
+    quint64 Generation() const { return FGeneration; }
 
 private:
     struct TStamp
@@ -51,6 +53,7 @@ private:
     QString FPath;
     TStamp FStamp;
     bool FValid = false;
+    quint64 FGeneration = 0;
     QList<TDatabaseAlias> FAliases;
 };
 

@@ -72,22 +72,38 @@ public:
     QString AliasFile;
     QList<TDatabaseAlias> Added;
     mutable TAliasFile File; // the alias file's aliases as last read
+    // The merged aliases and what they were merged from; merged again when any of it changes.
+    mutable std::map<QString, TDatabaseAlias> Merged;
+    mutable const QList<TDatabaseAlias> *MergedFrom = nullptr;
+    mutable quint64 MergedGeneration = 0;
+    mutable QString MergedDemo;
+    mutable bool AddedChanged = true;
     std::map<QString, Connection> Connections; // by Key(alias name)
 
     // The built-in alias, then the alias file, then the application's, by Key(name).
-    std::map<QString, TDatabaseAlias> Aliases(const QString &file) const
+    const std::map<QString, TDatabaseAlias> &Aliases(const QString &file) const
     {
+        const QList<TDatabaseAlias> &fromFile = File.Read(file);
+        const QString demoFile = DemoDatabaseFile();
+        if (!AddedChanged && MergedFrom == &fromFile && MergedGeneration == File.Generation()
+            && MergedDemo == demoFile)
+            return Merged;
         std::map<QString, TDatabaseAlias> aliases;
         TDatabaseAlias demo;
         demo.Name = kDemoAlias;
         demo.Driver = QStringLiteral("QSQLITE");
-        demo.DatabaseName = DemoDatabaseFile();
+        demo.DatabaseName = demoFile;
         aliases[Key(demo.Name)] = demo;
-        for (const TDatabaseAlias &alias : File.Read(file))
+        for (const TDatabaseAlias &alias : fromFile)
             aliases[Key(alias.Name)] = alias;
         for (const TDatabaseAlias &alias : Added)
             aliases[Key(alias.Name)] = alias;
-        return aliases;
+        Merged.swap(aliases);
+        MergedFrom = &fromFile;
+        MergedGeneration = File.Generation();
+        MergedDemo = demoFile;
+        AddedChanged = false;
+        return Merged;
     }
 
     void Drop(const QString &key)
@@ -208,6 +224,7 @@ void TSession::AddAlias(const TDatabaseAlias &alias)
     const QString key = Key(alias.Name);
     d->Added.removeIf([&](const TDatabaseAlias &a) { return Key(a.Name) == key; });
     d->Added << alias;
+    d->AddedChanged = true;
     d->Drop(key);
 }
 
@@ -217,12 +234,13 @@ void TSession::RemoveAlias(const QString &name)
     if (d->Added.removeIf([&](const TDatabaseAlias &a) { return Key(a.Name) == key; }) == 0)
         throw EDatabaseError(
             QStringLiteral("The application has not added an alias \"%1\"").arg(name));
+    d->AddedChanged = true;
     d->Drop(key);
 }
 
 TDatabaseAlias TSession::FindAlias(const QString &name) const
 {
-    const auto aliases = d->Aliases(AliasFile());
+    const auto &aliases = d->Aliases(AliasFile());
     const auto it = aliases.find(Key(name));
     if (it != aliases.end())
         return it->second;
