@@ -126,12 +126,14 @@ private:
     QString DataDir() const { return FDir.filePath(QStringLiteral("data")); }
     QString PidFile() const { return FDir.filePath(QStringLiteral("mysqld.pid")); }
 
-    // Small, unsynchronised and byte-compared by default, as a test database may be; the
+    // Small, unsynchronised and byte-compared by default, as a test database may be: the
     // texts compare as SQLite's do.
     QStringList ServerOptions() const
     {
+        // Temporary tables too in our directory: servers that share /tmp clash there.
         return {QStringLiteral("--no-defaults"),
                 QStringLiteral("--datadir=") + DataDir(),
+                QStringLiteral("--tmpdir=") + FDir.path(),
                 QStringLiteral("--user=") + FRunAs,
                 QStringLiteral("--skip-name-resolve"),
                 QStringLiteral("--innodb-log-file-size=4M"),
