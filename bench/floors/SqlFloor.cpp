@@ -21,7 +21,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include <fcntl.h>
@@ -631,9 +630,33 @@ private:
     int FCount = 0;
 };
 
+// The field of each identifier of the file: a report names a few fields many times.
+class FieldCache
+{
+public:
+    // The field by its identifier, then, as the lines hold it, by its label; -1 when gone.
+    int Find(std::string_view identifier, const Component &component)
+    {
+        for (const auto &[bytes, index] : FKnown) {
+            if (bytes == identifier)
+                return index;
+        }
+        const std::string decoded = Decoded(identifier);
+        const int byName = component.IndexOfName(decoded);
+        const std::string label =
+            byName >= 0 ? component.Fields[std::size_t(byName)].Label : decoded;
+        const int index = component.IndexOfDisplayLabel(label);
+        FKnown.emplace_back(std::string(identifier), index);
+        return index;
+    }
+
+private:
+    std::vector<std::pair<std::string, int>> FKnown;
+};
+
 // What the [WHERE] key n says, checked as the report reader checks it.
 std::optional<Line> ReadLine(std::string_view value, int key, const Component &component,
-                             std::unordered_map<std::string, int> &fieldOf,
+                             FieldCache &fieldOf,
                              const std::optional<Line> &previous)
 {
     const Slots slots(value);
@@ -653,16 +676,7 @@ std::optional<Line> ReadLine(std::string_view value, int key, const Component &c
             if (text.find('\0') != std::string_view::npos)
                 Fail(ExitInvalid, "a NUL character at key " + std::to_string(key));
         }
-        auto it = fieldOf.find(std::string(field));
-        if (it == fieldOf.end()) {
-            // The field by its identifier, then, as the lines hold it, by its label.
-            const std::string identifier = Decoded(field);
-            const int byName = component.IndexOfName(identifier);
-            const std::string label =
-                byName >= 0 ? component.Fields[std::size_t(byName)].Label : identifier;
-            it = fieldOf.emplace(std::string(field), component.IndexOfDisplayLabel(label)).first;
-        }
-        line.Field = it->second;
+        line.Field = fieldOf.Find(field, component);
         line.Comparison = slots.Number('3', key);
         if (line.Comparison < 0 || line.Comparison > 8)
             Fail(ExitInvalid, "comparison out of range at key " + std::to_string(key));
@@ -698,7 +712,7 @@ std::string Statement(const Component &component, const std::string &path)
     LineReader reader(file.Fd());
     Report report;
     std::optional<CriteriaWriter> criteria;
-    std::unordered_map<std::string, int> fieldOf;
+    FieldCache fieldOf;
     std::optional<Line> previous;
     bool missingField = false;
     bool seenMisc = false;
