@@ -7,7 +7,8 @@
 // (deleted) are timed apart: open/row and close/row; the benchmark's time is both.
 //
 // What plain Qt needs no call per widget for is inherited from the row area: the link font,
-// its colour, the cursor; label clicks reach the area, which finds the label under the mouse.
+// its colour, the cursor; only the words that are no links set their own. Label clicks reach
+// the area, which finds the label under the mouse.
 
 #include <QApplication>
 #include <QDialog>
@@ -15,6 +16,7 @@
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPushButton>
+#include <QPixmap>
 #include <QScrollArea>
 
 #include <benchmark/benchmark.h>
@@ -54,9 +56,31 @@ QLabel *Word(RowArea *area, const char *name, const QString &text, int &left, in
     return label;
 }
 
+// The look of the words that are no links: "of the following apply:", "and".
+struct PlainLook
+{
+    QFont Font;
+    QPalette Palette;
+};
+
+QLabel *PlainWord(RowArea *area, const char *name, const QString &text, int &left, int top,
+                  const PlainLook &look)
+{
+    auto *label = new QLabel(text, area);
+    label->setObjectName(QLatin1String(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(look.Font);
+    label->setPalette(look.Palette);
+    label->setCursor(Qt::ArrowCursor);
+    label->adjustSize();
+    label->move(left, top);
+    left += label->width() + kGap;
+    return label;
+}
+
 // The dialog's report: every fifth line a list "any" on level 1, the others criteria on
 // level 2, every third of them a range.
-void AddRow(RowArea *area, int i, const QFont &plain)
+void AddRow(RowArea *area, int i, const PlainLook &plain)
 {
     const int top = kRowHeight * i;
     const int level = i % 5 == 0 ? 1 : 2;
@@ -69,8 +93,7 @@ void AddRow(RowArea *area, int i, const QFont &plain)
     int left = button->geometry().right() + 1 + kGap;
     if (level == 1) {
         Word(area, "ValueLbl", QStringLiteral("any"), left, top);
-        Word(area, "RestLbl", QStringLiteral("of the following apply:"), left, top)
-            ->setFont(plain);
+        PlainWord(area, "RestLbl", QStringLiteral("of the following apply:"), left, top, plain);
         return;
     }
     const bool range = i % 3 == 0;
@@ -78,9 +101,7 @@ void AddRow(RowArea *area, int i, const QFont &plain)
     Word(area, "ComparisonLbl", range ? QStringLiteral("is between") : QStringLiteral("is equal to"),
          left, top);
     Word(area, "ValueLbl", QStringLiteral("Value %1").arg(i), left, top);
-    QLabel *andWord = Word(area, "AndLbl", QStringLiteral("and"), left, top);
-    andWord->setFont(plain);
-    andWord->setCursor(Qt::ArrowCursor);
+    QLabel *andWord = PlainWord(area, "AndLbl", QStringLiteral("and"), left, top, plain);
     QLabel *value2 = Word(area, "Value2Lbl", QStringLiteral("Z"), left, top);
     if (!range) {
         andWord->hide();
@@ -97,8 +118,12 @@ std::unique_ptr<QDialog> Open(int rows)
     scroll->setGeometry(23, 32, 473, 246);
     scroll->setWidgetResizable(false);
     auto *area = new RowArea;
-    const QFont plain = window->font();
-    QFont link = plain;
+    PlainLook plain{window->font(), window->palette()};
+    // Set explicitly, so that the words do not take the area's link look.
+    plain.Font.setBold(false);
+    plain.Font.setUnderline(false);
+    plain.Palette.setColor(QPalette::WindowText, plain.Palette.color(QPalette::WindowText));
+    QFont link = plain.Font;
     link.setBold(true);
     link.setUnderline(true);
     area->setFont(link);
@@ -148,10 +173,14 @@ BENCHMARK(BM_PlainRows)
 
 } // namespace
 
+// PlainRowsFloor --grab FILE.png draws the window with 30 rows instead of measuring, to
+// compare it with the dialog's rows.
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    if (argc == 3 && qstrcmp(argv[1], "--grab") == 0)
+        return Open(30)->grab().save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
