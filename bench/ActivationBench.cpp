@@ -83,7 +83,8 @@ public:
         case Rewritten: {
             const int middle = int(FNames.size()) / 2;
             FFlip = !FFlip;
-            FNames[middle - 1] = FFlip ? QStringLiteral("Rewritten A") : QStringLiteral("Rewritten B");
+            FNames[middle - 1] =
+                FFlip ? QStringLiteral("Rewritten A") : QStringLiteral("Rewritten B");
             QFile file(Path(middle));
             FOk = FOk && file.open(QIODevice::ReadWrite)
                   && file.write(ReportBytes(FNames[middle - 1])) > 0;

@@ -243,7 +243,8 @@ def listing(programs, rounds, work):
             pair = ["korvex", "floor"]
             for kind in pair if r % 2 == 0 else reversed(pair):
                 figures[(kind, n)].append(process(command(kind, n), work)[0] / n)
-            pair = [("GetReportNames", "BM_GetReportNames"), ("in-process floor", "BM_ListingFloor")]
+            pair = [("GetReportNames", "BM_GetReportNames"),
+                    ("in-process floor", "BM_ListingFloor")]
             for kind, name in pair if r % 2 == 0 else reversed(pair):
                 run = benchmark(programs.names, "%s/files:%d/lines:10$" % (name, n))[0]
                 figures[(kind, n)].append(run["time/file"])

@@ -77,7 +77,8 @@ bool NameIn(std::string_view text, bool wholeFile, std::string &name)
             continue;
         }
         const std::size_t eq = line.find('=');
-        if (inMisc && eq != std::string_view::npos && EqualNoCase(Trimmed(line.substr(0, eq)), "Name")) {
+        if (inMisc && eq != std::string_view::npos
+            && EqualNoCase(Trimmed(line.substr(0, eq)), "Name")) {
             name = Utf8Of(line.substr(eq + 1));
             return true;
         }
@@ -87,7 +88,8 @@ bool NameIn(std::string_view text, bool wholeFile, std::string &name)
 
 } // namespace
 
-std::vector<std::string> ListReportNamesFloor(const std::string &dir, const std::string &component)
+std::vector<std::string> ListReportNamesFloor(const std::string &dir,
+                                              const std::string &component)
 {
     std::vector<std::string> names;
     char piece[kPiece];
@@ -102,7 +104,8 @@ std::vector<std::string> ListReportNamesFloor(const std::string &dir, const std:
         while (got < 0 && errno == EINTR);
         ::close(fd);
         std::string name;
-        if (got <= 0 || !NameIn(std::string_view(piece, std::size_t(got)), std::size_t(got) < kPiece, name))
+        const std::string_view text(piece, got > 0 ? std::size_t(got) : 0);
+        if (got <= 0 || !NameIn(text, text.size() < kPiece, name))
             name = path;
         names.push_back(std::move(name));
     }

@@ -10,6 +10,7 @@ namespace korvex::bench {
 
 // dir ends with '/'. A file whose first 4 KiB hold no name is listed by its path, as the
 // library lists it.
-std::vector<std::string> ListReportNamesFloor(const std::string &dir, const std::string &component);
+std::vector<std::string> ListReportNamesFloor(const std::string &dir,
+                                              const std::string &component);
 
 } // namespace korvex::bench

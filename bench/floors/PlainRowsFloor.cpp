@@ -98,8 +98,8 @@ void AddRow(RowArea *area, int i, const PlainLook &plain)
     }
     const bool range = i % 3 == 0;
     Word(area, "FieldLbl", i % 2 ? QStringLiteral("name") : QStringLiteral("city"), left, top);
-    Word(area, "ComparisonLbl", range ? QStringLiteral("is between") : QStringLiteral("is equal to"),
-         left, top);
+    Word(area, "ComparisonLbl",
+         range ? QStringLiteral("is between") : QStringLiteral("is equal to"), left, top);
     Word(area, "ValueLbl", QStringLiteral("Value %1").arg(i), left, top);
     QLabel *andWord = PlainWord(area, "AndLbl", QStringLiteral("and"), left, top, plain);
     QLabel *value2 = Word(area, "Value2Lbl", QStringLiteral("Z"), left, top);

@@ -132,12 +132,11 @@ std::string_view TableOf(std::string_view identifier)
 std::string QuotedFieldName(std::string_view identifier)
 {
     const std::size_t arrow = identifier.find("->");
+    const bool qualified = arrow != std::string_view::npos;
     std::string out;
-    AppendQuoted(out, arrow == std::string_view::npos ? std::string_view() : identifier.substr(0, arrow),
-                 '"');
+    AppendQuoted(out, qualified ? identifier.substr(0, arrow) : std::string_view(), '"');
     out += '.';
-    AppendQuoted(out, arrow == std::string_view::npos ? identifier : identifier.substr(arrow + 2),
-                 '"');
+    AppendQuoted(out, qualified ? identifier.substr(arrow + 2) : identifier, '"');
     return out;
 }
 
@@ -929,6 +928,7 @@ int main(int argc, char *argv[])
     std::string form;
     std::string dir;
     std::string name;
+    bool extra = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--form" && i + 1 < argc)
@@ -938,9 +938,9 @@ int main(int argc, char *argv[])
         else if (name.empty())
             name = arg;
         else
-            form.clear();
+            extra = true;
     }
-    if (form.empty() || dir.empty() || name.empty()) {
+    if (form.empty() || dir.empty() || name.empty() || extra) {
         std::fprintf(stderr, "usage: SqlFloor --form FORM --dir DIR NAME\n");
         return ExitFailure;
     }

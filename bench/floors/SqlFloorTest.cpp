@@ -48,7 +48,8 @@ QByteArray Criterion(int level, const char *field, int comparison, const QByteAr
 
 QByteArray List(int level, int kind)
 {
-    return Slot('0', "0") + Slot('1', QByteArray::number(kind)) + Slot('5', QByteArray::number(level));
+    return Slot('0', "0") + Slot('1', QByteArray::number(kind))
+        + Slot('5', QByteArray::number(level));
 }
 
 // A report file: [MISC] with the given name, report type and top kind, the lines, the sort
