@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include <array>
+#include <charconv>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -24,6 +25,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -65,6 +67,14 @@ void AppendUtf8Of(std::string &out, unsigned char byte)
 // Appends bytes of the file as UTF-8, each quote character doubled when quote is given.
 void AppendDecoded(std::string &out, std::string_view bytes, char quote = 0)
 {
+    // Most texts are ASCII without quotes: copied as they are.
+    bool plain = true;
+    for (const char ch : bytes)
+        plain = plain && static_cast<unsigned char>(ch) < 0x80 && ch != quote;
+    if (plain) {
+        out += bytes;
+        return;
+    }
     for (const char ch : bytes) {
         const auto byte = static_cast<unsigned char>(ch);
         if (byte < 0x80) {
@@ -191,6 +201,14 @@ std::optional<int> ParseInt(std::string_view s)
     if (value > 2147483647LL)
         return std::nullopt;
     return int(value);
+}
+
+// Whether key is the decimal number n, as the keys of the file are written.
+bool IsNumber(std::string_view key, int n)
+{
+    char digits[12];
+    const auto [end, error] = std::to_chars(digits, digits + sizeof digits, n);
+    return error == std::errc() && key == std::string_view(digits, std::size_t(end - digits));
 }
 
 // --- The component ---
@@ -496,6 +514,7 @@ private:
 
 enum Kind : int { kAll = 0, kAny = 1, kNone = 2 };
 
+// A [WHERE] line as read; the texts point into the line of the file.
 struct Line
 {
     int Level = 0;
@@ -503,39 +522,49 @@ struct Line
     int ListKind = 0;
     int Field = -1;
     int Comparison = 0;
-    std::string Value1;
-    std::string Value2;
-    bool Unset1 = false;
-    bool Unset2 = false;
+    std::string_view Value1;
+    std::string_view Value2;
 };
 
-// Writes the criterion lines as the report's lines come, one line behind: a line's closing
-// parentheses depend on the level of the next one.
+// Writes the criterion lines as the report's lines come. A criterion's text up to its own ")"
+// is written when it is read; its closing parentheses and connector, and the indentation of
+// the next line, wait for the next line's level.
 class CriteriaWriter
 {
 public:
-    CriteriaWriter(const Component &component, int topKind)
+    CriteriaWriter(const Component &component, int topKind, std::size_t sizeHint)
         : FComponent(component)
         , FQuoted(component.Fields.size())
         , FUsed(component.Fields.size(), false)
     {
         FOpen.push_back({0, topKind});
         FOpening = topKind == kNone ? "(NOT (" : "(";
+        FText.reserve(sizeHint);
     }
 
-    void Add(Line line)
+    void Add(const Line &line)
     {
         if (FPending)
-            Write(*FPending, &line);
-        FPending = std::move(line);
+            Close(&line.Level);
+        FPending = Pending{line.ListTop, line.Level, line.ListKind};
         ++FCount;
+        if (line.ListTop)
+            return;
+        const std::size_t f = std::size_t(line.Field);
+        FUsed[f] = true;
+        if (FQuoted[f].empty())
+            FQuoted[f] = QuotedFieldName(FComponent.Fields[f].Name);
+        FText += "  ";
+        FText += FOpening;
+        FText += '(';
+        FText += FQuoted[f];
+        AppendComparison(line);
     }
 
     void Finish()
     {
         if (FPending)
-            Write(*FPending, nullptr);
-        FPending.reset();
+            Close(nullptr);
     }
 
     int Count() const { return FCount; }
@@ -548,14 +577,21 @@ private:
         int Level;
         int Kind;
     };
-
-    void Write(const Line &line, const Line *next)
+    struct Pending
     {
-        if (next) {
+        bool ListTop;
+        int Level;
+        int ListKind;
+    };
+
+    // Ends the pending line, now that the next line's level is known (none after the last).
+    void Close(const int *nextLevel)
+    {
+        if (nextLevel) {
             const int topLevel = FOpen.back().Level;
-            if (next->Level < topLevel + 1) {
-                FClosing.append(std::size_t(topLevel - next->Level + 1), ')');
-                while (FOpen.size() > 1 && FOpen.back().Level >= next->Level) {
+            if (*nextLevel < topLevel + 1) {
+                FClosing.append(std::size_t(topLevel - *nextLevel + 1), ')');
+                while (FOpen.size() > 1 && FOpen.back().Level >= *nextLevel) {
                     if (FOpen.back().Kind == kNone)
                         FClosing += ')';
                     FOpen.pop_back();
@@ -568,37 +604,29 @@ private:
                     FClosing += ')';
             }
         }
+        const Pending line = *FPending;
+        FPending.reset();
         if (line.ListTop) {
             FOpen.push_back({line.Level, line.ListKind});
             FOpening += line.ListKind == kNone ? "(NOT (" : "(";
             return;
         }
-
-        const std::size_t f = std::size_t(line.Field);
-        FUsed[f] = true;
-        if (FQuoted[f].empty())
-            FQuoted[f] = QuotedFieldName(FComponent.Fields[f].Name);
-        FText += "  ";
-        FText += FOpening;
-        FText += '(';
-        FText += FQuoted[f];
         FOpening.assign(std::size_t(FOpen.back().Level + 1), ' ');
-        AppendComparison(line);
-        if (!next)
+        if (!nextLevel)
             FClosing += ')';
         FText += FClosing;
-        if (next)
-            FText += FOpen.back().Kind == kAll ? " AND" : " OR";
+        if (nextLevel)
+            FText += FOpen.back().Kind == kAll ? std::string_view(" AND") : std::string_view(" OR");
         FText += '\n';
         FClosing.clear();
     }
 
     void AppendComparison(const Line &line)
     {
-        static constexpr std::array<const char *, 9> kOperators = {
-            " = ", " < ", " <= ", " > ", " >= ", " BETWEEN ", " <> ", " NOT BETWEEN ", nullptr};
+        static constexpr std::array<std::string_view, 8> kOperators = {
+            " = ", " < ", " <= ", " > ", " >= ", " BETWEEN ", " <> ", " NOT BETWEEN "};
         const bool range = line.Comparison == 5 || line.Comparison == 7;
-        if (line.Unset1 || (range && line.Unset2) || line.Comparison == 8) {
+        if (line.Value1 == "__" || (range && line.Value2 == "__") || line.Comparison == 8) {
             FText += " IS NULL)";
             return;
         }
@@ -625,7 +653,7 @@ private:
     std::string FOpening;
     std::string FClosing;
     std::string FText;
-    std::optional<Line> FPending;
+    std::optional<Pending> FPending;
     int FCount = 0;
 };
 
@@ -653,10 +681,16 @@ private:
     std::vector<std::pair<std::string, int>> FKnown;
 };
 
+// The level and kind of the last line read.
+struct Place
+{
+    int Level;
+    bool ListTop;
+};
+
 // What the [WHERE] key n says, checked as the report reader checks it.
 std::optional<Line> ReadLine(std::string_view value, int key, const Component &component,
-                             FieldCache &fieldOf,
-                             const std::optional<Line> &previous)
+                             FieldCache &fieldOf, const std::optional<Place> &previous)
 {
     const Slots slots(value);
     Line line;
@@ -681,8 +715,6 @@ std::optional<Line> ReadLine(std::string_view value, int key, const Component &c
             Fail(ExitInvalid, "comparison out of range at key " + std::to_string(key));
         line.Value1 = value1;
         line.Value2 = value2;
-        line.Unset1 = value1 == "__";
-        line.Unset2 = value2 == "__";
     } else {
         return std::nullopt;
     }
@@ -708,11 +740,14 @@ std::string Statement(const Component &component, const std::string &path)
     File file(path);
     if (file.Fd() < 0)
         Fail(ExitNotFound, "cannot open " + path);
+    // The statement is about as long as the file.
+    struct stat status = {};
+    const std::size_t sizeHint = ::fstat(file.Fd(), &status) == 0 ? std::size_t(status.st_size) : 0;
     LineReader reader(file.Fd());
     Report report;
     std::optional<CriteriaWriter> criteria;
     FieldCache fieldOf;
-    std::optional<Line> previous;
+    std::optional<Place> previous;
     bool missingField = false;
     bool seenMisc = false;
     bool seenTop = false;
@@ -739,7 +774,7 @@ std::string Statement(const Component &component, const std::string &path)
             if (section == Section::Where) {
                 if (report.TopKind < 0 || report.TopKind > 2)
                     Fail(ExitInvalid, "the top kind is out of range");
-                criteria.emplace(component, report.TopKind);
+                criteria.emplace(component, report.TopKind, sizeHint);
             }
             continue;
         }
@@ -756,7 +791,7 @@ std::string Statement(const Component &component, const std::string &path)
                 seenTop = true;
             }
         } else if (section == Section::Where) {
-            if (!whereInOrder || key != std::to_string(whereKey)) {
+            if (!whereInOrder || !IsNumber(key, whereKey)) {
                 whereInOrder = false;
                 continue;
             }
@@ -765,11 +800,11 @@ std::string Statement(const Component &component, const std::string &path)
             if (!line)
                 continue;
             missingField = missingField || (!line->ListTop && line->Field < 0);
-            previous = *line;
+            previous = Place{line->Level, line->ListTop};
             if (!missingField)
-                criteria->Add(std::move(*line));
+                criteria->Add(*line);
         } else if (section == Section::OrderBy) {
-            if (!sortInOrder || key != std::to_string(report.SortFields.size())) {
+            if (!sortInOrder || !IsNumber(key, int(report.SortFields.size()))) {
                 sortInOrder = false;
                 continue;
             }
@@ -787,7 +822,7 @@ std::string Statement(const Component &component, const std::string &path)
     if (!criteria) {
         if (report.TopKind < 0 || report.TopKind > 2)
             Fail(ExitInvalid, "the top kind is out of range");
-        criteria.emplace(component, report.TopKind);
+        criteria.emplace(component, report.TopKind, sizeHint);
     }
     const ReportType *type = nullptr;
     if (!report.TypeName.empty()) {
