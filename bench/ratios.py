@@ -257,6 +257,15 @@ def listing(programs, rounds, work):
                      "%.2f ×" % (m[("korvex", n)] / m[("floor", n)]),
                      us(m[("GetReportNames", n)]), us(m[("in-process floor", n)]),
                      "%.2f ×" % (m[("GetReportNames", n)] / m[("in-process floor", n)])])
+    # Each added file, without the start-up of the process and the fixed part of a listing.
+    a, b = sizes
+    added = {kind: (m[(kind, b)] * b - m[(kind, a)] * a) / (b - a)
+             for kind in ("korvex", "floor", "GetReportNames", "in-process floor")}
+    rows.append(["each file from %d to %d" % (a, b),
+                 us(added["korvex"]), us(added["floor"]),
+                 "%.2f ×" % (added["korvex"] / added["floor"]),
+                 us(added["GetReportNames"]), us(added["in-process floor"]),
+                 "%.2f ×" % (added["GetReportNames"] / added["in-process floor"])])
     print_table("Listing, per file (median of %d rounds; reports of 10 lines)" % rounds,
                 ["directory", "korvex list", "ListingFloor", "ratio", "GetReportNames",
                  "floor in the same process", "ratio"], rows)
