@@ -107,10 +107,11 @@ def us(value):
     return "%.1f µs" % (value * 1e6) if value < 1e-3 else "%.2f ms" % (value * 1e3)
 
 
-def print_table(title, header, rows):
+def print_table(title, header, rows, text_columns=(0,)):
     print("\n### " + title + "\n")
     print("| " + " | ".join(header) + " |")
-    print("|" + "|".join("---" if i == 0 else "---:" for i in range(len(header))) + "|")
+    print("|" + "|".join("---" if i in text_columns else "---:" for i in range(len(header)))
+          + "|")
     for row in rows:
         print("| " + " | ".join(row) + " |")
 
@@ -287,7 +288,7 @@ def listing(programs, rounds, work):
         rows.append(["korvex list" if kind == "korvex" else "ListingFloor", "%.1f" % total, detail])
     print_table("System calls per listed file (strace -f -c; the difference between %d and %d "
                 "files, so start-up does not count)" % tuple(sizes),
-                ["program", "calls/file", "by call"], rows)
+                ["program", "calls/file", "by call"], rows, text_columns=(0, 2))
 
 
 # --- Activation by name in large directories ---
