@@ -333,7 +333,7 @@ def machine():
         memory = int(Path("/proc/meminfo").read_text().split()[1]) / 2**20
     except OSError:
         memory = 0
-    return "%s, %d cores, %.0f GiB, %s %s, load %.2f %.2f %.2f" % (
+    return "%s, %d cores, %.1f GiB, %s %s, load %.2f %.2f %.2f" % (
         cpu, os.cpu_count(), memory, platform.system(), platform.release(), *os.getloadavg())
 
 
