@@ -728,14 +728,17 @@ std::optional<Line> ReadLine(std::string_view value, int key, const Component &c
     return line;
 }
 
+// A report file as read in one pass: [MISC], the criterion lines written as they came, the
+// sort fields.
 struct Report
 {
     int TopKind = 0;
     std::string TypeName;
     std::vector<std::string> SortFields;
+    std::optional<CriteriaWriter> Criteria;
 };
 
-std::string Statement(const Component &component, const std::string &path)
+Report ReadReport(const Component &component, const std::string &path)
 {
     File file(path);
     if (file.Fd() < 0)
@@ -745,7 +748,7 @@ std::string Statement(const Component &component, const std::string &path)
     const std::size_t sizeHint = ::fstat(file.Fd(), &status) == 0 ? std::size_t(status.st_size) : 0;
     LineReader reader(file.Fd());
     Report report;
-    std::optional<CriteriaWriter> criteria;
+    std::optional<CriteriaWriter> &criteria = report.Criteria;
     FieldCache fieldOf;
     std::optional<Place> previous;
     bool missingField = false;
@@ -824,6 +827,15 @@ std::string Statement(const Component &component, const std::string &path)
             Fail(ExitInvalid, "the top kind is out of range");
         criteria.emplace(component, report.TopKind, sizeHint);
     }
+    if (missingField)
+        Fail(ExitInvalid, "a criterion's field is not in Fields");
+    criteria->Finish();
+    return report;
+}
+
+// The report type the report names; none for an empty name.
+const ReportType *TypeOf(const Component &component, const Report &report)
+{
     const ReportType *type = nullptr;
     if (!report.TypeName.empty()) {
         for (const ReportType &candidate : component.ReportTypes) {
@@ -835,10 +847,30 @@ std::string Statement(const Component &component, const std::string &path)
         if (!type)
             Fail(ExitInvalid, "unknown report type " + report.TypeName);
     }
-    if (missingField)
-        Fail(ExitInvalid, "a criterion's field is not in Fields");
-    criteria->Finish();
+    return type;
+}
 
+void DropTrailing(std::vector<std::string> &lines, std::string_view separator)
+{
+    std::string &last = lines.back();
+    if (last.size() >= separator.size()
+        && std::string_view(last).substr(last.size() - separator.size()) == separator)
+        last.resize(last.size() - separator.size());
+}
+
+bool Contains(const std::vector<std::string_view> &list, std::string_view item)
+{
+    for (const std::string_view entry : list) {
+        if (entry == item)
+            return true;
+    }
+    return false;
+}
+
+// SELECT, FROM and the joins of WHERE: the lines ahead of the criteria.
+std::vector<std::string> HeadLines(const Component &component, const ReportType *type,
+                                   const CriteriaWriter &criteria)
+{
     std::vector<std::string> before{"SELECT"};
     if (!type) {
         before.emplace_back("  *");
@@ -864,24 +896,11 @@ std::string Statement(const Component &component, const std::string &path)
             before.push_back(std::move(line));
         }
     }
-    const auto dropTrailing = [](std::vector<std::string> &lines, std::string_view separator) {
-        std::string &last = lines.back();
-        if (last.size() >= separator.size()
-            && std::string_view(last).substr(last.size() - separator.size()) == separator)
-            last.resize(last.size() - separator.size());
-    };
     std::vector<std::string_view> criterionTables;
-    for (std::size_t f = 0; f < criteria->UsedFields().size(); ++f) {
-        if (criteria->UsedFields()[f])
+    for (std::size_t f = 0; f < criteria.UsedFields().size(); ++f) {
+        if (criteria.UsedFields()[f])
             criterionTables.push_back(TableOf(component.Fields[f].Name));
     }
-    const auto contains = [](const std::vector<std::string_view> &list, std::string_view item) {
-        for (const std::string_view entry : list) {
-            if (entry == item)
-                return true;
-        }
-        return false;
-    };
     before.emplace_back("FROM");
     std::vector<std::string_view> usedTables;
     for (const std::string &table : component.Tables) {
@@ -890,7 +909,7 @@ std::string Statement(const Component &component, const std::string &path)
             for (const std::string &f : type->Fields)
                 inType = inType || TableOf(f) == table;
         }
-        if (!type || inType || contains(criterionTables, table)) {
+        if (!type || inType || Contains(criterionTables, table)) {
             std::string line = "  ";
             AppendQuoted(line, table, '"');
             line += ',';
@@ -898,24 +917,30 @@ std::string Statement(const Component &component, const std::string &path)
             usedTables.push_back(table);
         }
     }
-    dropTrailing(before, ",");
+    DropTrailing(before, ",");
     int joinCount = 0;
     for (const auto &[field1, field2] : component.Joins) {
-        if (!contains(usedTables, TableOf(field1)) || !contains(usedTables, TableOf(field2)))
+        if (!Contains(usedTables, TableOf(field1)) || !Contains(usedTables, TableOf(field2)))
             continue;
         if (joinCount++ == 0)
             before.emplace_back("WHERE");
         before.push_back("  (" + QuotedFieldName(field1) + " = " + QuotedFieldName(field2)
                          + ") AND");
     }
-    if (criteria->Count() == 0 && joinCount > 0)
-        dropTrailing(before, " AND");
-    if (criteria->Count() > 0 && joinCount == 0)
+    if (criteria.Count() == 0 && joinCount > 0)
+        DropTrailing(before, " AND");
+    if (criteria.Count() > 0 && joinCount == 0)
         before.emplace_back("WHERE");
+    return before;
+}
 
+// ORDER BY and the sort fields that the report type shows.
+std::vector<std::string> OrderByLines(const ReportType *type,
+                                      const std::vector<std::string> &sortFields)
+{
     std::vector<std::string> after;
     if (type) {
-        for (const std::string &field : report.SortFields) {
+        for (const std::string &field : sortFields) {
             bool shown = false;
             for (const std::string &column : type->Fields)
                 shown = shown || EqualAsciiNoCase(column, field);
@@ -924,23 +949,10 @@ std::string Statement(const Component &component, const std::string &path)
         }
         if (!after.empty()) {
             after.insert(after.begin(), "ORDER BY");
-            dropTrailing(after, ",");
+            DropTrailing(after, ",");
         }
     }
-
-    std::string out;
-    std::size_t size = criteria->Text().size();
-    for (const std::string &line : before)
-        size += line.size() + 1;
-    for (const std::string &line : after)
-        size += line.size() + 1;
-    out.reserve(size);
-    for (const std::string &line : before)
-        (out += line) += '\n';
-    out += criteria->Text();
-    for (const std::string &line : after)
-        (out += line) += '\n';
-    return out;
+    return after;
 }
 
 void WriteAll(const std::string &text)
@@ -983,7 +995,18 @@ int main(int argc, char *argv[])
         dir += '/';
     try {
         const Component component = ReadComponent(form);
-        WriteAll(Statement(component, FindReport(component, dir, name)));
+        const Report report = ReadReport(component, FindReport(component, dir, name));
+        const ReportType *type = TypeOf(component, report);
+        std::string head;
+        for (const std::string &line : HeadLines(component, type, *report.Criteria))
+            (head += line) += '\n';
+        std::string tail;
+        for (const std::string &line : OrderByLines(type, report.SortFields))
+            (tail += line) += '\n';
+        // The criteria go out as they were written, without a copy.
+        WriteAll(head);
+        WriteAll(report.Criteria->Text());
+        WriteAll(tail);
         return ExitOk;
     } catch (const Failure &failure) {
         std::fprintf(stderr, "SqlFloor: %s\n", failure.Message.c_str());
