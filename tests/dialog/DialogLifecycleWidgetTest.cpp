@@ -413,14 +413,14 @@ TEST_F(DialogLifecycleTest, OkWhoseSaveFailsKeepsTheDialogOpen)
 {
     MessageCapture messages;
     const bool ok = RunDialog([&](TKorvexDlg &dialog) {
-        // GIVEN a value the report file's code page cannot hold
+        // GIVEN a value that holds a marker of the report file's lines
         Click(Control(dialog, QStringLiteral("StartBtn")));
         Choose(dialog, QStringLiteral("StartBox"), QStringLiteral("New criterion"));
         Click(RowWord(dialog, 0, QStringLiteral("ValueLbl")));
         auto *editor = Control<QLineEdit>(dialog, QStringLiteral("MaskEdit"));
-        Type(editor, QStringLiteral("Ωmega"));
+        Type(editor, QStringLiteral("\u03A9#1:mega"));
         QTest::keyClick(editor, Qt::Key_Return);
-        ASSERT_EQ(RowTexts(dialog).first(), QStringLiteral("0 Name is equal to Ωmega"));
+        ASSERT_EQ(RowTexts(dialog).first(), QStringLiteral("0 Name is equal to \u03A9#1:mega"));
         // WHEN the user presses OK THEN the message is shown and the dialog stays
         Click(Control(dialog, QStringLiteral("OKBtn")));
         EXPECT_TRUE(dialog.isVisible());

@@ -10,6 +10,7 @@
 
 #include "DialogDriver.h"
 #include "DialogUser.h"
+#include "FileLimits.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -337,8 +338,8 @@ TEST_F(ReportCommandsTest, CancelInTheNameDialogChangesNothing)
 
 TEST_F(ReportCommandsTest, SaveThatFailsWritesNothing)
 {
-    // A name the report file's code page cannot hold cannot be saved.
-    const QString unsavable = QStringLiteral("Отчёт");
+    // The file system refuses the file: it may not grow beyond a few bytes.
+    const QString unsavable = QStringLiteral("Not saved");
     struct Case
     {
         const char *name;
@@ -367,7 +368,11 @@ TEST_F(ReportCommandsTest, SaveThatFailsWritesNothing)
                 Click(nameDlg.OKBtn);
             });
             MessageCapture messages;
-            Click(Control(dialog, QStringLiteral("SaveBtn")));
+            {
+                ScopedFileSizeLimit limit(16);
+                ASSERT_TRUE(limit.Active());
+                Click(Control(dialog, QStringLiteral("SaveBtn")));
+            }
             ASSERT_EQ(messages.Messages.size(), 1);
             EXPECT_TRUE(messages.Messages.first().contains(
                 File(Korvex->ReportFileName(c.report > 0 ? c.report : 3))))
