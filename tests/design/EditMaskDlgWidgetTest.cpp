@@ -7,6 +7,7 @@
 #include "mask/MaskEdit.h"
 #include "rtl/Exception.h"
 
+#include "ModalScripts.h"
 #include "TestSupport.h"
 
 #include <QApplication>
@@ -355,21 +356,12 @@ TEST_F(EditMaskDlgWidgetTest, NoFileNoChange)
 TEST_F(EditMaskDlgWidgetTest, OkHandsBackTheEditedMask)
 {
     InputMask->setText(QStringLiteral("00;1;_"));
-    SetModalHandler([this](TForm &form) {
-        form.show();
+    korvex::test::ModalScripts modal;
+    modal.Expect("TEditMaskDlg", [this](TForm &form) {
         ClickSample(1);
         QTest::mouseClick(form.findChild<QPushButton *>(QStringLiteral("OKButton")),
                           Qt::LeftButton);
     });
     EXPECT_EQ(Dialog.ShowModal(), mrOk);
-    SetModalHandler({});
     EXPECT_EQ(InputMask->text(), "!99999;1;_");
-}
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
 }

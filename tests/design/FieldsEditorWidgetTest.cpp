@@ -618,11 +618,3 @@ TEST_F(PostgresFieldsEditorWidgetTest, OffersTheServersColumnsWithTheirDefaultsA
     EXPECT_EQ(result.Items(2)->Values(), QStringList({"False", "True"}));
     EXPECT_EQ(designer.Changes, 2);
 }
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -371,11 +371,3 @@ TEST_F(PostgresJoinsEditorWidgetTest, OffersTheServersFieldsAndStoresTheNewJoin)
     EXPECT_EQ(korvex.Joins()->Items(0)->Field2(), "ORDERS.DB->custno");
     EXPECT_EQ(designer.Changes, 1);
 }
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

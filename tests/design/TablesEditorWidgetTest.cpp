@@ -222,11 +222,3 @@ TEST_F(PostgresTablesEditorWidgetTest, OffersTheServersTablesInUpperCaseAndPrune
     EXPECT_EQ(korvex.Tables(), QStringList({"orders", "CUSTOMER", "ITEMS"}));
     EXPECT_EQ(designer.Changes, 2);
 }
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

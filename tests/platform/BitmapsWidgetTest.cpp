@@ -255,11 +255,3 @@ TEST(Bitmaps, GlyphIconRefusesImpossibleCounts)
     EXPECT_TRUE(GlyphIcon(bitmap.copy(0, 0, 35, 18), 2).isNull());
     EXPECT_FALSE(GlyphIcon(bitmap, 4).isNull()); // 36 = 4 x 9
 }
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -316,11 +316,3 @@ TEST(MaskEditInDialogTest, EnterAndEscapeReachTheDialog)
         }
     }
 }
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
