@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 namespace {
 
 struct Row
@@ -17,6 +20,11 @@ struct Row
     const char *says;   // the one failure of the test
     const char *absent; // what it must not say, or nullptr
 };
+
+void PrintTo(const Row &row, std::ostream *os)
+{
+    *os << row.name;
+}
 
 class UnexpectedDialogTest : public ::testing::TestWithParam<Row>
 {
