@@ -21,8 +21,7 @@
 
 using namespace korvex;
 using namespace korvex::platform;
-using korvex::test::MessageCapture;
-using korvex::test::TempDir;
+using namespace korvex::test;
 
 namespace {
 
@@ -98,7 +97,7 @@ protected:
     QString WriteFile(const QByteArray &bytes)
     {
         const QString path = Dir.File(QStringLiteral("masks.dem"));
-        korvex::test::WriteBytes(path, bytes);
+        WriteBytes(path, bytes);
         return path;
     }
 
@@ -356,7 +355,7 @@ TEST_F(EditMaskDlgWidgetTest, NoFileNoChange)
 TEST_F(EditMaskDlgWidgetTest, OkHandsBackTheEditedMask)
 {
     InputMask->setText(QStringLiteral("00;1;_"));
-    korvex::test::ModalScripts modal;
+    ModalScripts modal;
     modal.Expect("TEditMaskDlg", [this](TForm &form) {
         ClickSample(1);
         QTest::mouseClick(form.findChild<QPushButton *>(QStringLiteral("OKButton")),
