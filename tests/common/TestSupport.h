@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <string>
 
 QT_BEGIN_NAMESPACE
 inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
@@ -47,6 +48,17 @@ public:
 
 private:
     platform::TMessageHandler FPrevious;
+};
+
+// Names the instances of a parameterised test after the name member of their row (letters,
+// digits and '_' only), as INSTANTIATE_TEST_SUITE_P's last argument.
+struct RowName
+{
+    template<class Row>
+    std::string operator()(const ::testing::TestParamInfo<Row> &info) const
+    {
+        return info.param.name;
+    }
 };
 
 inline QByteArray ReadBytes(const QString &path)
