@@ -50,14 +50,26 @@ private:
     platform::TMessageHandler FPrevious;
 };
 
-// Names the instances of a parameterised test after the name member of their row (letters,
-// digits and '_' only), as INSTANTIATE_TEST_SUITE_P's last argument.
+// Names the instances of a parameterised test after the name member of their row, as
+// INSTANTIATE_TEST_SUITE_P's last argument: "last without semicolon" and "LastWithoutSemicolon"
+// both name the instance LastWithoutSemicolon.
 struct RowName
 {
     template<class Row>
     std::string operator()(const ::testing::TestParamInfo<Row> &info) const
     {
-        return info.param.name;
+        std::string name;
+        bool wordStart = true;
+        for (const char c : std::string(info.param.name)) {
+            const bool lower = c >= 'a' && c <= 'z';
+            if (!lower && !(c >= 'A' && c <= 'Z') && !(c >= '0' && c <= '9')) {
+                wordStart = true;
+                continue;
+            }
+            name += wordStart && lower ? char(c - 'a' + 'A') : c;
+            wordStart = false;
+        }
+        return name;
     }
 };
 
