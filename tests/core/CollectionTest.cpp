@@ -108,7 +108,7 @@ const DeleteRow DeleteRows[] = {
     {"FarPastTheEnd", 100, {"T.DB->A", "T.DB->B", "T.DB->C"}},
 };
 INSTANTIATE_TEST_SUITE_P(Index, KXCollectionDelete, ::testing::ValuesIn(DeleteRows),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         korvex::test::RowName());
 
 } // namespace
 
@@ -195,7 +195,7 @@ const ExchangeRow ExchangeRows[] = {
     {"PastTheEndFirst", 3, 1},
 };
 INSTANTIATE_TEST_SUITE_P(Indexes, KXCollectionExchange, ::testing::ValuesIn(ExchangeRows),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         korvex::test::RowName());
 
 } // namespace
 

@@ -2,6 +2,8 @@
 #include "core/KXReportTypes.h"
 #include "core/ReportTypePruning_p.h"
 
+#include "TestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -95,6 +97,6 @@ const Row Rows[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Types, ReportTypePruningTest, ::testing::ValuesIn(Rows),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         korvex::test::RowName());
 
 } // namespace

@@ -151,8 +151,7 @@ TEST_P(GlyphResourceTest, DisabledButtonShowsTheRightImageAndEnabledTheLeft)
     EXPECT_FALSE(ShowsImage(Shot(button), Half(bitmap, 0)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Runtime, GlyphResourceTest, ::testing::ValuesIn(Glyphs),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Runtime, GlyphResourceTest, ::testing::ValuesIn(Glyphs), korvex::test::RowName());
 
 TEST(Bitmaps, FlatChooserButtonsShowTheirArrowsGreyedWhenDisabled)
 {

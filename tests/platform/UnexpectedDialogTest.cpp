@@ -3,6 +3,7 @@
 // The tests of korvex-unexpected-dialogs run into such dialogs; each runs alone here.
 
 #include "CoreApplication.h"
+#include "TestSupport.h"
 
 #include <QProcess>
 
@@ -77,6 +78,6 @@ const Row Rows[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, UnexpectedDialogTest, ::testing::ValuesIn(Rows),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         korvex::test::RowName());
 
 } // namespace
