@@ -382,9 +382,7 @@ struct UsageRow
     friend void PrintTo(const UsageRow &r, std::ostream *os) { *os << r.name; }
 };
 
-class CliUsageTest : public ::testing::TestWithParam<UsageRow>
-{
-};
+using CliUsageTest = ::testing::TestWithParam<UsageRow>;
 
 TEST_P(CliUsageTest, ErrorsPrintTheReasonAndTheUsage)
 {

@@ -317,9 +317,7 @@ struct ScriptRow
     friend void PrintTo(const ScriptRow &r, std::ostream *os) { *os << r.name; }
 };
 
-class SplitSqlScriptTest : public ::testing::TestWithParam<ScriptRow>
-{
-};
+using SplitSqlScriptTest = ::testing::TestWithParam<ScriptRow>;
 
 TEST_P(SplitSqlScriptTest, CutsAtSemicolonsOutsideTextsNamesCommentsAndTriggers)
 {

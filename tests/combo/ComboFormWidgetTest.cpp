@@ -91,9 +91,7 @@ struct PublishedRow
     friend void PrintTo(const PublishedRow &r, std::ostream *os) { *os << r.name; }
 };
 
-class ComboFormPropertyWidgetTest : public ::testing::TestWithParam<PublishedRow>
-{
-};
+using ComboFormPropertyWidgetTest = ::testing::TestWithParam<PublishedRow>;
 
 TEST_P(ComboFormPropertyWidgetTest, IsStoredWhenNotItsDefaultAndReadBack)
 {

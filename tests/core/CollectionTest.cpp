@@ -66,9 +66,7 @@ void PrintTo(const DeleteRow &row, std::ostream *os)
     *os << row.name;
 }
 
-class KXCollectionDelete : public ::testing::TestWithParam<DeleteRow>
-{
-};
+using KXCollectionDelete = ::testing::TestWithParam<DeleteRow>;
 
 TEST_P(KXCollectionDelete, KeepsTheItemsThatStay)
 {
@@ -167,9 +165,7 @@ void PrintTo(const ExchangeRow &row, std::ostream *os)
     *os << row.name;
 }
 
-class KXCollectionExchange : public ::testing::TestWithParam<ExchangeRow>
-{
-};
+using KXCollectionExchange = ::testing::TestWithParam<ExchangeRow>;
 
 TEST_P(KXCollectionExchange, WithBadIndexesChangesNothing)
 {

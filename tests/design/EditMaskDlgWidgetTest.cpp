@@ -259,9 +259,7 @@ struct LineRow
     friend void PrintTo(const LineRow &r, std::ostream *os) { *os << r.line; }
 };
 
-class EditMaskDlgLinesTest : public ::testing::TestWithParam<LineRow>
-{
-};
+using EditMaskDlgLinesTest = ::testing::TestWithParam<LineRow>;
 
 TEST_P(EditMaskDlgLinesTest, TheMaskOfASampleLineFollowsItsSecondBar)
 {

@@ -92,9 +92,7 @@ QImage Shot(QWidget &widget) { return Argb(widget.grab()); }
 
 } // namespace
 
-class GlyphResourceTest : public ::testing::TestWithParam<GlyphResource>
-{
-};
+using GlyphResourceTest = ::testing::TestWithParam<GlyphResource>;
 
 TEST_P(GlyphResourceTest, LoadsWithItsExactSizeAndAtMostSixteenColours)
 {

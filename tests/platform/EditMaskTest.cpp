@@ -43,9 +43,7 @@ QString WithoutSavedLiterals(const QString &mask)
     return flagged;
 }
 
-class SampleMaskTest : public ::testing::TestWithParam<Sample>
-{
-};
+using SampleMaskTest = ::testing::TestWithParam<Sample>;
 
 TEST_P(SampleMaskTest, FormatsItsSampleInput)
 {
@@ -70,9 +68,7 @@ struct FormatRow
     friend void PrintTo(const FormatRow &r, std::ostream *os) { *os << r.name; }
 };
 
-class FormatMaskTextTest : public ::testing::TestWithParam<FormatRow>
-{
-};
+using FormatMaskTextTest = ::testing::TestWithParam<FormatRow>;
 
 TEST_P(FormatMaskTextTest, PlacesTheValueCharacters)
 {
@@ -147,9 +143,7 @@ struct FieldsRow
     friend void PrintTo(const FieldsRow &r, std::ostream *os) { *os << r.name; }
 };
 
-class MaskFieldsTest : public ::testing::TestWithParam<FieldsRow>
-{
-};
+using MaskFieldsTest = ::testing::TestWithParam<FieldsRow>;
 
 TEST_P(MaskFieldsTest, HelpersReadTheTrailingFields)
 {
@@ -244,9 +238,7 @@ struct ValueRow
     friend void PrintTo(const ValueRow &r, std::ostream *os) { *os << r.name; }
 };
 
-class MaskValueTest : public ::testing::TestWithParam<ValueRow>
-{
-};
+using MaskValueTest = ::testing::TestWithParam<ValueRow>;
 
 TEST_P(MaskValueTest, LeavesOutTheEmptyEndAndRoundTrips)
 {

@@ -344,9 +344,7 @@ struct BadFileRow
     friend void PrintTo(const BadFileRow &r, std::ostream *os) { *os << r.name; }
 };
 
-class BadFormFileTest : public ::testing::TestWithParam<BadFileRow>
-{
-};
+using BadFormFileTest = ::testing::TestWithParam<BadFileRow>;
 
 TEST_P(BadFormFileTest, RaisesAnErrorNamingItsPlace)
 {

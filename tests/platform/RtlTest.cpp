@@ -27,9 +27,7 @@ struct ExtRow
     friend void PrintTo(const ExtRow &r, std::ostream *os) { *os << r.file; }
 };
 
-class ExtractFileExtTest : public ::testing::TestWithParam<ExtRow>
-{
-};
+using ExtractFileExtTest = ::testing::TestWithParam<ExtRow>;
 
 TEST_P(ExtractFileExtTest, TakesTheTextFromTheLastDot)
 {
@@ -150,9 +148,7 @@ struct IntRow
     friend void PrintTo(const IntRow &r, std::ostream *os) { *os << r.text; }
 };
 
-class StrToIntTest : public ::testing::TestWithParam<IntRow>
-{
-};
+using StrToIntTest = ::testing::TestWithParam<IntRow>;
 
 TEST_P(StrToIntTest, AcceptsSignedDecimals)
 {
@@ -208,9 +204,7 @@ struct FormatRow
     friend void PrintTo(const FormatRow &r, std::ostream *os) { *os << r.format; }
 };
 
-class FormatTest : public ::testing::TestWithParam<FormatRow>
-{
-};
+using FormatTest = ::testing::TestWithParam<FormatRow>;
 
 TEST_P(FormatTest, FillsEachPlaceholderInTurn)
 {

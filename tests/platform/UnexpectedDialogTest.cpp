@@ -27,9 +27,7 @@ void PrintTo(const Row &row, std::ostream *os)
     *os << row.name;
 }
 
-class UnexpectedDialogTest : public ::testing::TestWithParam<Row>
-{
-};
+using UnexpectedDialogTest = ::testing::TestWithParam<Row>;
 
 TEST_P(UnexpectedDialogTest, FailsTheTestAtOnceWithWhatTheDialogSays)
 {

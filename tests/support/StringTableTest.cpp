@@ -19,9 +19,7 @@ struct TextRow
     friend void PrintTo(const TextRow &r, std::ostream *os) { *os << r.id; }
 };
 
-class StringTableText : public ::testing::TestWithParam<TextRow>
-{
-};
+using StringTableText = ::testing::TestWithParam<TextRow>;
 
 TEST_P(StringTableText, ByNumber)
 {
