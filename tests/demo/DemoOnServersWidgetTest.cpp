@@ -267,11 +267,3 @@ INSTANTIATE_TEST_SUITE_P(
                    sdPostgreSQL},
         ServerCase{"mariadb", [] { return std::shared_ptr<Server>(new MariaDb); }, sdMySQL}),
     [](const ::testing::TestParamInfo<ServerCase> &info) { return info.param.Name; });
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -237,11 +237,3 @@ TEST(SqliteNamesWidgetTest, WhenEveryTableIsLeftOutNoTableIsFound)
     }
     EXPECT_EQ(messages.Messages, QStringList({kArrowTables + "a->b"}));
 }
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

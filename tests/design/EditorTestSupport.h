@@ -1,22 +1,69 @@
 #pragma once
 
-// What the tests of the design-time editors share: clicking a list's item by row, and a
-// PostgreSQL server of a suite's own.
+// What the tests of the design-time editors share: a component whose property an editor
+// edits, clicking a list's item by row, and a PostgreSQL server of a suite's own.
 
+#include "core/Korvex.h"
 #include "db/Session.h"
 #include "gui/ListBox.h"
 
 #include "MariaDbServer.h"
+#include "ModalScripts.h"
 #include "PgServer.h"
+#include "PropertyEditing.h"
 
+#include <QByteArray>
+#include <QObject>
 #include <QString>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace korvex::test {
+
+// The component Korvex1 of the form Form1 on a database alias, and the editor of class
+// Property for one of its properties, which opens a Dialog. Edit runs the editor as the
+// designer does; script drives the dialog once it is shown.
+template<class Property, class Dialog>
+class TEditedComponent
+{
+public:
+    TEditedComponent(const QString &alias, const char *property)
+        : FProperty(property)
+    {
+        Form.setObjectName(QStringLiteral("Form1"));
+        Korvex.setObjectName(QStringLiteral("Korvex1"));
+        Korvex.SetDatabaseName(alias);
+    }
+
+    Property MakeEditor()
+    {
+        return Property(&Designer, {&Korvex}, PropertyOf(*Korvex.metaObject(), FProperty));
+    }
+
+    void Edit(const std::function<void(Dialog &)> &script)
+    {
+        ModalScripts modal;
+        QByteArray className = Dialog::staticMetaObject.className();
+        className = className.mid(className.lastIndexOf(':') + 1);
+        modal.Expect(className, [&script](platform::TForm &form) {
+            auto *dialog = qobject_cast<Dialog *>(&form);
+            ASSERT_TRUE(dialog);
+            script(*dialog);
+        });
+        MakeEditor().Edit();
+    }
+
+    QObject Form;
+    TKorvex Korvex{&Form};
+    TCountingDesigner Designer;
+
+private:
+    const char *FProperty;
+};
 
 inline void ClickItem(platform::TListBox *list, int row, Qt::KeyboardModifiers modifiers = {})
 {

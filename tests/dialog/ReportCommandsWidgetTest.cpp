@@ -975,11 +975,3 @@ TEST_F(CustomReportTypesTest, SubDialogsCarryTheGlyphsWhenGlyphsIsOnAndAreFreed)
 }
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -20,6 +20,9 @@ using namespace korvex;
 
 namespace {
 
+// The rows get their widgets, as in the dialog.
+[[maybe_unused]] const bool kRowWidgets = (InstallRowWidgets(), true);
+
 std::vector<const TKXControl *> Controls(const TKXLine &line)
 {
     std::vector<const TKXControl *> controls = {&line.LineBtn};
@@ -281,13 +284,4 @@ TEST_F(ReportRowsWidgetTest, DestroyingTheReportRemovesItsWidgets)
     ProcessDeferredDeletes();
     EXPECT_TRUE(button.isNull());
     EXPECT_TRUE(Box.children().isEmpty());
-}
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    korvex::InstallRowWidgets();
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
 }
