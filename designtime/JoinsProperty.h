@@ -2,7 +2,7 @@
 
 #include "korvexdt_export.h"
 
-#include "core/KorvexEditors.h"
+#include "KorvexEditors.h"
 
 namespace korvex {
 

@@ -2,14 +2,14 @@
 
 #include "FieldsProperty.h"
 #include "JoinsProperty.h"
+#include "KVexSourceProperty.h"
+#include "KorvexEditors.h"
+#include "ReportTypesProperty.h"
 #include "TablesProperty.h"
 
-#include "combo/KVexSourceProperty.h"
 #include "combo/KXComboBox.h"
 #include "core/Korvex.h"
-#include "core/KorvexEditors.h"
 #include "design/DesignRegistry.h"
-#include "dialog/ReportTypesProperty.h"
 
 namespace korvex {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "korvexrt_export.h"
+#include "korvexdb_export.h"
 
 #include <QStringList>
 
@@ -33,6 +33,6 @@ enum TFieldType : int {
 };
 
 // "ftUnknown", "ftString", ... "ftTypedBinary": entry i names the type of code i.
-KORVEXRT_EXPORT const QStringList &FieldTypeNames();
+KORVEXDB_EXPORT const QStringList &FieldTypeNames();
 
 } // namespace korvex::platform

@@ -2,7 +2,7 @@
 
 #include "db/DatabaseAlias.h"
 
-#include "korvexrt_export.h"
+#include "korvexdb_export.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -18,7 +18,7 @@ namespace korvex::platform {
 // compared without regard to letter case. The session owns its connections: it opens one when a
 // database is first used and removes it when the alias goes or the session ends.
 // Every failure raises EDatabaseError.
-class KORVEXRT_EXPORT TSession
+class KORVEXDB_EXPORT TSession
 {
 public:
     // Reads its aliases from `aliasFile`, or from DefaultAliasFile() when that is empty.
@@ -65,6 +65,6 @@ private:
 };
 
 // The application's default session.
-KORVEXRT_EXPORT TSession &Session();
+KORVEXDB_EXPORT TSession &Session();
 
 } // namespace korvex::platform

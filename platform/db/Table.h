@@ -2,7 +2,7 @@
 
 #include "db/FieldDefs.h"
 
-#include "korvexrt_export.h"
+#include "korvexdb_export.h"
 
 #include <QObject>
 #include <QString>
@@ -13,7 +13,7 @@ class TSession;
 
 // One table of a session's database, opened to read its field definitions. The table name is
 // looked up exactly, else without regard to letter case. Errors raise EDatabaseError.
-class KORVEXRT_EXPORT TTable : public QObject
+class KORVEXDB_EXPORT TTable : public QObject
 {
     Q_OBJECT
 

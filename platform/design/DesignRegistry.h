@@ -1,6 +1,6 @@
 #pragma once
 
-#include "korvexrt_export.h"
+#include "korvexdesigner_export.h"
 
 #include "design/PropertyEditor.h"
 
@@ -35,17 +35,17 @@ struct TPalettePage
 };
 
 // Puts the classes on the palette page (created at the end when new), in the given order.
-KORVEXRT_EXPORT void RegisterComponents(const QString &page,
+KORVEXDESIGNER_EXPORT void RegisterComponents(const QString &page,
                                         const std::vector<const QMetaObject *> &classes);
 
 // The designer uses editorClass for the property propertyName (empty: every property) of
 // propertyType on componentClass and its descendants (nullptr: every class).
-KORVEXRT_EXPORT void RegisterPropertyEditor(QMetaType propertyType,
+KORVEXDESIGNER_EXPORT void RegisterPropertyEditor(QMetaType propertyType,
                                             const QMetaObject *componentClass,
                                             const QString &propertyName,
                                             TPropertyEditorClass editorClass);
 
-class KORVEXRT_EXPORT TDesignRegistry
+class KORVEXDESIGNER_EXPORT TDesignRegistry
 {
 public:
     static const std::vector<TPalettePage> &Pages();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "korvexrt_export.h"
+#include "korvexdesigner_export.h"
 
 #include <QList>
 #include <QMetaProperty>
@@ -25,7 +25,7 @@ enum TPropertyAttribute : unsigned {
 using TPropertyAttributes = unsigned;
 
 // What the designer offers its property editors.
-class KORVEXRT_EXPORT TDesigner
+class KORVEXDESIGNER_EXPORT TDesigner
 {
 public:
     virtual ~TDesigner();
@@ -34,7 +34,7 @@ public:
 };
 
 // Edits one published property of one or several components of the same class.
-class KORVEXRT_EXPORT TPropertyEditor
+class KORVEXDESIGNER_EXPORT TPropertyEditor
 {
 public:
     TPropertyEditor(TDesigner *designer, QList<QObject *> components, QMetaProperty property);
@@ -85,7 +85,7 @@ private:
 };
 
 // Strings: shown and written unchanged.
-class KORVEXRT_EXPORT TStringProperty : public TPropertyEditor
+class KORVEXDESIGNER_EXPORT TStringProperty : public TPropertyEditor
 {
 public:
     using TPropertyEditor::TPropertyEditor;

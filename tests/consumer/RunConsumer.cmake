@@ -34,7 +34,8 @@ set(plain_env ${CMAKE_COMMAND} -E env --unset=LD_LIBRARY_PATH)
 foreach(step
     "${CMAKE_COMMAND};-S;${APP};-B;${WORK}/build;-G;Ninja;${configure}"
     "${CMAKE_COMMAND};--build;${WORK}/build"
-    "${WORK}/build/consumer")
+    "${WORK}/build/consumer"
+    "${WORK}/build/consumer-session")
   execute_process(COMMAND ${plain_env} ${step} RESULT_VARIABLE rc OUTPUT_VARIABLE out
                   ERROR_VARIABLE err)
   if(rc)
@@ -72,9 +73,15 @@ if(rc OR NOT out MATCHES "^Big customers\n")
   message(FATAL_ERROR "the installed korvex did not run where it was moved (${rc}):\n${out}\n${err}")
 endif()
 file(GLOB libraries ${moved}/${LIBDIR}/libkorvex*.so)
-list(LENGTH libraries count)
-if(NOT count EQUAL 3)
-  message(FATAL_ERROR "expected the three libraries in ${moved}/${LIBDIR}: ${libraries}")
+set(names)
+foreach(library IN LISTS libraries)
+  get_filename_component(name ${library} NAME)
+  list(APPEND names ${name})
+endforeach()
+list(SORT names)
+set(expected libkorvexcore.so libkorvexdb.so libkorvexdesigner.so libkorvexdt.so libkorvexrt.so)
+if(NOT names STREQUAL expected)
+  message(FATAL_ERROR "expected the libraries ${expected} in ${moved}/${LIBDIR}: ${names}")
 endif()
 foreach(program IN LISTS libraries ITEMS ${moved}/${BINDIR}/korvex-designer)
   if(NOT EXISTS ${program})

@@ -3,16 +3,16 @@
 
 #include "FieldsProperty.h"
 #include "JoinsProperty.h"
+#include "KVexSourceProperty.h"
 #include "KXReg.h"
+#include "KorvexEditors.h"
 #include "KorvexPackage.h"
+#include "ReportTypesProperty.h"
 #include "TablesProperty.h"
 
-#include "combo/KVexSourceProperty.h"
 #include "combo/KXComboBox.h"
 #include "core/Korvex.h"
-#include "core/KorvexEditors.h"
 #include "design/DesignRegistry.h"
-#include "dialog/ReportTypesProperty.h"
 #include "gui/Bitmaps.h"
 
 #include "TestSupport.h"

@@ -3,9 +3,10 @@
 #include "SampleComponent.h"
 #include "TablesListDlg.h"
 
+#include "KorvexEditors.h"
+
 #include "combo/KXComboBox.h"
 #include "core/Korvex.h"
-#include "core/KorvexEditors.h"
 #include "design/DesignRegistry.h"
 #include "form/FormFile.h"
 

@@ -1,7 +1,8 @@
 // The design-time editor of the combo box's source: the TKorvex components of the combo box's
 // form, picked or typed by name.
 
-#include "combo/KVexSourceProperty.h"
+#include "KVexSourceProperty.h"
+
 #include "combo/KXComboBox.h"
 #include "core/Korvex.h"
 #include "design/PropertyEditor.h"

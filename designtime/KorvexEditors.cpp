@@ -1,4 +1,4 @@
-#include "core/KorvexEditors.h"
+#include "KorvexEditors.h"
 
 #include "db/Session.h"
 

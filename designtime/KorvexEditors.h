@@ -1,6 +1,6 @@
 #pragma once
 
-#include "korvexrt_export.h"
+#include "korvexdt_export.h"
 
 #include "design/PropertyEditor.h"
 
@@ -11,7 +11,7 @@ namespace korvex {
 
 // A string property whose value is typed or picked from a sorted drop-down, also for several
 // selected components at once.
-class KORVEXRT_EXPORT TKXDropDownStringProperty : public platform::TStringProperty
+class KORVEXDT_EXPORT TKXDropDownStringProperty : public platform::TStringProperty
 {
 public:
     using TStringProperty::TStringProperty;
@@ -24,7 +24,7 @@ protected:
 };
 
 // TKorvex.DatabaseName: the database names the session knows.
-class KORVEXRT_EXPORT TKXDatabaseNameProperty : public TKXDropDownStringProperty
+class KORVEXDT_EXPORT TKXDatabaseNameProperty : public TKXDropDownStringProperty
 {
 public:
     using TKXDropDownStringProperty::TKXDropDownStringProperty;
@@ -35,7 +35,7 @@ protected:
 
 // A property edited in a dialog of its own: an ellipsis button, no typing, the value shown
 // as the property's type in parentheses.
-class KORVEXRT_EXPORT TKXDialogProperty : public platform::TPropertyEditor
+class KORVEXDT_EXPORT TKXDialogProperty : public platform::TPropertyEditor
 {
 public:
     using TPropertyEditor::TPropertyEditor;

@@ -1,4 +1,4 @@
-#include "combo/KVexSourceProperty.h"
+#include "KVexSourceProperty.h"
 
 #include "core/Korvex.h"
 #include "rtl/StringUtils.h"

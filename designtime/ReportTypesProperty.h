@@ -1,14 +1,14 @@
 #pragma once
 
-#include "korvexrt_export.h"
+#include "korvexdt_export.h"
 
-#include "core/KorvexEditors.h"
+#include "KorvexEditors.h"
 
 namespace korvex {
 
 // TKorvex.ReportTypes: the report types made in TReportTypesDlg over the component's fields,
 // listed by their identifiers. Raises EFieldsNotFound ("No fields found!") without fields.
-class KORVEXRT_EXPORT TKXReportTypesProperty : public TKXDialogProperty
+class KORVEXDT_EXPORT TKXReportTypesProperty : public TKXDialogProperty
 {
 public:
     using TKXDialogProperty::TKXDialogProperty;

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "korvexrt_export.h"
+#include "korvexdt_export.h"
 
-#include "core/KorvexEditors.h"
+#include "KorvexEditors.h"
 
 namespace korvex {
 
 // TKXComboBox.KVexSource: one of the TKorvex components of the combo box's form, picked or
 // typed by name.
-class KORVEXRT_EXPORT TKXKVexSourceProperty : public TKXDropDownStringProperty
+class KORVEXDT_EXPORT TKXKVexSourceProperty : public TKXDropDownStringProperty
 {
 public:
     using TKXDropDownStringProperty::TKXDropDownStringProperty;

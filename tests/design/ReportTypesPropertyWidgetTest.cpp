@@ -1,10 +1,11 @@
 // The design-time editor of ReportTypes: the report types dialog over the component's fields
 // by identifier, its outcome written back through the designer on OK only.
 
+#include "ReportTypesProperty.h"
+
 #include "core/Korvex.h"
 #include "design/PropertyEditor.h"
 #include "dialog/ReportTypesDlg.h"
-#include "dialog/ReportTypesProperty.h"
 #include "gui/ListBox.h"
 
 #include "ModalScripts.h"

@@ -1,4 +1,4 @@
-#include "dialog/ReportTypesProperty.h"
+#include "ReportTypesProperty.h"
 
 #include "core/Korvex.h"
 #include "dialog/ReportTypesDlg.h"
