@@ -19,6 +19,10 @@
 
 namespace korvex::test {
 
+// Marks a form that a script drives: it may be modal (to its window, say) without being a
+// dialog nobody answers.
+inline constexpr char kScriptedForm[] = "korvex.test.scripted";
+
 class ModalScripts
 {
 public:
@@ -60,6 +64,7 @@ private:
         auto [expected, script] = std::move(FScripts.front());
         FScripts.pop_front();
         EXPECT_EQ(name, expected) << "modal form shown out of order";
+        form.setProperty(kScriptedForm, true);
         form.show();
         QApplication::processEvents();
         if (name == expected && script)

@@ -4,6 +4,8 @@
 // fails the running test at once with what it says, and is answered with its first button
 // or cancelled, so that the test goes on to its end instead of hanging until ctest's time-out.
 
+#include "ModalScripts.h"
+
 #include "gui/Form.h"
 #include "gui/OpenDialog.h"
 #include "rtl/MessageHook.h"
@@ -48,7 +50,8 @@ protected:
         if (event->type() != QEvent::Show || !watched->isWidgetType())
             return false;
         auto *window = static_cast<QWidget *>(watched);
-        if (!window->isWindow() || window->windowModality() == Qt::NonModal)
+        if (!window->isWindow() || window->windowModality() == Qt::NonModal
+            || window->property(korvex::test::kScriptedForm).toBool())
             return false;
         std::string text = Describe(*window);
         if (const auto *box = qobject_cast<QMessageBox *>(window))
