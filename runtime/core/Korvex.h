@@ -13,6 +13,8 @@
 
 #include <functional>
 
+class QWidget;
+
 namespace korvex {
 
 // Called when the end user presses Preview: the component, the generated statement and
@@ -147,6 +149,8 @@ public:
     // the selection and made it the active report. EFieldsNotFound without fields. Defined
     // in korvexrt: a program that calls it links the widget library.
     bool Execute();
+    // The same, modal to parent's window and centred on it (nullptr: as Execute()).
+    bool Execute(QWidget *parent);
 
     // --- report services ---
 

@@ -100,13 +100,6 @@ void SetCaption(QLabel *label, const QString &text)
 
 } // namespace
 
-bool TKorvex::Execute()
-{
-    TKorvexDlg dialog;
-    dialog.Configure(*this);
-    return dialog.ShowModal() == platform::mrOk;
-}
-
 TKorvexDlg::TKorvexDlg(QWidget *parent)
     : TForm(parent)
 {
