@@ -199,6 +199,10 @@ Q_SIGNALS:
     void StartWithActiveReportChanged();
     void OnPreviewChanged();
     void SQLDialectChanged();
+    // The active report has another name (also none), once per change.
+    void activeReportChanged(const QString &name);
+    // SQL, ParameterizedSQL and SQLParameters hold another statement, once per change.
+    void sqlChanged();
 
 private:
     // GetReport into whichever of the literal and the parameterized statement is asked for;

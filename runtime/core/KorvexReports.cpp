@@ -1,6 +1,7 @@
 // The report services of TKorvex: listing, converting and activating saved reports.
 
 #include "core/Korvex.h"
+#include "core/ReportStateSignals_p.h"
 
 #include "report/CustomReportTypes.h"
 #include "report/KXFileFormat_p.h"
@@ -84,6 +85,7 @@ QString TKorvex::FindReportFile(const QString &name)
 
 void TKorvex::SetActiveReport(const QString &value)
 {
+    const TReportStateSignals notify(*this);
     if (value.isEmpty()) {
         FSQL.clear();
         FParameterizedSQL.clear();

@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QWindow>
 
 using namespace korvex;
@@ -88,11 +89,17 @@ TEST_F(ExecuteTest, TheDialogIsModalToTheWindowAndCentredOnIt)
 
 TEST_F(ExecuteTest, WithoutAWindowTheDialogHasNoParent)
 {
+    QSignalSpy active(Korvex, &TKorvex::activeReportChanged);
+    QSignalSpy sql(Korvex, &TKorvex::sqlChanged);
     bool ok = false;
     const Shown shown = Run([&] { return Korvex->Execute(); }, ok);
     EXPECT_EQ(shown.Parent, nullptr);
     EXPECT_NE(shown.Modality, Qt::WindowModal);
+    // OK made the selection the active report, and said so once
     EXPECT_TRUE(ok);
+    ASSERT_EQ(active.count(), 1);
+    EXPECT_EQ(active.at(0).at(0).toString(), QStringLiteral("[NEW REPORT]"));
+    EXPECT_EQ(sql.count(), 1);
 }
 
 } // namespace
