@@ -108,7 +108,18 @@ QString TypeOf(const Json &value)
     return QString::fromLatin1(value.type_name());
 }
 
-enum class TKind { String, StringList, Bool, Int, Enum, Collection, Reference, Unsupported };
+enum class TKind {
+    String,
+    StringList,
+    Bool,
+    Int,
+    Enum,
+    Collection,
+    Reference,
+    Gadget,
+    Text,
+    Unsupported
+};
 
 TKind KindOf(const QMetaProperty &property)
 {
@@ -131,7 +142,27 @@ TKind KindOf(const QMetaProperty &property)
         return TKind::Reference;
     if (QMetaType::canConvert(type, QMetaType::fromType<TCollection *>()))
         return TKind::Collection;
+    if (type.flags().testFlag(QMetaType::IsGadget) && type.metaObject())
+        return TKind::Gadget;
+    const QMetaType text = QMetaType::fromType<QString>();
+    if (QMetaType::canConvert(type, text) && QMetaType::canConvert(text, type))
+        return TKind::Text;
     return TKind::Unsupported;
+}
+
+// A component's "stored when" rule beyond its value: a method Is<Property>Stored() that
+// returns false keeps the property out of the file.
+bool StoredByRule(const QObject &component, const QMetaProperty &property)
+{
+    const QMetaObject *meta = component.metaObject();
+    const QByteArray signature = "Is" + QByteArray(property.name()) + "Stored()";
+    const int index = meta->indexOfMethod(signature.constData());
+    if (index < 0)
+        return true;
+    bool stored = true;
+    meta->method(index).invoke(const_cast<QObject *>(&component), Qt::DirectConnection,
+                               Q_RETURN_ARG(bool, stored));
+    return stored;
 }
 
 // The properties a class itself declares that a form file holds, in declaration order.
@@ -216,11 +247,38 @@ Json ToJson(const QString &text, const TPlace &place)
     return utf8.toStdString();
 }
 
+TPlace SubPlace(const TPlace &place, const char *name)
+{
+    return place.WithProperty(place.Property + u'.' + QLatin1String(name));
+}
+
 // The stored form of a plain value, or nothing when the value is the class's default.
 std::optional<Json> StoreValue(const QMetaObject *meta, const QMetaProperty &property,
                                const QVariant &value, const TPlace &place)
 {
     switch (KindOf(property)) {
+    case TKind::Gadget: {
+        // An object of the value's own properties, under the same rules; left out when none
+        // of them is stored.
+        const QMetaObject *gadget = property.metaType().metaObject();
+        Json object = Json::object();
+        for (const QMetaProperty &part : StreamedProperties(gadget)) {
+            const TPlace at = SubPlace(place, part.name());
+            if (auto stored = StoreValue(gadget, part, part.readOnGadget(value.constData()), at))
+                object[part.name()] = std::move(*stored);
+        }
+        if (object.empty())
+            return std::nullopt;
+        return object;
+    }
+    case TKind::Text: {
+        if (value == QVariant(property.metaType()))
+            return std::nullopt;
+        const QString text = value.toString();
+        if (text.isEmpty())
+            place.Fail(QStringLiteral("the value cannot be written as text"));
+        return ToJson(text, place);
+    }
     case TKind::String: {
         const QString text = value.toString();
         if (text.isEmpty())
@@ -328,6 +386,42 @@ QVariant LoadValue(const QMetaProperty &property, const Json &json, const TPlace
                            .arg(QString::fromLatin1(property.typeName())));
         return value;
     }
+    case TKind::Gadget: {
+        const QMetaObject *gadget = property.metaType().metaObject();
+        if (!json.is_object())
+            expected(QStringLiteral("an object"));
+        const QList<QMetaProperty> parts = StreamedProperties(gadget);
+        for (const auto &[key, stored] : json.items()) {
+            if (!FindProperty(parts, key)) {
+                place.WithProperty(place.Property + u'.' + QString::fromStdString(key))
+                    .Fail(QStringLiteral("%1 has no such property")
+                              .arg(UnqualifiedName(gadget->className())));
+            }
+        }
+        // What the file leaves out keeps the value's own default.
+        QVariant value(property.metaType());
+        for (const QMetaProperty &part : parts) {
+            const auto found = json.find(part.name());
+            if (found == json.end())
+                continue;
+            const TPlace at = SubPlace(place, part.name());
+            const QVariant partValue = LoadValue(part, *found, at);
+            if (!part.writeOnGadget(value.data(), partValue))
+                at.Fail(QStringLiteral("the value cannot be written"));
+        }
+        return value;
+    }
+    case TKind::Text: {
+        if (!json.is_string())
+            expected(QStringLiteral("a string"));
+        const QString text = FromJson(json);
+        QVariant value(text);
+        if (text.isEmpty() || !value.convert(property.metaType())) {
+            place.Fail(QStringLiteral("%1 is not a value of type %2")
+                           .arg(Quoted(text), QString::fromLatin1(property.typeName())));
+        }
+        return value;
+    }
     default:
         place.Fail(QStringLiteral("a value of type %1 cannot be loaded")
                        .arg(QString::fromLatin1(property.typeName())));
@@ -380,6 +474,8 @@ Json WriteComponent(const QObject &component, const QHash<const QObject *, QStri
     json[kNameKey] = ToJson(component.objectName(), place);
     for (const QMetaProperty &property : StreamedProperties(meta)) {
         const TPlace at = place.WithProperty(QLatin1String(property.name()));
+        if (!StoredByRule(component, property))
+            continue;
         switch (KindOf(property)) {
         case TKind::Collection: {
             const TCollection *collection = CollectionOf(property, &component);
