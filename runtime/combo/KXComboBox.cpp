@@ -1,11 +1,19 @@
 #include "combo/KXComboBox.h"
 
+#include "combo/ItemHeightDelegate_p.h"
 #include "gui/Guard.h"
 #include "gui/WidgetForm.h"
+#include "rtl/Exception.h"
 #include "rtl/StringUtils.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QFocusEvent>
+#include <QKeyEvent>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace korvex {
 
@@ -20,6 +28,72 @@ Q_CONSTRUCTOR_FUNCTION(RegisterComboBox)
 const QString kNoSource =
     QStringLiteral("The KVexSource property does not reference a TKorvex object");
 
+// A value the control cannot take: an error while a form file is read, so that the file and
+// the place are named, otherwise a warning and nothing changed, as Qt does.
+[[nodiscard]] bool Refused(const TKXComboBox *combo, const QString &message)
+{
+    if (platform::IsLoading(combo))
+        throw platform::EInvalidOperation(message);
+    qWarning("TKXComboBox: %s", qPrintable(message));
+    return true;
+}
+
+int TabOrderOf(const QWidget *widget)
+{
+    const auto *combo = qobject_cast<const TKXComboBox *>(widget);
+    return combo ? combo->TabOrder() : -1;
+}
+
+// Puts the Tab order of parent's controls in place: a control with a TabOrder takes that
+// place (or the next free one), the others fill the places left in the order they were
+// made.
+void ArrangeTabOrder(QWidget &parent)
+{
+    QList<QWidget *> controls;
+    for (QWidget *child : parent.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (!child->isWindow())
+            controls << child;
+    }
+    const qsizetype count = controls.size();
+    std::vector<QWidget *> placed;
+    for (QWidget *control : std::as_const(controls)) {
+        if (TabOrderOf(control) >= 0)
+            placed.push_back(control);
+    }
+    std::stable_sort(placed.begin(), placed.end(), [](const QWidget *a, const QWidget *b) {
+        return TabOrderOf(a) < TabOrderOf(b);
+    });
+    std::vector<QWidget *> order(std::size_t(count), nullptr);
+    for (QWidget *control : placed) {
+        auto place = std::size_t(std::min<qsizetype>(TabOrderOf(control), count - 1));
+        while (order[place])
+            place = (place + 1) % order.size();
+        order[place] = control;
+    }
+    auto free = order.begin();
+    for (QWidget *control : std::as_const(controls)) {
+        if (TabOrderOf(control) >= 0)
+            continue;
+        free = std::find(free, order.end(), nullptr);
+        *free = control;
+    }
+    for (std::size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+    // Qt keeps the chain as a circle, and a window that is shown gives the focus to the
+    // control after the window itself, whichever that is. Until the form is shown, the first
+    // control that Tab reaches is made the one that takes the focus then, as on the platform.
+    QWidget *window = parent.window();
+    const QWidget *focus = window->focusWidget();
+    if (window->isVisible() || (focus && !controls.contains(focus)))
+        return;
+    const auto first = std::find_if(order.begin(), order.end(), [](const QWidget *control) {
+        return (control->focusPolicy() & Qt::TabFocus) && !control->isHidden()
+            && control->isEnabled();
+    });
+    if (first != order.end())
+        (*first)->setFocus(Qt::TabFocusReason);
+}
+
 } // namespace
 
 TKXComboBox::TKXComboBox(QWidget *owner)
@@ -31,6 +105,9 @@ TKXComboBox::TKXComboBox(QWidget *owner)
     resize(145, 24);
     connect(this, &QComboBox::currentIndexChanged, this, &TKXComboBox::IndexChanged);
     connect(this, &QComboBox::activated, this, &TKXComboBox::Picked);
+    // Keys go to the list while it is open.
+    view()->installEventFilter(this);
+    FToldFont = Font();
 }
 
 TKXComboBox::~TKXComboBox() = default;
@@ -48,9 +125,91 @@ void TKXComboBox::UpdateReportNames()
     FChangeInFlight = false;
 }
 
+void TKXComboBox::SetColor(const QColor &value)
+{
+    if (value == FColor)
+        return;
+    FColor = value;
+    ApplyColors();
+    Q_EMIT colorChanged();
+}
+
+platform::TFont TKXComboBox::Font() const
+{
+    return platform::TFont::FromQFont(font(), FFontColor);
+}
+
+void TKXComboBox::SetFont(const platform::TFont &value)
+{
+    const QFont base = parentWidget() ? parentWidget()->font() : QApplication::font(this);
+    FFontColor = value.Color;
+    ApplyColors();
+    QFont own = value.ToQFont(base);
+    // Every attribute the control's own, also those equal to the form's.
+    own.setResolveMask(QFont::AllPropertiesResolved);
+    setFont(own);
+    NotifyFont();
+}
+
+void TKXComboBox::SetParentFont(bool value)
+{
+    if (value == ParentFont())
+        return;
+    if (value) {
+        FFontColor = QColor();
+        ApplyColors();
+        setFont(QFont());
+    } else {
+        QFont own = font();
+        own.setResolveMask(QFont::AllPropertiesResolved);
+        setFont(own);
+    }
+    NotifyFont();
+}
+
+void TKXComboBox::SetItemHeight(int value)
+{
+    if (value < 0 && Refused(this, QStringLiteral("%1 is not a height").arg(value)))
+        return;
+    if (value == FItemHeight)
+        return;
+    FItemHeight = value;
+    if (value == 0) {
+        if (FItemHeightDelegate) {
+            view()->setItemDelegate(FItemHeightDelegate->Styled());
+            delete std::exchange(FItemHeightDelegate, nullptr);
+        }
+    } else {
+        if (!FItemHeightDelegate) {
+            FItemHeightDelegate = new TItemHeightDelegate(view()->itemDelegate(), this);
+            view()->setItemDelegate(FItemHeightDelegate);
+        }
+        FItemHeightDelegate->SetHeight(value);
+    }
+    Q_EMIT itemHeightChanged();
+}
+
+void TKXComboBox::SetTabOrder(int value)
+{
+    if (value < -1 && Refused(this, QStringLiteral("%1 is not a place in the Tab order").arg(value)))
+        return;
+    if (value == FTabOrder)
+        return;
+    FTabOrder = value;
+    if (parentWidget())
+        ArrangeTabOrder(*parentWidget());
+    Q_EMIT tabOrderChanged();
+}
+
 void TKXComboBox::SetTabStop(bool value)
 {
     setFocusPolicy(value ? FTabFocusPolicy : Qt::ClickFocus);
+}
+
+void TKXComboBox::showPopup()
+{
+    platform::Guarded([this] { DropDown(); });
+    QComboBox::showPopup();
 }
 
 void TKXComboBox::Change()
@@ -66,10 +225,25 @@ void TKXComboBox::Change()
     Q_EMIT OnChange();
 }
 
+void TKXComboBox::Click()
+{
+    Q_EMIT clicked();
+}
+
+void TKXComboBox::DropDown()
+{
+    Q_EMIT aboutToDropDown();
+}
+
 void TKXComboBox::DoEnter()
 {
     UpdateReportNames();
     Q_EMIT OnEnter();
+}
+
+void TKXComboBox::DoExit()
+{
+    Q_EMIT exited();
 }
 
 void TKXComboBox::focusInEvent(QFocusEvent *event)
@@ -89,8 +263,90 @@ void TKXComboBox::focusOutEvent(QFocusEvent *event)
     const bool stays = event->reason() == Qt::ActiveWindowFocusReason
         || event->reason() == Qt::PopupFocusReason || event->reason() == Qt::MenuBarFocusReason
         || view()->window()->isVisible();
-    if (!stays)
-        FEntered = false;
+    if (!stays && std::exchange(FEntered, false))
+        platform::Guarded([this] { DoExit(); });
+}
+
+void TKXComboBox::keyPressEvent(QKeyEvent *event)
+{
+    ReportKey(*event);
+    QComboBox::keyPressEvent(event);
+}
+
+void TKXComboBox::keyReleaseEvent(QKeyEvent *event)
+{
+    ReportKey(*event);
+    QComboBox::keyReleaseEvent(event);
+}
+
+bool TKXComboBox::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == view()
+        && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease))
+        ReportKey(static_cast<const QKeyEvent &>(*event));
+    return QComboBox::eventFilter(watched, event);
+}
+
+void TKXComboBox::changeEvent(QEvent *event)
+{
+    QComboBox::changeEvent(event);
+    switch (event->type()) {
+    case QEvent::FontChange:
+        // Also the form's font reaching a control that has none of its own.
+        NotifyFont();
+        break;
+    case QEvent::ParentChange:
+        if (FTabOrder >= 0 && parentWidget())
+            ArrangeTabOrder(*parentWidget());
+        break;
+    default:
+        break;
+    }
+}
+
+void TKXComboBox::ReportKey(const QKeyEvent &event)
+{
+    platform::Guarded([&] {
+        if (event.type() == QEvent::KeyRelease) {
+            Q_EMIT keyReleased(event.key(), event.modifiers());
+            return;
+        }
+        Q_EMIT keyPressed(event.key(), event.modifiers());
+        if (!event.text().isEmpty())
+            Q_EMIT textTyped(event.text());
+    });
+}
+
+void TKXComboBox::ApplyColors()
+{
+    // Only the roles set here are the control's own; the others follow the form.
+    QPalette palette;
+    if (FColor.isValid()) {
+        for (const QPalette::ColorRole role : {QPalette::Base, QPalette::Button, QPalette::Window})
+            palette.setColor(role, FColor);
+    }
+    if (FFontColor.isValid()) {
+        // A disabled control keeps the style's dimmed text.
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+            for (const QPalette::ColorRole role :
+                 {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
+                palette.setColor(group, role, FFontColor);
+        }
+    }
+    setPalette(palette);
+    // The list of a style that shows it as a menu takes the menu's colours otherwise.
+    view()->setPalette(palette);
+}
+
+void TKXComboBox::NotifyFont()
+{
+    const platform::TFont font = Font();
+    const bool parentFont = ParentFont();
+    if (font == FToldFont && parentFont == FToldParentFont)
+        return;
+    FToldFont = font;
+    FToldParentFont = parentFont;
+    Q_EMIT fontChanged();
 }
 
 void TKXComboBox::IndexChanged(int index)
@@ -109,7 +365,10 @@ void TKXComboBox::Picked(int index)
 {
     const int before = FChangeInFlight ? FIndexBeforeChange : index;
     FChangeInFlight = false;
-    if (platform::Guarded([this] { Change(); }))
+    if (platform::Guarded([this] {
+            Click();
+            Change();
+        }))
         return;
     // The pick did not take: show what was shown before it.
     setCurrentIndex(before);

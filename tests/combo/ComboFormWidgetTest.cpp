@@ -69,7 +69,8 @@ TEST(ComboFormWidgetTest, TheComboBoxFindsItsSourceBeforeOrAfterIt)
 
 TEST(ComboFormWidgetTest, SaveLoadSaveGivesTheSameBytes)
 {
-    for (const char *fixture : {"ComboBeforeSource.json", "ComboAfterSource.json"}) {
+    for (const char *fixture :
+         {"ComboBeforeSource.json", "ComboAfterSource.json", "ComboPublished.json"}) {
         SCOPED_TRACE(fixture);
         korvex::test::TempDir dir;
         const QString first = dir.File(QStringLiteral("first.json"));
@@ -159,6 +160,55 @@ const PublishedRow PublishedRows[] = {
     {"Hidden", {R"("Visible": false)"},
      [](TKXComboBox &c) { c.SetVisible(false); },
      [](const TKXComboBox &c) { return c.isHidden(); }},
+    {"Color", {R"("Color": "#336699")"},
+     [](TKXComboBox &c) { c.SetColor(QColor(0x33, 0x66, 0x99)); },
+     [](const TKXComboBox &c) {
+         return c.Color() == QColor(0x33, 0x66, 0x99)
+             && c.palette().color(QPalette::Button) == QColor(0x33, 0x66, 0x99);
+     }},
+    {"TranslucentColor", {R"("Color": "#80336699")"},
+     [](TKXComboBox &c) { c.SetColor(QColor(0x33, 0x66, 0x99, 0x80)); },
+     [](const TKXComboBox &c) { return c.Color() == QColor(0x33, 0x66, 0x99, 0x80); }},
+    {"Font",
+     {"\"Font\": {\n"
+      "        \"Name\": \"DejaVu Sans Mono\",\n"
+      "        \"Size\": 11,\n"
+      "        \"Style\": \"fsUnderline|fsStrikeOut\",\n"
+      "        \"Color\": \"#204060\"\n"
+      "      }",
+      R"("ParentFont": false)"},
+     [](TKXComboBox &c) {
+         c.SetFont({QStringLiteral("DejaVu Sans Mono"), 11,
+                    platform::TFont::fsUnderline | platform::TFont::fsStrikeOut,
+                    QColor(0x20, 0x40, 0x60)});
+     },
+     [](const TKXComboBox &c) {
+         const QFont font = c.font();
+         return font.family() == QStringLiteral("DejaVu Sans Mono") && font.pointSize() == 11
+             && font.underline() && font.strikeOut() && !font.bold() && !c.ParentFont()
+             && c.palette().color(QPalette::ButtonText) == QColor(0x20, 0x40, 0x60);
+     }},
+    {"ItemHeight", {R"("ItemHeight": 22)"},
+     [](TKXComboBox &c) { c.SetItemHeight(22); },
+     [](const TKXComboBox &c) { return c.ItemHeight() == 22; }},
+    {"FirstInTheTabOrder", {R"("TabOrder": 0)"},
+     [](TKXComboBox &c) { c.SetTabOrder(0); },
+     [](const TKXComboBox &c) { return c.TabOrder() == 0; }},
+    {"Handlers",
+     {R"("OnChange": "ReportsChange")", R"("OnClick": "ReportsClick")",
+      R"("OnDropDown": "ReportsDropDown")", R"("OnEnter": "ReportsEnter")",
+      R"("OnExit": "ReportsExit")", R"("OnKeyDown": "ReportsKeyDown")",
+      R"("OnKeyPress": "ReportsKeyPress")", R"("OnKeyUp": "ReportsKeyUp")"},
+     [](TKXComboBox &c) {
+         for (const char *event : {"Change", "Click", "DropDown", "Enter", "Exit", "KeyDown",
+                                   "KeyPress", "KeyUp"}) {
+             c.setProperty(QByteArray("On") + event,
+                           QStringLiteral("Reports") + QLatin1String(event));
+         }
+     },
+     [](const TKXComboBox &c) {
+         return c.property("OnKeyPress").toString() == QStringLiteral("ReportsKeyPress");
+     }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Published, ComboFormPropertyWidgetTest,
@@ -193,6 +243,31 @@ TEST(ComboFormWidgetTest, BadFormFilesNameTheComponentAndPropertyAndKeepNothing)
         {R"({"Name": "F", "Components": [)"
          R"({"Class": "TKXComboBox", "Name": "KXComboBox1", "Items": ["A"]}]})",
          R"(component "KXComboBox1", property "Items": TKXComboBox has no such property)"},
+        {R"({"Name": "F", "Components": [)"
+         R"({"Class": "TKXComboBox", "Name": "KXComboBox1", "Color": "nocolour"}]})",
+         R"(component "KXComboBox1", property "Color": "nocolour" is not a value of type QColor)"},
+        {R"({"Name": "F", "Components": [)"
+         R"({"Class": "TKXComboBox", "Name": "KXComboBox1", "Color": 255}]})",
+         R"(component "KXComboBox1", property "Color": expected a string, got number)"},
+        {R"({"Name": "F", "Components": [)"
+         R"({"Class": "TKXComboBox", "Name": "KXComboBox1", "Font": "Arial"}]})",
+         R"(component "KXComboBox1", property "Font": expected an object, got string)"},
+        {R"({"Name": "F", "Components": [)"
+         R"({"Class": "TKXComboBox", "Name": "KXComboBox1", "Font": {"Nme": "Arial"}}]})",
+         R"(component "KXComboBox1", property "Font.Nme": TFont has no such property)"},
+        {R"({"Name": "F", "Components": [)"
+         R"({"Class": "TKXComboBox", "Name": "KXComboBox1", "Font": {"Size": "big"}}]})",
+         R"(component "KXComboBox1", property "Font.Size": expected a number, got string)"},
+        {R"({"Name": "F", "Components": [)"
+         R"({"Class": "TKXComboBox", "Name": "KXComboBox1", "Font": {"Style": "fsHeavy"}}]})",
+         R"(component "KXComboBox1", property "Font.Style": "fsHeavy" is not a value of )"
+         R"(TFontStyle)"},
+        {R"({"Name": "F", "Components": [)"
+         R"({"Class": "TKXComboBox", "Name": "KXComboBox1", "ItemHeight": -3}]})",
+         R"(component "KXComboBox1", property "ItemHeight": -3 is not a height)"},
+        {R"({"Name": "F", "Components": [)"
+         R"({"Class": "TKXComboBox", "Name": "KXComboBox1", "TabOrder": -2}]})",
+         R"(component "KXComboBox1", property "TabOrder": -2 is not a place in the Tab order)"},
     };
     const qsizetype widgetsBefore = QApplication::allWidgets().size();
     for (const Case &c : cases) {
