@@ -6,7 +6,7 @@
 
 #include <QStringList>
 
-// The base property editors that both libraries derive from.
+// The base property editors of the design-time editors; other packages may derive from them.
 namespace korvex {
 
 // A string property whose value is typed or picked from a sorted drop-down, also for several

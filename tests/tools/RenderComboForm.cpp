@@ -61,7 +61,9 @@ int main(int argc, char **argv)
             if (!QTest::qWaitForWindowExposed(popup))
                 return 1;
             const QPoint at = form->mapFromGlobal(popup->mapToGlobal(QPoint(0, 0)));
-            QImage canvas(image.width(), std::max(image.height(), at.y() + popup->height() + 12),
+            // The list may be wider than the form: it is as wide as its longest entry.
+            QImage canvas(std::max(image.width(), at.x() + popup->width() + 12),
+                          std::max(image.height(), at.y() + popup->height() + 12),
                           QImage::Format_ARGB32);
             canvas.fill(form->palette().window().color());
             QPainter painter(&canvas);
