@@ -247,9 +247,25 @@ Json ToJson(const QString &text, const TPlace &place)
     return utf8.toStdString();
 }
 
+TPlace SubPlace(const TPlace &place, const QString &name)
+{
+    return place.WithProperty(place.Property + u'.' + name);
+}
+
 TPlace SubPlace(const TPlace &place, const char *name)
 {
-    return place.WithProperty(place.Property + u'.' + QLatin1String(name));
+    return SubPlace(place, QLatin1String(name));
+}
+
+// An item or a gadget value stored as an object names only properties its class has.
+void CheckPartKeys(const Json &object, const QList<QMetaProperty> &properties,
+                   const QString &className, const TPlace &place)
+{
+    for (const auto &[key, value] : object.items()) {
+        if (!FindProperty(properties, key))
+            SubPlace(place, QString::fromStdString(key))
+                .Fail(QStringLiteral("%1 has no such property").arg(className));
+    }
 }
 
 // The stored form of a plain value, or nothing when the value is the class's default.
@@ -391,13 +407,7 @@ QVariant LoadValue(const QMetaProperty &property, const Json &json, const TPlace
         if (!json.is_object())
             expected(QStringLiteral("an object"));
         const QList<QMetaProperty> parts = StreamedProperties(gadget);
-        for (const auto &[key, stored] : json.items()) {
-            if (!FindProperty(parts, key)) {
-                place.WithProperty(place.Property + u'.' + QString::fromStdString(key))
-                    .Fail(QStringLiteral("%1 has no such property")
-                              .arg(UnqualifiedName(gadget->className())));
-            }
-        }
+        CheckPartKeys(json, parts, UnqualifiedName(gadget->className()), place);
         // What the file leaves out keeps the value's own default.
         QVariant value(property.metaType());
         for (const QMetaProperty &part : parts) {
@@ -685,13 +695,7 @@ void LoadCollection(TCollection &collection, const Json &json, const TPlace &pla
         TCollectionItem *item = collection.Add();
         const QMetaObject *meta = item->MetaObject();
         const QList<QMetaProperty> properties = StreamedProperties(meta);
-        for (const auto &[key, value] : stored.items()) {
-            if (!FindProperty(properties, key)) {
-                itemPlace.WithProperty(itemPlace.Property + u'.' + QString::fromStdString(key))
-                    .Fail(QStringLiteral("%1 has no such property")
-                              .arg(QLatin1String(item->ClassName())));
-            }
-        }
+        CheckPartKeys(stored, properties, QLatin1String(item->ClassName()), itemPlace);
         for (const QMetaProperty &property : properties) {
             const auto found = stored.find(property.name());
             if (found == stored.end())

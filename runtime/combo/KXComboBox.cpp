@@ -30,12 +30,11 @@ const QString kNoSource =
 
 // A value the control cannot take: an error while a form file is read, so that the file and
 // the place are named, otherwise a warning and nothing changed, as Qt does.
-[[nodiscard]] bool Refused(const TKXComboBox *combo, const QString &message)
+void Refuse(const TKXComboBox *combo, const QString &message)
 {
     if (platform::IsLoading(combo))
         throw platform::EInvalidOperation(message);
     qWarning("TKXComboBox: %s", qPrintable(message));
-    return true;
 }
 
 int TabOrderOf(const QWidget *widget)
@@ -169,8 +168,10 @@ void TKXComboBox::SetParentFont(bool value)
 
 void TKXComboBox::SetItemHeight(int value)
 {
-    if (value < 0 && Refused(this, QStringLiteral("%1 is not a height").arg(value)))
+    if (value < 0) {
+        Refuse(this, QStringLiteral("%1 is not a height").arg(value));
         return;
+    }
     if (value == FItemHeight)
         return;
     FItemHeight = value;
@@ -191,8 +192,10 @@ void TKXComboBox::SetItemHeight(int value)
 
 void TKXComboBox::SetTabOrder(int value)
 {
-    if (value < -1 && Refused(this, QStringLiteral("%1 is not a place in the Tab order").arg(value)))
+    if (value < -1) {
+        Refuse(this, QStringLiteral("%1 is not a place in the Tab order").arg(value));
         return;
+    }
     if (value == FTabOrder)
         return;
     FTabOrder = value;

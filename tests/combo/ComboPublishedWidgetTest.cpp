@@ -26,8 +26,8 @@ using namespace korvex;
 using korvex::platform::TFont;
 
 // The application's form class: the handlers that the form file names, each writing what
-// reached it into the log.
-class TCustomerForm : public QObject
+// reached it into the log. The handlers of the keys come in the class below.
+class TCustomerFormBase : public QObject
 {
     Q_OBJECT
 
@@ -40,6 +40,13 @@ public Q_SLOTS:
     void ReportsDropDown() { Log << QStringLiteral("DropDown"); }
     void ReportsEnter() { Log << QStringLiteral("Enter"); }
     void ReportsExit() { Log << QStringLiteral("Exit"); }
+};
+
+class TCustomerForm : public TCustomerFormBase
+{
+    Q_OBJECT
+
+public Q_SLOTS:
     void ReportsKeyDown(int key, Qt::KeyboardModifiers modifiers)
     {
         QString text = QStringLiteral("KeyDown ") + QKeySequence(key).toString();
@@ -52,20 +59,13 @@ public Q_SLOTS:
     void ReportsKeyUp(int key) { Log << QStringLiteral("KeyUp ") + QKeySequence(key).toString(); }
 };
 
-// A form class that lacks one handler and has another with the wrong arguments.
-class TIncompleteForm : public QObject
+// A form class whose handler of OnKeyDown takes other arguments, and that lacks the two after
+// it.
+class TIncompleteForm : public TCustomerFormBase
 {
     Q_OBJECT
 
-public:
-    QStringList Log;
-
 public Q_SLOTS:
-    void ReportsChange() { Log << QStringLiteral("Change"); }
-    void ReportsClick() { Log << QStringLiteral("Click"); }
-    void ReportsDropDown() { Log << QStringLiteral("DropDown"); }
-    void ReportsEnter() { Log << QStringLiteral("Enter"); }
-    void ReportsExit() { Log << QStringLiteral("Exit"); }
     void ReportsKeyDown(const QString &text) { Log << text; }
 };
 
@@ -91,12 +91,12 @@ protected:
         Recent = Form->findChild<TKXComboBox *>(QStringLiteral("Recent"));
         ASSERT_TRUE(Source && Reports && Archive && Recent);
         Source->SetFileDir(Dir.Path());
-        ASSERT_TRUE(test::ReportFile(kBigCustomers, QStringLiteral("Overview"))
-                        .Criterion(1, QStringLiteral("CUSTOMER.DB->NAME"), 0, QStringLiteral("Smith"))
-                        .Save(*Source, 1));
-        ASSERT_TRUE(test::ReportFile(kLargeOrders, QStringLiteral("Overview"))
-                        .Criterion(1, QStringLiteral("ORDERS.DB->AMOUNT"), 4, QStringLiteral("100"))
-                        .Save(*Source, 2));
+        test::ReportFile bigCustomers(kBigCustomers, QStringLiteral("Overview"));
+        bigCustomers.Criterion(1, QStringLiteral("CUSTOMER.DB->NAME"), 0, QStringLiteral("Smith"));
+        test::ReportFile largeOrders(kLargeOrders, QStringLiteral("Overview"));
+        largeOrders.Criterion(1, QStringLiteral("ORDERS.DB->AMOUNT"), 4, QStringLiteral("100"));
+        ASSERT_TRUE(bigCustomers.Save(*Source, 1));
+        ASSERT_TRUE(largeOrders.Save(*Source, 2));
         platform::ConnectEventHandlers(*Form, Handlers);
 
         Form->resize(400, 140);
@@ -229,18 +229,24 @@ TEST_F(ComboPublishedTest, TheEventsReachTheHandlersTheFileNames)
     EXPECT_EQ(Handlers.Log, QStringList({QStringLiteral("Exit")}));
 }
 
+QString BindingError(const QWidget &form, QObject &receiver)
+{
+    try {
+        platform::ConnectEventHandlers(form, receiver);
+    } catch (const platform::EFormFileError &e) {
+        return e.Message();
+    }
+    return QStringLiteral("(no EFormFileError)");
+}
+
 TEST_F(ComboPublishedTest, AHandlerTheFormClassLacksIsNamedAndNothingIsBound)
 {
     TIncompleteForm incomplete;
-    try {
-        platform::ConnectEventHandlers(*Form, incomplete);
-        ADD_FAILURE() << "no EFormFileError";
-    } catch (const platform::EFormFileError &e) {
-        EXPECT_EQ(e.Message(), QStringLiteral("form \"CustomerForm\": component \"Reports\", event "
-                                              "\"OnKeyDown\": TIncompleteForm has no method "
-                                              "ReportsKeyDown that takes (int, "
-                                              "Qt::KeyboardModifiers) or the first of them"));
-    }
+    EXPECT_EQ(BindingError(*Form, incomplete),
+              QStringLiteral("form \"CustomerForm\": component \"Reports\", event \"OnKeyDown\": "
+                             "TIncompleteForm has no method ReportsKeyDown that takes (int, "
+                             "Qt::KeyboardModifiers) or the first of them"));
+    // The handlers it has were not bound either.
     QTest::mouseClick(Reports, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Reports->view()->window()));
     ClickEntry(*Reports, 0);
@@ -248,14 +254,9 @@ TEST_F(ComboPublishedTest, AHandlerTheFormClassLacksIsNamedAndNothingIsBound)
 
     // A plain object has none of them; the first the form names is reported.
     QObject plain;
-    try {
-        platform::ConnectEventHandlers(*Form, plain);
-        ADD_FAILURE() << "no EFormFileError";
-    } catch (const platform::EFormFileError &e) {
-        EXPECT_EQ(e.Message(), QStringLiteral("form \"CustomerForm\": component \"Reports\", event "
-                                              "\"OnChange\": QObject has no method ReportsChange "
-                                              "that takes no arguments"));
-    }
+    EXPECT_EQ(BindingError(*Form, plain),
+              QStringLiteral("form \"CustomerForm\": component \"Reports\", event \"OnChange\": "
+                             "QObject has no method ReportsChange that takes no arguments"));
 }
 
 TEST_F(ComboPublishedTest, ParentFontTakesTheFormsFontBackAndKeepsItOutOfTheFile)
