@@ -38,7 +38,7 @@ void BM_LoadFromFile(benchmark::State &state)
         const HeapMeter heap;
         for (auto _ : state) {
             TKXReport report(&fixture.Form());
-            report.LoadFromFile(kFile, topKind, typeName, listKinds, comparisons, false,
+            report.LoadFromFile(kFile, topKind, typeName, listKinds, comparisons,
                                 fixture.Korvex());
             benchmark::DoNotOptimize(report.Count());
         }
@@ -47,7 +47,7 @@ void BM_LoadFromFile(benchmark::State &state)
     // What a loaded report keeps, once the file is closed.
     const HeapUse before = CurrentHeapUse();
     auto report = std::make_unique<TKXReport>(&fixture.Form());
-    report->LoadFromFile(kFile, topKind, typeName, listKinds, comparisons, false, fixture.Korvex());
+    report->LoadFromFile(kFile, topKind, typeName, listKinds, comparisons, fixture.Korvex());
     ReportHeld(state, before, lineCount);
     PerLine(state, lineCount);
 }
@@ -75,7 +75,7 @@ void BM_VisualToSQL(benchmark::State &state)
     int topKind = 0;
     QString typeName;
     TKXReport report(&fixture.Form());
-    report.LoadFromFile(kFile, topKind, typeName, listKinds, comparisons, false, fixture.Korvex());
+    report.LoadFromFile(kFile, topKind, typeName, listKinds, comparisons, fixture.Korvex());
     report.RepType = fixture.Korvex().ReportTypes()->Items(0);
     QStringList sql;
     QVariantList params;

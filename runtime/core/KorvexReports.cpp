@@ -139,7 +139,7 @@ void TKorvex::ConvertReport(const QString &reportFile, QStringList *sql, QString
 
     int topKind = 0;
     QString reportTypeName;
-    report.LoadFromFile(reportFile, topKind, reportTypeName, listKinds, comparisons, false, *this);
+    report.LoadFromFile(reportFile, topKind, reportTypeName, listKinds, comparisons, *this);
 
     // A report saved without a report type selects every column.
     if (!reportTypeName.isEmpty()) {
@@ -163,9 +163,11 @@ void TKorvex::ConvertReport(const QString &reportFile, QStringList *sql, QString
             report.VisualToSQL(*sql, topKind, listKinds, comparisons, *this);
         else if (boundSql)
             report.VisualToSQL(*boundSql, *params, topKind, listKinds, comparisons, *this);
-    } catch (const platform::EAbort &) {
+    } catch (const EInvalidReport &e) {
+        // One message says both what happened and why.
         conversionAborted = true;
-        throw EInvalidReport(QStringLiteral("This report is corrupt and can't be loaded"));
+        throw EInvalidReport(QStringLiteral("This report is corrupt and can't be loaded\r")
+                             + e.Message());
     }
 }
 

@@ -11,8 +11,8 @@
 #include "gui/HelpHook.h"
 #include "mask/MaskEdit.h"
 #include "report/CustomReportTypes.h"
-#include "report/KXRowWidgets.h"
-#include "report/KXRowWidgets_p.h"
+#include "report/KXClickLabel_p.h"
+#include "report/KXSelectionEditor.h"
 #include "rtl/FileUtils.h"
 #include "rtl/StringUtils.h"
 #include "support/KXStrings.h"
@@ -111,7 +111,6 @@ TKorvexDlg::TKorvexDlg(QWidget *parent)
     : TForm(parent)
 {
     setObjectName(QStringLiteral("KorvexDlg"));
-    InstallRowWidgets();
     CreateControls();
     FormCreate();
 }
@@ -128,7 +127,9 @@ void TKorvexDlg::FormCreate()
 
 void TKorvexDlg::FormDestroy()
 {
-    // The rows' widgets live in the scroll box; the report goes before it.
+    // The rows' widgets live in the scroll box; the rows and the report go before it.
+    FRows.reset();
+    FEditor.reset();
     FReport.reset();
     FReportTypes.reset();
 }
@@ -266,8 +267,6 @@ void TKorvexDlg::CreateVisualPage()
     ScrollBox->setWidgetResizable(false);
     ScrollContent = new QWidget;
     ScrollContent->setObjectName(QStringLiteral("ScrollBoxContent"));
-    // Row labels that carry the link font show in the link colour.
-    ScrollContent->setProperty(kRowLinkColorProperty, kLinkColor);
     ScrollContent->resize(473, 246);
     ScrollBox->setWidget(ScrollContent);
 
@@ -370,6 +369,7 @@ void TKorvexDlg::Configure(TKorvex &korvex)
 
     if (korvex.Fields()->Count() == 0)
         throw EFieldsNotFound(QStringLiteral("No fields found"));
+    // Item i is field i, whatever its label reads.
     QStringList labels;
     for (int i = 0; i < korvex.Fields()->Count(); ++i)
         labels << korvex.Fields()->Items(i)->DisplayLabel();
@@ -387,16 +387,6 @@ void TKorvexDlg::Configure(TKorvex &korvex)
         ReportTypeCmb->addItem(FReportTypes->Items(i)->Name());
 
     AlignTopLine();
-}
-
-QWidget *TKorvexDlg::RowParent() const
-{
-    return ScrollContent;
-}
-
-const QFont &TKorvexDlg::LinkFont() const
-{
-    return FontLbl->font();
 }
 
 void TKorvexDlg::FormShow()
@@ -417,9 +407,18 @@ void TKorvexDlg::FormShow()
     ReportTypeCmb->setCurrentIndex(ReportTypeCmb->count() > 0 ? 0 : -1);
     SortBtn->setEnabled(ReportTypeCmb->count() > 0);
 
+    FRows.reset();
+    FEditor.reset();
     FReport = std::make_unique<TKXReport>(QCoreApplication::instance());
-    FReport->SetRowHost(this);
     FReport->RepType = ReportTypeAt(ReportTypeCmb->currentIndex());
+    FEditor = std::make_unique<TKXSelectionEditor>(*FReport, *FFields);
+    FRows = std::make_unique<TKXReportView>(*FReport, *FFields, ScrollContent);
+    FRows->SetLinkStyle(FontLbl->font(), kLinkColor);
+    FRows->SetClickHandler(
+        [this](int line, TKXReportView::TPart part) { LineClicked(line, part); });
+    FRows->Follow(*FEditor);
+    connect(FEditor.get(), &TKXSelectionEditor::Changed, this, [this] { UpdateContentSize(); });
+    connect(FEditor.get(), &TKXSelectionEditor::TopKindChanged, this, [this] { ShowTopKind(); });
 
     QString fileName;
     int number = 0;
@@ -449,7 +448,7 @@ void TKorvexDlg::FormShow()
         if (number >= 1)
             ReportNameCmb->setCurrentIndex(number);
         SelectLoadedReportType(reportTypeName, false);
-        ApplyTopKind(topKind);
+        ApplyTopKind();
         DeleteBtn->setEnabled(ReportNameCmb->currentIndex() >= 1);
     }
     FReportIndexChanged = false;
@@ -494,15 +493,20 @@ void TKorvexDlg::AlignTopLine()
     }
 }
 
-void TKorvexDlg::ApplyTopKind(int kind)
+void TKorvexDlg::ApplyTopKind()
 {
     ListCriteriaBox->hide();
     if (ListCriteriaBox->parentWidget() != VisualTab) {
         ListCriteriaBox->setParent(VisualTab);
         ListCriteriaBox->hide();
     }
-    ListCriteriaBox->setCurrentRow(kind);
-    SetCaption(AllLbl, ListCriteriaBox->item(kind)->text());
+    ListCriteriaBox->setCurrentRow(FReport->TopKind());
+    ShowTopKind();
+}
+
+void TKorvexDlg::ShowTopKind()
+{
+    SetCaption(AllLbl, ListCriteriaBox->item(FReport->TopKind())->text());
     RestOfTheTopLbl->move(AllLbl->x() + AllLbl->width() + 3, RestOfTheTopLbl->y());
 }
 
@@ -525,16 +529,17 @@ void TKorvexDlg::ReportNameCmbClick()
             throw;
         }
         SelectLoadedReportType(reportTypeName, true);
-        ApplyTopKind(topKind);
+        ApplyTopKind();
         DeleteBtn->setEnabled(true);
     } else {
         FReport->Clear();
         FReport->SortFields.clear();
-        ApplyTopKind(0);
+        FReport->SetTopKind(lkAll);
+        FEditor->Reset();
+        ApplyTopKind();
         ReportTypeCmb->setCurrentIndex(ReportTypeCmb->count() > 0 ? 0 : -1);
         FReport->RepType = ReportTypeAt(0);
         DeleteBtn->setEnabled(false);
-        UpdateContentSize();
     }
     RefreshSQLOrShowVisual();
 }
@@ -551,11 +556,9 @@ void TKorvexDlg::PageControlChanging(int leaving, bool &allowChange)
     if (PageControl->widget(leaving) != VisualTab)
         return;
     ClosePopups();
-    try {
-        RefreshSQL();
-    } catch (const platform::EAbort &) {
-        allowChange = false;
-    }
+    // A report that cannot be converted keeps the Visual page: the caller shows why.
+    RefreshSQL();
+    Q_UNUSED(allowChange);
 }
 
 void TKorvexDlg::Preview()
@@ -590,14 +593,15 @@ void TKorvexDlg::RefreshSQLOrShowVisual()
 {
     try {
         RefreshSQL();
-    } catch (const platform::EAbort &) {
+    } catch (const EInvalidReport &) {
         PageControl->setCurrentWidget(VisualTab);
+        throw;
     }
 }
 
 int TKorvexDlg::TopKind() const
 {
-    return int(platform::IndexOfText(ListCriteriaBox->Items(), AllLbl->text()));
+    return FReport->TopKind();
 }
 
 QString TKorvexDlg::SavedReportFile(int number) const
@@ -621,22 +625,19 @@ void TKorvexDlg::LoadReport(const QString &fileName, int &topKind, QString &repo
 {
     const QStringList listKinds = ListCriteriaBox->Items();
     const QStringList comparisons = CompareBox->Items();
-    {
-        // Read without showing first: a file that fails leaves the rows alone.
-        TKXReport probe(FReport->OwnerComponent);
-        probe.LoadFromFile(fileName, topKind, reportTypeName, listKinds, comparisons, false,
-                           *FKorvex);
-        if (topKind < 0 || topKind >= listKinds.size()) {
-            throw EInvalidReport(
-                QStringLiteral("The report file '%1' names the unknown list kind %2 in [MISC] Top")
-                    .arg(FFileDir + fileName)
-                    .arg(topKind));
-        }
+    // Read into a report of its own first: a file that fails leaves the rows alone.
+    TKXReport loaded(FReport->OwnerComponent);
+    loaded.LoadFromFile(fileName, topKind, reportTypeName, listKinds, comparisons, *FKorvex);
+    if (topKind < 0 || topKind >= listKinds.size()) {
+        throw EInvalidReport(
+            QStringLiteral("The report file '%1' names the unknown list kind %2 in [MISC] Top")
+                .arg(FFileDir + fileName)
+                .arg(topKind));
     }
     ClosePopups();
-    FReport->LoadFromFile(fileName, topKind, reportTypeName, listKinds, comparisons, true,
-                          *FKorvex);
-    UpdateContentSize();
+    loaded.RepType = FReport->RepType;
+    *FReport = std::move(loaded);
+    FEditor->Reset();
 }
 
 void TKorvexDlg::SelectLoadedReportType(const QString &reportTypeName, bool orFirst)

@@ -319,7 +319,8 @@ TEST(CliTest, CorruptReportsExitWithStatus3AndNameThePlace)
     EXPECT_EQ(r.Err, "EFormFileError: " + missing.toUtf8() + ": cannot be read: No such file or directory\n");
 }
 
-TEST(CliTest, ReportWithAnUnknownFieldExplainsBeforeItFails)
+// One error, which says what happened and why.
+TEST(CliTest, ReportWithAnUnknownFieldFailsWithOneErrorThatSaysWhy)
 {
     TempForm form;
     form.AddReport(QStringLiteral("Korvex11.KXR"),
@@ -329,10 +330,10 @@ TEST(CliTest, ReportWithAnUnknownFieldExplainsBeforeItFails)
     const CliResult r =
         RunCli({QStringLiteral("sql"), QStringLiteral("Old"), QStringLiteral("--form"), form.Form()});
     EXPECT_EQ(r.ExitCode, 3);
-    EXPECT_EQ(r.Err, QByteArray("This report contains fields which are not in the Fields property. \n"
+    EXPECT_EQ(r.Err, QByteArray("EInvalidReport: This report is corrupt and can't be loaded\n"
+                                "This report contains fields which are not in the Fields property. \n"
                                 "Can't convert to SQL before this error is corrected. \n"
-                                "Please contact the author of the program\n"
-                                "EInvalidReport: This report is corrupt and can't be loaded\n"));
+                                "Please contact the author of the program\n"));
     EXPECT_EQ(r.Out, QByteArray());
 }
 

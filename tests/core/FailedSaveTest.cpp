@@ -55,12 +55,10 @@ void SaveReport(const QString &dir)
     report.RepType = k.ReportTypes()->Items(0);
     report.SortFields = {QStringLiteral("CUSTOMER.DB->NAME")};
     for (int i = 0; i < 20; ++i) {
-        report.SetCurrentLine(report.Count() > 0 ? report.Last() : report.TopLine());
-        report.NewLine(std::make_unique<TKXCriterion>(QStringLiteral("CITY"),
-                                                      ComparisonTexts().at(0),
-                                                      QStringLiteral("Oslo %1").arg(i),
-                                                      QStringLiteral("__"), nullptr),
-                       1 - report.CurrentLine()->Level, false);
+        report.SetCurrentIndex(report.Count() - 1);
+        report.NewLine(TKXCriterion(QStringLiteral("CUSTOMER.DB->CITY"), cmpEqual,
+                                    QStringLiteral("Oslo %1").arg(i)),
+                       1 - report.CurrentLine()->Level);
     }
     report.SaveToFile(QStringLiteral("Korvex11.KXR"), 0, ListKindTexts(), ComparisonTexts(), k);
 }
