@@ -2,6 +2,7 @@
 
 #include "EditMaskDlg.h"
 
+#include "core/KorvexExceptions.h"
 #include "db/FieldType.h"
 #include "dialog/DialogLook_p.h"
 #include "gui/Guard.h"
@@ -337,8 +338,16 @@ void TFieldsDlg::EditMaskEdtExit()
 
 void TFieldsDlg::DispLabelEdtExit()
 {
-    if (TKXField *field = PanelField())
-        field->SetDisplayLabel(DispLabelEdt->text());
+    TKXField *field = PanelField();
+    if (!field)
+        return;
+    // A label another chosen field has is refused: the end user could not tell them apart.
+    TKXFields trial;
+    trial.Assign(FWorkFields);
+    trial.Items(field->Index())->SetDisplayLabel(DispLabelEdt->text());
+    if (const QString problem = trial.DuplicateDisplayLabel(); !problem.isEmpty())
+        throw EDuplicateDisplayLabel(problem);
+    field->SetDisplayLabel(DispLabelEdt->text());
 }
 
 void TFieldsDlg::EnumChkClick()
@@ -460,8 +469,14 @@ void TFieldsDlg::FormShow()
 bool TFieldsDlg::FormCloseQuery()
 {
     const QWidget *focus = focusWidget();
-    return focus != EditMaskEdt && focus != DispLabelEdt && focus != EnumMmo
-           && focus != MaxLengthEdt;
+    if (focus == EditMaskEdt || focus == DispLabelEdt || focus == EnumMmo || focus == MaxLengthEdt)
+        return false;
+    // A field included with its identifier as label may meet another field's label.
+    if (ModalResult() == platform::mrOk) {
+        if (const QString problem = FWorkFields.DuplicateDisplayLabel(); !problem.isEmpty())
+            throw EDuplicateDisplayLabel(problem);
+    }
+    return true;
 }
 
 } // namespace korvex

@@ -24,7 +24,10 @@
 // name. Loading creates every component with the form as owner, then applies the stored
 // properties in declaration order: plain values through the property's writer, collections
 // filled in place; references are resolved last, once every component has its other
-// properties, so a component may refer to one before or after it in the file. While it runs,
+// properties, so a component may refer to one before or after it in the file. A collection
+// filled in place is checked by the method that Q_CLASSINFO("korvex.check.<Property>",
+// "<method>") names, if any: an invokable method returning the problem as a text, empty when
+// there is none; a problem fails the loading. While it runs,
 // IsLoading() is true for every component of the form. Items are gadgets reached through
 // TCollectionItem::MetaObject(); an item class must derive from TCollectionItem by single
 // inheritance (the gadget shares its address).

@@ -31,6 +31,8 @@ class KORVEXCORE_EXPORT TKorvex : public QObject
     Q_CLASSINFO("korvex.default.HelpButton", "true")
     Q_CLASSINFO("korvex.default.StartWithActiveReport", "true")
     Q_CLASSINFO("korvex.default.SQLDialect", "sdLegacy")
+    // Fields loaded from a form file are checked as their writer checks them.
+    Q_CLASSINFO("korvex.check.Fields", "FieldsProblem")
 
     Q_PROPERTY(QString Title READ Title WRITE SetTitle NOTIFY TitleChanged)
     Q_PROPERTY(QString EntityName READ EntityName WRITE SetEntityName NOTIFY EntityNameChanged)
@@ -90,6 +92,7 @@ public:
     TKXFields *Fields() { return &FFields; }
     const TKXFields *Fields() const { return &FFields; }
     // Copies value; report types are then cleaned of fields no longer present.
+    // EDuplicateDisplayLabel, changing nothing, when two fields share a display label.
     void SetFields(const TKXFields &value);
     // The writers of the published collection properties (a designer writes working copies
     // through them); nullptr empties the collection.
@@ -136,6 +139,10 @@ public:
     // How the generated SELECT names its columns; sdLegacy keeps the text of earlier versions.
     TSQLDialect SQLDialect() const { return FSQLDialect; }
     void SetSQLDialect(TSQLDialect value);
+
+    // Why Fields cannot be offered to an end user (two fields of one display label); empty
+    // when they can.
+    Q_INVOKABLE QString FieldsProblem() const { return FFields.DuplicateDisplayLabel(); }
 
     // The consistency rules run by the writers.
     void CheckTables();

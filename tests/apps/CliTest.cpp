@@ -337,6 +337,46 @@ TEST(CliTest, ReportWithAnUnknownFieldFailsWithOneErrorThatSaysWhy)
     EXPECT_EQ(r.Out, QByteArray());
 }
 
+// CUSTOMER.DB->NAME and ORDERS.DB->NAME labelled alike: the form is refused, as the dialog
+// could not show which field a row means; labelled apart, a criterion on ORDERS.DB->NAME
+// converts as ORDERS.DB->NAME.
+TEST(CliTest, TwoFieldsOfOneDisplayLabelAreRefusedAndNeverConfused)
+{
+    const auto form = [](const QString &dir, const QString &label1, const QString &label2) {
+        return FormJson({QStringLiteral(R"({ "Class": "TKorvex", "Name": "Korvex1",
+          "Tables": ["CUSTOMER.DB", "ORDERS.DB"],
+          "Fields": [ { "Name": "CUSTOMER.DB->NAME", "DisplayLabel": "%2" },
+                      { "Name": "ORDERS.DB->NAME", "DisplayLabel": "%3" } ],
+          "FileDir": "%1" })")
+                             .arg(dir, label1, label2)});
+    };
+    TempForm reports;
+    reports.AddReport(QStringLiteral("Korvex11.KXR"),
+                      ReportBytes(QStringLiteral("Order names"), QString(),
+                                  {QStringLiteral("#0:1¤0;#1:Smith¤1;#2:ORDERS.DB->NAME¤2;#3:0¤3;"
+                                                  "#4:__¤4;#5:1¤5;")}));
+    const QStringList arguments = {QStringLiteral("sql"), QStringLiteral("Order names"),
+                                   QStringLiteral("--form"), reports.Form()};
+
+    WriteBytes(reports.Form(), form(reports.Dir(), QStringLiteral("Name"), QStringLiteral("Name")));
+    const CliResult refused = RunCli(arguments);
+    EXPECT_EQ(refused.ExitCode, 1);
+    EXPECT_EQ(refused.Out, QByteArray());
+    EXPECT_EQ(refused.Err, "EFormFileError: " + reports.Form().toUtf8()
+                               + ": component \"Korvex1\", property \"Fields\": The fields "
+                                 "CUSTOMER.DB->NAME and ORDERS.DB->NAME have the same display "
+                                 "label \"Name\"; the end user could not tell them apart\n");
+
+    WriteBytes(reports.Form(), form(reports.Dir(), QStringLiteral("Customer name"),
+                                    QStringLiteral("Order name")));
+    const CliResult converted = RunCli(arguments);
+    EXPECT_EQ(converted.ExitCode, 0) << converted.Err.toStdString();
+    EXPECT_EQ(converted.Out, Lines({QStringLiteral("SELECT"), QStringLiteral("  *"),
+                                    QStringLiteral("FROM"), QStringLiteral("  \"CUSTOMER.DB\","),
+                                    QStringLiteral("  \"ORDERS.DB\""), QStringLiteral("WHERE"),
+                                    QStringLiteral("  ((\"ORDERS.DB\".\"NAME\" = 'Smith'))")}));
+}
+
 TEST(CliTest, FormProblemsFailWithStatusOne)
 {
     TempDir dir;

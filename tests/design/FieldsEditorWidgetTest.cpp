@@ -474,6 +474,59 @@ TEST_F(FieldsEditorWidgetTest, AMaxLengthThatIsNoNumberIsShownAndTheOldOneKept)
     EXPECT_EQ(Korvex.Fields()->Items(0)->MaxLength(), 30);
 }
 
+// Two chosen fields of one display label could not be told apart by the end user.
+TEST_F(FieldsEditorWidgetTest, ADisplayLabelAnotherFieldHasIsShownRefusedAndTheOldOneKept)
+{
+    SetFields({CustNo, Name});
+    MessageCapture messages;
+    Edit([&messages](TFieldsDlg &d) {
+        ClickItem(d.DstList, 1);
+        TypeInto(d.DispLabelEdt, "Label of " + CustNo);
+        // OK takes the focus: the refusal names both fields, the box shows the field's own
+        // label again and keeps the focus, so the dialog stays open
+        QTest::mouseClick(d.OKBtn, Qt::LeftButton);
+        EXPECT_EQ(messages.Messages,
+                  QStringList({"The fields " + CustNo + " and " + Name
+                               + " have the same display label \"Label of " + CustNo
+                               + "\"; the end user could not tell them apart"}));
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(d.DispLabelEdt->text(), "Label of " + Name);
+        EXPECT_EQ(d.WorkFields().Items(1)->DisplayLabel(), "Label of " + Name);
+        EXPECT_TRUE(d.DispLabelEdt->hasFocus());
+        // A label of its own is taken.
+        TypeInto(d.DispLabelEdt, QStringLiteral("Customer"));
+        QTest::mouseClick(d.OKBtn, Qt::LeftButton);
+        EXPECT_FALSE(d.isVisible());
+    });
+    EXPECT_EQ(LabelsOf(*Korvex.Fields()), QStringList({"Label of " + CustNo, "Customer"}));
+}
+
+// An included field is labelled with its identifier, which another field may have as its label.
+TEST_F(FieldsEditorWidgetTest, OkWithTwoFieldsOfOneDisplayLabelIsRefused)
+{
+    SetFields({Name});
+    MessageCapture messages;
+    Edit([&messages](TFieldsDlg &d) {
+        ClickItem(d.DstList, 0);
+        TypeInto(d.DispLabelEdt, CustNo);
+        ClickItem(d.SrcList, RowOf(d.SrcList, CustNo));
+        QTest::mouseClick(d.IncludeBtn, Qt::LeftButton);
+        ASSERT_EQ(NamesOf(d.WorkFields()), QStringList({Name, CustNo}));
+        EXPECT_TRUE(messages.Messages.isEmpty());
+        QTest::mouseClick(d.OKBtn, Qt::LeftButton);
+        EXPECT_EQ(messages.Messages,
+                  QStringList({"The fields " + Name + " and " + CustNo
+                               + " have the same display label \"" + CustNo
+                               + "\"; the end user could not tell them apart"}));
+        EXPECT_TRUE(d.isVisible());
+        QTest::mouseClick(d.CancelBtn, Qt::LeftButton);
+        EXPECT_FALSE(d.isVisible());
+    });
+    EXPECT_EQ(NamesOf(*Korvex.Fields()), QStringList({Name}));
+    EXPECT_EQ(LabelsOf(*Korvex.Fields()), QStringList({"Label of " + Name}));
+    EXPECT_EQ(Designer.Changes, 0);
+}
+
 TEST_F(FieldsEditorWidgetTest, APendingEditGoesToTheFieldItWasMadeForOrNowhere)
 {
     SetFields({CustNo, Name, OrderNo});

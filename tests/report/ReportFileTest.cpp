@@ -333,6 +333,35 @@ TEST(ReportFileTest, RemovedFieldLoadsAsItsIdentifierAndFailsToConvert)
     EXPECT_EQ(messages.Messages, QStringList());
 }
 
+// A field is kept by its identifier: another field of the same display label (added past the
+// writer, which refuses that) changes neither the statement nor the file.
+TEST(ReportFileTest, ACriterionKeepsItsFieldWhenAnotherFieldHasItsLabel)
+{
+    TempDir dir;
+    Component c(dir.Path());
+    c.AddField(QStringLiteral("ORDERS.DB->NAME"), QStringLiteral("Name"));
+    const QByteArray bytes = FileBytes("[MISC]\n"
+                                       "Info=This file is made by TKorvex v1.5. Do not EDIT!!\n"
+                                       "Name=Order names\n"
+                                       "ReportType=\n"
+                                       "Top=0\n"
+                                       "[WHERE]\n"
+                                       "0=#0:1¤0;#1:Smith¤1;#2:ORDERS.DB->NAME¤2;#3:0¤3;#4:__¤4;#5:1¤5;\n");
+    WriteBytes(dir.File(QStringLiteral("Korvex11.KXR")), bytes);
+
+    TKXReport loaded(nullptr);
+    const Loaded l = Load(loaded, c.K, QStringLiteral("Korvex11.KXR"));
+    ASSERT_EQ(loaded.Count(), 1);
+    EXPECT_EQ(loaded.Get(0)->AsCriterion()->Field, QStringLiteral("ORDERS.DB->NAME"));
+    QStringList sql;
+    loaded.VisualToSQL(sql, l.TopKind, ListKindTexts(), ComparisonTexts(), c.K);
+    EXPECT_EQ(sql.last(), QStringLiteral("  ((\"ORDERS.DB\".\"NAME\" = 'Smith'))"));
+    EXPECT_TRUE(loaded.InWHERE(QStringLiteral("ORDERS.DB"), c.K));
+    EXPECT_FALSE(loaded.InWHERE(QStringLiteral("CUSTOMER.DB"), c.K));
+    Save(loaded, c.K, QStringLiteral("Korvex12.KXR"));
+    EXPECT_EQ(ReadBytes(dir.File(QStringLiteral("Korvex12.KXR"))), bytes);
+}
+
 TEST(ReportFileTest, SaveWithAFieldMissingFromFieldsLeavesTheFileAlone)
 {
     TempDir dir;
