@@ -409,6 +409,29 @@ TEST_F(DialogLifecycleTest, AReportNamingAMissingFieldStaysOnTheVisualPageAndIsN
     EXPECT_NE(ReadBytes(File(kNewReportFile)), before);
 }
 
+TEST_F(DialogLifecycleTest, PickingAReportNamingAMissingFieldShowsOneMessageAndTheVisualPage)
+{
+    // GIVEN a second saved report that names a field the component does not have
+    SaveNested();
+    SaveVariant(QStringLiteral("Korvex12.KXR"),
+                {{"Name=Nested selection", "Name=Stale"},
+                 {"CUSTOMER.DB->CITY", "CUSTOMER.DB->PHONE"}});
+    MessageCapture messages;
+    RunDialog([&](TKorvexDlg &dialog) {
+        auto *pages = Control<QTabWidget>(dialog, QStringLiteral("PageControl"));
+        Pick(dialog, QStringLiteral("ReportNameCmb"), 1);
+        pages->setCurrentWidget(Control(dialog, QStringLiteral("SQLTab")));
+        ASSERT_EQ(pages->currentWidget(), Control(dialog, QStringLiteral("SQLTab")));
+        // WHEN the user picks it on the SQL page
+        Pick(dialog, QStringLiteral("ReportNameCmb"), 2);
+        // THEN its rows show the field's identifier, the Visual page is back, and the
+        // reason is shown once
+        EXPECT_EQ(RowTexts(dialog).at(2), QStringLiteral("2 CUSTOMER.DB->PHONE is equal to Oslo"));
+        EXPECT_EQ(pages->currentWidget(), Control(dialog, QStringLiteral("VisualTab")));
+        EXPECT_EQ(messages.Messages, QStringList{FmtLoadStr(sFieldsNotInFields, {"\r", "\r"})});
+    });
+}
+
 TEST_F(DialogLifecycleTest, OkWhoseSaveFailsKeepsTheDialogOpen)
 {
     MessageCapture messages;
