@@ -10,7 +10,6 @@
 #include "rtl/StringUtils.h"
 #include "support/KXStrings.h"
 
-#include <QAbstractButton>
 #include <QPushButton>
 #include <QFocusEvent>
 #include <QKeyEvent>

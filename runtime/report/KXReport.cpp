@@ -2,9 +2,13 @@
 
 #include "rtl/Exception.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace korvex {
+
+// A report may hold a hundred thousand lines: each is its variant and the values it holds.
+static_assert(sizeof(TKXLineVariant) <= 88, "a line grew");
 
 TKXReport::TKXReport(QObject *owner)
     : OwnerComponent(owner)
