@@ -556,9 +556,10 @@ void TKorvexDlg::PageControlChanging(int leaving, bool &allowChange)
     if (PageControl->widget(leaving) != VisualTab)
         return;
     ClosePopups();
-    // A report that cannot be converted keeps the Visual page: the caller shows why.
+    // A report that cannot be converted raises, which refuses the change: the Visual page
+    // stays, and the caller shows why.
     RefreshSQL();
-    Q_UNUSED(allowChange);
+    allowChange = true;
 }
 
 void TKorvexDlg::Preview()

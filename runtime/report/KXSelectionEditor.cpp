@@ -77,21 +77,28 @@ const TKXListTop &TKXSelectionEditor::CurrentListTop() const
 
 std::vector<TKXLineVariant> TKXSelectionEditor::NewCriterionLines(int level) const
 {
-    if (FFields.Count() == 0)
-        throw EFieldsNotFound(QStringLiteral("No fields found"));
-    TKXCriterion criterion(FFields.Items(0)->Name());
-    criterion.Level = level;
-    return {std::move(criterion)};
+    std::vector<TKXLineVariant> lines;
+    AddNewCriterion(lines, level);
+    return lines;
 }
 
 std::vector<TKXLineVariant> TKXSelectionEditor::NewListLines(int level) const
 {
     // A list never stands empty: it comes with its first criterion.
-    std::vector<TKXLineVariant> lines = NewCriterionLines(level + 1);
-    TKXListTop top;
-    top.Level = level;
-    lines.insert(lines.begin(), std::move(top));
+    std::vector<TKXLineVariant> lines;
+    lines.reserve(2);
+    std::get<TKXListTop>(lines.emplace_back(std::in_place_type<TKXListTop>)).Level = level;
+    AddNewCriterion(lines, level + 1);
     return lines;
+}
+
+void TKXSelectionEditor::AddNewCriterion(std::vector<TKXLineVariant> &lines, int level) const
+{
+    if (FFields.Count() == 0)
+        throw EFieldsNotFound(QStringLiteral("No fields found"));
+    std::get<TKXCriterion>(
+        lines.emplace_back(std::in_place_type<TKXCriterion>, FFields.Items(0)->Name()))
+        .Level = level;
 }
 
 void TKXSelectionEditor::NewCriterionAfter()

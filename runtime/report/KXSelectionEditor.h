@@ -86,6 +86,7 @@ private:
     // The lines of a new criterion and of a new list, on level.
     std::vector<TKXLineVariant> NewCriterionLines(int level) const;
     std::vector<TKXLineVariant> NewListLines(int level) const;
+    void AddNewCriterion(std::vector<TKXLineVariant> &lines, int level) const;
     // Puts lines in place of count lines from first on, as one change.
     void Replace(int first, int count, std::vector<TKXLineVariant> lines, int currentAfter);
     void ReplaceCurrent(TKXLineVariant line);
