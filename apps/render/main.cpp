@@ -5,6 +5,7 @@
 #include "core/Korvex.h"
 #include "form/FormFile.h"
 #include "rtl/Exception.h"
+#include "rtl/MessageHook.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -71,6 +72,14 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("korvex-render"));
+
+    // Offscreen nobody could answer a message box: what the dialog says goes to standard
+    // error, and the picture shows the dialog as the message leaves it.
+    platform::SetMessageHandler([](const platform::TMessage &message) {
+        std::fprintf(stderr, "korvex-render: the dialog says: %s\n",
+                     qPrintable(QString(message.Text).replace(u'\r', u' ')));
+        return platform::FirstButtonResult(message.Buttons);
+    });
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
