@@ -1,5 +1,8 @@
-// Opening the selection dialog on the active report: from Execute until the dialog is shown
-// with every row, for reports of 100 and 1,000 lines.
+// Opening and closing the selection dialog on the active report, timed apart, for reports of
+// 100, 1,000 and 10,000 lines: open/row from Execute until the dialog is shown with every row
+// and painted, close/row from there until Execute has returned and the deferred deletions of
+// the rows' widgets are done. The benchmark's time is both. floors/PlainRowsFloor makes the
+// same rows with plain Qt.
 
 #include "core/Korvex.h"
 #include "gui/Form.h"
@@ -8,6 +11,8 @@
 
 #include <QApplication>
 #include <QTemporaryDir>
+
+#include <chrono>
 
 #include <benchmark/benchmark.h>
 
@@ -49,29 +54,46 @@ void PrepareReport(TKorvex &korvex, int lines)
 
 void BM_OpenDialog(benchmark::State &state)
 {
+    using Clock = std::chrono::steady_clock;
+    const int rows = int(state.range(0));
     QTemporaryDir dir;
     TKorvex korvex;
     korvex.SetFileDir(dir.path());
-    PrepareReport(korvex, int(state.range(0)));
+    PrepareReport(korvex, rows);
 
     // Shown and painted once, then closed as the close box would.
+    Clock::time_point shown;
     const platform::TModalHandler previous =
-        platform::SetModalHandler([](platform::TForm &form) {
+        platform::SetModalHandler([&shown](platform::TForm &form) {
             form.show();
             QApplication::processEvents();
+            shown = Clock::now();
         });
+    double open = 0;
+    double close = 0;
     for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
         benchmark::DoNotOptimize(korvex.Execute());
-        // The rows of the closed dialog go with their deferred deletion, outside the timing.
-        state.PauseTiming();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        state.ResumeTiming();
+        const Clock::time_point closed = Clock::now();
+        open += std::chrono::duration<double>(shown - start).count();
+        close += std::chrono::duration<double>(closed - shown).count();
+        state.SetIterationTime(std::chrono::duration<double>(closed - start).count());
     }
     platform::SetModalHandler(previous);
-    state.counters["lines"] = double(state.range(0));
+    const double perRow = double(state.iterations()) * rows;
+    state.counters["rows"] = rows;
+    state.counters["open/row"] = open / perRow;
+    state.counters["close/row"] = close / perRow;
 }
 
-BENCHMARK(BM_OpenDialog)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenDialog)
+    ->ArgName("rows")
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

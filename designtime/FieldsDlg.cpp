@@ -180,6 +180,13 @@ void TFieldsDlg::AddAvailableField(const QString &identifier, const platform::TF
 
 bool TFieldsDlg::ChooseAvailableField(const QString &name)
 {
+    // Exactly first: a server that tells letter cases apart may have both "a" and "A".
+    for (int i = 0; i < SrcList->count(); ++i) {
+        if (SrcList->item(i)->text() == name) {
+            DstList->AddItem(SrcList->takeItem(i));
+            return true;
+        }
+    }
     for (int i = 0; i < SrcList->count(); ++i) {
         if (SrcList->item(i)->text().compare(name, Qt::CaseInsensitive) == 0) {
             DstList->AddItem(SrcList->takeItem(i));

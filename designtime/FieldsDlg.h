@@ -48,8 +48,9 @@ public:
 
     // Offers a field of a table: its identifier and its description.
     void AddAvailableField(const QString &identifier, const platform::TFieldDef &definition);
-    // Moves the available field whose identifier equals name without regard to letter case to
-    // the end of DstList; false when none is available. WorkFields() is left to the caller.
+    // Moves the available field whose identifier equals name, else the first that differs from
+    // it in letter case alone, to the end of DstList; false when none is available.
+    // WorkFields() is left to the caller.
     bool ChooseAvailableField(const QString &name);
 
     // A new chosen field: named and labelled with identifier; a Boolean is enumerated with

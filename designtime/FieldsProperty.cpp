@@ -1,5 +1,6 @@
 #include "FieldsProperty.h"
 
+#include "CatalogNames_p.h"
 #include "EditedKorvex_p.h"
 #include "FieldsDlg.h"
 
@@ -22,18 +23,20 @@ void TKXFieldsProperty::Edit()
     table.SetDatabaseName(component.DatabaseName());
     dialog.SrcList->clear();
     dialog.DstList->clear();
+    QStringList refused;
     for (const QString &tableName : component.Tables()) {
         table.SetTableName(tableName);
         table.Open();
         platform::TFieldDefs definitions;
         {
             const auto close = qScopeGuard([&table] { table.Close(); });
-            definitions = table.FieldDefs();
+            definitions = IdentifiableFields(tableName, table.FieldDefs(), refused);
         }
         for (const platform::TFieldDef &definition : std::as_const(definitions))
             dialog.AddAvailableField(tableName + QStringLiteral("->") + definition.Name,
                                      definition);
     }
+    ReportRefusedFields(refused);
     if (dialog.SrcList->count() == 0)
         throw EFieldsNotFound(QStringLiteral("No fields found"));
 

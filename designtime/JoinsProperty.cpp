@@ -1,6 +1,7 @@
 #include "JoinsProperty.h"
 
 #include "JoinsDlg.h"
+#include "CatalogNames_p.h"
 #include "EditedKorvex_p.h"
 
 #include "core/Korvex.h"
@@ -23,13 +24,16 @@ void TKXJoinsProperty::Edit()
     platform::TTable table;
     table.SetDatabaseName(component.DatabaseName());
     QStringList fields;
+    QStringList refused;
     for (const QString &tableName : component.Tables()) {
         table.SetTableName(tableName);
         table.Open();
         const auto close = qScopeGuard([&table] { table.Close(); });
-        for (const platform::TFieldDef &def : table.FieldDefs())
-            fields << tableName + QStringLiteral("->") + def.Name;
+        for (const platform::TFieldDef &def : IdentifiableFields(tableName, table.FieldDefs(),
+                                                                 refused))
+            fields << tableName + kFieldSeparator + def.Name;
     }
+    ReportRefusedFields(refused);
     if (fields.isEmpty())
         throw EFieldsNotFound(QStringLiteral("No fields found"));
     dialog.SetFields(fields);

@@ -1,23 +1,52 @@
 #include "TablesProperty.h"
 
+#include "CatalogNames_p.h"
 #include "EditedKorvex_p.h"
 #include "TablesDlg.h"
 
 #include "core/Korvex.h"
 #include "db/Session.h"
+#include "rtl/MessageHook.h"
 #include "support/UCommon.h"
+
+#include <QSet>
 
 namespace korvex {
 
 namespace {
 
-qsizetype IndexOfText(const QStringList &list, const QString &text)
+// The entry equal to text, else the first that differs from it in letter case alone.
+qsizetype IndexOfName(const QStringList &list, const QString &text)
 {
+    const qsizetype exact = list.indexOf(text);
+    if (exact >= 0)
+        return exact;
     for (qsizetype i = 0; i < list.size(); ++i) {
         if (list.at(i).compare(text, Qt::CaseInsensitive) == 0)
             return i;
     }
     return -1;
+}
+
+// The names as the component stores them: upper-cased where the database folds names, as
+// they are where it tells letter cases apart, each once. A name that holds the separator of
+// table and field in a field identifier cannot be used and goes to refused.
+QStringList UsableNames(const QStringList &names, bool caseSensitive, QStringList &refused)
+{
+    QStringList usable;
+    QSet<QString> seen;
+    for (const QString &name : names) {
+        if (name.contains(kFieldSeparator)) {
+            refused << name;
+            continue;
+        }
+        const QString stored = caseSensitive ? name : name.toUpper();
+        if (!seen.contains(stored)) {
+            seen.insert(stored);
+            usable << stored;
+        }
+    }
+    return usable;
 }
 
 } // namespace
@@ -33,12 +62,20 @@ void TKXTablesProperty::Edit()
     const QString pattern = tableType >= 0 && tableType < int(TableTypePatterns.size())
                                 ? QString::fromLatin1(TableTypePatterns[std::size_t(tableType)])
                                 : QString();
-    QStringList available;
-    platform::Session().GetTableNames(component.DatabaseName(), pattern, true, false, available);
+    QStringList listed;
+    platform::TSession &session = platform::Session();
+    session.GetTableNames(component.DatabaseName(), pattern, true, false, listed);
+    QStringList refused;
+    QStringList available = UsableNames(
+        listed, !listed.isEmpty() && session.CaseSensitiveNames(component.DatabaseName()),
+        refused);
+    if (!refused.isEmpty())
+        platform::ShowMessage(
+            QStringLiteral("These tables are left out because their names contain \"->\", which "
+                           "separates the table from the field in a field's name: %1")
+                .arg(refused.join(QStringLiteral(", "))));
     if (available.isEmpty())
         throw ETablesNotFound(QStringLiteral("No tables could be found in this database"));
-    for (QString &name : available)
-        name = name.toUpper();
 
     dialog.SrcList->clear();
     dialog.DstList->clear();
@@ -46,7 +83,7 @@ void TKXTablesProperty::Edit()
     // Tables at once, whatever the dialog's outcome.
     QStringList kept;
     for (const QString &name : component.Tables()) {
-        const qsizetype index = IndexOfText(available, name);
+        const qsizetype index = IndexOfName(available, name);
         if (index >= 0) {
             available.removeAt(index);
             kept << name;

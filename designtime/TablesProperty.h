@@ -13,7 +13,9 @@ inline constexpr std::array<const char *, 5> TableTypePatterns = {"", "*.DB", "*
                                                                   "*.FOX"};
 
 // TKorvex.Tables: the component's tables, chosen from its database's in TTablesDlg. Names of
-// Tables that the database no longer has are removed before the dialog opens.
+// Tables that the database no longer has are removed before the dialog opens. The names are
+// upper-cased where the database folds them and kept as they are where it tells letter cases
+// apart; a table whose name holds "->" is left out with a message.
 class KORVEXDT_EXPORT TKXTablesProperty : public TKXDialogProperty
 {
 public:

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets with clang into build-fuzz/ and runs every one of them for SECONDS
-# seconds, side by side, each seeded from tests/data, examples and its kept findings. Prints
-# the executions and findings per target; exits 1 when any target found something.
+# Builds the fuzz targets (and only what they need) with clang into build-fuzz/ and runs every
+# one of them for SECONDS seconds, side by side, each seeded from tests/data, examples and its
+# kept findings. Prints the build, then the executions and findings per target; exits 1 when
+# the build failed or any target found something or did not run.
+#   JOBS=N   build with N jobs (default: ninja's choice)
+#   CXX=...  another clang (default clang++, Debian 12's clang 14)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -11,23 +14,29 @@ if ! [[ $seconds =~ ^[0-9]+$ ]] || [ "$seconds" -eq 0 ]; then
   exit 64
 fi
 
-build=build-fuzz
-CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DKORVEX_BUILD_FUZZ=ON \
-  -DKORVEX_BUILD_TESTS=OFF -DKORVEX_BUILD_BENCH=OFF -DKORVEX_WERROR=ON >/dev/null
-cmake --build "$build" >/dev/null
-
-# target: its seed directories
+# target: its seed directories (besides tests/data/fuzz/<target>, its kept findings)
 declare -A seeds=(
   [ReportFileFuzz]="tests/data/reports examples/reports"
   [ReportSqlFuzz]="tests/data/reports examples/reports"
   [FormFileFuzz]="tests/data/forms examples/forms"
   [IniFileFuzz]="tests/data/reports tests/data/rty"
   [ReportTypesFuzz]="tests/data/rty"
+  [EditMaskFuzz]=""
 )
-targets=(ReportFileFuzz ReportSqlFuzz FormFileFuzz IniFileFuzz ReportTypesFuzz)
+targets=(ReportFileFuzz ReportSqlFuzz FormFileFuzz IniFileFuzz ReportTypesFuzz EditMaskFuzz)
+
+build=build-fuzz
+cxx=${CXX:-clang++}
+cc=${cxx/clang++/clang}
+echo "== configuring $build with $cxx"
+CC=$cc CXX=$cxx cmake -S . -B "$build" -G Ninja -DKORVEX_BUILD_FUZZ=ON -DKORVEX_BUILD_APPS=OFF \
+  -DKORVEX_BUILD_TESTS=OFF -DKORVEX_BUILD_BENCH=OFF -DKORVEX_WERROR=ON
+echo "== building ${targets[*]}"
+cmake --build "$build" --target "${targets[@]}" ${JOBS:+--parallel "$JOBS"}
 
 run=$build/fuzz-run
 rm -rf "$run"
+echo "== fuzzing for $seconds s, logs in $run/<target>/log"
 for target in "${targets[@]}"; do
   work=$run/$target
   mkdir -p "$work/corpus" "$work/findings" "tests/data/fuzz/$target"
@@ -48,6 +57,7 @@ for target in "${targets[@]}"; do
   if [ "$findings" -ne 0 ] || [ -z "$executions" ]; then
     status=1
     echo "  see $work/log; keep each input of $work/findings/ in tests/data/fuzz/$target/" >&2
+    tail -n 20 "$work/log" | sed 's/^/  | /' >&2
   fi
 done
 exit $status

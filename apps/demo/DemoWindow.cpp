@@ -5,6 +5,7 @@
 #include "combo/KXComboBox.h"
 #include "core/Korvex.h"
 #include "gui/Guard.h"
+#include "db/Session.h"
 #include "gui/WidgetForm.h"
 #include "rtl/Exception.h"
 
@@ -31,9 +32,19 @@ T *FindComponent(QObject *form, const char *name)
     return component;
 }
 
+// The dialect whose names and literals the driver's database reads.
+TSQLDialect DialectOf(const QString &driver, TSQLDialect otherwise)
+{
+    if (driver == QLatin1String("QPSQL"))
+        return sdPostgreSQL;
+    if (driver == QLatin1String("QMYSQL") || driver == QLatin1String("QMARIADB"))
+        return sdMySQL;
+    return otherwise;
+}
+
 } // namespace
 
-TDemoWindow::TDemoWindow(const TDemoPaths &paths, QWidget *parent)
+TDemoWindow::TDemoWindow(const TDemoPaths &paths, const QString &databaseAlias, QWidget *parent)
     : QMainWindow(parent)
     , FPaths(paths)
     , FConnectionName(QStringLiteral("korvex-demo"))
@@ -41,17 +52,30 @@ TDemoWindow::TDemoWindow(const TDemoPaths &paths, QWidget *parent)
     setObjectName(QStringLiteral("DemoWindow"));
     setWindowTitle(tr("Korvex demo: customers and orders"));
 
-    EnsureDatabase(FPaths);
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), FConnectionName);
-    db.setDatabaseName(FPaths.Database);
-    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-    if (!db.open())
-        throw platform::EFileError(QStringLiteral("Cannot open the sample database %1: %2")
-                                       .arg(FPaths.Database, db.lastError().text()));
+    QString driver;
+    QString database;
+    if (databaseAlias.isEmpty()) {
+        EnsureDatabase(FPaths);
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), FConnectionName);
+        db.setDatabaseName(FPaths.Database);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (!db.open())
+            throw platform::EFileError(QStringLiteral("Cannot open the sample database %1: %2")
+                                           .arg(FPaths.Database, db.lastError().text()));
+    } else {
+        const QSqlDatabase db = platform::Session().OpenDatabase(databaseAlias);
+        FConnectionName = db.connectionName();
+        FOwnsConnection = false;
+        driver = db.driverName();
+        database = tr("%1 (%2)").arg(platform::Session().FindAlias(databaseAlias).Name, driver);
+        setWindowTitle(tr("Korvex demo: customers and orders on %1").arg(database));
+    }
 
     FForm = platform::LoadWidgetForm(FPaths.Form);
     FKorvex = FindComponent<TKorvex>(FForm.get(), "Korvex1");
     FCombo = FindComponent<TKXComboBox>(FForm.get(), "KXComboBox1");
+    if (!driver.isEmpty())
+        FKorvex->SetSQLDialect(DialectOf(driver, FKorvex->SQLDialect()));
     FKorvex->SetFileDir(FPaths.Reports);
     CopyShippedReports(FPaths, FKorvex->Name());
     FKorvex->SetOnPreview(
@@ -76,6 +100,12 @@ TDemoWindow::TDemoWindow(const TDemoPaths &paths, QWidget *parent)
     bar->addSpacing(16);
     bar->addWidget(reportsLabel);
     bar->addWidget(FCombo, 1);
+    if (!database.isEmpty()) {
+        auto *databaseLabel = new QLabel(tr("Database: %1").arg(database), central);
+        databaseLabel->setObjectName(QStringLiteral("DatabaseLabel"));
+        bar->addSpacing(16);
+        bar->addWidget(databaseLabel);
+    }
     auto *layout = new QVBoxLayout(central);
     layout->addLayout(bar);
     layout->addWidget(FActive);
@@ -94,7 +124,8 @@ TDemoWindow::TDemoWindow(const TDemoPaths &paths, QWidget *parent)
 TDemoWindow::~TDemoWindow()
 {
     FForm.reset();
-    QSqlDatabase::removeDatabase(FConnectionName);
+    if (FOwnsConnection)
+        QSqlDatabase::removeDatabase(FConnectionName);
 }
 
 void TDemoWindow::MakeSelection()

@@ -26,7 +26,11 @@ class TDemoWindow : public QMainWindow
     Q_OBJECT
 
 public:
-    explicit TDemoWindow(const TDemoPaths &paths, QWidget *parent = nullptr);
+    // Runs the reports on the sample SQLite database of paths, or, given databaseAlias, on the
+    // database of that alias of the session (a server holding the sample data), in the SQL
+    // dialect of its driver.
+    explicit TDemoWindow(const TDemoPaths &paths, const QString &databaseAlias = {},
+                         QWidget *parent = nullptr);
     ~TDemoWindow() override;
 
     TKorvex *Korvex() const { return FKorvex; }
@@ -44,6 +48,7 @@ private:
 
     TDemoPaths FPaths;
     QString FConnectionName;
+    bool FOwnsConnection = true; // the session's connection stays the session's
     std::unique_ptr<QWidget> FForm;
     TKorvex *FKorvex = nullptr;
     TKXComboBox *FCombo = nullptr;

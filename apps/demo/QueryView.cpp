@@ -39,6 +39,7 @@ TQueryView::TQueryView(const QString &connectionName, QWidget *parent)
     FCount->setObjectName(QStringLiteral("RowCountLabel"));
     FTable->setObjectName(QStringLiteral("ResultTable"));
     FTable->setModel(FModel);
+    connect(FModel, &QAbstractItemModel::rowsInserted, this, [this] { ShowCount(); });
     FTable->setAlternatingRowColors(true);
     FTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     FTable->verticalHeader()->setDefaultSectionSize(FTable->fontMetrics().height() + 6);
@@ -94,17 +95,35 @@ void TQueryView::Run(const QStringList &sql, const QStringList &parameterizedSql
         FCount->setText(tr("No rows: the database refused the statement."));
         return;
     }
+    // The model reads the first rows now and the others when the table asks for them.
     FModel->setQuery(std::move(query));
-    while (FModel->canFetchMore())
-        FModel->fetchMore();
     FTable->resizeColumnsToContents();
+    ShowCount();
+}
+
+void TQueryView::ShowCount()
+{
     const int rows = FModel->rowCount();
-    FCount->setText(rows == 1 ? tr("1 row") : tr("%1 rows").arg(rows));
+    if (FModel->canFetchMore())
+        FCount->setText(tr("The first %1 rows; more as you scroll").arg(rows));
+    else
+        FCount->setText(rows == 1 ? tr("1 row") : tr("%1 rows").arg(rows));
 }
 
 int TQueryView::RowCount() const
 {
     return FModel->rowCount();
+}
+
+bool TQueryView::AllRowsFetched() const
+{
+    return !FModel->canFetchMore();
+}
+
+void TQueryView::FetchAll()
+{
+    while (FModel->canFetchMore())
+        FModel->fetchMore();
 }
 
 QString TQueryView::Error() const

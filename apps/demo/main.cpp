@@ -3,8 +3,11 @@
 
 #include "DemoWindow.h"
 #include "QueryView.h"
+#include "SampleData.h"
 #include "combo/KXComboBox.h"
 #include "core/Korvex.h"
+#include "db/DatabaseError.h"
+#include "db/Session.h"
 #include "gui/Form.h"
 #include "gui/Guard.h"
 #include "rtl/Exception.h"
@@ -63,6 +66,7 @@ int Screenshots(demo::TDemoWindow &window, const QString &dir)
         return 0;
     Print(QStringLiteral("\nThe saved report \"%1\":\n").arg(names.first()));
     Print(window.Korvex()->SQL().join(u'\n'));
+    window.View()->FetchAll();
     const QAbstractItemModel *model = window.View()->Table()->model();
     Print(QStringLiteral("\n%1 rows; the first ones:").arg(model->rowCount()));
     QStringList header;
@@ -76,6 +80,22 @@ int Screenshots(demo::TDemoWindow &window, const QString &dir)
         Print(cells.join(QStringLiteral(" | ")));
     }
     return 0;
+}
+
+// A value of --database names an alias when the session knows it; else a file, when it looks
+// like one (a path or a name with an extension); else it is an unknown alias.
+bool IsAlias(const QString &value)
+{
+    if (!value.contains(u'/') && !value.contains(u'.')) {
+        platform::Session().FindAlias(value); // names the known aliases when it is none
+        return true;
+    }
+    try {
+        platform::Session().FindAlias(value);
+        return true;
+    } catch (const platform::EDatabaseError &) {
+        return false;
+    }
 }
 
 } // namespace
@@ -98,18 +118,37 @@ int main(int argc, char **argv)
         QStringLiteral("The report directory (default: the user's data directory)."),
         QStringLiteral("DIR"));
     const QCommandLineOption database(QStringLiteral("database"),
-        QStringLiteral("The sample database (created when missing)."), QStringLiteral("FILE"));
-    parser.addOptions({screenshot, reports, database});
+        QStringLiteral("An alias of the alias file, a PostgreSQL or MariaDB database that holds "
+                       "the sample data; or the sample SQLite database file (created when "
+                       "missing)."),
+        QStringLiteral("ALIAS|FILE"));
+    const QCommandLineOption loadSample(QStringLiteral("load-sample"),
+        QStringLiteral("Copy the sample data into the database of --database ALIAS first."));
+    parser.addOptions({screenshot, reports, database, loadSample});
     parser.process(app);
 
     demo::TDemoPaths paths = demo::DefaultPaths();
     if (parser.isSet(reports))
         paths.Reports = parser.value(reports);
-    if (parser.isSet(database))
-        paths.Database = parser.value(database);
 
     try {
-        demo::TDemoWindow window(paths);
+        QString alias;
+        if (parser.isSet(database)) {
+            const QString value = parser.value(database);
+            if (IsAlias(value))
+                alias = value;
+            else
+                paths.Database = value;
+        }
+        if (parser.isSet(loadSample)) {
+            if (alias.isEmpty())
+                throw platform::EInvalidOperation(
+                    QStringLiteral("--load-sample needs --database with an alias"));
+            demo::EnsureDatabase(paths);
+            demo::CopySampleData(paths.Database, platform::Session().OpenDatabase(alias));
+            Print(QStringLiteral("Copied the sample data into %1").arg(alias));
+        }
+        demo::TDemoWindow window(paths, alias);
         if (parser.isSet(screenshot))
             return Screenshots(window, parser.value(screenshot));
         window.show();

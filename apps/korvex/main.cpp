@@ -232,8 +232,10 @@ void SetUpParser(QCommandLineParser &parser)
                         "DIR is taken from the current directory."),
          QStringLiteral("DIR")},
         {QStringLiteral("dialect"),
-         QStringLiteral("How column aliases are written, instead of the component's SQLDialect: "
-                        "legacy (AS \"TABLE\".\"Label\") or standard (AS \"Label\")."),
+         QStringLiteral("How names and values are written, instead of the component's "
+                        "SQLDialect: legacy (AS \"TABLE\".\"Label\"), standard (AS \"Label\"), "
+                        "postgresql (standard, E'...' for a value with a backslash) or mysql "
+                        "(`names`, backslashes doubled in values)."),
          QStringLiteral("DIALECT")},
         {QStringLiteral("params"),
          QStringLiteral("Print the statement with ? for each value and the values, as JSON.")},
@@ -249,8 +251,12 @@ TSQLDialect ParseDialect(const QString &name)
         return sdLegacy;
     if (name == QLatin1String("standard"))
         return sdStandard;
-    throw EUsageError(
-        QStringLiteral("Unknown dialect '%1', expected legacy or standard").arg(name));
+    if (name == QLatin1String("postgresql"))
+        return sdPostgreSQL;
+    if (name == QLatin1String("mysql"))
+        return sdMySQL;
+    throw EUsageError(QStringLiteral("Unknown dialect '%1', expected legacy, standard, "
+                                     "postgresql or mysql").arg(name));
 }
 
 Invocation ParseInvocation(const QCommandLineParser &parser)

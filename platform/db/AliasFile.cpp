@@ -8,6 +8,15 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
+#include <QHash>
+#include <QtGlobal>
+
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace korvex::platform {
 
@@ -89,23 +98,75 @@ void CheckAlias(const TDatabaseAlias &alias, const QString &where)
     if (alias.Driver.isEmpty())
         throw EDatabaseError(QStringLiteral("%1: \"driver\" is missing; name a Qt SQL driver such "
                                             "as QSQLITE or QPSQL").arg(where));
-    const QStringList options = alias.ConnectOptions.split(u';', Qt::SkipEmptyParts);
-    for (const QString &option : options) {
-        if (option.section(u'=', 0, 0).trimmed().compare(QLatin1String("password"),
-                                                        Qt::CaseInsensitive) == 0)
+    for (const auto &[keyword, value] : ParseConnectOptions(alias.ConnectOptions, where)) {
+        Q_UNUSED(value);
+        if (keyword.compare(QLatin1String("password"), Qt::CaseInsensitive) == 0)
             throw EDatabaseError(kPasswordRefused.arg(where));
     }
 }
 
-QList<TDatabaseAlias> ReadAliasFile(const QString &path)
+QList<QPair<QString, QString>> ParseConnectOptions(const QString &options, const QString &where)
 {
-    QFile file(path);
-    if (!file.exists())
-        return {};
-    if (!file.open(QIODevice::ReadOnly))
-        throw EDatabaseError(
-            QStringLiteral("Cannot read the alias file %1: %2").arg(path, file.errorString()));
-    const QByteArray text = file.readAll();
+    // Qt's PostgreSQL driver hands the options to libpq with every ";" made a blank.
+    QString text = options;
+    text.replace(u';', u' ');
+    const auto refuse = [&](const QString &why) {
+        return EDatabaseError(QStringLiteral("%1: the options \"%2\" cannot be read: %3")
+                                  .arg(where, options, why));
+    };
+    QList<QPair<QString, QString>> pairs;
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (true) {
+        while (i < n && text.at(i).isSpace())
+            ++i;
+        if (i >= n)
+            break;
+        QString keyword;
+        while (i < n && !text.at(i).isSpace() && text.at(i) != u'=')
+            keyword += text.at(i++);
+        while (i < n && text.at(i).isSpace())
+            ++i;
+        if (i >= n || text.at(i) != u'=')
+            throw refuse(QStringLiteral("\"%1\" is not followed by \"=\"").arg(keyword));
+        ++i;
+        while (i < n && text.at(i).isSpace())
+            ++i;
+        QString value;
+        if (i < n && text.at(i) == u'\'') {
+            ++i;
+            bool closed = false;
+            while (i < n) {
+                const QChar c = text.at(i++);
+                if (c == u'\\' && i < n) {
+                    value += text.at(i++);
+                } else if (c == u'\'') {
+                    closed = true;
+                    break;
+                } else {
+                    value += c;
+                }
+            }
+            if (!closed)
+                throw refuse(QStringLiteral("the quoted value of \"%1\" does not end").arg(keyword));
+        } else {
+            while (i < n && !text.at(i).isSpace()) {
+                const QChar c = text.at(i++);
+                if (c == u'\\' && i < n)
+                    value += text.at(i++);
+                else
+                    value += c;
+            }
+        }
+        pairs.append({keyword, value});
+    }
+    return pairs;
+}
+
+namespace {
+
+QList<TDatabaseAlias> ParseAliasFile(const QString &path, const QByteArray &text)
+{
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(text, &error);
     if (error.error != QJsonParseError::NoError)
@@ -116,16 +177,133 @@ QList<TDatabaseAlias> ReadAliasFile(const QString &path)
                                             "with the alias names as its keys").arg(path));
     const QJsonObject aliases = document.object();
     QList<TDatabaseAlias> result;
+    result.reserve(aliases.size());
+    QHash<QString, QString> names; // upper-cased -> as written
     for (auto it = aliases.begin(); it != aliases.end(); ++it) {
-        for (const TDatabaseAlias &earlier : std::as_const(result)) {
-            if (earlier.Name.compare(it.key(), Qt::CaseInsensitive) == 0)
-                throw EDatabaseError(QStringLiteral("Alias file %1: the alias \"%2\" is defined "
-                                                    "twice (as \"%3\")")
-                                         .arg(path, it.key(), earlier.Name));
-        }
+        const QString key = it.key().toUpper();
+        const auto earlier = names.constFind(key);
+        if (earlier != names.constEnd())
+            throw EDatabaseError(QStringLiteral("Alias file %1: the alias \"%2\" is defined "
+                                                "twice (as \"%3\")")
+                                     .arg(path, it.key(), *earlier));
+        names.insert(key, it.key());
         result << AliasOf(it.key(), it.value(), path);
     }
     return result;
+}
+
+QString SystemReason(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+EDatabaseError Unreadable(const QString &path, const QString &why)
+{
+    return EDatabaseError(QStringLiteral("Cannot read the alias file %1: %2").arg(path, why));
+}
+
+// Closes a descriptor on every way out.
+class TDescriptor
+{
+public:
+    explicit TDescriptor(int fd) : FFd(fd) {}
+    ~TDescriptor()
+    {
+        if (FFd >= 0)
+            ::close(FFd);
+    }
+    TDescriptor(const TDescriptor &) = delete;
+    TDescriptor &operator=(const TDescriptor &) = delete;
+    int Get() const { return FFd; }
+
+private:
+    int FFd;
+};
+
+// The open file's bytes, at most kAliasFileLimit of them.
+QByteArray ReadAll(int fd, const QString &path)
+{
+    QByteArray bytes;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            throw Unreadable(path, SystemReason(errno));
+        }
+        if (n == 0)
+            return bytes;
+        if (bytes.size() + n > kAliasFileLimit)
+            break;
+        bytes.append(buffer, n);
+    }
+    throw Unreadable(path, QStringLiteral("it is larger than %1 bytes").arg(kAliasFileLimit));
+}
+
+bool SameTime(const timespec &a, const timespec &b)
+{
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
+} // namespace
+
+QList<TDatabaseAlias> ReadAliasFile(const QString &path)
+{
+    TAliasFile file;
+    return file.Read(path);
+}
+
+bool TAliasFile::TStamp::operator==(const TStamp &other) const
+{
+    return Device == other.Device && Inode == other.Inode && Size == other.Size
+           && SameTime(Modified, other.Modified) && SameTime(Changed, other.Changed);
+}
+
+const QList<TDatabaseAlias> &TAliasFile::Read(const QString &path)
+{
+    static const QList<TDatabaseAlias> none;
+    // Non-blocking, so that opening a FIFO without a writer returns at once.
+    TDescriptor fd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (fd.Get() < 0) {
+        const int error = errno;
+        if (error == ENOENT) {
+            FValid = false;
+            ++FGeneration;
+            return none;
+        }
+        throw Unreadable(path, error == EISDIR ? QStringLiteral("it is a directory")
+                                               : SystemReason(error));
+    }
+    struct stat info {};
+    if (::fstat(fd.Get(), &info) != 0)
+        throw Unreadable(path, SystemReason(errno));
+    if (S_ISDIR(info.st_mode))
+        throw Unreadable(path, QStringLiteral("it is a directory"));
+    if (!S_ISREG(info.st_mode))
+        throw Unreadable(path, QStringLiteral("it is not a regular file"));
+    if (info.st_size > kAliasFileLimit)
+        throw Unreadable(path, QStringLiteral("it is larger than %1 bytes").arg(kAliasFileLimit));
+    const TStamp stamp{info.st_dev, info.st_ino, info.st_size, info.st_mtim, info.st_ctim};
+    if (FValid && FPath == path && FStamp == stamp)
+        return FAliases;
+
+    FValid = false;
+    QList<TDatabaseAlias> aliases = ParseAliasFile(path, ReadAll(fd.Get(), path));
+    if (info.st_mode & S_IWOTH)
+        qWarning("The alias file %s may be written by every user: anyone could point its aliases "
+                 "at another database. Make it writable by its owner alone (chmod o-w).",
+                 qPrintable(path));
+    FAliases = std::move(aliases);
+    ++FGeneration;
+    FPath = path;
+    FStamp = stamp;
+    // A file changed again within the clock's tick of this read would keep its stamp: trust
+    // the stamp only once the file is older than that.
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    FValid = now.tv_sec - info.st_mtim.tv_sec >= 2;
+    return FAliases;
 }
 
 } // namespace korvex::platform

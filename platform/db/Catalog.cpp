@@ -2,6 +2,7 @@
 
 #include "db/DatabaseError.h"
 #include "db/GenericCatalog_p.h"
+#include "db/MySqlCatalog_p.h"
 #include "db/PostgresCatalog_p.h"
 #include "db/SqliteCatalog_p.h"
 
@@ -17,6 +18,8 @@ std::unique_ptr<TCatalog> TCatalog::For(const QSqlDatabase &database)
         return std::make_unique<TSqliteCatalog>(database);
     case QSqlDriver::PostgreSQL:
         return std::make_unique<TPostgresCatalog>(database);
+    case QSqlDriver::MySqlServer:
+        return std::make_unique<TMySqlCatalog>(database);
     default:
         return std::make_unique<TGenericCatalog>(database);
     }

@@ -30,6 +30,9 @@ public:
 
     virtual QList<TCatalogTable> Tables() const = 0;
     virtual TFieldDefs Fields(const TCatalogTable &table) const = 0;
+    // Whether two names that differ in letter case alone name two tables: then a name is
+    // kept exactly as the catalog has it. Catalogs that fold names answer false.
+    virtual bool CaseSensitiveNames() const { return false; }
 
     // The catalog that fits the connection's driver.
     static std::unique_ptr<TCatalog> For(const QSqlDatabase &database);

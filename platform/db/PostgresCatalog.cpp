@@ -7,20 +7,19 @@ namespace korvex::platform {
 QList<TCatalogTable> TPostgresCatalog::Tables() const
 {
     QList<TCatalogTable> tables;
+    // A visible relation is the first of its name on the search path, so no two share a name.
     QSqlQuery query = Run(QStringLiteral(
-        "SELECT n.nspname, c.relname, pg_catalog.pg_table_is_visible(c.oid) "
+        "SELECT n.nspname, c.relname "
         "FROM pg_catalog.pg_class c "
         "JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace "
-        "WHERE c.relkind IN ('r', 'p', 'v', 'm', 'f') "
+        "WHERE c.relkind IN ('r', 'p', 'v', 'm', 'f') AND pg_catalog.pg_table_is_visible(c.oid) "
         "ORDER BY n.nspname, c.relname"));
     while (query.next()) {
         const QString schema = query.value(0).toString();
         const QString relation = query.value(1).toString();
-        const bool visible = query.value(2).toBool();
         const bool system = schema.startsWith(QLatin1String("pg_"))
                             || schema == QLatin1String("information_schema");
-        tables << TCatalogTable{visible ? relation : schema + u'.' + relation, schema, relation,
-                                system};
+        tables << TCatalogTable{relation, schema, relation, system};
     }
     return tables;
 }

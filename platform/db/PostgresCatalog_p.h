@@ -4,8 +4,10 @@
 
 namespace korvex::platform {
 
-// PostgreSQL: tables and views from pg_class, columns by their (base) type and modifier. A
-// table outside the search path is listed as "schema.table".
+// PostgreSQL: the tables and views that the search path finds by their names alone, columns by
+// their (base) type and modifier. A table that only its schema's name would reach is left out:
+// the statement names a table by one identifier, and "schema.table" would be another table.
+// Quoted names compare exactly, so they are kept as they are.
 class TPostgresCatalog : public TCatalog
 {
 public:
@@ -13,6 +15,7 @@ public:
 
     QList<TCatalogTable> Tables() const override;
     TFieldDefs Fields(const TCatalogTable &table) const override;
+    bool CaseSensitiveNames() const override { return true; }
 
     // The field a type of pg_type ("varchar", "int4", ...) with its modifier stands for.
     static TFieldDef FieldOf(const QString &name, const QString &typeName, int typeModifier);

@@ -22,6 +22,7 @@ namespace {
 const QString kDemoAlias = QStringLiteral("DBDEMOS");
 // How long a server may take to answer before the connection counts as failed.
 const QString kConnectTimeout = QStringLiteral("connect_timeout=5");
+const QString kMySqlConnectTimeout = QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=5");
 
 QString Key(const QString &name)
 {
@@ -70,22 +71,39 @@ public:
 
     QString AliasFile;
     QList<TDatabaseAlias> Added;
+    mutable TAliasFile File; // the alias file's aliases as last read
+    // The merged aliases and what they were merged from; merged again when any of it changes.
+    mutable std::map<QString, TDatabaseAlias> Merged;
+    mutable const QList<TDatabaseAlias> *MergedFrom = nullptr;
+    mutable quint64 MergedGeneration = 0;
+    mutable QString MergedDemo;
+    mutable bool AddedChanged = true;
     std::map<QString, Connection> Connections; // by Key(alias name)
 
     // The built-in alias, then the alias file, then the application's, by Key(name).
-    std::map<QString, TDatabaseAlias> Aliases(const QString &file) const
+    const std::map<QString, TDatabaseAlias> &Aliases(const QString &file) const
     {
+        const QList<TDatabaseAlias> &fromFile = File.Read(file);
+        const QString demoFile = DemoDatabaseFile();
+        if (!AddedChanged && MergedFrom == &fromFile && MergedGeneration == File.Generation()
+            && MergedDemo == demoFile)
+            return Merged;
         std::map<QString, TDatabaseAlias> aliases;
         TDatabaseAlias demo;
         demo.Name = kDemoAlias;
         demo.Driver = QStringLiteral("QSQLITE");
-        demo.DatabaseName = DemoDatabaseFile();
+        demo.DatabaseName = demoFile;
         aliases[Key(demo.Name)] = demo;
-        for (const TDatabaseAlias &alias : ReadAliasFile(file))
+        for (const TDatabaseAlias &alias : fromFile)
             aliases[Key(alias.Name)] = alias;
         for (const TDatabaseAlias &alias : Added)
             aliases[Key(alias.Name)] = alias;
-        return aliases;
+        Merged.swap(aliases);
+        MergedFrom = &fromFile;
+        MergedGeneration = File.Generation();
+        MergedDemo = demoFile;
+        AddedChanged = false;
+        return Merged;
     }
 
     void Drop(const QString &key)
@@ -130,6 +148,10 @@ public:
         } else if (alias.Driver == QLatin1String("QPSQL")
                    && !options.contains(QLatin1String("connect_timeout"))) {
             options = options.isEmpty() ? kConnectTimeout : options + u';' + kConnectTimeout;
+        } else if (alias.Driver == QLatin1String("QMYSQL")
+                   && !options.contains(QLatin1String("MYSQL_OPT_CONNECT_TIMEOUT"))) {
+            options = options.isEmpty() ? kMySqlConnectTimeout
+                                        : options + u';' + kMySqlConnectTimeout;
         }
         const QString name = ConnectionName(key);
         QString failure;
@@ -202,6 +224,7 @@ void TSession::AddAlias(const TDatabaseAlias &alias)
     const QString key = Key(alias.Name);
     d->Added.removeIf([&](const TDatabaseAlias &a) { return Key(a.Name) == key; });
     d->Added << alias;
+    d->AddedChanged = true;
     d->Drop(key);
 }
 
@@ -211,12 +234,13 @@ void TSession::RemoveAlias(const QString &name)
     if (d->Added.removeIf([&](const TDatabaseAlias &a) { return Key(a.Name) == key; }) == 0)
         throw EDatabaseError(
             QStringLiteral("The application has not added an alias \"%1\"").arg(name));
+    d->AddedChanged = true;
     d->Drop(key);
 }
 
 TDatabaseAlias TSession::FindAlias(const QString &name) const
 {
-    const auto aliases = d->Aliases(AliasFile());
+    const auto &aliases = d->Aliases(AliasFile());
     const auto it = aliases.find(Key(name));
     if (it != aliases.end())
         return it->second;
@@ -258,6 +282,17 @@ void TSession::GetTableNames(const QString &databaseName, const QString &pattern
     }
     std::sort(names.begin(), names.end(), LessIgnoringCase);
     list = names;
+}
+
+bool TSession::CaseSensitiveNames(const QString &databaseName)
+{
+    const QSqlDatabase database = OpenDatabase(databaseName);
+    try {
+        return TCatalog::For(database)->CaseSensitiveNames();
+    } catch (const EDatabaseError &e) {
+        throw EDatabaseError(QStringLiteral("Cannot read the settings of database \"%1\": %2")
+                                 .arg(databaseName, e.Message()));
+    }
 }
 
 QSqlDatabase TSession::OpenDatabase(const QString &databaseName)

@@ -48,6 +48,11 @@ public:
     void GetTableNames(const QString &databaseName, const QString &pattern, bool extensions,
                        bool systemTables, QStringList &list);
 
+    // Whether the database tells apart names that differ in letter case alone (PostgreSQL;
+    // MySQL and MariaDB unless they fold table names): then a name must be written exactly as
+    // the database has it. SQLite and file tables fold names.
+    bool CaseSensitiveNames(const QString &databaseName);
+
     // The session's open connection to a database; opened on first use. SQLite files are opened
     // read-only. Keep the handle no longer than the session or the alias.
     QSqlDatabase OpenDatabase(const QString &databaseName);

@@ -27,18 +27,29 @@ bool Guarded(Fn &&fn)
     }
 }
 
+namespace detail {
+
+// Calls fn with args when it takes them, otherwise without. A function template of its own,
+// so that the call not taken is never checked (clang 14 checks a lambda's call that does not
+// depend on the lambda's own parameters, even in a discarded branch).
+template<class Fn, class... Args>
+void CallSlot(Fn &fn, Args &&...args)
+{
+    if constexpr (std::is_invocable_v<Fn &, Args...>)
+        fn(std::forward<Args>(args)...);
+    else
+        fn();
+}
+
+} // namespace detail
+
 // A slot for QObject::connect that runs fn guarded, with the signal's arguments when fn
 // takes them.
 template<class Fn>
 auto GuardedSlot(Fn fn)
 {
     return [fn = std::move(fn)](auto &&...args) mutable {
-        Guarded([&] {
-            if constexpr (std::is_invocable_v<Fn &, decltype(args)...>)
-                fn(std::forward<decltype(args)>(args)...);
-            else
-                fn();
-        });
+        Guarded([&] { detail::CallSlot(fn, std::forward<decltype(args)>(args)...); });
     };
 }
 

@@ -55,6 +55,13 @@ TCollectionItem *TCollection::Add()
     return FItems.back().get();
 }
 
+void TCollection::Delete(int index)
+{
+    Item(index); // the range check
+    FItems.erase(FItems.begin() + index);
+    Changed();
+}
+
 void TCollection::Clear()
 {
     TUpdateBracket bracket(*this);

@@ -68,6 +68,9 @@ public:
     TCollectionItem *Item(int index) const;
     // Appends a new item of the item class and returns it.
     TCollectionItem *Add();
+    // Destroys the item at index; EListError outside 0..Count-1. The other items stay the
+    // same objects, so pointers to them stay valid.
+    void Delete(int index);
     void Clear();
 
     // Changes between BeginUpdate and the matching EndUpdate form one update.

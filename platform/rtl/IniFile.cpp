@@ -62,6 +62,28 @@ QString describeCharacter(const QString &text, qsizetype pos)
                            : QStringLiteral("'%1' (U+%2)").arg(shown, hex);
 }
 
+// The position of the first half of a surrogate pair that stands without its other half, or
+// -1: no file encoding can hold such a half.
+qsizetype loneSurrogateIn(QStringView text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (!c.isSurrogate())
+            continue;
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        else
+            return i;
+    }
+    return -1;
+}
+
+const QByteArray &utf8Mark()
+{
+    static const QByteArray mark("\xEF\xBB\xBF");
+    return mark;
+}
+
 } // namespace
 
 // A piece of the file's text or of the text added since: offsets, so that reading a file
@@ -329,13 +351,15 @@ TIniFile::TIniFile(QString fileName, const TCodePage &codePage)
         return;
     }
     const QByteArray bytes = ReadRegularFile(FFileName);
-    // A file that a UTF-8 editor has touched starts with a byte order mark.
-    static const QByteArray utf8Mark("\xEF\xBB\xBF");
-    if (!bytes.startsWith(utf8Mark)) {
+    // A file whose text the code page cannot hold, or that a UTF-8 editor has touched,
+    // starts with a byte order mark.
+    if (!bytes.startsWith(utf8Mark())) {
         d->text = FCodePage.Decode(bytes);
     } else {
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        d->text = utf8.decode(QByteArrayView(bytes).sliced(utf8Mark.size()));
+        // Only the first mark is one; a second belongs to the text, as it was written.
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless
+                                                      | QStringDecoder::Flag::ConvertInitialBom);
+        d->text = utf8.decode(QByteArrayView(bytes).sliced(utf8Mark().size()));
         if (utf8.hasError()) {
             throw EFileError(
                 QStringLiteral("Cannot read the file '%1': it starts with a UTF-8 byte "
@@ -562,7 +586,7 @@ QString TIniFile::ReadStringFromStart(const QString &fileName, const QString &se
         // constructor reads it, with its check of the whole text.
         if (first && pending.size() >= 3) {
             first = false;
-            if (pending.startsWith("\xEF\xBB\xBF")) {
+            if (pending.startsWith(utf8Mark())) {
                 state = TState::WholeFile;
                 return false;
             }
@@ -627,15 +651,23 @@ void TIniFile::UpdateFile()
         }
     }
 
+    // The code page whenever it holds the text, so that the file stays what every earlier
+    // reader of these files expects; UTF-8 only for a text beyond it.
     QByteArray bytes;
-    qsizetype bad = -1;
-    if (!FCodePage.Encode(text, &bytes, &bad)) {
-        const qsizetype lineNo = QStringView(text).first(bad).count(u'\n') + 1;
-        throw EFileError(
-            QStringLiteral("Cannot save the file '%1': line %2 holds the character %3, "
-                           "which the code page %4 cannot represent")
-                .arg(FFileName, QString::number(lineNo), describeCharacter(text, bad),
-                     FCodePage.Name()));
+    if (!FCodePage.Encode(text, &bytes)) {
+        const qsizetype bad = loneSurrogateIn(text);
+        if (bad >= 0) {
+            const qsizetype lineNo = QStringView(text).first(bad).count(u'\n') + 1;
+            throw EFileError(
+                QStringLiteral("Cannot save the file '%1': line %2 holds %3, half of a "
+                               "surrogate pair without its other half, which no text file "
+                               "can hold")
+                    .arg(FFileName, QString::number(lineNo), describeCharacter(text, bad)));
+        }
+        bytes = utf8Mark() + text.toUtf8();
+    } else if (bytes.startsWith(utf8Mark())) {
+        // Text that begins with the characters of those three bytes would read back as UTF-8.
+        bytes = utf8Mark() + text.toUtf8();
     }
 
     WriteFileAtomically(FFileName, bytes);

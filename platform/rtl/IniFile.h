@@ -16,10 +16,13 @@ namespace korvex::platform {
 // Reads the whole file once when constructed and keeps it in memory; only a regular file is
 // read. Section and key names
 // are matched without regard to letter case; values are kept exactly as written. Changes
-// stay in memory until UpdateFile, which writes CRLF lines in the file's code page to a
-// temporary file beside it and renames that over the old one, so a failed save leaves the
-// old file as it was. A file that does not exist reads as empty and is created by the
-// first UpdateFile after a write.
+// stay in memory until UpdateFile, which writes CRLF lines to a temporary file beside it and
+// renames that over the old one, so a failed save leaves the old file as it was. A file
+// that does not exist reads as empty and is created by the first UpdateFile after a write.
+//
+// The file is written in its code page whenever the code page holds all of its text, and
+// otherwise, whole, in UTF-8 after a byte order mark; a file starting with that mark is read
+// as UTF-8. Each save decides afresh, so the same text always gives the same bytes.
 //
 // The dialect: "[name]" opens a section (the name runs to the last "]"), "name=value" is a
 // key (the value is everything after the first "="), lines starting with ";", blank lines
@@ -40,8 +43,7 @@ public:
     TIniFile &operator=(const TIniFile &) = delete;
 
     const QString &FileName() const { return FFileName; }
-    // The code page the file is written in; a file that starts with a UTF-8 byte order
-    // mark is read as UTF-8 instead, and written back in this code page.
+    // The code page the file is read and written in, unless it is UTF-8 (above).
     const TCodePage &CodePage() const { return FCodePage; }
 
     // True when the file has the section, also when it holds no keys.
@@ -75,9 +77,9 @@ public:
                                        const TCodePage &codePage = TCodePage::Default());
 
     bool Modified() const;
-    // Writes the changes, if any. Raises EFileError, naming the file and the line, when a
-    // character cannot be held by the code page or the file cannot be written; the file on
-    // disk is then unchanged.
+    // Writes the changes, if any. Raises EFileError, naming the file and the line, when the
+    // text holds half of a surrogate pair without the other half (no encoding holds it), or
+    // when the file cannot be written; the file on disk is then unchanged.
     void UpdateFile();
 
 private:

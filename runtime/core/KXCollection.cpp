@@ -1,5 +1,7 @@
 #include "core/KXCollection.h"
 
+#include <memory>
+
 namespace korvex {
 
 TKXCollection::TKXCollection(platform::TCollectionItemClass itemClass)
@@ -10,25 +12,20 @@ TKXCollection::TKXCollection(platform::TCollectionItemClass itemClass)
 
 void TKXCollection::Delete(int index)
 {
-    platform::TUpdateBracket bracket(*this);
-    TKXCollection copy(FItemClass);
-    copy.Assign(*this);
-    Clear();
-    for (int i = 0; i < copy.Count(); ++i) {
-        if (i != index)
-            Add()->Assign(*copy.Item(i));
-    }
+    if (index >= 0 && index < Count())
+        platform::TCollection::Delete(index);
 }
 
 void TKXCollection::Exchange(int index1, int index2)
 {
     if (index1 == index2 || index1 < 0 || index2 < 0 || index1 >= Count() || index2 >= Count())
         return;
-    platform::TCollectionItem *temp = Add();
+    // The temporary item belongs to no collection's list.
+    const std::unique_ptr<platform::TCollectionItem> temp = FItemClass(this);
     temp->Assign(*Item(index1));
     Item(index1)->Assign(*Item(index2));
     Item(index2)->Assign(*temp);
-    Delete(Count() - 1);
+    Changed();
 }
 
 } // namespace korvex

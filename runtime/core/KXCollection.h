@@ -4,8 +4,9 @@
 
 namespace korvex {
 
-// Base of the component's collections. Delete and Exchange re-create every item, so item
-// pointers taken before either call no longer belong to the collection afterwards.
+// Base of the component's collections. Delete and Exchange work in place: a pointer to an
+// item that stays in the collection (a report's report type, an entry of a list box) stays
+// valid and keeps naming the same position.
 class KORVEXCORE_EXPORT TKXCollection : public platform::TCollection
 {
 public:
@@ -13,7 +14,8 @@ public:
 
     // Removes the item at index; an index outside 0..Count-1 removes nothing.
     void Delete(int index);
-    // Swaps the contents of two items; nothing happens for equal or out-of-range indexes.
+    // Swaps the contents of two items, which stay where they are; nothing happens for equal
+    // or out-of-range indexes.
     void Exchange(int index1, int index2);
 
     const char *ClassName() const noexcept override { return "TKXCollection"; }

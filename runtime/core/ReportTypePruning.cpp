@@ -5,8 +5,6 @@
 
 #include <QSet>
 
-#include <vector>
-
 namespace korvex {
 
 bool PruneReportTypes(TKXReportTypes &types, const TKXFields &fields)
@@ -16,36 +14,21 @@ bool PruneReportTypes(TKXReportTypes &types, const TKXFields &fields)
     for (int f = 0; f < fields.Count(); ++f)
         known.insert(fields.Items(f)->Name());
 
-    struct TKept
-    {
-        QString Name;
-        QStringList Fields;
-    };
-    std::vector<TKept> kept;
-    kept.reserve(std::size_t(types.Count()));
-    bool removed = false;
-    for (int i = 0; i < types.Count(); ++i) {
-        const TKXReportType &type = *types.Items(i);
-        QStringList present;
-        for (const QString &field : type.Fields()) {
-            if (known.contains(field))
-                present << field;
-        }
-        removed = removed || present.size() != type.Fields().size() || present.isEmpty();
-        if (!present.isEmpty())
-            kept.push_back({type.Name(), std::move(present)});
-    }
-    if (!removed)
-        return false;
-
     platform::TUpdateBracket bracket(types);
-    types.Clear();
-    for (const TKept &k : kept) {
-        TKXReportType *type = types.Add();
-        type->SetName(k.Name);
-        type->SetFields(k.Fields);
+    bool removed = false;
+    for (int i = types.Count() - 1; i >= 0; --i) {
+        QStringList &typeFields = types.Items(i)->Fields();
+        if (typeFields.removeIf([&known](const QString &field) { return !known.contains(field); }))
+            removed = true;
+        if (typeFields.isEmpty()) {
+            types.Delete(i);
+            removed = true;
+        }
     }
-    return true;
+    // A report type's own list tells the collection nothing when it shrinks.
+    if (removed)
+        types.Changed();
+    return removed;
 }
 
 } // namespace korvex

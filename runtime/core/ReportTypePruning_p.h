@@ -8,10 +8,10 @@ class TKXFields;
 class TKXReportTypes;
 
 // Removes from every report type the field identifiers that fields does not have, then the
-// report types left without fields, keeping the order of the rest. One pass, one change
-// notification, and the items are re-created only when something goes (as the collection's
-// Delete would). Used by the component when its fields change and by the merge of the custom
-// report types. Returns true when something was removed.
+// report types left without fields, keeping the order of the rest. One pass and one change
+// notification; the report types that stay are the same objects. Used by the component when
+// its fields change and by the merge of the custom report types. Returns true when something
+// was removed.
 KORVEXCORE_EXPORT bool PruneReportTypes(TKXReportTypes &types, const TKXFields &fields);
 
 } // namespace korvex

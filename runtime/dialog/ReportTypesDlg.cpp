@@ -213,10 +213,8 @@ void TReportTypesDlg::DeleteBtnClick()
                              platform::mbYes | platform::mbNo)
         != platform::mrYes)
         return;
-    // Delete makes every item anew: the entries are linked to the new items.
     FReportTypes.Delete(entry);
     delete ReportTypesLbx->takeItem(entry);
-    RelinkEntries();
     if (ReportTypesLbx->count() == 0) {
         ExcAllBtnClick(DeleteBtn);
         ReportNameEdt->clear();
@@ -282,15 +280,7 @@ bool TReportTypesDlg::FormCloseQuery()
             delete ReportTypesLbx->takeItem(i);
         }
     }
-    RelinkEntries();
     return true;
-}
-
-void TReportTypesDlg::RelinkEntries()
-{
-    const int entries = std::min(ReportTypesLbx->count(), FReportTypes.Count());
-    for (int i = 0; i < entries; ++i)
-        ReportTypesLbx->SetObject(i, QVariant::fromValue(FReportTypes.Items(i)));
 }
 
 bool TReportTypesDlg::MayMoveItems() const

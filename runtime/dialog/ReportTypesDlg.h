@@ -84,8 +84,6 @@ private:
     // The report type of the selected entry; nullptr when none is selected.
     TKXReportType *CurrentReportType() const;
     int SelectedEntry() const;
-    // Points every entry of the type list at the item of ReportTypes at its position.
-    void RelinkEntries();
 
     bool FCreating = true;
     TKXReportTypes FReportTypes;

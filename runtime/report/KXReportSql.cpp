@@ -2,6 +2,7 @@
 
 #include "report/KXReport.h"
 #include "report/KXReportSql_p.h"
+#include "report/SQLSyntax_p.h"
 
 #include "core/Korvex.h"
 #include "rtl/Exception.h"
@@ -23,54 +24,6 @@ namespace {
 
 const QString kIndent = QStringLiteral("  ");
 
-// Appends text enclosed in quote, each quote inside doubled so that the text cannot end
-// the quoted part early.
-void AppendQuoted(QString &out, QStringView text, QChar quote)
-{
-    out += quote;
-    if (!text.contains(quote)) {
-        out += text;
-    } else {
-        for (const QChar c : text) {
-            out += c;
-            if (c == quote)
-                out += c;
-        }
-    }
-    out += quote;
-}
-
-QString QuotedName(QStringView name)
-{
-    QString result;
-    AppendQuoted(result, name, u'"');
-    return result;
-}
-
-// TABLE->FIELD as "TABLE"."FIELD".
-QString QuotedFieldName(const QString &identifier)
-{
-    const qsizetype arrow = identifier.indexOf(QLatin1String("->"));
-    const QStringView id(identifier);
-    QString result;
-    result.reserve(identifier.size() + 6);
-    AppendQuoted(result, arrow < 0 ? QStringView() : id.left(arrow), u'"');
-    result += u'.';
-    AppendQuoted(result, arrow < 0 ? id : id.mid(arrow + 2), u'"');
-    return result;
-}
-
-// The alias of a column. The legacy form is qualified like the column,
-// "TABLE"."Display label", which SQLite and PostgreSQL refuse; the standard form is the display
-// label alone as one identifier.
-QString QuotedAlias(const QString &identifier, const QString &displayLabel, TSQLDialect dialect)
-{
-    if (dialect == sdStandard)
-        return QuotedName(ReplaceInvalidChars(displayLabel));
-    return QuotedName(TableOfField(identifier)) + u'.' + u'"' + ReplaceInvalidChars(displayLabel)
-        + u'"';
-}
-
 // The unset placeholder stands for NULL.
 bool IsUnset(const QString &value)
 {
@@ -79,13 +32,14 @@ bool IsUnset(const QString &value)
 
 // Writes a value: as a string literal, or, when the statement binds its values, as a
 // placeholder with the value appended to params in the order of the text.
-void AppendValue(QString &out, const QString &value, QVariantList *params)
+void AppendValue(QString &out, const QString &value, QVariantList *params,
+                 const TSQLSyntax &syntax)
 {
     if (params) {
         out += u'?';
         params->append(value);
     } else {
-        AppendQuoted(out, value, u'\'');
+        syntax.AppendLiteral(out, value);
     }
 }
 
@@ -136,7 +90,8 @@ void DropTrailing(QStringList &sql, QLatin1String separator)
 
 // Appends the comparison part of a criterion, from the space before the operator to the
 // criterion's own ")".
-void AppendComparison(QString &text, const TKXCriterion &criterion, QVariantList *params)
+void AppendComparison(QString &text, const TKXCriterion &criterion, QVariantList *params,
+                      const TSQLSyntax &syntax)
 {
     const QString &value1 = criterion.Value1;
     const QString &value2 = criterion.Value2;
@@ -157,10 +112,10 @@ void AppendComparison(QString &text, const TKXCriterion &criterion, QVariantList
     case cmpNull: text += QLatin1String(" IS NULL)"); return;
     default: return;
     }
-    AppendValue(text, value1, params);
+    AppendValue(text, value1, params, syntax);
     if (range) {
         text += QLatin1String(" AND ");
-        AppendValue(text, value2, params);
+        AppendValue(text, value2, params, syntax);
     }
     text += u')';
 }
@@ -185,7 +140,8 @@ struct TCriteriaForm
 // and reading its lines costs more than writing the texts. The open-list stack starts with
 // the top sentence, on level 0.
 void WriteCriteria(const TKXReport &report, qsizetype topKind, const TKXFields &fields,
-                   std::span<TCriteriaForm> forms, std::vector<bool> &usedFields)
+                   std::span<TCriteriaForm> forms, std::vector<bool> &usedFields,
+                   const TSQLSyntax &syntax)
 {
     TFieldFinder finder(fields);
     std::vector<QString> quotedFields(std::size_t(fields.Count()));
@@ -246,7 +202,7 @@ void WriteCriteria(const TKXReport &report, qsizetype topKind, const TKXFields &
         usedFields[std::size_t(f)] = true;
         QString &quoted = quotedFields[std::size_t(f)];
         if (quoted.isEmpty())
-            quoted = QuotedFieldName(fields.Items(f)->Name());
+            quoted = syntax.QuotedFieldName(fields.Items(f)->Name());
 
         head.truncate(0);
         head += kIndent;
@@ -271,7 +227,7 @@ void WriteCriteria(const TKXReport &report, qsizetype topKind, const TKXFields &
             QString text;
             text.reserve(head.size() + closing.size() + valuesSize + 32);
             text += head;
-            AppendComparison(text, criterion, form.Params);
+            AppendComparison(text, criterion, form.Params, syntax);
             text += closing;
             text += joiner;
             form.Lines.append(std::move(text));
@@ -286,6 +242,7 @@ void WriteStatement(const TKXReport &report, std::span<const TStatementForm> for
 {
     const TKXReportType *reportType = report.RepType;
     const TKXFields &fields = *component.Fields();
+    const TSQLSyntax syntax(component.SQLDialect());
 
     // The clauses around the criteria read the same in every form.
     QStringList before;
@@ -296,12 +253,11 @@ void WriteStatement(const TKXReport &report, std::span<const TStatementForm> for
         const QStringList &columns = reportType->Fields();
         for (qsizetype c = 0; c < columns.size(); ++c) {
             const QString &f = columns.at(c);
-            QString line = kIndent + QuotedFieldName(f);
+            QString line = kIndent + syntax.QuotedFieldName(f);
             if (component.DisplayLabels()) {
                 // A report-type field missing from Fields raises the list index error.
                 line += QLatin1String(" AS ")
-                    + QuotedAlias(f, fields.Items(fields.IndexOfName(f))->DisplayLabel(),
-                                  component.SQLDialect());
+                    + syntax.QuotedAlias(f, fields.Items(fields.IndexOfName(f))->DisplayLabel());
             }
             if (c + 1 < columns.size())
                 line += QLatin1String(", ");
@@ -328,7 +284,7 @@ void WriteStatement(const TKXReport &report, std::span<const TStatementForm> for
     const std::span<TCriteriaForm> criteria(criteriaForms.data(), forms.size());
     std::vector<bool> usedFields;
     // Only criteria hold values, so their placeholders come in the order of the text.
-    WriteCriteria(report, topKind, fields, criteria, usedFields);
+    WriteCriteria(report, topKind, fields, criteria, usedFields, syntax);
     QSet<QString> criterionTables;
     for (std::size_t f = 0; f < usedFields.size(); ++f) {
         if (usedFields[f])
@@ -339,7 +295,7 @@ void WriteStatement(const TKXReport &report, std::span<const TStatementForm> for
     QSet<QString> usedTables;
     for (const QString &table : component.Tables()) {
         if (!reportType || report.InRepType(table) || criterionTables.contains(table)) {
-            before << kIndent + QuotedName(table) + u',';
+            before << kIndent + syntax.QuotedName(table) + u',';
             usedTables.insert(table);
         }
     }
@@ -356,8 +312,8 @@ void WriteStatement(const TKXReport &report, std::span<const TStatementForm> for
             continue;
         if (joinCount == 0)
             before << QStringLiteral("WHERE");
-        before << kIndent + u'(' + QuotedFieldName(join.Field1()) + QLatin1String(" = ")
-                + QuotedFieldName(join.Field2()) + QLatin1String(") AND");
+        before << kIndent + u'(' + syntax.QuotedFieldName(join.Field1()) + QLatin1String(" = ")
+                + syntax.QuotedFieldName(join.Field2()) + QLatin1String(") AND");
         ++joinCount;
     }
     if (report.Count() == 0 && joinCount > 0)
@@ -371,8 +327,13 @@ void WriteStatement(const TKXReport &report, std::span<const TStatementForm> for
         // there is no list to check the sort fields against, so they are left out.
         const QStringList &columns = reportType->Fields();
         for (const QString &field : std::as_const(report.SortFields)) {
-            if (platform::IndexOfText(columns, field) >= 0)
-                after << kIndent + QuotedFieldName(field) + u',';
+            const qsizetype column = platform::IndexOfText(columns, field);
+            if (column < 0)
+                continue;
+            // The match ignores letter case; a server that compares identifiers exactly
+            // must see the column as the select list names it.
+            const QString &written = syntax.SortsByReportTypeName() ? columns.at(column) : field;
+            after << kIndent + syntax.QuotedFieldName(written) + u',';
         }
         if (!after.isEmpty()) {
             after.prepend(QStringLiteral("ORDER BY"));

@@ -12,6 +12,8 @@
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 
+#include <ostream>
+
 namespace {
 
 using korvex::test::ReadBytes;
@@ -413,34 +415,41 @@ TEST(CliTest, FormProblemsFailWithStatusOne)
     }
 }
 
-TEST(CliTest, UsageErrorsPrintTheReasonAndTheUsage)
+struct UsageRow
 {
-    struct Case
-    {
-        QStringList Arguments;
-        QByteArray Reason;
-    };
-    const Case cases[] = {
-        {{QStringLiteral("--form"), SampleForm}, "No command given"},
-        {{QStringLiteral("frobnicate"), QStringLiteral("--form"), SampleForm},
-         "Unknown command 'frobnicate'"},
-        {{QStringLiteral("list")}, "Missing --form FORM"},
-        {{QStringLiteral("sql"), QStringLiteral("--form"), SampleForm},
-         "Wrong arguments for 'sql', expected: sql REPORT"},
-        {{QStringLiteral("list"), QStringLiteral("extra"), QStringLiteral("--form"), SampleForm},
-         "Wrong arguments for 'list', expected: list"},
-        {{QStringLiteral("list"), QStringLiteral("--bogus")}, "Unknown option 'bogus'."},
-        {{QStringLiteral("list"), QStringLiteral("--form")}, "Missing value after '--form'."},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.Arguments.join(u' ').toStdString());
-        const CliResult r = RunCli(c.Arguments);
-        EXPECT_EQ(r.ExitCode, 1);
-        EXPECT_TRUE(r.Err.startsWith("EUsageError: " + c.Reason + "\n\nUsage: "))
-            << r.Err.toStdString();
-        EXPECT_EQ(r.Out, QByteArray());
-    }
+    const char *name;
+    QStringList Arguments;
+    QByteArray Reason;
+    friend void PrintTo(const UsageRow &r, std::ostream *os) { *os << r.name; }
+};
+
+using CliUsageTest = ::testing::TestWithParam<UsageRow>;
+
+TEST_P(CliUsageTest, ErrorsPrintTheReasonAndTheUsage)
+{
+    const UsageRow &row = GetParam();
+    const CliResult r = RunCli(row.Arguments);
+    EXPECT_EQ(r.ExitCode, 1);
+    EXPECT_TRUE(r.Err.startsWith("EUsageError: " + row.Reason + "\n\nUsage: "))
+        << r.Err.toStdString();
+    EXPECT_EQ(r.Out, QByteArray());
 }
+
+const UsageRow UsageRows[] = {
+    {"NoCommand", {QStringLiteral("--form"), SampleForm}, "No command given"},
+    {"UnknownCommand", {QStringLiteral("frobnicate"), QStringLiteral("--form"), SampleForm},
+     "Unknown command 'frobnicate'"},
+    {"NoForm", {QStringLiteral("list")}, "Missing --form FORM"},
+    {"SqlWithoutAReport", {QStringLiteral("sql"), QStringLiteral("--form"), SampleForm},
+     "Wrong arguments for 'sql', expected: sql REPORT"},
+    {"ListWithAnExtraArgument", {QStringLiteral("list"), QStringLiteral("extra"), QStringLiteral("--form"), SampleForm},
+     "Wrong arguments for 'list', expected: list"},
+    {"UnknownOption", {QStringLiteral("list"), QStringLiteral("--bogus")}, "Unknown option 'bogus'."},
+    {"OptionWithoutItsValue", {QStringLiteral("list"), QStringLiteral("--form")}, "Missing value after '--form'."},
+};
+
+INSTANTIATE_TEST_SUITE_P(Usage, CliUsageTest, ::testing::ValuesIn(UsageRows),
+                         korvex::test::RowName());
 
 TEST(CliTest, WithoutArgumentsTheUsageAloneGoesToStandardError)
 {
@@ -498,47 +507,90 @@ TEST(CliTest, HelpAndVersionGoToStandardOutput)
 
 // The standard dialect on the command line, and the component's own setting, which the
 // option overrides either way.
-TEST(CliTest, DialectOptionChoosesTheColumnAliases)
+struct DialectRow
+{
+    const char *name;
+    bool standardForm; // the form's component has SQLDialect sdStandard
+    QStringList Arguments;
+    bool standardSql;
+    friend void PrintTo(const DialectRow &r, std::ostream *os) { *os << r.name; }
+};
+
+class CliDialectTest : public ::testing::TestWithParam<DialectRow>
+{
+protected:
+    void SetUp() override
+    {
+        QByteArray json = ReadBytes(SampleForm);
+        ASSERT_TRUE(json.contains("\"Name\": \"Korvex1\","));
+        json.replace("\"Name\": \"Korvex1\",",
+                     "\"Name\": \"Korvex1\", \"SQLDialect\": \"sdStandard\",");
+        WriteBytes(StandardForm, json);
+    }
+
+    TempDir Dir;
+    const QString StandardForm = Dir.File(QStringLiteral("standard.json"));
+};
+
+TEST_P(CliDialectTest, TheOptionOrTheComponentChoosesTheColumnAliases)
 {
     QStringList standardSql = BigCustomersSql;
     standardSql[1] = QStringLiteral("  \"CUSTOMER.DB\".\"NAME\" AS \"Name\", ");
     standardSql[2] = QStringLiteral("  \"CUSTOMER.DB\".\"CITY\" AS \"City\"");
 
-    TempDir dir;
-    const QString standardForm = dir.File(QStringLiteral("standard.json"));
-    QByteArray json = ReadBytes(SampleForm);
-    ASSERT_TRUE(json.contains("\"Name\": \"Korvex1\","));
-    json.replace("\"Name\": \"Korvex1\",",
-                 "\"Name\": \"Korvex1\", \"SQLDialect\": \"sdStandard\",");
-    WriteBytes(standardForm, json);
+    const DialectRow &row = GetParam();
+    const QString form = row.standardForm ? StandardForm : SampleForm;
+    const CliResult r = RunCli(row.Arguments + QStringList{QStringLiteral("--form"), form,
+                                                           QStringLiteral("--dir"), SampleReports});
+    EXPECT_EQ(r.ExitCode, 0);
+    EXPECT_EQ(r.Out, Lines(row.standardSql ? standardSql : BigCustomersSql));
+    EXPECT_EQ(r.Err, QByteArray());
+}
 
-    struct Case
-    {
-        QString Form;
-        QStringList Arguments;
-        QStringList Sql;
-    };
-    const QStringList sql = {QStringLiteral("sql"), QStringLiteral("Big customers")};
-    const QStringList convert = {QStringLiteral("convert"), QStringLiteral("Korvex11.KXR")};
-    const QStringList standard = {QStringLiteral("--dialect"), QStringLiteral("standard")};
-    const QStringList legacy = {QStringLiteral("--dialect"), QStringLiteral("legacy")};
-    const Case cases[] = {
-        {SampleForm, sql, BigCustomersSql},
-        {SampleForm, sql + standard, standardSql},
-        {SampleForm, convert + standard, standardSql},
-        {SampleForm, convert + legacy, BigCustomersSql},
-        {standardForm, sql, standardSql},
-        {standardForm, convert, standardSql},
-        {standardForm, convert + legacy, BigCustomersSql},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE((QFileInfo(c.Form).fileName() + u' ' + c.Arguments.join(u' ')).toStdString());
-        const CliResult r = RunCli(c.Arguments + QStringList{QStringLiteral("--form"), c.Form,
-                                                             QStringLiteral("--dir"), SampleReports});
-        EXPECT_EQ(r.ExitCode, 0);
-        EXPECT_EQ(r.Out, Lines(c.Sql));
-        EXPECT_EQ(r.Err, QByteArray());
-    }
+const QStringList Sql = {QStringLiteral("sql"), QStringLiteral("Big customers")};
+const QStringList Convert = {QStringLiteral("convert"), QStringLiteral("Korvex11.KXR")};
+const QStringList Standard = {QStringLiteral("--dialect"), QStringLiteral("standard")};
+const QStringList Legacy = {QStringLiteral("--dialect"), QStringLiteral("legacy")};
+
+const DialectRow DialectRows[] = {
+    {"SqlOfALegacyComponent", false, Sql, false},
+    {"SqlWithTheStandardOption", false, Sql + Standard, true},
+    {"ConvertWithTheStandardOption", false, Convert + Standard, true},
+    {"ConvertWithTheLegacyOption", false, Convert + Legacy, false},
+    {"SqlOfAStandardComponent", true, Sql, true},
+    {"ConvertOfAStandardComponent", true, Convert, true},
+    {"LegacyOptionOverridesTheComponent", true, Convert + Legacy, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Dialects, CliDialectTest, ::testing::ValuesIn(DialectRows),
+                         korvex::test::RowName());
+
+// The dialects of PostgreSQL and MySQL/MariaDB by their names on the command line.
+TEST(CliTest, DialectOptionNamesTheServersDialects)
+{
+    const QStringList sql = {QStringLiteral("sql"), QStringLiteral("Big customers"),
+                             QStringLiteral("--form"), SampleForm, QStringLiteral("--dir"),
+                             SampleReports, QStringLiteral("--dialect")};
+    const CliResult mysql = RunCli(sql + QStringList{QStringLiteral("mysql")});
+    EXPECT_EQ(mysql.ExitCode, 0) << mysql.Err.toStdString();
+    EXPECT_EQ(mysql.Out, Lines({"SELECT",
+                                "  `CUSTOMER.DB`.`NAME` AS `Name`, ",
+                                "  `CUSTOMER.DB`.`CITY` AS `City`",
+                                "FROM",
+                                "  `CUSTOMER.DB`,",
+                                "  `ORDERS.DB`",
+                                "WHERE",
+                                "  (`CUSTOMER.DB`.`CUSTNO` = `ORDERS.DB`.`CUSTNO`) AND",
+                                "  ((`CUSTOMER.DB`.`NAME` = 'Smith') AND",
+                                "   ((`CUSTOMER.DB`.`CITY` = 'Oslo') OR",
+                                "    (`ORDERS.DB`.`AMOUNT` BETWEEN '100' AND '200')))",
+                                "ORDER BY",
+                                "  `CUSTOMER.DB`.`NAME`"}));
+    // Without a backslash in a value, PostgreSQL's statement is the standard one.
+    const CliResult postgresql = RunCli(sql + QStringList{QStringLiteral("postgresql")});
+    const CliResult standard = RunCli(sql + QStringList{QStringLiteral("standard")});
+    EXPECT_EQ(postgresql.ExitCode, 0) << postgresql.Err.toStdString();
+    EXPECT_EQ(postgresql.Out, standard.Out);
 }
 
 TEST(CliTest, ParamsOptionPrintsTheStatementAndItsValuesAsJson)
@@ -617,9 +669,9 @@ TEST(CliTest, DialectAndParamsOptionsAreChecked)
     const QStringList sql = {QStringLiteral("sql"), QStringLiteral("Big customers")};
     const Case cases[] = {
         {sql + QStringList{QStringLiteral("--dialect"), QStringLiteral("modern")},
-         "Unknown dialect 'modern', expected legacy or standard"},
+         "Unknown dialect 'modern', expected legacy, standard, postgresql or mysql"},
         {sql + QStringList{QStringLiteral("--dialect"), QStringLiteral("Standard")},
-         "Unknown dialect 'Standard', expected legacy or standard"},
+         "Unknown dialect 'Standard', expected legacy, standard, postgresql or mysql"},
         {{QStringLiteral("list"), QStringLiteral("--params")},
          "'list' prints no SQL: --dialect and --params apply to sql and convert only"},
         {{QStringLiteral("list"), QStringLiteral("--dialect"), QStringLiteral("standard")},

@@ -14,6 +14,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <ostream>
+
 namespace {
 
 using korvex::CreateDemoDatabase;
@@ -306,58 +308,65 @@ TEST(CreateDemoDatabase, UnreadableScriptsAndUnwritablePlacesRaise)
 // ---------------------------------------------------------------------------------------------
 // Cutting a script into statements
 
-TEST(SplitSqlScript, CutsAtSemicolonsOutsideTextsNamesCommentsAndTriggers)
+struct ScriptRow
 {
-    struct Case
-    {
-        const char *name;
-        QString script;
-        QStringList texts;
-        QList<int> lines;
-    };
-    const Case cases[] = {
-        {"plain", QStringLiteral("SELECT 1;\nSELECT 2;"), {"SELECT 1", "SELECT 2"}, {1, 2}},
-        {"last without semicolon",
-         QStringLiteral("SELECT 1;\n\n  SELECT 2\n"),
-         {"SELECT 1", "SELECT 2"},
-         {1, 3}},
-        {"semicolon in text",
-         QStringLiteral("INSERT INTO t VALUES ('a;b', 'it''s;');"),
-         {"INSERT INTO t VALUES ('a;b', 'it''s;')"},
-         {1}},
-        {"semicolon in names",
-         QStringLiteral("SELECT \"a;b\", [c;d], `e;f` FROM t;"),
-         {"SELECT \"a;b\", [c;d], `e;f` FROM t"},
-         {1}},
-        {"comments",
-         QStringLiteral("-- one; two\n/* three;\n four */ SELECT 1 /* ; */;\nSELECT 2; -- end;"),
-         {"SELECT 1 /* ; */", "SELECT 2"},
-         {3, 4}},
-        {"empty statements", QStringLiteral(";;\n ; SELECT 1;;"), {"SELECT 1"}, {2}},
-        {"trigger",
-         QStringLiteral("CREATE TEMP TRIGGER t AFTER INSERT ON a BEGIN\n"
-                        "  UPDATE b SET n = n + 1;\n  DELETE FROM c;\nEND;\nSELECT 1;"),
-         {"CREATE TEMP TRIGGER t AFTER INSERT ON a BEGIN\n  UPDATE b SET n = n + 1;\n  DELETE FROM c;\nEND",
-          "SELECT 1"},
-         {1, 5}},
-        {"word end elsewhere",
-         QStringLiteral("SELECT CASE WHEN 1 THEN 2 END;\nSELECT 3;"),
-         {"SELECT CASE WHEN 1 THEN 2 END", "SELECT 3"},
-         {1, 2}},
-        {"multi-line text counts its lines",
-         QStringLiteral("SELECT 'a\nb\nc';\nSELECT 2;"),
-         {"SELECT 'a\nb\nc'", "SELECT 2"},
-         {1, 4}},
-        {"nothing", QStringLiteral("  \n-- only a comment\n"), {}, {}},
-    };
-    for (const Case &c : cases) {
-        QStringList texts;
-        QList<int> lines;
-        for (const korvex::TSqlStatement &s : SplitSqlScript(c.script)) {
-            texts << s.Text;
-            lines << s.Line;
-        }
-        EXPECT_EQ(texts, c.texts) << c.name;
-        EXPECT_EQ(lines, c.lines) << c.name;
+    const char *name;
+    QString script;
+    QStringList texts;
+    QList<int> lines;
+    friend void PrintTo(const ScriptRow &r, std::ostream *os) { *os << r.name; }
+};
+
+using SplitSqlScriptTest = ::testing::TestWithParam<ScriptRow>;
+
+TEST_P(SplitSqlScriptTest, CutsAtSemicolonsOutsideTextsNamesCommentsAndTriggers)
+{
+    const ScriptRow &row = GetParam();
+    QStringList texts;
+    QList<int> lines;
+    for (const korvex::TSqlStatement &s : SplitSqlScript(row.script)) {
+        texts << s.Text;
+        lines << s.Line;
     }
+    EXPECT_EQ(texts, row.texts);
+    EXPECT_EQ(lines, row.lines);
 }
+
+const ScriptRow ScriptRows[] = {
+    {"plain", QStringLiteral("SELECT 1;\nSELECT 2;"), {"SELECT 1", "SELECT 2"}, {1, 2}},
+    {"last without semicolon",
+     QStringLiteral("SELECT 1;\n\n  SELECT 2\n"),
+     {"SELECT 1", "SELECT 2"},
+     {1, 3}},
+    {"semicolon in text",
+     QStringLiteral("INSERT INTO t VALUES ('a;b', 'it''s;');"),
+     {"INSERT INTO t VALUES ('a;b', 'it''s;')"},
+     {1}},
+    {"semicolon in names",
+     QStringLiteral("SELECT \"a;b\", [c;d], `e;f` FROM t;"),
+     {"SELECT \"a;b\", [c;d], `e;f` FROM t"},
+     {1}},
+    {"comments",
+     QStringLiteral("-- one; two\n/* three;\n four */ SELECT 1 /* ; */;\nSELECT 2; -- end;"),
+     {"SELECT 1 /* ; */", "SELECT 2"},
+     {3, 4}},
+    {"empty statements", QStringLiteral(";;\n ; SELECT 1;;"), {"SELECT 1"}, {2}},
+    {"trigger",
+     QStringLiteral("CREATE TEMP TRIGGER t AFTER INSERT ON a BEGIN\n"
+                    "  UPDATE b SET n = n + 1;\n  DELETE FROM c;\nEND;\nSELECT 1;"),
+     {"CREATE TEMP TRIGGER t AFTER INSERT ON a BEGIN\n  UPDATE b SET n = n + 1;\n  DELETE FROM c;\nEND",
+      "SELECT 1"},
+     {1, 5}},
+    {"word end elsewhere",
+     QStringLiteral("SELECT CASE WHEN 1 THEN 2 END;\nSELECT 3;"),
+     {"SELECT CASE WHEN 1 THEN 2 END", "SELECT 3"},
+     {1, 2}},
+    {"multi-line text counts its lines",
+     QStringLiteral("SELECT 'a\nb\nc';\nSELECT 2;"),
+     {"SELECT 'a\nb\nc'", "SELECT 2"},
+     {1, 4}},
+    {"nothing", QStringLiteral("  \n-- only a comment\n"), {}, {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Scripts, SplitSqlScriptTest, ::testing::ValuesIn(ScriptRows),
+                         korvex::test::RowName());

@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 
 using namespace korvex;
 using platform::EFormFileError;
@@ -81,80 +82,87 @@ TEST(ComboFormWidgetTest, SaveLoadSaveGivesTheSameBytes)
     }
 }
 
-TEST(ComboFormWidgetTest, PublishedPropertiesAreStoredWhenNotTheirDefault)
+struct PublishedRow
 {
-    struct Case
-    {
-        QList<QByteArray> stored; // the lines after Class and Name
-        std::function<void(TKXComboBox &)> change;
-        std::function<bool(const TKXComboBox &)> readBack;
-    };
-    const Case cases[] = {
-        {{},
-         [](TKXComboBox &) {},
-         [](const TKXComboBox &c) {
-             return c.geometry() == QRect(0, 0, 145, 24) && c.DropDownCount() == 8 && c.Enabled()
-                 && c.TabStop() && c.Visible() && c.Hint().isEmpty();
-         }},
-        {{R"("Left": 8)", R"("Top": -4)"},
-         [](TKXComboBox &c) {
-             c.SetLeft(8);
-             c.SetTop(-4);
-         },
-         [](const TKXComboBox &c) { return c.pos() == QPoint(8, -4); }},
-        {{R"("Width": 200)", R"("Height": 30)"},
-         [](TKXComboBox &c) {
-             c.SetWidth(200);
-             c.SetHeight(30);
-         },
-         [](const TKXComboBox &c) { return c.size() == QSize(200, 30); }},
-        {{R"("DropDownCount": 12)"},
-         [](TKXComboBox &c) { c.SetDropDownCount(12); },
-         [](const TKXComboBox &c) { return c.maxVisibleItems() == 12; }},
-        {{R"("Enabled": false)"},
-         [](TKXComboBox &c) { c.SetEnabled(false); },
-         [](const TKXComboBox &c) { return !c.isEnabledTo(c.parentWidget()); }},
-        {{R"("Hint": "Saved reports")"},
-         [](TKXComboBox &c) { c.SetHint(QStringLiteral("Saved reports")); },
-         [](const TKXComboBox &c) { return c.toolTip() == QStringLiteral("Saved reports"); }},
-        {{R"("TabStop": false)"},
-         [](TKXComboBox &c) { c.SetTabStop(false); },
-         [](const TKXComboBox &c) { return c.focusPolicy() == Qt::ClickFocus; }},
-        {{R"("Visible": false)"},
-         [](TKXComboBox &c) { c.SetVisible(false); },
-         [](const TKXComboBox &c) { return c.isHidden(); }},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.stored.join(", ").constData());
-        QWidget form;
-        form.setObjectName(QStringLiteral("Form1"));
-        auto *combo = new TKXComboBox(&form);
-        combo->setObjectName(QStringLiteral("KXComboBox1"));
-        c.change(*combo);
+    const char *name;
+    QList<QByteArray> stored; // the lines after Class and Name
+    std::function<void(TKXComboBox &)> change;
+    std::function<bool(const TKXComboBox &)> readBack;
+    friend void PrintTo(const PublishedRow &r, std::ostream *os) { *os << r.name; }
+};
 
-        QByteArray properties;
-        for (const QByteArray &line : c.stored)
-            properties += ",\n      " + line;
-        const QByteArray bytes = TFormFile::Write(form);
-        EXPECT_EQ(bytes, "{\n"
-                         "  \"Name\": \"Form1\",\n"
-                         "  \"Components\": [\n"
-                         "    {\n"
-                         "      \"Class\": \"TKXComboBox\",\n"
-                         "      \"Name\": \"KXComboBox1\""
-                             + properties + "\n"
-                         "    }\n"
-                         "  ]\n"
-                         "}\n");
+using ComboFormPropertyWidgetTest = ::testing::TestWithParam<PublishedRow>;
 
-        const std::unique_ptr<QWidget> loaded =
-            platform::ReadWidgetForm(bytes, QStringLiteral("Form1.json"));
-        const auto *back = Component<TKXComboBox>(*loaded, "KXComboBox1");
-        ASSERT_NE(back, nullptr);
-        EXPECT_TRUE(c.readBack(*back));
-        EXPECT_EQ(TFormFile::Write(*loaded), bytes);
-    }
+TEST_P(ComboFormPropertyWidgetTest, IsStoredWhenNotItsDefaultAndReadBack)
+{
+    const PublishedRow &row = GetParam();
+    QWidget form;
+    form.setObjectName(QStringLiteral("Form1"));
+    auto *combo = new TKXComboBox(&form);
+    combo->setObjectName(QStringLiteral("KXComboBox1"));
+    row.change(*combo);
+
+    QByteArray properties;
+    for (const QByteArray &line : row.stored)
+        properties += ",\n      " + line;
+    const QByteArray bytes = TFormFile::Write(form);
+    EXPECT_EQ(bytes, "{\n"
+                     "  \"Name\": \"Form1\",\n"
+                     "  \"Components\": [\n"
+                     "    {\n"
+                     "      \"Class\": \"TKXComboBox\",\n"
+                     "      \"Name\": \"KXComboBox1\""
+                         + properties + "\n"
+                     "    }\n"
+                     "  ]\n"
+                     "}\n");
+
+    const std::unique_ptr<QWidget> loaded =
+        platform::ReadWidgetForm(bytes, QStringLiteral("Form1.json"));
+    const auto *back = Component<TKXComboBox>(*loaded, "KXComboBox1");
+    ASSERT_NE(back, nullptr);
+    EXPECT_TRUE(row.readBack(*back));
+    EXPECT_EQ(TFormFile::Write(*loaded), bytes);
 }
+
+const PublishedRow PublishedRows[] = {
+    {"Defaults", {},
+     [](TKXComboBox &) {},
+     [](const TKXComboBox &c) {
+         return c.geometry() == QRect(0, 0, 145, 24) && c.DropDownCount() == 8 && c.Enabled()
+             && c.TabStop() && c.Visible() && c.Hint().isEmpty();
+     }},
+    {"Position", {R"("Left": 8)", R"("Top": -4)"},
+     [](TKXComboBox &c) {
+         c.SetLeft(8);
+         c.SetTop(-4);
+     },
+     [](const TKXComboBox &c) { return c.pos() == QPoint(8, -4); }},
+    {"Size", {R"("Width": 200)", R"("Height": 30)"},
+     [](TKXComboBox &c) {
+         c.SetWidth(200);
+         c.SetHeight(30);
+     },
+     [](const TKXComboBox &c) { return c.size() == QSize(200, 30); }},
+    {"DropDownCount", {R"("DropDownCount": 12)"},
+     [](TKXComboBox &c) { c.SetDropDownCount(12); },
+     [](const TKXComboBox &c) { return c.maxVisibleItems() == 12; }},
+    {"Disabled", {R"("Enabled": false)"},
+     [](TKXComboBox &c) { c.SetEnabled(false); },
+     [](const TKXComboBox &c) { return !c.isEnabledTo(c.parentWidget()); }},
+    {"Hint", {R"("Hint": "Saved reports")"},
+     [](TKXComboBox &c) { c.SetHint(QStringLiteral("Saved reports")); },
+     [](const TKXComboBox &c) { return c.toolTip() == QStringLiteral("Saved reports"); }},
+    {"NoTabStop", {R"("TabStop": false)"},
+     [](TKXComboBox &c) { c.SetTabStop(false); },
+     [](const TKXComboBox &c) { return c.focusPolicy() == Qt::ClickFocus; }},
+    {"Hidden", {R"("Visible": false)"},
+     [](TKXComboBox &c) { c.SetVisible(false); },
+     [](const TKXComboBox &c) { return c.isHidden(); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Published, ComboFormPropertyWidgetTest,
+                         ::testing::ValuesIn(PublishedRows), korvex::test::RowName());
 
 TEST(ComboFormWidgetTest, BadFormFilesNameTheComponentAndPropertyAndKeepNothing)
 {
@@ -206,11 +214,3 @@ TEST(ComboFormWidgetTest, AFormWithoutWidgetsCannotOwnTheComboBox)
 }
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

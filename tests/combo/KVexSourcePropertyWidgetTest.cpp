@@ -126,11 +126,3 @@ TEST_F(KVexSourcePropertyWidgetTest, SeveralSelectedComboBoxesGetTheSameSource)
     EXPECT_EQ(ComboBox->KVexSource(), Alpha);
     EXPECT_EQ(second->KVexSource(), Alpha);
 }
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -347,11 +347,3 @@ TEST_F(KXComboBoxTest, DestroyingTheSourceLeavesTheComboBoxSafe)
 }
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

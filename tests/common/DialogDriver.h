@@ -135,18 +135,25 @@ inline void Choose(QWidget &dialog, const QString &listName, const QString &text
     QApplication::processEvents();
 }
 
-// Types text into the focused widget key by key; letters outside ASCII come as the text of
-// a key without a key code, as an input method delivers them.
+// Types text into the focused widget key by key; characters outside ASCII come as the text
+// of a key without a key code, as an input method delivers them, a character beyond the
+// 16-bit range (an emoji) as one key with both halves of its surrogate pair.
 inline void Type(QWidget *widget, const QString &text)
 {
-    for (const QChar c : text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
         if (c.unicode() < 128) {
             QTest::keyClicks(widget, QString(c));
             continue;
         }
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        const bool pair =
+            c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+        const QString key = text.mid(i, pair ? 2 : 1);
+        if (pair)
+            ++i;
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, key);
         QApplication::sendEvent(widget, &press);
-        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, key);
         QApplication::sendEvent(widget, &release);
     }
 }

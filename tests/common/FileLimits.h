@@ -1,7 +1,8 @@
 #pragma once
 
-// Saves that run out of room: a child process with a file-size limit (any user), and a
-// tiny tmpfs that is full (the superuser only).
+// Saves that run out of room: a child process with a file-size limit (any user), the same
+// limit in this process for the span of one action, and a tiny tmpfs that is full (the
+// superuser only).
 
 #include <QByteArray>
 #include <QDir>
@@ -9,6 +10,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -93,6 +95,40 @@ inline ChildOutcome RunWithFileSizeLimit(rlim_t limit, const std::function<void(
     outcome.Message = text.substr(newline + 1);
     return outcome;
 }
+
+// For the lifetime of the object, files of this process may grow to at most limit bytes; a
+// write beyond fails with EFBIG. Only the soft limit changes, so any user can set it and put
+// it back. For a process that cannot fork safely (a GUI test); keep the scope to the one
+// action, since every file the process writes meanwhile is held to the limit.
+class ScopedFileSizeLimit
+{
+public:
+    explicit ScopedFileSizeLimit(rlim_t limit)
+    {
+        if (::getrlimit(RLIMIT_FSIZE, &FOld) != 0)
+            return;
+        FOldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit rl = FOld;
+        rl.rlim_cur = FOld.rlim_max == RLIM_INFINITY ? limit : std::min(limit, FOld.rlim_max);
+        FActive = ::setrlimit(RLIMIT_FSIZE, &rl) == 0;
+    }
+    ~ScopedFileSizeLimit()
+    {
+        if (FActive)
+            ::setrlimit(RLIMIT_FSIZE, &FOld);
+        if (FOldHandler != SIG_ERR)
+            std::signal(SIGXFSZ, FOldHandler);
+    }
+    ScopedFileSizeLimit(const ScopedFileSizeLimit &) = delete;
+    ScopedFileSizeLimit &operator=(const ScopedFileSizeLimit &) = delete;
+
+    bool Active() const { return FActive; }
+
+private:
+    rlimit FOld{};
+    void (*FOldHandler)(int) = SIG_ERR;
+    bool FActive = false;
+};
 
 // A tmpfs of a few pages mounted on a fresh directory for the lifetime of the object.
 // Available() is false when mounting is not allowed (not the superuser, no tmpfs).

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <string>
 
 QT_BEGIN_NAMESPACE
 inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
@@ -47,6 +48,29 @@ public:
 
 private:
     platform::TMessageHandler FPrevious;
+};
+
+// Names the instances of a parameterised test after the name member of their row, as
+// INSTANTIATE_TEST_SUITE_P's last argument: "last without semicolon" and "LastWithoutSemicolon"
+// both name the instance LastWithoutSemicolon.
+struct RowName
+{
+    template<class Row>
+    std::string operator()(const ::testing::TestParamInfo<Row> &info) const
+    {
+        std::string name;
+        bool wordStart = true;
+        for (const char c : std::string(info.param.name)) {
+            const bool lower = c >= 'a' && c <= 'z';
+            if (!lower && !(c >= 'A' && c <= 'Z') && !(c >= '0' && c <= '9')) {
+                wordStart = true;
+                continue;
+            }
+            name += wordStart && lower ? char(c - 'a' + 'A') : c;
+            wordStart = false;
+        }
+        return name;
+    }
 };
 
 inline QByteArray ReadBytes(const QString &path)

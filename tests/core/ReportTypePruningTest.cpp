@@ -2,8 +2,13 @@
 #include "core/KXReportTypes.h"
 #include "core/ReportTypePruning_p.h"
 
+#include "TestSupport.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <ostream>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -21,47 +26,77 @@ TTypes Contents(const TKXReportTypes &types)
     return contents;
 }
 
-} // namespace
+const QString A = QStringLiteral("T.DB->A");
+const QString B = QStringLiteral("T.DB->B");
+const QString Gone = QStringLiteral("T.DB->GONE");
 
-TEST(ReportTypePruningTest, MissingFieldsAndEmptiedTypesGoInOneChange)
+struct Row
 {
-    struct Case
+    const char *name;
+    TTypes before;
+    TTypes after;
+};
+
+void PrintTo(const Row &row, std::ostream *os)
+{
+    *os << row.name;
+}
+
+class ReportTypePruningTest : public ::testing::TestWithParam<Row>
+{
+protected:
+    ReportTypePruningTest()
     {
-        const char *what;
-        TTypes before;
-        TTypes after;
-    };
-    const QString a = QStringLiteral("T.DB->A");
-    const QString b = QStringLiteral("T.DB->B");
-    const QString gone = QStringLiteral("T.DB->GONE");
-    const Case cases[] = {
-        {"nothing to remove", {{"One", {a, b}}, {"Two", {b}}}, {{"One", {a, b}}, {"Two", {b}}}},
-        {"a field goes", {{"One", {a, gone, b}}}, {{"One", {a, b}}}},
-        {"an emptied type goes, the order stays",
-         {{"One", {gone}}, {"Two", {b}}, {"Three", {gone, gone}}, {"Four", {a}}},
-         {{"Two", {b}}, {"Four", {a}}}},
-        {"a type without fields goes", {{"Empty", {}}, {"One", {a}}}, {{"One", {a}}}},
-        {"duplicates stay apart", {{"One", {a}}, {"One", {b, gone}}}, {{"One", {a}}, {"One", {b}}}},
-        {"everything goes", {{"One", {gone}}}, {}},
-    };
-    TKXFields fields;
-    for (const QString &name : {a, b}) {
-        TKXField *field = fields.Add();
-        field->SetName(name);
-    }
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.what);
-        TKXReportTypes types;
-        for (const auto &[name, typeFields] : c.before) {
-            TKXReportType *type = types.Add();
+        for (const QString &name : {A, B})
+            Fields.Add()->SetName(name);
+        for (const auto &[name, typeFields] : GetParam().before) {
+            TKXReportType *type = Types.Add();
             type->SetName(name);
             type->SetFields(typeFields);
         }
-        int changes = 0;
-        types.SetOnChanged([&changes] { ++changes; });
-        const bool removed = PruneReportTypes(types, fields);
-        EXPECT_EQ(Contents(types), c.after);
-        EXPECT_EQ(removed, c.before != c.after);
-        EXPECT_EQ(changes, removed ? 1 : 0);
     }
+
+    TKXFields Fields;
+    TKXReportTypes Types;
+};
+
+TEST_P(ReportTypePruningTest, MissingFieldsAndEmptiedTypesGoInOneChange)
+{
+    const Row &row = GetParam();
+    int changes = 0;
+    Types.SetOnChanged([&changes] { ++changes; });
+    const bool removed = PruneReportTypes(Types, Fields);
+    EXPECT_EQ(Contents(Types), row.after);
+    EXPECT_EQ(removed, row.before != row.after);
+    EXPECT_EQ(changes, removed ? 1 : 0);
 }
+
+TEST_P(ReportTypePruningTest, TheReportTypesThatStayAreTheSameObjects)
+{
+    std::vector<const TKXReportType *> kept;
+    for (int i = 0; i < Types.Count(); ++i) {
+        if (std::any_of(Types.Items(i)->Fields().begin(), Types.Items(i)->Fields().end(),
+                        [](const QString &f) { return f != Gone; }))
+            kept.push_back(Types.Items(i));
+    }
+    PruneReportTypes(Types, Fields);
+    ASSERT_EQ(std::size_t(Types.Count()), kept.size());
+    for (int i = 0; i < Types.Count(); ++i)
+        EXPECT_EQ(Types.Items(i), kept[std::size_t(i)]) << i;
+}
+
+const Row Rows[] = {
+    {"NothingToRemove", {{"One", {A, B}}, {"Two", {B}}}, {{"One", {A, B}}, {"Two", {B}}}},
+    {"AFieldGoes", {{"One", {A, Gone, B}}}, {{"One", {A, B}}}},
+    {"AnEmptiedTypeGoesTheOrderStays",
+     {{"One", {Gone}}, {"Two", {B}}, {"Three", {Gone, Gone}}, {"Four", {A}}},
+     {{"Two", {B}}, {"Four", {A}}}},
+    {"ATypeWithoutFieldsGoes", {{"Empty", {}}, {"One", {A}}}, {{"One", {A}}}},
+    {"DuplicatesStayApart", {{"One", {A}}, {"One", {B, Gone}}}, {{"One", {A}}, {"One", {B}}}},
+    {"EverythingGoes", {{"One", {Gone}}}, {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Types, ReportTypePruningTest, ::testing::ValuesIn(Rows),
+                         korvex::test::RowName());
+
+} // namespace

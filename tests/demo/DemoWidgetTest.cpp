@@ -199,6 +199,17 @@ protected:
     }
 
     Rows Shown() const { return RowsOf(*Window->View()->Model()); }
+
+    // Ctrl+End in the table, as often as it takes to reach the last row.
+    void ScrollToTheEnd()
+    {
+        QTableView *table = Window->View()->Table();
+        for (int i = 0; i < 1000 && !Window->View()->AllRowsFetched(); ++i) {
+            QTest::keyClick(table, Qt::Key_End, Qt::ControlModifier);
+            QApplication::processEvents();
+        }
+        EXPECT_TRUE(Window->View()->AllRowsFetched());
+    }
     QStringList ShownHeaders() const { return HeadersOf(*Window->View()->Model()); }
 
     // Copies a shipped report into the report directory under name.
@@ -306,6 +317,13 @@ TEST_P(ShippedReportTest, PickingItFromTheComboBoxShowsItsRows)
               QStringLiteral("Active report: ") + QString::fromUtf8(GetParam().Name));
     const Rows expected = Expected(GetParam().Query);
     ASSERT_FALSE(expected.isEmpty());
+    // The rows come as they are scrolled to: a long result shows its first rows and says so.
+    if (Window->View()->RowCount() < expected.size()) {
+        EXPECT_EQ(ShownText(*Window, QStringLiteral("RowCountLabel")),
+                  QStringLiteral("The first %1 rows; more as you scroll")
+                      .arg(Window->View()->RowCount()));
+        ScrollToTheEnd();
+    }
     EXPECT_EQ(Sorted(Shown()), Sorted(expected));
     EXPECT_EQ(ShownHeaders(), GetParam().Headers);
     EXPECT_EQ(ShownText(*Window, QStringLiteral("RowCountLabel")),
@@ -469,11 +487,3 @@ TEST_F(DemoTest, ScreenshotModeLeavesTwoPicturesAndSucceeds)
 }
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -7,6 +7,7 @@
 #include "mask/MaskEdit.h"
 #include "rtl/Exception.h"
 
+#include "ModalScripts.h"
 #include "TestSupport.h"
 
 #include <QApplication>
@@ -18,10 +19,11 @@
 
 #include <gmock/gmock.h>
 
+#include <ostream>
+
 using namespace korvex;
 using namespace korvex::platform;
-using korvex::test::MessageCapture;
-using korvex::test::TempDir;
+using namespace korvex::test;
 
 namespace {
 
@@ -97,7 +99,7 @@ protected:
     QString WriteFile(const QByteArray &bytes)
     {
         const QString path = Dir.File(QStringLiteral("masks.dem"));
-        korvex::test::WriteBytes(path, bytes);
+        WriteBytes(path, bytes);
         return path;
     }
 
@@ -249,25 +251,35 @@ TEST_F(EditMaskDlgWidgetTest, AddBlanksRebuildsTheTwoTrailingFields)
     }
 }
 
-TEST(EditMaskDlgLinesTest, TheMaskOfASampleLineFollowsItsSecondBar)
+struct LineRow
 {
-    struct Case { const char *line; const char *mask; };
-    const Case cases[] = {
-        {"Phone | 4155551212 | !\\(999\\)000-0000;1;_", "!\\(999\\)000-0000;1;_"},
-        {"a|b|c", "c"},
-        // only one blank behind the bar is dropped; trailing blanks stay
-        {"a | b |  c ", " c "},
-        {"a | b | c | d", "c | d"},
-        {"a | b", ""},
-        {"no bars", ""},
-        {"a||", ""},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.line);
-        EXPECT_EQ(TEditMaskDlg::GetMaskValue(QString::fromLatin1(c.line)),
-                  QString::fromLatin1(c.mask));
-    }
+    const char *name;
+    const char *line;
+    const char *mask;
+    friend void PrintTo(const LineRow &r, std::ostream *os) { *os << r.line; }
+};
+
+using EditMaskDlgLinesTest = ::testing::TestWithParam<LineRow>;
+
+TEST_P(EditMaskDlgLinesTest, TheMaskOfASampleLineFollowsItsSecondBar)
+{
+    EXPECT_EQ(TEditMaskDlg::GetMaskValue(QString::fromLatin1(GetParam().line)),
+              QString::fromLatin1(GetParam().mask));
 }
+
+const LineRow LineRows[] = {
+    {"SampleLine", "Phone | 4155551212 | !\\(999\\)000-0000;1;_", "!\\(999\\)000-0000;1;_"},
+    {"WithoutBlanks", "a|b|c", "c"},
+    // only one blank behind the bar is dropped; trailing blanks stay
+    {"OneBlankBehindTheBarGoes", "a | b |  c ", " c "},
+    {"FurtherBarsStay", "a | b | c | d", "c | d"},
+    {"OneBar", "a | b", ""},
+    {"NoBars", "no bars", ""},
+    {"EmptyMask", "a||", ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Lines, EditMaskDlgLinesTest, ::testing::ValuesIn(LineRows),
+                         RowName());
 
 TEST_F(EditMaskDlgWidgetTest, TheMaskOfAListLineIsEmptyOutsideTheList)
 {
@@ -298,24 +310,36 @@ TEST_F(EditMaskDlgWidgetTest, MasksLoadsTheFileThatTheOpenDialogPicks)
     EXPECT_EQ(InputMask->text(), "00000;1;_");
 }
 
-TEST_F(EditMaskDlgWidgetTest, MaskFilesLoadByTheirLines)
+struct MaskFileRow
 {
-    struct Case { const char *name; QByteArray bytes; QStringList lines; };
-    const Case cases[] = {
-        {"LF line ends", "a | 1 | 0\nb | 2 | 00\n", {"a | 1 | 0", "b | 2 | 00"}},
-        {"no final line end", "a | 1 | 0\r\nb | 2 | 00", {"a | 1 | 0", "b | 2 | 00"}},
-        {"empty lines go", "\n\na | 1 | 0\n\n\nb | 2 | 00\n", {"a | 1 | 0", "b | 2 | 00"}},
-        // the last line is taken as it stands, even when it is no sample
-        {"invalid only line", "just text\n", {"just text"}},
-        {"invalid last line", "a | 1 | 0\njust text", {"a | 1 | 0", "just text"}},
-        {"Windows-1252", "Caf\xe9 | 1 | 0\n", {QStringLiteral("Caf\u00e9 | 1 | 0")}},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        Dialog.LoadMaskList(WriteFile(c.bytes));
-        EXPECT_EQ(Dialog.SampleLines(), c.lines);
-    }
+    const char *name;
+    QByteArray bytes;
+    QStringList lines;
+    friend void PrintTo(const MaskFileRow &r, std::ostream *os) { *os << r.name; }
+};
+
+class MaskFileWidgetTest : public EditMaskDlgWidgetTest,
+                           public ::testing::WithParamInterface<MaskFileRow>
+{
+};
+
+TEST_P(MaskFileWidgetTest, LoadsByItsLines)
+{
+    Dialog.LoadMaskList(WriteFile(GetParam().bytes));
+    EXPECT_EQ(Dialog.SampleLines(), GetParam().lines);
 }
+
+const MaskFileRow MaskFileRows[] = {
+    {"LF line ends", "a | 1 | 0\nb | 2 | 00\n", {"a | 1 | 0", "b | 2 | 00"}},
+    {"no final line end", "a | 1 | 0\r\nb | 2 | 00", {"a | 1 | 0", "b | 2 | 00"}},
+    {"empty lines go", "\n\na | 1 | 0\n\n\nb | 2 | 00\n", {"a | 1 | 0", "b | 2 | 00"}},
+    // the last line is taken as it stands, even when it is no sample
+    {"invalid only line", "just text\n", {"just text"}},
+    {"invalid last line", "a | 1 | 0\njust text", {"a | 1 | 0", "just text"}},
+    {"Windows-1252", "Caf\xe9 | 1 | 0\n", {QStringLiteral("Caf\u00e9 | 1 | 0")}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Files, MaskFileWidgetTest, ::testing::ValuesIn(MaskFileRows), RowName());
 
 TEST_F(EditMaskDlgWidgetTest, AnInvalidLineIsReportedAndTheSamplesStay)
 {
@@ -355,21 +379,12 @@ TEST_F(EditMaskDlgWidgetTest, NoFileNoChange)
 TEST_F(EditMaskDlgWidgetTest, OkHandsBackTheEditedMask)
 {
     InputMask->setText(QStringLiteral("00;1;_"));
-    SetModalHandler([this](TForm &form) {
-        form.show();
+    ModalScripts modal;
+    modal.Expect("TEditMaskDlg", [this](TForm &form) {
         ClickSample(1);
         QTest::mouseClick(form.findChild<QPushButton *>(QStringLiteral("OKButton")),
                           Qt::LeftButton);
     });
     EXPECT_EQ(Dialog.ShowModal(), mrOk);
-    SetModalHandler({});
     EXPECT_EQ(InputMask->text(), "!99999;1;_");
-}
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
 }

@@ -30,13 +30,7 @@
 
 using namespace korvex;
 using namespace korvex::platform;
-using korvex::test::MessageCapture;
-using korvex::test::ClickItem;
-using korvex::test::ModalScripts;
-using korvex::test::LabelsOf;
-using korvex::test::NamesOf;
-using korvex::test::PropertyOf;
-using korvex::test::TCountingDesigner;
+using namespace korvex::test;
 
 namespace {
 
@@ -92,15 +86,13 @@ PanelState PanelOf(const TFieldsDlg &d)
     return {d.PropPnl->isVisible(), d.height(), d.OKBtn->y()};
 }
 
-class FieldsEditorWidgetTest : public ::testing::Test
+class FieldsEditorWidgetTest : public ::testing::Test,
+                    protected TEditedComponent<TKXFieldsProperty, TFieldsDlg>
 {
 protected:
     FieldsEditorWidgetTest()
-        : Korvex(&Form)
+        : TEditedComponent(QStringLiteral("SHOP"), "Fields")
     {
-        Form.setObjectName(QStringLiteral("Form1"));
-        Korvex.setObjectName(QStringLiteral("Korvex1"));
-        Korvex.SetDatabaseName(QStringLiteral("SHOP"));
         Korvex.SetTables({QStringLiteral("CUSTOMER.DB"), QStringLiteral("ORDERS.DB")});
     }
 
@@ -118,27 +110,16 @@ protected:
 
     // Opens the editor with the dialog active; script drives the dialog. What Fields held
     // when the dialog opened is kept in FieldsWhenShown.
-    void Edit(std::function<void(TFieldsDlg &)> script)
+    void Edit(const std::function<void(TFieldsDlg &)> &script)
     {
-        ModalScripts modal;
-        modal.Expect("TFieldsDlg", [this, script](TForm &form) {
+        TEditedComponent::Edit([this, &script](TFieldsDlg &dialog) {
             FieldsWhenShown = NamesOf(*Korvex.Fields());
-            auto *dialog = qobject_cast<TFieldsDlg *>(&form);
-            ASSERT_TRUE(dialog);
-            Activate(*dialog);
-            script(*dialog);
+            Activate(dialog);
+            script(dialog);
         });
-        MakeEditor().Edit();
-    }
-    TKXFieldsProperty MakeEditor()
-    {
-        return TKXFieldsProperty(&Designer, {&Korvex}, PropertyOf(*Korvex.metaObject(), "Fields"));
     }
 
-    korvex::test::SqliteAlias Shop{QStringLiteral("SHOP"), ShopTables};
-    QObject Form;
-    TKorvex Korvex;
-    TCountingDesigner Designer;
+    SqliteAlias Shop{QStringLiteral("SHOP"), ShopTables};
     QStringList FieldsWhenShown;
 };
 
@@ -615,7 +596,7 @@ TEST_F(FieldsEditorWidgetTest, TheValueReadsTKXFields)
 
 namespace {
 
-class PostgresFieldsEditorWidgetTest : public korvex::test::PostgresShopTest
+class PostgresFieldsEditorWidgetTest : public PostgresShopTest
 {
 protected:
     static void SetUpTestSuite()
@@ -630,52 +611,33 @@ protected:
 
 TEST_F(PostgresFieldsEditorWidgetTest, OffersTheServersColumnsWithTheirDefaultsAndPrunesStaleOnes)
 {
-    QObject form;
-    form.setObjectName(QStringLiteral("Form1"));
-    TKorvex korvex(&form);
-    korvex.setObjectName(QStringLiteral("Korvex1"));
-    korvex.SetDatabaseName(QStringLiteral("PGSHOP"));
-    korvex.SetTables({QStringLiteral("customer"), QStringLiteral("orders")});
+    TEditedComponent<TKXFieldsProperty, TFieldsDlg> edited(QStringLiteral("PGSHOP"), "Fields");
+    edited.Korvex.SetTables({QStringLiteral("customer"), QStringLiteral("orders")});
     TKXFields fields;
     fields.Add()->SetName(QStringLiteral("orders->shipped"));
     fields.Add()->SetName(QStringLiteral("orders->gone"));
-    korvex.SetFields(fields);
-    TCountingDesigner designer;
-    {
-        ModalScripts modal;
-        modal.Expect("TFieldsDlg", [](TForm &form) {
-            auto &d = static_cast<TFieldsDlg &>(form);
-            Activate(d);
-            EXPECT_EQ(d.DstList->Texts(), QStringList({"orders->shipped"}));
-            EXPECT_EQ(d.SrcList->Texts(),
-                      QStringList({"customer->custno", "customer->name", "customer->vip",
-                                   "orders->orderno"}));
-            ClickItem(d.SrcList, 1);
-            ClickItem(d.SrcList, 2, Qt::ControlModifier);
-            QTest::mouseClick(d.IncludeBtn, Qt::LeftButton);
-            ClickItem(d.DstList, 1);
-            EXPECT_EQ(d.DataTypeEdt->text(), "ftString");
-            ClickItem(d.DstList, 2);
-            EXPECT_EQ(d.DataTypeEdt->text(), "ftBoolean");
-            QTest::mouseClick(d.OKBtn, Qt::LeftButton);
-        });
-        TKXFieldsProperty editor(&designer, {&korvex}, PropertyOf(*korvex.metaObject(), "Fields"));
-        editor.Edit();
-    }
-    const TKXFields &result = *korvex.Fields();
+    edited.Korvex.SetFields(fields);
+    edited.Edit([](TFieldsDlg &d) {
+        Activate(d);
+        EXPECT_EQ(d.DstList->Texts(), QStringList({"orders->shipped"}));
+        EXPECT_EQ(d.SrcList->Texts(),
+                  QStringList({"customer->custno", "customer->name", "customer->vip",
+                               "orders->orderno"}));
+        ClickItem(d.SrcList, 1);
+        ClickItem(d.SrcList, 2, Qt::ControlModifier);
+        QTest::mouseClick(d.IncludeBtn, Qt::LeftButton);
+        ClickItem(d.DstList, 1);
+        EXPECT_EQ(d.DataTypeEdt->text(), "ftString");
+        ClickItem(d.DstList, 2);
+        EXPECT_EQ(d.DataTypeEdt->text(), "ftBoolean");
+        QTest::mouseClick(d.OKBtn, Qt::LeftButton);
+    });
+    const TKXFields &result = *edited.Korvex.Fields();
     ASSERT_EQ(NamesOf(result),
               QStringList({"orders->shipped", "customer->name", "customer->vip"}));
     EXPECT_EQ(result.Items(1)->MaxLength(), 20);
     EXPECT_FALSE(result.Items(1)->Enumerated());
     EXPECT_TRUE(result.Items(2)->Enumerated());
     EXPECT_EQ(result.Items(2)->Values(), QStringList({"False", "True"}));
-    EXPECT_EQ(designer.Changes, 2);
-}
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    EXPECT_EQ(edited.Designer.Changes, 2);
 }

@@ -23,10 +23,7 @@
 
 using namespace korvex;
 using namespace korvex::platform;
-using korvex::test::MessageCapture;
-using korvex::test::ModalScripts;
-using korvex::test::PropertyOf;
-using korvex::test::TCountingDesigner;
+using namespace korvex::test;
 
 namespace {
 
@@ -110,15 +107,13 @@ struct JoinsControls
     QPushButton *CancelBtn;
 };
 
-class JoinsEditorWidgetTest : public ::testing::Test
+class JoinsEditorWidgetTest : public ::testing::Test,
+                    protected TEditedComponent<TKXJoinsProperty, TJoinsDlg>
 {
 protected:
     JoinsEditorWidgetTest()
-        : Korvex(&Form)
+        : TEditedComponent(QStringLiteral("SHOP"), "Joins")
     {
-        Form.setObjectName(QStringLiteral("Form1"));
-        Korvex.setObjectName(QStringLiteral("Korvex1"));
-        Korvex.SetDatabaseName(QStringLiteral("SHOP"));
         Korvex.SetTables({QStringLiteral("CUSTOMER.DB"), QStringLiteral("ORDERS.DB")});
     }
 
@@ -141,21 +136,15 @@ protected:
     }
 
     // Opens the editor; script drives the dialog.
-    void Edit(std::function<void(JoinsControls &)> script)
+    void Edit(const std::function<void(JoinsControls &)> &script)
     {
-        ModalScripts modal;
-        modal.Expect("TJoinsDlg", [script](TForm &form) {
-            JoinsControls controls(form);
+        TEditedComponent::Edit([&script](TJoinsDlg &dialog) {
+            JoinsControls controls(dialog);
             script(controls);
         });
-        TKXJoinsProperty editor(&Designer, {&Korvex}, PropertyOf(*Korvex.metaObject(), "Joins"));
-        editor.Edit();
     }
 
-    korvex::test::SqliteAlias Shop{QStringLiteral("SHOP"), ShopTables};
-    QObject Form;
-    TKorvex Korvex;
-    TCountingDesigner Designer;
+    SqliteAlias Shop{QStringLiteral("SHOP"), ShopTables};
     MessageCapture Messages;
 };
 
@@ -299,7 +288,7 @@ TEST_F(JoinsEditorWidgetTest, OneTableIsRefusedBeforeTheDialogOpens)
     Korvex.SetTables({QStringLiteral("CUSTOMER.DB")});
     SetJoins({{"CUSTOMER.DB->CUSTNO", "CUSTOMER.DB->NAME"}});
     ModalScripts modal; // no dialog may open
-    TKXJoinsProperty editor(&Designer, {&Korvex}, PropertyOf(*Korvex.metaObject(), "Joins"));
+    TKXJoinsProperty editor = MakeEditor();
     try {
         editor.Edit();
         ADD_FAILURE() << "no exception";
@@ -315,7 +304,7 @@ TEST_F(JoinsEditorWidgetTest, ATableThatCannotBeOpenedLeavesEverythingAsItWas)
 {
     Korvex.SetTables({QStringLiteral("CUSTOMER.DB"), QStringLiteral("GONE.DB")});
     ModalScripts modal; // no dialog may open
-    TKXJoinsProperty editor(&Designer, {&Korvex}, PropertyOf(*Korvex.metaObject(), "Joins"));
+    TKXJoinsProperty editor = MakeEditor();
     EXPECT_THROW(editor.Edit(), EDatabaseError);
     EXPECT_EQ(Korvex.Tables(), QStringList({"CUSTOMER.DB", "GONE.DB"}));
     EXPECT_EQ(Designer.Changes, 0);
@@ -323,7 +312,7 @@ TEST_F(JoinsEditorWidgetTest, ATableThatCannotBeOpenedLeavesEverythingAsItWas)
 
 TEST_F(JoinsEditorWidgetTest, TheValueReadsAsTheCollectionAndTakesNoTyping)
 {
-    TKXJoinsProperty editor(&Designer, {&Korvex}, PropertyOf(*Korvex.metaObject(), "Joins"));
+    TKXJoinsProperty editor = MakeEditor();
     EXPECT_EQ(editor.GetValue(), "(TKXJoins)");
     EXPECT_EQ(editor.GetAttributes(), paDialog | paReadOnly);
 }
@@ -331,7 +320,7 @@ TEST_F(JoinsEditorWidgetTest, TheValueReadsAsTheCollectionAndTakesNoTyping)
 namespace {
 
 // The same editor against a PostgreSQL server of the test's own.
-class PostgresJoinsEditorWidgetTest : public korvex::test::PostgresShopTest
+class PostgresJoinsEditorWidgetTest : public PostgresShopTest
 {
 protected:
     static void SetUpTestSuite()
@@ -346,36 +335,19 @@ protected:
 
 TEST_F(PostgresJoinsEditorWidgetTest, OffersTheServersFieldsAndStoresTheNewJoin)
 {
-    QObject form;
-    form.setObjectName(QStringLiteral("Form1"));
-    TKorvex korvex(&form);
-    korvex.setObjectName(QStringLiteral("Korvex1"));
-    korvex.SetDatabaseName(QStringLiteral("PGSHOP"));
-    korvex.SetTables({QStringLiteral("CUSTOMER.DB"), QStringLiteral("ORDERS.DB")});
-    TCountingDesigner designer;
-    {
-        ModalScripts modal;
-        modal.Expect("TJoinsDlg", [](TForm &form) {
-            JoinsControls c(form);
-            EXPECT_EQ(JoinsControls::Items(c.RelCmb1),
-                      QStringList({"CUSTOMER.DB->custno", "CUSTOMER.DB->name",
-                                   "ORDERS.DB->orderno", "ORDERS.DB->custno"}));
-            c.Add(QStringLiteral("CUSTOMER.DB->custno"), QStringLiteral("ORDERS.DB->custno"));
-            QTest::mouseClick(c.OKBtn, Qt::LeftButton);
-        });
-        TKXJoinsProperty editor(&designer, {&korvex}, PropertyOf(*korvex.metaObject(), "Joins"));
-        editor.Edit();
-    }
-    ASSERT_EQ(korvex.Joins()->Count(), 1);
-    EXPECT_EQ(korvex.Joins()->Items(0)->Field1(), "CUSTOMER.DB->custno");
-    EXPECT_EQ(korvex.Joins()->Items(0)->Field2(), "ORDERS.DB->custno");
-    EXPECT_EQ(designer.Changes, 1);
-}
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    TEditedComponent<TKXJoinsProperty, TJoinsDlg> edited(QStringLiteral("PGSHOP"), "Joins");
+    edited.Korvex.SetTables({QStringLiteral("CUSTOMER.DB"), QStringLiteral("ORDERS.DB")});
+    edited.Edit([](TJoinsDlg &dialog) {
+        JoinsControls c(dialog);
+        EXPECT_EQ(JoinsControls::Items(c.RelCmb1),
+                  QStringList({"CUSTOMER.DB->custno", "CUSTOMER.DB->name",
+                               "ORDERS.DB->orderno", "ORDERS.DB->custno"}));
+        c.Add(QStringLiteral("CUSTOMER.DB->custno"), QStringLiteral("ORDERS.DB->custno"));
+        QTest::mouseClick(c.OKBtn, Qt::LeftButton);
+    });
+    const TKXJoins &joins = *edited.Korvex.Joins();
+    ASSERT_EQ(joins.Count(), 1);
+    EXPECT_EQ(joins.Items(0)->Field1(), "CUSTOMER.DB->custno");
+    EXPECT_EQ(joins.Items(0)->Field2(), "ORDERS.DB->custno");
+    EXPECT_EQ(edited.Designer.Changes, 1);
 }

@@ -178,11 +178,3 @@ TEST_F(RegistrationWidgetTest, TheDatabaseNameDropDownListsTheSessionsAliasesSor
     editor->SetValue(QStringLiteral("dbdemos"));
     EXPECT_EQ(Korvex.DatabaseName(), "DBDEMOS");
 }
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -22,10 +22,7 @@
 
 using namespace korvex;
 using namespace korvex::platform;
-using korvex::test::ClickItem;
-using korvex::test::ModalScripts;
-using korvex::test::PropertyOf;
-using korvex::test::TCountingDesigner;
+using namespace korvex::test;
 
 namespace {
 
@@ -36,39 +33,26 @@ const QStringList ShopTables = {
     QStringLiteral("CREATE TABLE \"PARTS.DBF\" (PARTNO INTEGER)"),
 };
 
-class TablesEditorWidgetTest : public ::testing::Test
+class TablesEditorWidgetTest : public ::testing::Test,
+                    protected TEditedComponent<TKXTablesProperty, TTablesDlg>
 {
 protected:
     TablesEditorWidgetTest()
-        : Korvex(&Form)
+        : TEditedComponent(QStringLiteral("SHOP"), "Tables")
     {
-        Form.setObjectName(QStringLiteral("Form1"));
-        Korvex.setObjectName(QStringLiteral("Korvex1"));
-        Korvex.SetDatabaseName(QStringLiteral("SHOP"));
     }
 
     // Opens the editor; script drives the dialog. What Tables held when the dialog opened is
     // kept in TablesWhenShown.
-    void Edit(std::function<void(TTablesDlg &)> script)
+    void Edit(const std::function<void(TTablesDlg &)> &script)
     {
-        ModalScripts modal;
-        modal.Expect("TTablesDlg", [this, script](TForm &form) {
+        TEditedComponent::Edit([this, &script](TTablesDlg &dialog) {
             TablesWhenShown = Korvex.Tables();
-            auto *dialog = qobject_cast<TTablesDlg *>(&form);
-            ASSERT_TRUE(dialog);
-            script(*dialog);
+            script(dialog);
         });
-        MakeEditor().Edit();
-    }
-    TKXTablesProperty MakeEditor()
-    {
-        return TKXTablesProperty(&Designer, {&Korvex}, PropertyOf(*Korvex.metaObject(), "Tables"));
     }
 
-    korvex::test::SqliteAlias Shop{QStringLiteral("SHOP"), ShopTables};
-    QObject Form;
-    TKorvex Korvex;
-    TCountingDesigner Designer;
+    SqliteAlias Shop{QStringLiteral("SHOP"), ShopTables};
     QStringList TablesWhenShown;
 };
 
@@ -184,7 +168,7 @@ TEST_F(TablesEditorWidgetTest, TheValueReadsTStrings)
 
 namespace {
 
-class PostgresTablesEditorWidgetTest : public korvex::test::PostgresShopTest
+class PostgresTablesEditorWidgetTest : public PostgresShopTest
 {
 protected:
     static void SetUpTestSuite()
@@ -198,35 +182,17 @@ protected:
 
 } // namespace
 
-TEST_F(PostgresTablesEditorWidgetTest, OffersTheServersTablesInUpperCaseAndPrunesStaleOnes)
+// PostgreSQL tells "orders" from "ORDERS": the names stay as the server has them.
+TEST_F(PostgresTablesEditorWidgetTest, OffersTheServersTablesAsTheyAreAndPrunesStaleOnes)
 {
-    QObject form;
-    form.setObjectName(QStringLiteral("Form1"));
-    TKorvex korvex(&form);
-    korvex.setObjectName(QStringLiteral("Korvex1"));
-    korvex.SetDatabaseName(QStringLiteral("PGSHOP"));
-    korvex.SetTables({QStringLiteral("orders"), QStringLiteral("GONE")});
-    TCountingDesigner designer;
-    {
-        ModalScripts modal;
-        modal.Expect("TTablesDlg", [](TForm &form) {
-            auto &d = static_cast<TTablesDlg &>(form);
-            EXPECT_EQ(d.DstList->Texts(), QStringList({"orders"}));
-            EXPECT_EQ(d.SrcList->Texts(), QStringList({"CUSTOMER", "ITEMS"}));
-            QTest::mouseClick(d.IncAllBtn, Qt::LeftButton);
-            QTest::mouseClick(d.OKBtn, Qt::LeftButton);
-        });
-        TKXTablesProperty editor(&designer, {&korvex}, PropertyOf(*korvex.metaObject(), "Tables"));
-        editor.Edit();
-    }
-    EXPECT_EQ(korvex.Tables(), QStringList({"orders", "CUSTOMER", "ITEMS"}));
-    EXPECT_EQ(designer.Changes, 2);
-}
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    TEditedComponent<TKXTablesProperty, TTablesDlg> edited(QStringLiteral("PGSHOP"), "Tables");
+    edited.Korvex.SetTables({QStringLiteral("orders"), QStringLiteral("GONE")});
+    edited.Edit([](TTablesDlg &d) {
+        EXPECT_EQ(d.DstList->Texts(), QStringList({"orders"}));
+        EXPECT_EQ(d.SrcList->Texts(), QStringList({"customer", "items"}));
+        QTest::mouseClick(d.IncAllBtn, Qt::LeftButton);
+        QTest::mouseClick(d.OKBtn, Qt::LeftButton);
+    });
+    EXPECT_EQ(edited.Korvex.Tables(), QStringList({"orders", "customer", "items"}));
+    EXPECT_EQ(edited.Designer.Changes, 2);
 }

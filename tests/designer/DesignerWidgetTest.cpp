@@ -667,11 +667,3 @@ TEST_F(DesignerTest, OpeningAnotherFormAsksFirst)
     EXPECT_TRUE(Files.Requests.empty());
     EXPECT_EQ(TrayNames(*Window), QStringList{QStringLiteral("Korvex1")});
 }
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -370,11 +370,3 @@ TEST_F(DemoFormTest, ExcludedTablesTakeTheirFieldsAndJoinsAlongThroughSaveAndRel
     Trigger(*Window, "SaveAction");
     EXPECT_EQ(ReadBytes(File), saved);
 }
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -8,6 +8,7 @@
 #include "support/KXStrings.h"
 
 #include "DialogDriver.h"
+#include "ScriptSamples.h"
 
 #include <QDir>
 #include <QPlainTextEdit>
@@ -436,14 +437,14 @@ TEST_F(DialogLifecycleTest, OkWhoseSaveFailsKeepsTheDialogOpen)
 {
     MessageCapture messages;
     const bool ok = RunDialog([&](TKorvexDlg &dialog) {
-        // GIVEN a value the report file's code page cannot hold
+        // GIVEN a value that holds a marker of the report file's lines
         Click(Control(dialog, QStringLiteral("StartBtn")));
         Choose(dialog, QStringLiteral("StartBox"), QStringLiteral("New criterion"));
         Click(RowWord(dialog, 0, QStringLiteral("ValueLbl")));
         auto *editor = Control<QLineEdit>(dialog, QStringLiteral("MaskEdit"));
-        Type(editor, QStringLiteral("Ωmega"));
+        Type(editor, QStringLiteral("\u03A9#1:mega"));
         QTest::keyClick(editor, Qt::Key_Return);
-        ASSERT_EQ(RowTexts(dialog).first(), QStringLiteral("0 Name is equal to Ωmega"));
+        ASSERT_EQ(RowTexts(dialog).first(), QStringLiteral("0 Name is equal to \u03A9#1:mega"));
         // WHEN the user presses OK THEN the message is shown and the dialog stays
         Click(Control(dialog, QStringLiteral("OKBtn")));
         EXPECT_TRUE(dialog.isVisible());
@@ -459,6 +460,48 @@ TEST_F(DialogLifecycleTest, OkWhoseSaveFailsKeepsTheDialogOpen)
     });
     EXPECT_TRUE(ok);
     EXPECT_TRUE(QFile::exists(File(kNewReportFile)));
+}
+
+// A value in any script: typed into the value editor, saved by OK into the temporary file,
+// which is then UTF-8, made active, and shown again when the dialog next opens.
+TEST_F(DialogLifecycleTest, OkSavesAValueInAnyScript)
+{
+    Korvex->SetStartWithActiveReport(true);
+    for (const TScriptSample &s : ScriptSamples()) {
+        SCOPED_TRACE(s.What);
+        TempDir caseDir;
+        UseDir(caseDir.Path());
+        const QString value = s.Values[2];
+        const QStringList rows{QStringLiteral("0 Name is equal to ") + value};
+        MessageCapture messages;
+        const bool ok = RunDialog([&](TKorvexDlg &dialog) {
+            // GIVEN a new criterion whose value the user types in the script
+            Click(Control(dialog, QStringLiteral("StartBtn")));
+            Choose(dialog, QStringLiteral("StartBox"), QStringLiteral("New criterion"));
+            Click(RowWord(dialog, 0, QStringLiteral("ValueLbl")));
+            auto *editor = Control<QLineEdit>(dialog, QStringLiteral("MaskEdit"));
+            Type(editor, value);
+            QTest::keyClick(editor, Qt::Key_Return);
+            EXPECT_EQ(RowTexts(dialog), rows);
+            // WHEN the user presses OK THEN the dialog closes
+            Click(Control(dialog, QStringLiteral("OKBtn")));
+            EXPECT_FALSE(dialog.isVisible());
+        });
+        EXPECT_TRUE(ok);
+        EXPECT_TRUE(messages.Messages.isEmpty()) << messages.Messages.join(u'\n').toStdString();
+        // AND the temporary file holds the value in UTF-8 and is the active report
+        const QByteArray bytes = ReadBytes(File(kNewReportFile));
+        EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF[MISC]\r\n"));
+        EXPECT_TRUE(bytes.contains("#1:" + value.toUtf8() + "\xC2\xA4" "1;"));
+        EXPECT_EQ(Korvex->ActiveReport(), QStringLiteral("[NEW REPORT]"));
+        EXPECT_EQ(Korvex->SQL(), HeadlessSql(kNewReportFile));
+        EXPECT_TRUE(Korvex->SQL().join(u'\n').contains(u'\'' + value + u'\''));
+        // AND the dialog opens on it again
+        RunDialog([&](TKorvexDlg &dialog) {
+            EXPECT_EQ(RowTexts(dialog), rows);
+            Click(Control(dialog, QStringLiteral("CancelBtn")));
+        });
+    }
 }
 
 TEST_F(DialogLifecycleTest, PreviewPassesACopyOfTheSqlAndTheChosenReportType)
@@ -698,11 +741,3 @@ TEST_F(DialogLifecycleTest, AGlyphThatCannotBeLoadedLeavesItsButtonWithTheCaptio
 }
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -80,14 +80,4 @@ inline void AddFields(TKXFields &fields, const QStringList &labels)
     }
 }
 
-// A message box that no test expects fails the test and is answered with its first button,
-// so that a fault never leaves a test waiting for a user.
-inline void FailOnUnexpectedMessages()
-{
-    platform::SetMessageHandler([](const platform::TMessage &m) {
-        ADD_FAILURE() << "unexpected message box: " << m.Text.toStdString();
-        return platform::FirstButtonResult(m.Buttons);
-    });
-}
-
 } // namespace korvex::test

@@ -91,12 +91,3 @@ TEST(NameDlgWidgetTest, TheRefusedOKLeavesTheDialogUsable)
     EXPECT_EQ(dlg.ShowModal(), platform::mrOk);
     EXPECT_EQ(dlg.Edit->text(), QStringLiteral("New name"));
 }
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    korvex::test::FailOnUnexpectedMessages();
-    return RUN_ALL_TESTS();
-}

@@ -10,6 +10,8 @@
 
 #include "DialogDriver.h"
 #include "DialogUser.h"
+#include "FileLimits.h"
+#include "ScriptSamples.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -337,8 +339,8 @@ TEST_F(ReportCommandsTest, CancelInTheNameDialogChangesNothing)
 
 TEST_F(ReportCommandsTest, SaveThatFailsWritesNothing)
 {
-    // A name the report file's code page cannot hold cannot be saved.
-    const QString unsavable = QStringLiteral("Отчёт");
+    // The file system refuses the file: it may not grow beyond a few bytes.
+    const QString unsavable = QStringLiteral("Not saved");
     struct Case
     {
         const char *name;
@@ -367,7 +369,11 @@ TEST_F(ReportCommandsTest, SaveThatFailsWritesNothing)
                 Click(nameDlg.OKBtn);
             });
             MessageCapture messages;
-            Click(Control(dialog, QStringLiteral("SaveBtn")));
+            {
+                ScopedFileSizeLimit limit(16);
+                ASSERT_TRUE(limit.Active());
+                Click(Control(dialog, QStringLiteral("SaveBtn")));
+            }
             ASSERT_EQ(messages.Messages.size(), 1);
             EXPECT_TRUE(messages.Messages.first().contains(
                 File(Korvex->ReportFileName(c.report > 0 ? c.report : 3))))
@@ -381,6 +387,61 @@ TEST_F(ReportCommandsTest, SaveThatFailsWritesNothing)
         EXPECT_EQ(FilesInDir(), (QStringList{"Korvex11.KXR", "Korvex12.KXR"}));
         EXPECT_EQ(Bytes(1), before[0]);
         EXPECT_EQ(Bytes(2), before[1]);
+    }
+}
+
+// A name in any script: the name dialog takes it, the report's file becomes UTF-8, and the
+// list, the tool and the renumbering after a Delete handle that file like the others.
+TEST_F(ReportCommandsTest, ANameInAnyScriptIsSavedListedAndRenumbered)
+{
+    for (const TScriptSample &s : ScriptSamples()) {
+        SCOPED_TRACE(s.What);
+        TempDir caseDir;
+        UseDir(caseDir.Path());
+        SaveReports(3);
+        const QByteArray third = Bytes(3);
+        RunDialog([&](TKorvexDlg &dialog) {
+            // GIVEN report 2 chosen
+            Pick(dialog, QStringLiteral("ReportNameCmb"), 2);
+            const QStringList rows = RowTexts(dialog);
+            ModalScripts modal;
+            modal.Expect("TNameDlg", [&](platform::TForm &form) {
+                auto &nameDlg = static_cast<TNameDlg &>(form);
+                Retype(nameDlg.Edit, s.Name);
+                Click(nameDlg.OKBtn);
+            });
+            // WHEN the user saves it under a name in the script
+            MessageCapture messages(platform::mrYes);
+            Click(Control(dialog, QStringLiteral("SaveBtn")));
+            EXPECT_TRUE(messages.Messages.isEmpty()) << messages.Messages.join(u'\n').toStdString();
+
+            // THEN it is listed under that name, and its file is UTF-8 holding it
+            EXPECT_EQ(ListedNames(dialog), (QStringList{"Report 1", s.Name, "Report 3"}));
+            const QByteArray renamed = Bytes(2);
+            EXPECT_TRUE(renamed.startsWith("\xEF\xBB\xBF[MISC]\r\n"));
+            EXPECT_TRUE(renamed.contains("\r\nName=" + s.Name.toUtf8() + "\r\n"));
+            EXPECT_EQ(Bytes(3), third);
+            ExpectToolListsAsDialog(dialog);
+            ExpectToolSqlAsDialog(dialog);
+
+            // WHEN report 1 is deleted
+            Pick(dialog, QStringLiteral("ReportNameCmb"), 1);
+            Click(Control(dialog, QStringLiteral("DeleteBtn")));
+            // THEN the UTF-8 file moved to number 1 unchanged and is listed first
+            EXPECT_EQ(FilesInDir(), (QStringList{"Korvex11.KXR", "Korvex12.KXR"}));
+            EXPECT_EQ(Bytes(1), renamed);
+            EXPECT_EQ(Bytes(2), third);
+            EXPECT_EQ(ListedNames(dialog), (QStringList{s.Name, "Report 3"}));
+            // AND picking it shows its rows; the tool agrees
+            Pick(dialog, QStringLiteral("ReportNameCmb"), 1);
+            EXPECT_EQ(RowTexts(dialog), rows);
+            ExpectToolListsAsDialog(dialog);
+            ExpectToolSqlAsDialog(dialog);
+            Click(Control(dialog, QStringLiteral("CancelBtn")));
+        });
+        // AND the report can be made active by its name
+        Korvex->SetActiveReport(s.Name);
+        EXPECT_EQ(Korvex->ActiveReport(), s.Name);
     }
 }
 
@@ -772,6 +833,57 @@ TEST_F(CustomReportTypesTest, FieldsConfirmedRewritesTheFileAndRebuildsTheCombo)
     });
 }
 
+// A report type name in any script: the report types dialog takes it, the custom report
+// types file becomes UTF-8, and a report of that type reads back through the tool.
+TEST_F(CustomReportTypesTest, AReportTypeNameInAnyScriptIsSaved)
+{
+    for (const TScriptSample &s : ScriptSamples()) {
+        SCOPED_TRACE(s.What);
+        TempDir caseDir;
+        UseDir(caseDir.Path());
+        MessageCapture messages;
+        RunDialog([&](TKorvexDlg &dialog) {
+            // GIVEN the report types dialog, WHEN the user adds a type named in the script
+            ModalScripts modal;
+            modal.Expect("TReportTypesDlg", [&](platform::TForm &form) {
+                auto &typesDlg = static_cast<TReportTypesDlg &>(form);
+                Click(typesDlg.AddBtn);
+                Retype(typesDlg.ReportNameEdt, s.Name);
+                EXPECT_EQ(typesDlg.ReportTypesLbx->Texts(), QStringList{s.Name});
+                ClickItem(typesDlg.SrcList, QStringLiteral("Amount"));
+                Click(typesDlg.IncludeBtn);
+                Click(typesDlg.OKBtn);
+            });
+            Click(Control(dialog, QStringLiteral("FieldsBtn")));
+
+            // THEN the file is UTF-8 and holds it, and the combo offers it
+            EXPECT_TRUE(messages.Messages.isEmpty()) << messages.Messages.join(u'\n').toStdString();
+            const QByteArray rty = ReadBytes(RtyFile());
+            EXPECT_TRUE(rty.startsWith("\xEF\xBB\xBF[MISC]\r\n"));
+            EXPECT_TRUE(rty.contains("[ReportType 0]\r\nName=" + s.Name.toUtf8()
+                                     + "\r\n0=ORDERS.DB->AMOUNT\r\n"));
+            EXPECT_EQ(ComboItems(dialog, QStringLiteral("ReportTypeCmb")),
+                      (QStringList{"Overview", "Orders", s.Name}));
+
+            // AND a report of that type, once saved, reads back through the tool
+            Pick(dialog, QStringLiteral("ReportTypeCmb"), 2);
+            ModalScripts names;
+            names.Expect("TNameDlg", [](platform::TForm &form) {
+                auto &nameDlg = static_cast<TNameDlg &>(form);
+                Type(nameDlg.Edit, QStringLiteral("By amount"));
+                Click(nameDlg.OKBtn);
+            });
+            Click(Control(dialog, QStringLiteral("SaveBtn")));
+            EXPECT_TRUE(Bytes(1).contains("\r\nReportType=" + s.Name.toUtf8() + "\r\n"));
+            EXPECT_TRUE(SqlPage(dialog).join(u'\n').contains(QStringLiteral("\"AMOUNT\"")));
+            ExpectToolSqlAsDialog(dialog);
+            Click(Control(dialog, QStringLiteral("CancelBtn")));
+        });
+        Korvex->SetActiveReport(QStringLiteral("By amount"));
+        EXPECT_TRUE(Korvex->SQL().join(u'\n').contains(QStringLiteral("\"AMOUNT\"")));
+    }
+}
+
 TEST_F(CustomReportTypesTest, FieldsCancelledChangesNothing)
 {
     RunDialog([&](TKorvexDlg &dialog) {
@@ -863,11 +975,3 @@ TEST_F(CustomReportTypesTest, SubDialogsCarryTheGlyphsWhenGlyphsIsOnAndAreFreed)
 }
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -570,12 +570,3 @@ TEST_F(CustomReportTypesOpenerTest, WithoutFieldsNoDialogOpens)
     }
     EXPECT_TRUE(scripts.Shown.isEmpty());
 }
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    korvex::test::FailOnUnexpectedMessages();
-    return RUN_ALL_TESTS();
-}

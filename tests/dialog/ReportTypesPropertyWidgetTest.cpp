@@ -132,11 +132,3 @@ TEST_F(ReportTypesPropertyWidgetTest, WithoutFieldsTheDialogIsRefused)
     EXPECT_EQ(Designer.Changes, 0);
     EXPECT_EQ(editor.GetValue(), "(TKXReportTypes)");
 }
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

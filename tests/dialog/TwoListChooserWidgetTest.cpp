@@ -477,12 +477,3 @@ TEST(TwoListChooserVariationsWidgetTest, ExtraConditionsAndFocus)
     EXPECT_EQ(QApplication::focusWidget(), c.SrcList);
     EXPECT_EQ(SelectedTexts(c.SrcList), QStringList{"A"});
 }
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    korvex::test::FailOnUnexpectedMessages();
-    return RUN_ALL_TESTS();
-}

@@ -1,6 +1,7 @@
 // Every input kept from fuzzing (tests/data/fuzz/<target>/) and every seed, checked with the
 // invariant of its fuzz target.
 
+#include "EditMaskCheck.h"
 #include "FormFileCheck.h"
 #include "IniFileCheck.h"
 #include "ReportFileCheck.h"
@@ -85,6 +86,12 @@ TEST(FuzzRegressionTest, ReportTypes)
     Harness h;
     CheckAll(QStringLiteral("ReportTypesFuzz"), {Data + QStringLiteral("/rty")},
              [&](const QByteArray &input) { return korvex::fuzz::CheckReportTypes(h, input); });
+}
+
+TEST(FuzzRegressionTest, EditMask)
+{
+    CheckAll(QStringLiteral("EditMaskFuzz"), {},
+             [](const QByteArray &input) { return korvex::fuzz::CheckEditMask(input); });
 }
 
 // The SQL check relies on SQLite refusing a text of two statements.

@@ -92,9 +92,7 @@ QImage Shot(QWidget &widget) { return Argb(widget.grab()); }
 
 } // namespace
 
-class GlyphResourceTest : public ::testing::TestWithParam<GlyphResource>
-{
-};
+using GlyphResourceTest = ::testing::TestWithParam<GlyphResource>;
 
 TEST_P(GlyphResourceTest, LoadsWithItsExactSizeAndAtMostSixteenColours)
 {
@@ -151,8 +149,7 @@ TEST_P(GlyphResourceTest, DisabledButtonShowsTheRightImageAndEnabledTheLeft)
     EXPECT_FALSE(ShowsImage(Shot(button), Half(bitmap, 0)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Runtime, GlyphResourceTest, ::testing::ValuesIn(Glyphs),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Runtime, GlyphResourceTest, ::testing::ValuesIn(Glyphs), korvex::test::RowName());
 
 TEST(Bitmaps, FlatChooserButtonsShowTheirArrowsGreyedWhenDisabled)
 {
@@ -254,12 +251,4 @@ TEST(Bitmaps, GlyphIconRefusesImpossibleCounts)
     EXPECT_TRUE(GlyphIcon(bitmap, 5).isNull());
     EXPECT_TRUE(GlyphIcon(bitmap.copy(0, 0, 35, 18), 2).isNull());
     EXPECT_FALSE(GlyphIcon(bitmap, 4).isNull()); // 36 = 4 x 9
-}
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
 }

@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include <ostream>
+
 #include <sys/stat.h>
 
 using korvex::TKorvex;
@@ -334,83 +336,93 @@ TEST(FormFileTest, AWidgetFormNeedsAWidgetApplication)
     }
 }
 
-TEST(FormFileTest, BadFormFilesRaiseErrorsNamingTheirPlace)
+struct BadFileRow
 {
-    struct Case
-    {
-        const char *json;
-        const char *error; // after "<path>: "
-    };
-    const Case cases[] = {
-        {"{\"Name\": \"F\",",
-         "not JSON: parse error at line 1, column 14: syntax error while "
-         "parsing object key - unexpected end of input; expected string literal"},
-        {"[]", "the top level is array, not an object"},
-        {R"({"Name": "F", "Name": "G", "Components": []})",
-         R"(the key "Name" appears twice in one object)"},
-        {R"({"Name": "F", "Components": [], "Version": 2})", R"(unknown key "Version")"},
-        {R"({"Name": 1, "Components": []})", R"(the form needs a "Name" string)"},
-        {R"({"Name": "F"})", R"(the form needs a "Components" array)"},
-        {R"({"Name": "F", "Components": [42]})", "component #1: expected an object, got number"},
-        {R"({"Name": "F", "Components": [{"Name": "K1"}]})",
-         R"(component "K1", property "Class": missing)"},
-        {R"({"Name": "F", "Components": [{"Class": "TForm", "Name": "K1"}]})",
-         R"(component "K1", property "Class": unknown class "TForm")"},
-        {R"({"Name": "F", "Components": [{"Class": "TKorvex", "Name": 7}]})",
-         R"(component #1, property "Name": expected a string, got number)"},
-        {R"({"Name": "F", "Components": [{"Class": "TKorvex", "Name": "K1"},
-                                          {"Class": "TKorvex", "Name": "K1"}]})",
-         R"(component "K1": another component has the same name)"},
-        {R"({"Name": "F", "Components": [{"Class": "TKorvex", "Name": "K1", "Titel": "x"}]})",
-         R"(component "K1", property "Titel": TKorvex has no such property)"},
-        {R"({"Name": "F", "Components": [{"Class": "TKorvex"}, {"Class": "TKorvex", "Glyphs": "false"}]})",
-         R"(component #2, property "Glyphs": expected a boolean, got string)"},
-        {R"({"Name": "F", "Components": [{"Class": "TKorvex", "Name": "K1", "HelpContext": 2147483648}]})",
-         R"(component "K1", property "HelpContext": 2147483648 is outside the range of a 32-bit integer)"},
-        {R"({"Name": "F", "Components": [{"Class": "TKorvex", "Name": "K1", "HelpContext": -2147483649}]})",
-         R"(component "K1", property "HelpContext": -2147483649 is outside the range of a 32-bit integer)"},
-        {R"({"Name": "F", "Components": [{"Class": "TKorvex", "Name": "K1", "HelpContext": 1e400}]})",
-         R"(not JSON: number overflow parsing '1e400' (at Components[0].HelpContext))"},
-        {R"({"Name": "F", "Components": [{"Class": "TKorvex", "Name": "K1",
-                                           "Fields": [{"Name": "A.DB->X"}, {"MaxLength": -1E+999}]}]})",
-         R"(not JSON: number overflow parsing '-1E+999' (at Components[0].Fields[1].MaxLength))"},
-        {R"({"Name": "F", "Components": [[1, 2, 1e999]]})",
-         R"(not JSON: number overflow parsing '1e999' (at Components[0][2]))"},
-        {R"(1e999)", R"(not JSON: number overflow parsing '1e999')"},
-        {R"({"Name": "F", "Components": [{"Class": "TKorvex", "Name": "K1", "HelpContext": 1.5}]})",
-         R"(component "K1", property "HelpContext": expected a whole number, got number)"},
-        {R"({"Name": "F", "Components": [{"Class": "TKorvex", "Name": "K1", "Tables": ["A.DB", 3]}]})",
-         R"(component "K1", property "Tables": expected an array of strings, item 1 is number)"},
-        {R"({"Name": "F", "Components": [{"Class": "TKorvex", "Name": "K1", "Fields": ["A.DB->X"]}]})",
-         R"(component "K1", property "Fields[0]": expected an object, got string)"},
-        {R"({"Name": "F", "Components": [{"Class": "TKorvex", "Name": "K1", "Joins": {}}]})",
-         R"(component "K1", property "Joins": expected an array of items, got object)"},
-        {R"({"Name": "F", "Components": [{"Class": "TKorvex", "Name": "K1",
-                                           "Fields": [{"Name": "A.DB->X"}, {"Nme": "A.DB->Y"}]}]})",
-         R"(component "K1", property "Fields[1].Nme": TKXField has no such property)"},
-        {R"({"Name": "F", "Components": [{"Class": "TKorvex", "Name": "K1",
-                                           "ReportTypes": [{"Fields": "A.DB->X"}]}]})",
-         R"(component "K1", property "ReportTypes[0].Fields": expected an array of strings, got string)"},
-        {R"({"Name": "F", "Components": [{"Class": "TKorvex", "Name": "K1", "TableType": "ttDbase"}]})",
-         R"(component "K1", property "TableType": "ttDbase" is not a value of TTableType)"},
-        {R"({"Name": "F", "Components": [{"Class": "TKorvex", "Name": "K1", "TableType": 2}]})",
-         R"(component "K1", property "TableType": expected a name of TTableType, got number)"},
-        {R"({"Name": "F", "Components": [{"Class": "TSourceUser", "Name": "U1", "Source": "Korvex1"}]})",
-         R"(component "U1", property "Source": refers to the missing component "Korvex1")"},
-        {R"({"Name": "F", "Components": [{"Class": "TSourceUser", "Name": "U1", "Source": "U2"},
-                                          {"Class": "TSourceUser", "Name": "U2"}]})",
-         R"(component "U1", property "Source": component "U2" is a TSourceUser, which does not fit)"},
-    };
+    const char *name;
+    const char *json;
+    const char *error; // after "<path>: "
+    friend void PrintTo(const BadFileRow &r, std::ostream *os) { *os << r.name; }
+};
 
+using BadFormFileTest = ::testing::TestWithParam<BadFileRow>;
+
+TEST_P(BadFormFileTest, RaisesAnErrorNamingItsPlace)
+{
+    const BadFileRow &row = GetParam();
     korvex::test::TempDir dir;
     const QString path = dir.File(QStringLiteral("Bad.json"));
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.json);
-        korvex::test::WriteBytes(path, c.json);
-        EXPECT_EQ(LoadError(path), path + QStringLiteral(": ") + QString::fromUtf8(c.error));
-        EXPECT_EQ(TSourceUser::Alive, 0); // nothing of a failed load survives
-    }
+    korvex::test::WriteBytes(path, row.json);
+    EXPECT_EQ(LoadError(path), path + QStringLiteral(": ") + QString::fromUtf8(row.error));
+    EXPECT_EQ(TSourceUser::Alive, 0); // nothing of a failed load survives
+}
 
+const BadFileRow BadFileRows[] = {
+    {"TruncatedJson", "{\"Name\": \"F\",",
+     "not JSON: parse error at line 1, column 14: syntax error while "
+     "parsing object key - unexpected end of input; expected string literal"},
+    {"ArrayAtTheTop", "[]", "the top level is array, not an object"},
+    {"DuplicateKey", R"({"Name": "F", "Name": "G", "Components": []})",
+     R"(the key "Name" appears twice in one object)"},
+    {"UnknownKey", R"({"Name": "F", "Components": [], "Version": 2})", R"(unknown key "Version")"},
+    {"NameNotAString", R"({"Name": 1, "Components": []})", R"(the form needs a "Name" string)"},
+    {"NoComponents", R"({"Name": "F"})", R"(the form needs a "Components" array)"},
+    {"ComponentNotAnObject", R"({"Name": "F", "Components": [42]})", "component #1: expected an object, got number"},
+    {"ComponentWithoutClass", R"({"Name": "F", "Components": [{"Name": "K1"}]})",
+     R"(component "K1", property "Class": missing)"},
+    {"UnknownClass", R"({"Name": "F", "Components": [{"Class": "TForm", "Name": "K1"}]})",
+     R"(component "K1", property "Class": unknown class "TForm")"},
+    {"ComponentNameNotAString", R"({"Name": "F", "Components": [{"Class": "TKorvex", "Name": 7}]})",
+     R"(component #1, property "Name": expected a string, got number)"},
+    {"DuplicateComponentName", R"({"Name": "F", "Components": [{"Class": "TKorvex", "Name": "K1"},
+                                      {"Class": "TKorvex", "Name": "K1"}]})",
+     R"(component "K1": another component has the same name)"},
+    {"UnknownProperty", R"({"Name": "F", "Components": [{"Class": "TKorvex", "Name": "K1", "Titel": "x"}]})",
+     R"(component "K1", property "Titel": TKorvex has no such property)"},
+    {"BooleanAsString", R"({"Name": "F", "Components": [{"Class": "TKorvex"}, {"Class": "TKorvex", "Glyphs": "false"}]})",
+     R"(component #2, property "Glyphs": expected a boolean, got string)"},
+    {"IntegerTooLarge", R"({"Name": "F", "Components": [{"Class": "TKorvex", "Name": "K1", "HelpContext": 2147483648}]})",
+     R"(component "K1", property "HelpContext": 2147483648 is outside the range of a 32-bit integer)"},
+    {"IntegerTooSmall", R"({"Name": "F", "Components": [{"Class": "TKorvex", "Name": "K1", "HelpContext": -2147483649}]})",
+     R"(component "K1", property "HelpContext": -2147483649 is outside the range of a 32-bit integer)"},
+    {"NumberOverflow", R"({"Name": "F", "Components": [{"Class": "TKorvex", "Name": "K1", "HelpContext": 1e400}]})",
+     R"(not JSON: number overflow parsing '1e400' (at Components[0].HelpContext))"},
+    {"NegativeOverflowInAnItem", R"({"Name": "F", "Components": [{"Class": "TKorvex", "Name": "K1",
+                                       "Fields": [{"Name": "A.DB->X"}, {"MaxLength": -1E+999}]}]})",
+     R"(not JSON: number overflow parsing '-1E+999' (at Components[0].Fields[1].MaxLength))"},
+    {"OverflowInANestedArray", R"({"Name": "F", "Components": [[1, 2, 1e999]]})",
+     R"(not JSON: number overflow parsing '1e999' (at Components[0][2]))"},
+    {"OverflowAtTheTop", R"(1e999)", R"(not JSON: number overflow parsing '1e999')"},
+    {"FractionForAnInteger", R"({"Name": "F", "Components": [{"Class": "TKorvex", "Name": "K1", "HelpContext": 1.5}]})",
+     R"(component "K1", property "HelpContext": expected a whole number, got number)"},
+    {"NumberInAStringList", R"({"Name": "F", "Components": [{"Class": "TKorvex", "Name": "K1", "Tables": ["A.DB", 3]}]})",
+     R"(component "K1", property "Tables": expected an array of strings, item 1 is number)"},
+    {"StringForAnItem", R"({"Name": "F", "Components": [{"Class": "TKorvex", "Name": "K1", "Fields": ["A.DB->X"]}]})",
+     R"(component "K1", property "Fields[0]": expected an object, got string)"},
+    {"ObjectForACollection", R"({"Name": "F", "Components": [{"Class": "TKorvex", "Name": "K1", "Joins": {}}]})",
+     R"(component "K1", property "Joins": expected an array of items, got object)"},
+    {"UnknownItemProperty", R"({"Name": "F", "Components": [{"Class": "TKorvex", "Name": "K1",
+                                       "Fields": [{"Name": "A.DB->X"}, {"Nme": "A.DB->Y"}]}]})",
+     R"(component "K1", property "Fields[1].Nme": TKXField has no such property)"},
+    {"StringForAStringList", R"({"Name": "F", "Components": [{"Class": "TKorvex", "Name": "K1",
+                                       "ReportTypes": [{"Fields": "A.DB->X"}]}]})",
+     R"(component "K1", property "ReportTypes[0].Fields": expected an array of strings, got string)"},
+    {"UnknownEnumName", R"({"Name": "F", "Components": [{"Class": "TKorvex", "Name": "K1", "TableType": "ttDbase"}]})",
+     R"(component "K1", property "TableType": "ttDbase" is not a value of TTableType)"},
+    {"NumberForAnEnum", R"({"Name": "F", "Components": [{"Class": "TKorvex", "Name": "K1", "TableType": 2}]})",
+     R"(component "K1", property "TableType": expected a name of TTableType, got number)"},
+    {"MissingReference", R"({"Name": "F", "Components": [{"Class": "TSourceUser", "Name": "U1", "Source": "Korvex1"}]})",
+     R"(component "U1", property "Source": refers to the missing component "Korvex1")"},
+    {"ReferenceOfTheWrongClass", R"({"Name": "F", "Components": [{"Class": "TSourceUser", "Name": "U1", "Source": "U2"},
+                                      {"Class": "TSourceUser", "Name": "U2"}]})",
+     R"(component "U1", property "Source": component "U2" is a TSourceUser, which does not fit)"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Files, BadFormFileTest, ::testing::ValuesIn(BadFileRows),
+                         korvex::test::RowName());
+
+TEST(FormFileTest, AMissingFileIsNamed)
+{
+    korvex::test::TempDir dir;
     const QString missing = dir.File(QStringLiteral("Missing.json"));
     EXPECT_EQ(LoadError(missing),
               missing + QStringLiteral(": cannot be read: No such file or directory"));

@@ -173,12 +173,4 @@ TEST(FormWidgetTest, HelpRequestsReachTheApplicationsHandler)
     EXPECT_EQ(asked, QList<int>{26040});
 }
 
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
-
 #include "FormWidgetTest.moc"

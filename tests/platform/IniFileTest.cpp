@@ -191,30 +191,97 @@ TEST_F(IniFileTest, AnotherCodePageIsUsedForReadingAndWriting)
     const QString path = Given(QStringLiteral("l.ini"), "[A]\r\nk=\x80\xA4\r\n");
     TIniFile ini(path, TCodePage::Latin1());
     EXPECT_EQ(ini.ReadString("A", "k", ""), QStringLiteral("\u0080\u00A4"));
+    ini.WriteString("A", "e", QStringLiteral("\u00E9"));
+    ini.UpdateFile();
+    EXPECT_EQ(ReadBytes(path), QByteArray("[A]\r\nk=\x80\xA4\r\ne=\xE9\r\n"));
+    // The euro sign is not in ISO-8859-1.
     ini.WriteString("A", "e", QStringLiteral("\u20AC"));
-    try {
+    ini.UpdateFile();
+    EXPECT_EQ(ReadBytes(path), QByteArray("\xEF\xBB\xBF[A]\r\nk=\xC2\x80\xC2\xA4\r\n"
+                                          "e=\xE2\x82\xAC\r\n"));
+    EXPECT_EQ(TIniFile(path, TCodePage::Latin1()).ReadString("A", "k", ""),
+              QStringLiteral("\u0080\u00A4"));
+}
+
+// The report of reportBytes as UTF-8 after the byte order mark, with the value of [WHERE] 1.
+QByteArray ReportInUtf8(const QByteArray &where1)
+{
+    return "\xEF\xBB\xBF"
+           "[MISC]\r\n"
+           "Info=This file is made by TKorvex v1.5. Do not EDIT!!\r\n"
+           "Name=Big customers\r\n"
+           "Top=0\r\n"
+           "[WHERE]\r\n"
+           "0=#0:1\xC2\xA4" "0;#1:Smith\xC2\xA4" "1;\r\n"
+           "1=" + where1 + "\r\n"
+           "[ORDER BY]\r\n"
+           "0=ORDERS.DB->AMOUNT\r\n";
+}
+
+// A text the code page cannot hold turns the whole file into UTF-8; once the text fits
+// again, the next save writes the code page's bytes as before.
+TEST_F(IniFileTest, TextBeyondTheCodePageIsWrittenInUtf8)
+{
+    struct Case
+    {
+        const char *what;
+        QString value;
+        QByteArray utf8;
+    };
+    const Case cases[] = {
+        {"Chinese", QStringLiteral("\u4E2D\u6587"), "\xE4\xB8\xAD\xE6\x96\x87"},
+        {"Polish", QStringLiteral("\u0141\u00F3d\u017A"), "\xC5\x81\xC3\xB3" "d\xC5\xBA"},
+        {"Greek", QStringLiteral("\u03A9\u03BC\u03AD\u03B3\u03B1"),
+         "\xCE\xA9\xCE\xBC\xCE\xAD\xCE\xB3\xCE\xB1"},
+        {"emoji", QStringLiteral("ok \U0001F600"), "ok \xF0\x9F\x98\x80"},
+        {"combining mark", QStringLiteral("e\u0301"), "e\xCC\x81"},
+        {"control and letter", QStringLiteral("\u0007\u0100"), "\x07\xC4\x80"},
+        {"not printable", QStringLiteral("\u200B"), "\xE2\x80\x8B"},
+    };
+    const QByteArray oldWhere1 = "#0:0\xA4" "0;#1:1\xA4" "1;#5:1\xA4" "5;";
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = Given(QStringLiteral("r.KXR"), reportBytes);
+        {
+            TIniFile ini(path);
+            ini.WriteString("WHERE", "1", c.value);
+            ini.UpdateFile();
+            EXPECT_FALSE(ini.Modified());
+        }
+        EXPECT_EQ(ReadBytes(path), ReportInUtf8(c.utf8));
+        EXPECT_EQ(Entries(), QStringList{"r.KXR"}) << "no temporary file is left behind";
+
+        TIniFile ini(path);
+        EXPECT_EQ(ini.ReadString("WHERE", "1", ""), c.value);
+        EXPECT_EQ(ini.ReadString("WHERE", "0", ""), QStringLiteral("#0:1\u00A40;#1:Smith\u00A41;"));
+        EXPECT_EQ(TIniFile::ReadStringFromStart(path, "MISC", "Name", ""), "Big customers");
+
+        ini.WriteString("WHERE", "1", TCodePage::Windows1252().Decode(oldWhere1));
         ini.UpdateFile();
-        ADD_FAILURE() << "no exception";
-    } catch (const EFileError &e) {
-        EXPECT_EQ(e.Message(),
-                  QStringLiteral("Cannot save the file '%1': line 3 holds the character "
-                                 "'\u20AC' (U+20AC), which the code page ISO-8859-1 cannot "
-                                 "represent")
-                      .arg(path));
+        EXPECT_EQ(ReadBytes(path), reportBytes);
     }
 }
 
-TEST_F(IniFileTest, AnUnencodableCharacterFailsTheSaveAndKeepsTheOldFile)
+// No encoding holds half of a surrogate pair: the save fails and the old file stays.
+TEST_F(IniFileTest, HalfOfASurrogatePairFailsTheSaveAndKeepsTheOldFile)
 {
-    struct Case { QString value; QString shown; };
+    struct Case
+    {
+        const char *what;
+        QString value;
+        const char *shown;
+    };
+    const QChar high(0xD83D);
+    const QChar low(0xDE00);
     const Case cases[] = {
-        {QStringLiteral("\u4E2D"), QStringLiteral("'\u4E2D' (U+4E2D)")},
-        {QStringLiteral("ok \U0001F600"), QStringLiteral("'\U0001F600' (U+1F600)")},
-        {QStringLiteral("\u0007\u0100"), QStringLiteral("'\u0100' (U+0100)")},
-        {QStringLiteral("\u200B"), QStringLiteral("U+200B")}, // not printable: code only
+        {"high half at the end", QStringLiteral("ok ") + high, "U+D83D"},
+        {"low half first", QString(low) + QStringLiteral("x"), "U+DE00"},
+        {"halves in the wrong order", QString(low) + high, "U+DE00"},
+        {"after a whole pair and a letter beyond the code page",
+         QStringLiteral("\U0001F600\u4E2D") + high + QStringLiteral("x"), "U+D83D"},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.shown.toStdString());
+        SCOPED_TRACE(c.what);
         const QString path = Given(QStringLiteral("r.KXR"), reportBytes);
         TIniFile ini(path);
         ini.WriteString("WHERE", "1", c.value);
@@ -223,9 +290,10 @@ TEST_F(IniFileTest, AnUnencodableCharacterFailsTheSaveAndKeepsTheOldFile)
             ADD_FAILURE() << "no exception";
         } catch (const EFileError &e) {
             EXPECT_EQ(e.Message(),
-                      QStringLiteral("Cannot save the file '%1': line 7 holds the character %2, "
-                                     "which the code page Windows-1252 cannot represent")
-                          .arg(path, c.shown));
+                      QStringLiteral("Cannot save the file '%1': line 7 holds %2, half of a "
+                                     "surrogate pair without its other half, which no text "
+                                     "file can hold")
+                          .arg(path, QLatin1String(c.shown)));
         }
         EXPECT_EQ(ReadBytes(path), reportBytes);
         EXPECT_EQ(Entries(), QStringList{"r.KXR"}) << "no temporary file is left behind";
@@ -476,6 +544,41 @@ TEST_F(IniFileTest, AUtf8ByteOrderMarkIsSkippedAndTheFileReadAsUtf8)
     }
 }
 
+// One byte order mark marks the file; what follows it is text and is written back as it was.
+TEST_F(IniFileTest, OnlyTheFirstByteOrderMarkIsOne)
+{
+    struct Case
+    {
+        const char *what;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"a second mark", "\xEF\xBB\xBF\xEF\xBB\xBF; x\r\n[A]\r\nk=v\r\n"},
+        // In Windows-1252 the letters are the bytes of the mark: written so, they would read
+        // back as a mark.
+        {"the letters of the mark in Windows-1252",
+         "\xEF\xBB\xBF\xC3\xAF\xC2\xBB\xC2\xBF; x\r\n[A]\r\nk=v\r\n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = Given(QStringLiteral("m.ini"), c.bytes);
+        {
+            TIniFile ini(path);
+            EXPECT_EQ(ini.ReadString("A", "k", ""), "v");
+            ini.WriteString("A", "k", "w");
+            ini.UpdateFile();
+        }
+        QByteArray expected = c.bytes;
+        expected.replace("k=v", "k=w");
+        EXPECT_EQ(ReadBytes(path), expected);
+        // The first line lies before any section: it survives as text.
+        TIniFile ini(path);
+        ini.WriteString("A", "k", "v");
+        ini.UpdateFile();
+        EXPECT_EQ(ReadBytes(path), c.bytes);
+    }
+}
+
 TEST_F(IniFileTest, AHugeLineIsReadWhole)
 {
     const QByteArray big(8 * 1024 * 1024, 'x');
@@ -501,8 +604,8 @@ TEST_F(IniFileTest, TheApplicationsCodePageIsTheDefault)
     EXPECT_EQ(latin1.ReadString(QStringLiteral("MISC"), QStringLiteral("Name"), {}),
               QStringLiteral("\u0080 5"));
     latin1.WriteString(QStringLiteral("MISC"), QStringLiteral("Name"), QStringLiteral("\u20AC 6"));
-    EXPECT_THROW(latin1.UpdateFile(), EFileError);
-    EXPECT_EQ(ReadBytes(path), QByteArray("[MISC]\r\nName=\x80 5\r\n"));
+    latin1.UpdateFile();
+    EXPECT_EQ(ReadBytes(path), QByteArray("\xEF\xBB\xBF[MISC]\r\nName=\xE2\x82\xAC 6\r\n"));
 }
 
 // Reading only the start of a file must give what reading the whole file gives.

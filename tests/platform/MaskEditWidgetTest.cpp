@@ -11,6 +11,8 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <ostream>
+
 using korvex::platform::TMaskEdit;
 
 namespace {
@@ -40,49 +42,63 @@ protected:
     TMaskEdit Edit;
 };
 
-} // namespace
-
-TEST_F(MaskEditWidgetTest, TypingFollowsTheMask)
+struct TypingRow
 {
-    struct Case {
-        const char *mask; const char *keys; const char *shown; const char *text; int cursor;
-    };
-    const Case cases[] = {
-        {"!\\(999\\)000-0000;1;_", "4155551212", "(415)555-1212", "(415)555-1212", 13},
-        {"!\\(999\\)000-0000;0;_", "4155551212", "(415)555-1212", "4155551212", 13},
-        // the cursor steps over the literals
-        {"!\\(999\\)000-0000;1;_", "415", "(415)___-____", "(415)   -    ", 5},
-        {"00000\\-9999;1;_", "90504", "90504-____", "90504", 6},
-        {"00000\\-9999;1;_", "905041234", "90504-1234", "90504-1234", 10},
-        {"!99/99/00;1;_", "062794", "06/27/94", "06/27/94", 8},
-        // characters that do not fit are refused and the cursor stays
-        {"000;1;_", "1x2", "12_", "12", 2},
-        {"LL;1;_", "1a", "a_", "a", 1},
-        {"#99;1;_", "-12", "-12", "-12", 3},
-        {"CCC;1;*", "a!b", "a!b", "a!b", 3},
-        // case conversion
-        {">LL<ll;1;_", "abCD", "ABcd", "ABcd", 4},
-        {"!90:00:00>LL;1;_", "090515pm", "09:05:15PM", "09:05:15PM", 10},
-        // a space leaves an optional place empty; a required place refuses it
-        {"!90:00;1;_", " 945", "_9:45", "9:45", 5},
-        {"000;1;_", " 1", "1__", "1", 1},
-        // typing the literal under the cursor steps over it
-        {"\\(000\\);1;_", "(12", "(12_)", "(12)", 3},
-        // nothing beyond the last place
-        {"00;1;_", "1234", "12", "12", 2},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.mask);
-        SCOPED_TRACE(c.keys);
-        TypeUnder(QString::fromUtf8(c.mask), QString());
-        Edit.SetText(QString());
-        Edit.setCursorPosition(0);
-        QTest::keyClicks(&Edit, QString::fromUtf8(c.keys));
-        EXPECT_EQ(Edit.EditText(), QString::fromUtf8(c.shown));
-        EXPECT_EQ(Edit.Text(), QString::fromUtf8(c.text));
-        EXPECT_EQ(Edit.cursorPosition(), c.cursor);
-    }
+    const char *name;
+    const char *mask;
+    const char *keys;
+    const char *shown;
+    const char *text;
+    int cursor;
+    friend void PrintTo(const TypingRow &r, std::ostream *os) { *os << r.name; }
+};
+
+class MaskTypingWidgetTest : public MaskEditWidgetTest,
+                             public ::testing::WithParamInterface<TypingRow>
+{
+};
+
+TEST_P(MaskTypingWidgetTest, TypingFollowsTheMask)
+{
+    const TypingRow &row = GetParam();
+    TypeUnder(QString::fromUtf8(row.mask), QString());
+    Edit.SetText(QString());
+    Edit.setCursorPosition(0);
+    QTest::keyClicks(&Edit, QString::fromUtf8(row.keys));
+    EXPECT_EQ(Edit.EditText(), QString::fromUtf8(row.shown));
+    EXPECT_EQ(Edit.Text(), QString::fromUtf8(row.text));
+    EXPECT_EQ(Edit.cursorPosition(), row.cursor);
 }
+
+const TypingRow TypingRows[] = {
+    {"PhoneWithLiterals", "!\\(999\\)000-0000;1;_", "4155551212", "(415)555-1212", "(415)555-1212", 13},
+    {"PhoneWithoutLiterals", "!\\(999\\)000-0000;0;_", "4155551212", "(415)555-1212", "4155551212", 13},
+    // the cursor steps over the literals
+    {"CursorStepsOverLiterals", "!\\(999\\)000-0000;1;_", "415", "(415)___-____", "(415)   -    ", 5},
+    {"ShortZipCode", "00000\\-9999;1;_", "90504", "90504-____", "90504", 6},
+    {"LongZipCode", "00000\\-9999;1;_", "905041234", "90504-1234", "90504-1234", 10},
+    {"Date", "!99/99/00;1;_", "062794", "06/27/94", "06/27/94", 8},
+    // characters that do not fit are refused and the cursor stays
+    {"DigitPlaceRefusesALetter", "000;1;_", "1x2", "12_", "12", 2},
+    {"LetterPlaceRefusesADigit", "LL;1;_", "1a", "a_", "a", 1},
+    {"SignPlace", "#99;1;_", "-12", "-12", "-12", 3},
+    {"AnyCharacter", "CCC;1;*", "a!b", "a!b", "a!b", 3},
+    // case conversion
+    {"CaseConversion", ">LL<ll;1;_", "abCD", "ABcd", "ABcd", 4},
+    {"TimeWithUpperCaseSuffix", "!90:00:00>LL;1;_", "090515pm", "09:05:15PM", "09:05:15PM", 10},
+    // a space leaves an optional place empty; a required place refuses it
+    {"SpaceInAnOptionalPlace", "!90:00;1;_", " 945", "_9:45", "9:45", 5},
+    {"SpaceInARequiredPlace", "000;1;_", " 1", "1__", "1", 1},
+    // typing the literal under the cursor steps over it
+    {"TypedLiteralIsSteppedOver", "\\(000\\);1;_", "(12", "(12_)", "(12)", 3},
+    // nothing beyond the last place
+    {"NothingBeyondTheLastPlace", "00;1;_", "1234", "12", "12", 2},
+};
+
+INSTANTIATE_TEST_SUITE_P(Masks, MaskTypingWidgetTest, ::testing::ValuesIn(TypingRows),
+                         korvex::test::RowName());
+
+} // namespace
 
 TEST_F(MaskEditWidgetTest, AnEmptyEditShowsBlanksAndHasNoValue)
 {
@@ -315,12 +331,4 @@ TEST(MaskEditInDialogTest, EnterAndEscapeReachTheDialog)
             EXPECT_EQ(dialog.result(), result);
         }
     }
-}
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
 }

@@ -11,6 +11,8 @@
 
 #include <gmock/gmock.h>
 
+#include <QSet>
+
 #include <sys/socket.h>
 #include <sys/un.h>
 
@@ -36,6 +38,7 @@ CREATE TABLE "Mixed" (a int4);
 CREATE TABLE "MIXED" (b int4);
 CREATE SCHEMA archive;
 CREATE TABLE archive.old_orders (orderno int4);
+CREATE TABLE "archive.old_orders" (dotted int4);
 ALTER TABLE customer ADD COLUMN gone int4;
 ALTER TABLE customer DROP COLUMN gone;
 )sql";
@@ -95,6 +98,8 @@ protected:
 
 TEST_F(PostgresSessionTest, TableNamesMatchThePatternAndLeaveOutTheSystemTables)
 {
+    // archive.old_orders of the schema archive, off the search path, is not listed: the
+    // statement would name the table "archive.old_orders", which is another one.
     EXPECT_EQ(Tables({}), QStringList({"archive.old_orders", "big_customers", "customer", "MIXED",
                                        "Mixed", "ORDERS.DB"}));
     EXPECT_EQ(Tables(QStringLiteral("*.DB")), QStringList({"ORDERS.DB"}));
@@ -108,8 +113,11 @@ TEST_F(PostgresSessionTest, SystemTablesOnlyWhenAskedFor)
 {
     const QStringList all = Tables({}, true);
     EXPECT_TRUE(all.contains(QStringLiteral("pg_class")));
-    EXPECT_TRUE(all.contains(QStringLiteral("information_schema.tables")));
     EXPECT_TRUE(all.contains(QStringLiteral("customer")));
+    // information_schema is not on the search path: its tables cannot be named alone.
+    EXPECT_FALSE(all.contains(QStringLiteral("information_schema.tables")));
+    // No text stands for two tables.
+    EXPECT_EQ(QSet<QString>(all.begin(), all.end()).size(), all.size());
 }
 
 TEST_F(PostgresSessionTest, FieldDefinitionsCarryTypeCodesAndStringLengths)
@@ -151,8 +159,9 @@ TEST_F(PostgresSessionTest, TablesResolveExactlyThenWithoutRegardToCase)
     EXPECT_EQ(Fields(QStringLiteral("BIG_CUSTOMERS")),
               TFieldDefs({{QStringLiteral("custno"), ftInteger, 0},
                           {QStringLiteral("name"), ftString, 30}}));
+    // The table whose name holds the dot, never the one of the schema archive.
     EXPECT_EQ(Fields(QStringLiteral("ARCHIVE.OLD_ORDERS")),
-              TFieldDefs({{QStringLiteral("orderno"), ftInteger, 0}}));
+              TFieldDefs({{QStringLiteral("dotted"), ftInteger, 0}}));
     EXPECT_EQ(Fields(QStringLiteral("Mixed")), TFieldDefs({{QStringLiteral("a"), ftInteger, 0}}));
     EXPECT_EQ(Fields(QStringLiteral("MIXED")), TFieldDefs({{QStringLiteral("b"), ftInteger, 0}}));
     try {
@@ -162,6 +171,21 @@ TEST_F(PostgresSessionTest, TablesResolveExactlyThenWithoutRegardToCase)
         EXPECT_EQ(e.Message(), "Table \"mixed\" of database \"SHOP\" is ambiguous: it could be any "
                                "of MIXED, Mixed");
     }
+}
+
+TEST_F(PostgresSessionTest, QuotedNamesTellLetterCasesApart)
+{
+    EXPECT_TRUE(Session.CaseSensitiveNames(QStringLiteral("SHOP")));
+}
+
+TEST_F(PostgresSessionTest, ATableOfASchemaOffTheSearchPathIsNotFoundByItsQualifiedName)
+{
+    ASSERT_TRUE(Server->Execute(QStringLiteral("shop"),
+                                QStringLiteral("CREATE SCHEMA IF NOT EXISTS hidden; "
+                                               "CREATE TABLE IF NOT EXISTS hidden.t (x int4)"))
+                    .isEmpty());
+    EXPECT_FALSE(Tables({}).contains(QStringLiteral("hidden.t")));
+    EXPECT_THROW(Fields(QStringLiteral("hidden.t")), EDatabaseError);
 }
 
 TEST_F(PostgresSessionTest, AMissingTableIsNamed)

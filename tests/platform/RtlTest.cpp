@@ -10,27 +10,47 @@
 
 #include <cerrno>
 #include <cstring>
+#include <ostream>
 
 using namespace korvex::platform;
 using korvex::test::TempDir;
 using korvex::test::ReadBytes;
 using korvex::test::WriteBytes;
 
-TEST(RtlTest, ExtractFileExtTakesTheTextFromTheLastDot)
+namespace {
+
+struct ExtRow
 {
-    struct Case { const char *name; const char *ext; };
-    const Case cases[] = {
-        {"CUSTOMER.DB", ".DB"},     {"Korvex1 [NEW REPORT].TMP", ".TMP"},
-        {"archive.tar.gz", ".gz"},  {"/data/v1.5/Korvex13.KXR", ".KXR"},
-        {"/data/v1.5/README", ""},  {"noext", ""},
-        {"trailing.", "."},         {".hidden", ".hidden"},
-        {"", ""},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(ExtractFileExt(QString::fromUtf8(c.name)), QString::fromUtf8(c.ext));
-    }
+    const char *name;
+    const char *file;
+    const char *ext;
+    friend void PrintTo(const ExtRow &r, std::ostream *os) { *os << r.file; }
+};
+
+using ExtractFileExtTest = ::testing::TestWithParam<ExtRow>;
+
+TEST_P(ExtractFileExtTest, TakesTheTextFromTheLastDot)
+{
+    EXPECT_EQ(ExtractFileExt(QString::fromUtf8(GetParam().file)),
+              QString::fromUtf8(GetParam().ext));
 }
+
+const ExtRow ExtRows[] = {
+    {"Table", "CUSTOMER.DB", ".DB"},
+    {"TemporaryReport", "Korvex1 [NEW REPORT].TMP", ".TMP"},
+    {"LastDotOnly", "archive.tar.gz", ".gz"},
+    {"DotInTheFolder", "/data/v1.5/Korvex13.KXR", ".KXR"},
+    {"DotOnlyInTheFolder", "/data/v1.5/README", ""},
+    {"NoDot", "noext", ""},
+    {"TrailingDot", "trailing.", "."},
+    {"HiddenFile", ".hidden", ".hidden"},
+    {"Empty", "", ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Names, ExtractFileExtTest, ::testing::ValuesIn(ExtRows),
+                         korvex::test::RowName());
+
+} // namespace
 
 TEST(RtlTest, ExtractFilePathKeepsTheFinalSlash)
 {
@@ -118,19 +138,44 @@ TEST(RtlTest, IndexOfTextIgnoresLetterCase)
               1);
 }
 
-TEST(RtlTest, StrToIntAcceptsSignedDecimals)
+namespace {
+
+struct IntRow
 {
-    struct Case { const char *text; int value; };
-    const Case cases[] = {{"0", 0}, {"42", 42}, {"-7", -7}, {"+5", 5}, {" 12 ", 12},
-                          {"2147483647", 2147483647}, {"-2147483648", -2147483647 - 1},
-                          {"007", 7}, {"000000012", 12}, {"999999999", 999999999},
-                          {"1000000000", 1000000000}, {"0000000000013", 13}};
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.text);
-        EXPECT_EQ(StrToInt(QString::fromUtf8(c.text)), c.value);
-        EXPECT_EQ(StrToIntDef(QString::fromUtf8(c.text), 99), c.value);
-    }
+    const char *name;
+    const char *text;
+    int value;
+    friend void PrintTo(const IntRow &r, std::ostream *os) { *os << r.text; }
+};
+
+using StrToIntTest = ::testing::TestWithParam<IntRow>;
+
+TEST_P(StrToIntTest, AcceptsSignedDecimals)
+{
+    const IntRow &row = GetParam();
+    EXPECT_EQ(StrToInt(QString::fromUtf8(row.text)), row.value);
+    EXPECT_EQ(StrToIntDef(QString::fromUtf8(row.text), 99), row.value);
 }
+
+const IntRow IntRows[] = {
+    {"Zero", "0", 0},
+    {"Positive", "42", 42},
+    {"Negative", "-7", -7},
+    {"ExplicitPlus", "+5", 5},
+    {"SurroundingSpaces", " 12 ", 12},
+    {"Largest", "2147483647", 2147483647},
+    {"Smallest", "-2147483648", -2147483647 - 1},
+    {"LeadingZeros", "007", 7},
+    {"NineDigitsWithZeros", "000000012", 12},
+    {"NineDigits", "999999999", 999999999},
+    {"TenDigits", "1000000000", 1000000000},
+    {"ThirteenDigitsWithZeros", "0000000000013", 13},
+};
+
+INSTANTIATE_TEST_SUITE_P(Texts, StrToIntTest, ::testing::ValuesIn(IntRows),
+                         korvex::test::RowName());
+
+} // namespace
 
 TEST(RtlTest, StrToIntRaisesEConvertErrorForAnythingElse)
 {
@@ -148,25 +193,46 @@ TEST(RtlTest, StrToIntRaisesEConvertErrorForAnythingElse)
     }
 }
 
-TEST(RtlTest, FormatFillsEachPlaceholderInTurn)
+namespace {
+
+struct FormatRow
 {
-    struct Case { const char *format; QStringList args; const char *result; };
-    const Case cases[] = {
-        {"The reportfile '%s' was not found",
-         {"/r/K1.KXR"},
-         "The reportfile '/r/K1.KXR' was not found"},
-        {"%s and %s", {"a", "b"}, "a and b"},
-        {"%s%s", {"%s", "x"}, "%sx"}, // arguments are not scanned again
-        {"100%%", {}, "100%"},
-        {"%s-%s", {"only"}, "only-"},
-        {"%d %s", {"a"}, "%d a"},
-        {"ends in %", {}, "ends in %"},
-        {"none", {"unused"}, "none"},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.format);
-        EXPECT_EQ(Format(QString::fromUtf8(c.format), c.args), QString::fromUtf8(c.result));
-    }
+    const char *name;
+    const char *format;
+    QStringList args;
+    const char *result;
+    friend void PrintTo(const FormatRow &r, std::ostream *os) { *os << r.format; }
+};
+
+using FormatTest = ::testing::TestWithParam<FormatRow>;
+
+TEST_P(FormatTest, FillsEachPlaceholderInTurn)
+{
+    const FormatRow &row = GetParam();
+    EXPECT_EQ(Format(QString::fromUtf8(row.format), row.args), QString::fromUtf8(row.result));
+}
+
+const FormatRow FormatRows[] = {
+    {"ReportFileNotFound",
+     "The reportfile '%s' was not found",
+     {"/r/K1.KXR"},
+     "The reportfile '/r/K1.KXR' was not found"},
+    {"TwoPlaceholders", "%s and %s", {"a", "b"}, "a and b"},
+    {"ArgumentsAreNotScannedAgain", "%s%s", {"%s", "x"}, "%sx"},
+    {"DoublePercent", "100%%", {}, "100%"},
+    {"MissingArgument", "%s-%s", {"only"}, "only-"},
+    {"OtherPlaceholdersStay", "%d %s", {"a"}, "%d a"},
+    {"PercentAtTheEnd", "ends in %", {}, "ends in %"},
+    {"NoPlaceholder", "none", {"unused"}, "none"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Formats, FormatTest, ::testing::ValuesIn(FormatRows),
+                         korvex::test::RowName());
+
+} // namespace
+
+TEST(RtlTest, IntToStrTakesSixtyFourBits)
+{
     EXPECT_EQ(IntToStr(-1234567890123), "-1234567890123");
 }
 

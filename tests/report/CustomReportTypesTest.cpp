@@ -207,7 +207,7 @@ TEST(CustomReportTypesTest, UnsavableNameLeavesTheOldFile)
     Save(c.K, {{QStringLiteral("Kept"), {QStringLiteral("T->1")}}});
     const QByteArray before = ReadBytes(c.File());
     for (const QString &name :
-         {QStringLiteral("\u0141\u00F3d\u017A"), QStringLiteral("two\nlines")}) {
+         {QStringLiteral("\u0141\u00F3d\u017A") + QChar(0xDE00), QStringLiteral("two\nlines")}) {
         SCOPED_TRACE(name.toStdString());
         try {
             Save(c.K, {{QStringLiteral("A"), {}}, {name, {QStringLiteral("T->2")}}});
@@ -219,6 +219,38 @@ TEST(CustomReportTypesTest, UnsavableNameLeavesTheOldFile)
         EXPECT_EQ(QDir(dir.Path()).entryList(QDir::Files),
                   QStringList({QStringLiteral("Korvex1.RTY")}));
     }
+}
+
+// Names the code page cannot hold make the whole file UTF-8 after a byte order mark; names
+// that fit make it the code page's file again.
+TEST(CustomReportTypesTest, NamesBeyondTheCodePageAreSavedInUtf8)
+{
+    TempDir dir;
+    Component c(dir.Path());
+    const std::vector<Type> types = {
+        {QStringLiteral("Caf\u00E9"), {QStringLiteral("T->1")}},
+        {QStringLiteral("\u5730\u5740 \U0001F4EB"), {QStringLiteral("T->\u0141"), QStringLiteral("T->2")}},
+    };
+    Save(c.K, types);
+    EXPECT_EQ(ReadBytes(c.File()), "\xEF\xBB\xBF" + Crlf("[MISC]\n"
+                                                         "Info=This file is made by TKorvex v1.5. "
+                                                         "Do not EDIT!!\n"
+                                                         "[ReportType 0]\n"
+                                                         "Name=Caf\xC3\xA9\n"
+                                                         "0=T->1\n"
+                                                         "[ReportType 1]\n"
+                                                         "Name=\xE5\x9C\xB0\xE5\x9D\x80 \xF0\x9F\x93\xAB\n"
+                                                         "0=T->\xC5\x81\n"
+                                                         "1=T->2\n"));
+    EXPECT_EQ(Read(c.K), (QStringList{QStringLiteral("Caf\u00E9: T->1"),
+                                      QStringLiteral("\u5730\u5740 \U0001F4EB: T->\u0141, T->2")}));
+
+    Save(c.K, {types.front()});
+    EXPECT_EQ(ReadBytes(c.File()), Crlf("[MISC]\n"
+                                        "Info=This file is made by TKorvex v1.5. Do not EDIT!!\n"
+                                        "[ReportType 0]\n"
+                                        "Name=Caf\xE9\n"
+                                        "0=T->1\n"));
 }
 
 TEST(CustomReportTypesTest, NoFileReadsAsNoTypes)

@@ -406,8 +406,8 @@ TEST(ReportFileTest, UnsavableValuesLeaveTheOldFile)
         {"NUL in the second value", QStringLiteral("a"), QString(QChar(0)), "Exception",
          QStringLiteral("Line 1 of the report cannot be saved: its second value holds a NUL character, "
                         "which the SQL text cannot carry")},
-        {"character outside the code page", QStringLiteral("\u0142\u00F3d\u017A"), QStringLiteral("__"),
-         "EFileError", {}},
+        {"half of a surrogate pair", QStringLiteral("\u0142\u00F3d\u017A") + QChar(0xD83D),
+         QStringLiteral("__"), "EFileError", {}},
         {"line break", QStringLiteral("two\nlines"), QStringLiteral("__"), "EFileError", {}},
     };
     for (const Case &tc : cases) {
@@ -500,6 +500,50 @@ TEST(ReportFileTest, AUtf8ByteOrderMarkIsSkipped)
                                                "C2 City|is equal to|Oslo|__\n"
                                                "C2 Amount|is between|100|200"));
     EXPECT_EQ(c.K.GetReportNames(), QStringList{QStringLiteral("Big customers in Troms\u00F8")});
+}
+
+// A text the code page cannot hold: the whole file is written in UTF-8 after a byte order
+// mark, with the same lines; saved again with texts that fit, it is the code page's file.
+TEST(ReportFileTest, ATextBeyondTheCodePageSavesTheReportInUtf8)
+{
+    TempDir dir;
+    Component c(dir.Path());
+    const QString path = dir.File(QStringLiteral("Korvex11.KXR"));
+    const auto save = [&](const QString &name, const QString &value) {
+        TKXReport report(nullptr);
+        report.ReportName = name;
+        report.RepType = c.K.ReportTypes()->Items(0);
+        report.SortFields = QStringList{QStringLiteral("ORDERS.DB->AMOUNT"),
+                                        QStringLiteral("CUSTOMER.DB->NAME")};
+        Criterion(report, 1, QStringLiteral("Name"), 0, value);
+        ListTop(report, 1, 1);
+        Criterion(report, 2, QStringLiteral("City"), 0, QStringLiteral("Oslo"));
+        Criterion(report, 2, QStringLiteral("Amount"), 5, QStringLiteral("100"),
+                  QStringLiteral("200"));
+        Save(report, c.K, QStringLiteral("Korvex11.KXR"));
+    };
+    const QString name = QStringLiteral("Big customers in \u0141\u00F3d\u017A");
+    save(name, QStringLiteral("\u015Amith"));
+    // kBigCustomers is UTF-8 text: the slot end is the character U+00A4 there.
+    QByteArray expected = "\xEF\xBB\xBF" + QByteArray(kBigCustomers).replace("\n", "\r\n");
+    expected.replace("Name=Big customers", "Name=Big customers in \xC5\x81\xC3\xB3" "d\xC5\xBA");
+    expected.replace("#1:Smith", "#1:\xC5\x9Amith");
+    EXPECT_EQ(ReadBytes(path), expected);
+
+    TKXReport loaded(nullptr);
+    const Loaded l = Load(loaded, c.K, QStringLiteral("Korvex11.KXR"));
+    EXPECT_EQ(l.ReportType, QStringLiteral("Overview"));
+    EXPECT_EQ(loaded.ReportName, name);
+    EXPECT_EQ(Describe(loaded, c.K), QStringLiteral("C1 Name|is equal to|\u015Amith|__\n"
+                                               "L1 any|of the following apply:\n"
+                                               "C2 City|is equal to|Oslo|__\n"
+                                               "C2 Amount|is between|100|200"));
+    EXPECT_EQ(loaded.SortFields,
+              (QStringList{QStringLiteral("ORDERS.DB->AMOUNT"), QStringLiteral("CUSTOMER.DB->NAME")}));
+    EXPECT_EQ(c.K.GetReportNames(), QStringList{name});
+
+    save(QStringLiteral("Big customers"), QStringLiteral("Smith"));
+    EXPECT_EQ(ReadBytes(path), FileBytes(kBigCustomers));
 }
 
 TEST(ReportFileTest, MissingFileRaisesReportNotFoundAndChangesNothing)

@@ -403,11 +403,3 @@ TEST_F(ReportRowsWidgetTest, DestroyingTheViewRemovesItsWidgets)
     EXPECT_EQ(View.Widget(1, TPart::Button), nullptr);
     EXPECT_EQ(View.Widget(-1, TPart::Button), nullptr);
 }
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

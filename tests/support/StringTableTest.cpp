@@ -7,19 +7,48 @@
 
 #include <QObject>
 
+#include <ostream>
+
 using namespace korvex;
 
-TEST(StringTable, TextsByNumber)
+struct TextRow
 {
-    const struct { int id; const char *text; } cases[] = {
-        {0, "Reportname:"}, {5, "&Visual"}, {12, "Make selection"}, {14, "rows"},
-        {16, "all"}, {17, "of the following apply:"}, {21, "all"}, {23, "none"},
-        {27, "is equal to"}, {35, "is null"}, {44, "and"}, {47, "[New report]"},
-        {59, "[Untitled]"}, {66, "The report '%s' was not found"},
-        {67, "The reportfile '%s' was not found"},
-    };
-    for (const auto &c : cases)
-        EXPECT_EQ(LoadStr(c.id), QString::fromLatin1(c.text)) << c.id;
+    const char *name;
+    int id;
+    const char *text;
+    friend void PrintTo(const TextRow &r, std::ostream *os) { *os << r.id; }
+};
+
+using StringTableText = ::testing::TestWithParam<TextRow>;
+
+TEST_P(StringTableText, ByNumber)
+{
+    EXPECT_EQ(LoadStr(GetParam().id), QString::fromLatin1(GetParam().text));
+}
+
+const TextRow TextRows[] = {
+    {"ReportName", 0, "Reportname:"},
+    {"Visual", 5, "&Visual"},
+    {"MakeSelection", 12, "Make selection"},
+    {"Rows", 14, "rows"},
+    {"AllTop", 16, "all"},
+    {"OfTheFollowing", 17, "of the following apply:"},
+    {"All", 21, "all"},
+    {"None", 23, "none"},
+    {"IsEqualTo", 27, "is equal to"},
+    {"IsNull", 35, "is null"},
+    {"And", 44, "and"},
+    {"NewReportEntry", 47, "[New report]"},
+    {"Untitled", 59, "[Untitled]"},
+    {"ReportNotFound", 66, "The report '%s' was not found"},
+    {"ReportFileNotFound", 67, "The reportfile '%s' was not found"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Texts, StringTableText, ::testing::ValuesIn(TextRows),
+                         korvex::test::RowName());
+
+TEST(StringTable, NumbersWithoutATextGiveAnEmptyText)
+{
     for (int id : {18, 19, 20, 56, 57, -1, 68})
         EXPECT_EQ(LoadStr(id), "") << id;
 }

@@ -2,13 +2,16 @@
 // and its first component selected (designer.png), the same with the joins editor opened
 // from the grid when the package has one (designer-joins.png), the fields editor likewise with
 // its property panel (designer-fields.png), and the list of installed packages
-// (designer-packages.png), to look at.
+// (designer-packages.png), to look at. OUTDIR is created when missing. A message box (a
+// package that does not load, a form with errors) is answered with its first button and its
+// text printed; the program then exits with 1, as it does when a picture cannot be written.
 
 #include "DesignerWindow.h"
 #include "PackagesDialog.h"
 #include "PropertyGrid.h"
 
 #include "gui/Form.h"
+#include "rtl/MessageHook.h"
 
 #include <QApplication>
 #include <QDir>
@@ -21,6 +24,12 @@
 #include <functional>
 
 namespace {
+
+void Say(const QString &text)
+{
+    std::fprintf(stderr, "korvex-designer-shot: %s\n",
+                 qPrintable(QString(text).replace(u'\r', u'\n')));
+}
 
 // The window with the dialog over its middle, as a user sees a modal editor: the offscreen
 // platform draws no frames, so the dialog gets a plain title bar with its caption.
@@ -57,14 +66,39 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: korvex-designer-shot PACKAGE FORM OUTDIR\n");
         return 2;
     }
-    const QDir out(QString::fromLocal8Bit(argv[3]));
+    // Nobody is there to answer a box or a form: each is reported, and fails the run.
+    bool failed = false;
+    korvex::platform::SetMessageHandler([&failed](const korvex::platform::TMessage &message) {
+        Say(message.Text);
+        failed = true;
+        return korvex::platform::FirstButtonResult(message.Buttons);
+    });
+    korvex::platform::SetModalHandler([&failed](korvex::platform::TForm &form) {
+        Say(QStringLiteral("unexpected dialog \"%1\"").arg(form.windowTitle()));
+        failed = true;
+    });
+
     korvex::designer::TDesignerWindow window;
     window.show();
     if (!window.LoadPackage(QString::fromLocal8Bit(argv[1]))
-        || !window.OpenForm(QString::fromLocal8Bit(argv[2])))
+        || !window.OpenForm(QString::fromLocal8Bit(argv[2])) || failed)
         return 1;
+
+    const QString outPath = QString::fromLocal8Bit(argv[3]);
+    if (!QDir().mkpath(outPath)) {
+        Say(QStringLiteral("cannot create the output folder %1").arg(outPath));
+        return 1;
+    }
+    const QDir out(outPath);
+    const auto save = [&out](const QPixmap &picture, const QString &file) {
+        const QString path = out.filePath(file);
+        if (picture.save(path))
+            return true;
+        Say(QStringLiteral("cannot write %1").arg(path));
+        return false;
+    };
     QApplication::processEvents();
-    if (!window.grab().save(out.filePath(QStringLiteral("designer.png"))))
+    if (!save(window.grab(), QStringLiteral("designer.png")))
         return 1;
 
     // The dialog editor of property opened from the grid, drawn over the window to file once
@@ -76,19 +110,23 @@ int main(int argc, char **argv)
                               : nullptr;
         if (!ellipsis)
             return true;
-        bool saved = true;
-        korvex::platform::SetModalHandler([&](korvex::platform::TForm &form) {
+        bool saved = false;
+        bool shown = false;
+        auto unexpected = korvex::platform::SetModalHandler([&](korvex::platform::TForm &form) {
+            shown = true;
             form.show();
             QApplication::processEvents();
             if (act)
                 act(form);
             QApplication::processEvents();
-            saved = WithDialog(window, form).save(out.filePath(file));
+            saved = save(WithDialog(window, form), file);
             form.SetModalResult(korvex::platform::mrCancel);
         });
         ellipsis->click();
-        korvex::platform::SetModalHandler({});
-        return saved;
+        korvex::platform::SetModalHandler(std::move(unexpected));
+        if (!shown)
+            Say(QStringLiteral("the %1 editor did not open").arg(property));
+        return saved && !failed;
     };
     if (!shotOfEditor(QStringLiteral("Joins"), QStringLiteral("designer-joins.png"), {}))
         return 1;
@@ -107,7 +145,7 @@ int main(int argc, char **argv)
     korvex::designer::TPackagesDialog packages(window.Packages(), &window);
     packages.show();
     QApplication::processEvents();
-    if (!packages.grab().save(out.filePath(QStringLiteral("designer-packages.png"))))
+    if (!save(packages.grab(), QStringLiteral("designer-packages.png")))
         return 1;
-    return 0;
+    return failed ? 1 : 0;
 }

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/SQLDialect.h"
+
+#include <QString>
+#include <QStringView>
+
+namespace korvex {
+
+// How one dialect writes the pieces of a statement that come from names and values: quoted
+// names, string literals and column aliases. Everything else reads the same in every dialect.
+class TSQLSyntax
+{
+public:
+    explicit TSQLSyntax(TSQLDialect dialect) : FDialect(dialect) {}
+
+    TSQLDialect Dialect() const { return FDialect; }
+
+    // A table or column name as one quoted identifier.
+    void AppendName(QString &out, QStringView name) const;
+    QString QuotedName(QStringView name) const;
+    // TABLE->FIELD as the table's identifier, ".", the field's identifier.
+    QString QuotedFieldName(QStringView identifier) const;
+    // A value as a string literal that no character of it can end early.
+    void AppendLiteral(QString &out, QStringView value) const;
+    // The alias of a column: qualified like the column in the legacy dialect, the display
+    // label alone as one identifier in the others.
+    QString QuotedAlias(QStringView identifier, const QString &displayLabel) const;
+    // Whether a sort field is written as the report type has it rather than as it was stored:
+    // a server that compares identifiers exactly must see the column's own name.
+    bool SortsByReportTypeName() const { return FDialect != sdLegacy; }
+
+private:
+    TSQLDialect FDialect;
+};
+
+} // namespace korvex
