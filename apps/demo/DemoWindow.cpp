@@ -7,6 +7,7 @@
 #include "gui/Guard.h"
 #include "gui/WidgetForm.h"
 #include "rtl/Exception.h"
+#include "rtl/MessageHook.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -53,7 +54,9 @@ TDemoWindow::TDemoWindow(const TDemoPaths &paths, QWidget *parent)
     FKorvex = FindComponent<TKorvex>(FForm.get(), "Korvex1");
     FCombo = FindComponent<TKXComboBox>(FForm.get(), "KXComboBox1");
     FKorvex->SetFileDir(FPaths.Reports);
-    CopyShippedReports(FPaths, FKorvex->Name());
+    const TCopiedReports copied = CopyShippedReports(FPaths, *FKorvex);
+    if (!copied.Notes.isEmpty())
+        platform::ShowMessage(copied.Notes.join(QChar(13)));
     FKorvex->SetOnPreview(
         [this](QObject *, const QStringList &sql, const TKXReportType *type) {
             Preview(sql, type);

@@ -294,7 +294,15 @@ TReportDirectory::TResult TReportDirectory::SaveNew(const QString &name,
                                                     const TFileAction &write) const
 {
     TResult result;
-    Locked([&](const TReportDirectoryLock &) {
+    Locked([&](const TReportDirectoryLock &lock) { result = SaveNew(name, write, lock); });
+    return result;
+}
+
+TReportDirectory::TResult TReportDirectory::SaveNew(const QString &name, const TFileAction &write,
+                                                    const TReportDirectoryLock &) const
+{
+    TResult result;
+    [&] {
         const QList<TSavedReport> reports = Scan(nullptr);
         for (const TSavedReport &report : reports) {
             if (report.Name.compare(name, Qt::CaseInsensitive) == 0) {
@@ -341,7 +349,7 @@ TReportDirectory::TResult TReportDirectory::SaveNew(const QString &name,
         }
         const QString path = ReportPath(number);
         result.Saved = {number, ReadName(path), platform::FileIdentityOf(path)};
-    });
+    }();
     return result;
 }
 

@@ -70,6 +70,9 @@ public:
     // write makes the new report in a file of its own, which then takes the first free
     // number after the saved reports.
     TResult SaveNew(const QString &name, const TFileAction &write) const;
+    // The same for a caller that holds the lock already (inside Locked).
+    TResult SaveNew(const QString &name, const TFileAction &write,
+                    const TReportDirectoryLock &held) const;
     // write replaces the file of loaded, named name now.
     TResult SaveOver(const TSavedReport &loaded, const QString &name,
                      const TFileAction &write) const;
