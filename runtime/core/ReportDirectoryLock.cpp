@@ -87,7 +87,7 @@ TReportDirectoryLock::TReportDirectoryLock(const QString &dir, const QString &co
                 QStringLiteral("The saved reports in '%1' are being changed by another "
                                "program, which has held their lock '%2' for over %3 "
                                "seconds. Nothing was changed; please try again.")
-                    .arg(dir, path, QString::number((timeoutMs + 999) / 1000)));
+                    .arg(dir, path, QString::number(timeoutMs / 1000.0)));
         }
         throw platform::EFileError(QStringLiteral("Cannot lock the saved reports in '%1' with "
                                                   "their lock file '%2': %3")
