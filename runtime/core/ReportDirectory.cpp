@@ -335,10 +335,12 @@ TReportDirectory::TResult TReportDirectory::SaveNew(const QString &name, const T
             const platform::TFileIdentity there = platform::FileIdentityOf(ReportPath(number));
             if (error != EEXIST || there.IsDirectory() || number - first >= 1000) {
                 platform::DeleteFile(saving);
-                const QString reason = error != EEXIST
-                    ? platform::SystemErrorText(error)
-                    : QStringLiteral("'%1' is in the way of the report file")
-                          .arg(ReportPath(number));
+                // A report after a directory would never be listed.
+                const QString reason = error != EEXIST ? platform::SystemErrorText(error)
+                    : there.IsDirectory()
+                    ? QStringLiteral("a directory of that name stands where the next report "
+                                     "must go")
+                    : QStringLiteral("other programs keep taking the next numbers");
                 throw platform::EFileError(
                     QStringLiteral("Cannot save the file '%1': %2. The report was not saved.")
                         .arg(ReportPath(number), reason));

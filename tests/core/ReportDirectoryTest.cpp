@@ -435,6 +435,25 @@ TEST_F(ReportDirectoryTest, ANewReportNeverReplacesAFileAndSkipsALinkToNowhere)
               (QStringList{"R1", "R2", ReportPath(Dir.Path(), 3), "Foreign", "Mine"}));
 }
 
+TEST_F(ReportDirectoryTest, ANewReportIsNotSavedBehindADirectoryWhereItWouldNeverBeListed)
+{
+    // GIVEN two reports, then a directory of report 3's name
+    PutReports(2);
+    ASSERT_TRUE(QDir().mkdir(ReportPath(Dir.Path(), 3)));
+    const TReportDirectory reports(K, Dir.Path());
+    try {
+        reports.SaveNew(QStringLiteral("Mine"), Writer(QStringLiteral("Mine"), QStringLiteral("m")));
+        ADD_FAILURE() << "saved";
+    } catch (const platform::EFileError &e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Cannot save the file '%1': a directory of that name "
+                                              "stands where the next report must go. The report "
+                                              "was not saved.")
+                                   .arg(ReportPath(Dir.Path(), 3)));
+    }
+    EXPECT_EQ(QDir(Dir.Path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{".Korvex1.lock", "Korvex11.KXR", "Korvex12.KXR", "Korvex13.KXR"}));
+}
+
 TEST_F(ReportDirectoryTest, ChangesCheckTheReportTheirCallerLoaded)
 {
     struct Case
