@@ -454,6 +454,30 @@ TEST_F(ReportDirectoryTest, ANewReportIsNotSavedBehindADirectoryWhereItWouldNeve
               (QStringList{".Korvex1.lock", "Korvex11.KXR", "Korvex12.KXR", "Korvex13.KXR"}));
 }
 
+TEST_F(ReportDirectoryTest, ARenumberingMovesLinksAndLeavesWhatTheyPointTo)
+{
+    // GIVEN report 2 a link to a report kept elsewhere, report 3 a link to nowhere
+    PutReports(1);
+    TempDir elsewhere;
+    const QString kept = elsewhere.File(QStringLiteral("kept.KXR"));
+    const QByteArray keptBytes = ReportUserBytes(QStringLiteral("Kept"), QStringLiteral("k"));
+    WriteBytes(kept, keptBytes);
+    ASSERT_TRUE(QFile::link(kept, ReportPath(Dir.Path(), 2)));
+    const QString nowhere = elsewhere.File(QStringLiteral("nowhere.KXR"));
+    ASSERT_TRUE(QFile::link(nowhere, ReportPath(Dir.Path(), 3)));
+    // WHEN report 1 is deleted
+    const TReportDirectory reports(K, Dir.Path());
+    const TSavedReport first = reports.Load(1, [](const QString &) {});
+    EXPECT_EQ(reports.Delete(first).Outcome, TReportDirectory::TOutcome::Done);
+    // THEN both links moved down by one, pointing where they pointed
+    EXPECT_EQ(QFileInfo(ReportPath(Dir.Path(), 1)).symLinkTarget(), kept);
+    EXPECT_EQ(QFileInfo(ReportPath(Dir.Path(), 2)).symLinkTarget(), nowhere);
+    EXPECT_FALSE(platform::FileIdentityOf(ReportPath(Dir.Path(), 3)).Exists);
+    EXPECT_EQ(ReadBytes(kept), keptBytes);
+    EXPECT_FALSE(QFileInfo::exists(nowhere));
+    EXPECT_EQ(K.GetReportNames(), (QStringList{"Kept", ReportPath(Dir.Path(), 2)}));
+}
+
 TEST_F(ReportDirectoryTest, ChangesCheckTheReportTheirCallerLoaded)
 {
     struct Case

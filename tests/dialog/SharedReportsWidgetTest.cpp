@@ -259,6 +259,7 @@ TEST_F(SharedReportsTest, ANewReportSavedAfterAnotherUsersDeleteIsListedAndActiv
 {
     // GIVEN the dialog listing five reports, of which another user then deletes one
     SaveReports(5);
+    MessageScript messages;
     const bool ok = RunDialog([&](TKorvexDlg &dialog) {
         ASSERT_EQ(ListedNames(dialog).size(), 5);
         EXPECT_EQ(Other({QStringLiteral("delete"), QStringLiteral("R2")}), QStringLiteral("done 0"));
@@ -274,6 +275,7 @@ TEST_F(SharedReportsTest, ANewReportSavedAfterAnotherUsersDeleteIsListedAndActiv
         Click(Control(dialog, QStringLiteral("OKBtn")));
     });
     EXPECT_TRUE(ok);
+    EXPECT_TRUE(messages.Messages.isEmpty()) << messages.Messages.join(u'\n').toStdString();
     EXPECT_EQ(NamesOnDisk(), (QStringList{"R1", "R3", "R4", "R5", "Mine"}));
     EXPECT_EQ(Korvex->ActiveReport(), QStringLiteral("Mine"));
     EXPECT_FALSE(Korvex->SQL().isEmpty());
