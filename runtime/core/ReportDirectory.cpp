@@ -366,8 +366,8 @@ TReportDirectory::TResult TReportDirectory::SaveOver(const TSavedReport &loaded,
             return;
         }
         // A name that stays is not checked: directories of older versions may hold equal
-        // names, and they load as they are.
-        if (name != loaded.Name && NameTaken(name, loaded.Number)) {
+        // names, and they load as they are. Neither is the empty name of a file without one.
+        if (name != loaded.Name && !name.isEmpty() && NameTaken(name, loaded.Number)) {
             result.Outcome = TOutcome::NameTaken;
             return;
         }

@@ -67,8 +67,11 @@ void TKorvexDlg::SaveBtnClick()
     if (NameDlg.ShowModal() != platform::mrOk)
         return;
 
+    if (selected >= 1 && !FSaved->Loaded)
+        ShowChangedReports();
     const QString name = NameDlg.Edit->text();
     const auto write = [this](const QString &fileName) { WriteReport(fileName); };
+    const QString nameBefore = FReport->ReportName;
     FReport->ReportName = name;
     TReportDirectory::TResult result;
     if (selected == 0) {
@@ -76,10 +79,11 @@ void TKorvexDlg::SaveBtnClick()
     } else {
         ReportNameCmb->setItemText(selected, name);
         SelectReportEntry(selected);
-        if (!FSaved->Loaded)
-            ShowChangedReports();
         result = FSaved->Directory().SaveOver(*FSaved->Loaded, name, write);
     }
+    // Nothing was saved: OK must not write the refused name later.
+    if (result.Outcome != TReportDirectory::TOutcome::Done)
+        FReport->ReportName = nameBefore;
     if (result.Outcome == TReportDirectory::TOutcome::Changed)
         ShowChangedReports();
     if (result.Outcome == TReportDirectory::TOutcome::NameTaken) {

@@ -435,9 +435,24 @@ TEST_F(SharedReportsTest, ANameAnotherReportHasIsRefusedWhateverItsLetterCase)
         EXPECT_EQ(messages.Messages, QStringList{refused.arg(QStringLiteral("Budget"))});
         EXPECT_EQ(ListedNames(dialog), (QStringList{"Sales", "OTHER", "Sales 2", "BUDGET"}));
         EXPECT_EQ(Selected(dialog), 0);
-        Click(Control(dialog, QStringLiteral("CancelBtn")));
+
+        // AND a rename refused so keeps the report's name, also when OK saves it then
+        Pick(dialog, QStringLiteral("ReportNameCmb"), 2);
+        messages.Messages.clear();
+        {
+            ModalScripts modal;
+            AnswerName(modal, QStringLiteral("Plan"), [&] {
+                Other({QStringLiteral("save-new"), QStringLiteral("PLAN"), QStringLiteral("p")});
+            });
+            Click(Control(dialog, QStringLiteral("SaveBtn")));
+        }
+        EXPECT_EQ(messages.Messages, QStringList{refused.arg(QStringLiteral("Plan"))});
+        EXPECT_EQ(Selected(dialog), 2);
+        Click(Control(dialog, QStringLiteral("OKBtn")));
+        EXPECT_FALSE(dialog.isVisible());
     });
-    EXPECT_EQ(NamesOnDisk(), (QStringList{"Sales", "OTHER", "Sales 2", "BUDGET"}));
+    EXPECT_EQ(NamesOnDisk(), (QStringList{"Sales", "OTHER", "Sales 2", "BUDGET", "PLAN"}));
+    EXPECT_EQ(Korvex->ActiveReport(), QStringLiteral("OTHER"));
 }
 
 // ---------------------------------------------------------------------------------------
