@@ -8,6 +8,7 @@
 #include "db/Session.h"
 #include "gui/WidgetForm.h"
 #include "rtl/Exception.h"
+#include "rtl/MessageHook.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -77,7 +78,9 @@ TDemoWindow::TDemoWindow(const TDemoPaths &paths, const QString &databaseAlias, 
     if (!driver.isEmpty())
         FKorvex->SetSQLDialect(DialectOf(driver, FKorvex->SQLDialect()));
     FKorvex->SetFileDir(FPaths.Reports);
-    CopyShippedReports(FPaths, FKorvex->Name());
+    const TCopiedReports copied = CopyShippedReports(FPaths, *FKorvex);
+    if (!copied.Notes.isEmpty())
+        platform::ShowMessage(copied.Notes.join(QChar(13)));
     FKorvex->SetOnPreview(
         [this](QObject *, const QStringList &sql, const TKXReportType *type) {
             Preview(sql, type);

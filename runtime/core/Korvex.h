@@ -15,6 +15,8 @@
 
 namespace korvex {
 
+class TKXReport;
+
 // Called when the end user presses Preview: the component, the generated statement and
 // the report type chosen in the dialog (nullptr for none).
 using TPreviewEvent =
@@ -166,6 +168,10 @@ public:
     const QString &ActiveReport() const { return FActiveReport; }
     // Makes the named saved report (or "[NEW REPORT]", any case) active and keeps its SQL.
     void SetActiveReport(const QString &value);
+    // Makes report, held in memory, the active report under the name value, converted as a
+    // report file of it would be: the selection dialog's unsaved selection, which another
+    // program may overwrite on disk at any moment.
+    void SetActiveReport(const QString &value, TKXReport &report, int topKind);
     // The file of the saved report called name (any letter case; the first of equal names),
     // or of the unsaved report for "[NEW REPORT]"; EReportNotFound when there is none.
     QString FindReportFile(const QString &name);
@@ -209,6 +215,14 @@ private:
     // lacks), the one failure that leaves the active SQL empty.
     void ConvertReport(const QString &reportFile, QStringList *sql, QStringList *boundSql,
                        QVariantList *params, bool &conversionAborted);
+    // The conversion of a loaded report whose file names the report type reportTypeName.
+    void ConvertLoaded(TKXReport &report, int topKind, const QString &reportTypeName,
+                       const TKXReportTypes &reportTypes, QStringList *sql,
+                       QStringList *boundSql, QVariantList *params, bool &conversionAborted);
+    // Keeps the statements that convert makes as the active report value.
+    void Activate(const QString &value,
+                  const std::function<void(QStringList *, QStringList *, QVariantList *,
+                                           bool &)> &convert);
 
     QString FTitle;
     QString FEntityName;

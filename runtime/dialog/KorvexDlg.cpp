@@ -6,6 +6,7 @@
 
 #include "dialog/DialogLook_p.h"
 #include "dialog/KXListBox_p.h"
+#include "dialog/SavedReportFiles_p.h"
 #include "gui/Bitmaps.h"
 #include "gui/Guard.h"
 #include "gui/HelpHook.h"
@@ -377,6 +378,7 @@ void TKorvexDlg::Configure(TKorvex &korvex)
 
     FFileDir = korvex.ResolvedFileDir();
     korvex.SetFileDir(FFileDir);
+    FSaved = std::make_unique<TSavedReportFiles>(korvex, FFileDir);
 
     if (korvex.CustomReportTypes())
         MergeReportTypes(*FReportTypes, korvex);
@@ -402,7 +404,17 @@ void TKorvexDlg::FormShow()
         LoadGlyph(HelpBtn, QStringLiteral("KXHELP"));
     }
 
-    GetReportNames();
+    try {
+        GetReportNames();
+    } catch (...) {
+        // Without its list the dialog would be half set up: the user is told why, and it
+        // closes as Cancel does.
+        platform::HandleException(std::current_exception());
+        setEnabled(false);
+        QMetaObject::invokeMethod(
+            this, [this] { SetModalResult(platform::mrCancel); }, Qt::QueuedConnection);
+        return;
+    }
     ReportNameCmb->setCurrentIndex(0);
     ReportTypeCmb->setCurrentIndex(ReportTypeCmb->count() > 0 ? 0 : -1);
     SortBtn->setEnabled(ReportTypeCmb->count() > 0);
@@ -421,19 +433,13 @@ void TKorvexDlg::FormShow()
     connect(FEditor.get(), &TKXSelectionEditor::TopKindChanged, this, [this] { ShowTopKind(); });
 
     QString fileName;
-    int number = 0;
+    int entry = 0;
     const QString active = FKorvex->ActiveReport();
     if (FKorvex->StartWithActiveReport() && !active.isEmpty()) {
         if (platform::AnsiUpperCase(active) != kNewReportName) {
-            const QStringList names = [this] {
-                QStringList items;
-                for (int i = 0; i < ReportNameCmb->count(); ++i)
-                    items << ReportNameCmb->itemText(i);
-                return items;
-            }();
-            number = int(platform::IndexOfText(names, active));
-            if (number >= 1 && platform::FileExists(FFileDir + SavedReportFile(number)))
-                fileName = SavedReportFile(number);
+            entry = int(platform::IndexOfText(FSaved->Names(), active)) + 1;
+            if (entry >= 1 && platform::FileExists(FFileDir + SavedReportFile(entry)))
+                fileName = SavedReportFile(entry);
         } else if (platform::FileExists(FFileDir + FKorvex->NewReportFileName())) {
             fileName = FKorvex->NewReportFileName();
         }
@@ -443,13 +449,20 @@ void TKorvexDlg::FormShow()
         int topKind = 0;
         QString reportTypeName;
         // A report that cannot be read leaves the dialog on "[New report]", so that OK cannot
-        // overwrite the saved report with an empty one.
-        LoadReport(fileName, topKind, reportTypeName);
-        if (number >= 1)
-            ReportNameCmb->setCurrentIndex(number);
-        SelectLoadedReportType(reportTypeName, false);
-        ApplyTopKind();
-        DeleteBtn->setEnabled(ReportNameCmb->currentIndex() >= 1);
+        // overwrite the saved report with an empty one; the user is told why.
+        const bool loaded = platform::Guarded([&] {
+            if (entry >= 1)
+                LoadSavedReport(entry, topKind, reportTypeName);
+            else
+                LoadReport(fileName, topKind, reportTypeName);
+        });
+        if (loaded) {
+            if (entry >= 1)
+                ReportNameCmb->setCurrentIndex(entry);
+            SelectLoadedReportType(reportTypeName, false);
+            ApplyTopKind();
+            DeleteBtn->setEnabled(ReportNameCmb->currentIndex() >= 1);
+        }
     }
     FReportIndexChanged = false;
     UpdateContentSize();
@@ -460,27 +473,54 @@ void TKorvexDlg::FormClose()
     if (ModalResult() != platform::mrOk || !FReport)
         return;
     ClosePopups();
-    const int number = ReportNameCmb->currentIndex();
-    if (number >= 1) {
-        FReport->SaveToFile(SavedReportFile(number), TopKind(), ListCriteriaBox->Items(),
-                            CompareBox->Items(), *FKorvex);
-        FKorvex->SetActiveReport(ReportNameCmb->itemText(number));
+    const int entry = ReportNameCmb->currentIndex();
+    if (entry >= 1) {
+        if (!FSaved->Loaded)
+            ShowChangedReports();
+        const TReportDirectory::TResult result = FSaved->Directory().SaveOver(
+            *FSaved->Loaded, FReport->ReportName,
+            [this](const QString &fileName) { WriteReport(fileName); });
+        if (result.Outcome == TReportDirectory::TOutcome::Changed)
+            ShowChangedReports();
+        if (result.Outcome == TReportDirectory::TOutcome::NameTaken) {
+            GetReportNames();
+            SelectReportEntry(FSaved->EntryOfNumber(FSaved->Loaded->Number));
+            throw platform::Exception(TReportDirectory::NameTakenMessage(FReport->ReportName));
+        }
+        FSaved->Loaded = result.Saved;
+        FKorvex->SetActiveReport(ReportNameCmb->itemText(entry));
     } else {
         FReport->ReportName = kNewReportName;
-        FReport->SaveToFile(FKorvex->NewReportFileName(), TopKind(), ListCriteriaBox->Items(),
-                            CompareBox->Items(), *FKorvex);
-        FKorvex->SetActiveReport(kNewReportName);
+        WriteReport(FKorvex->NewReportFileName());
+        // From memory: another program may write its own unsaved selection to the file
+        // between the save and a read.
+        FKorvex->SetActiveReport(kNewReportName, *FReport, TopKind());
     }
 }
 
 void TKorvexDlg::GetReportNames()
 {
-    const QStringList names = FKorvex->GetReportNames();
+    FSaved->Refresh();
+    const QStringList names = FSaved->Names();
     const QSignalBlocker blocker(ReportNameCmb);
     ReportNameCmb->clear();
     ReportNameCmb->addItem(LoadStr(sNewReportEntry));
     ReportNameCmb->addItems(names);
     FReportIndexBefore = FReportIndexNow = ReportNameCmb->currentIndex();
+}
+
+void TKorvexDlg::ShowChangedReports()
+{
+    const std::optional<TSavedReport> loaded = FSaved->Loaded;
+    GetReportNames();
+    const int entry = loaded ? FSaved->EntryOfFile(loaded->File) : 0;
+    if (entry >= 1)
+        FSaved->Loaded = FSaved->Listed.at(entry - 1);
+    else
+        FSaved->Loaded.reset();
+    SelectReportEntry(entry);
+    DeleteBtn->setEnabled(entry >= 1);
+    throw platform::Exception(TReportDirectory::ChangedMessage());
 }
 
 void TKorvexDlg::AlignTopLine()
@@ -520,7 +560,7 @@ void TKorvexDlg::ReportNameCmbClick()
         int topKind = 0;
         QString reportTypeName;
         try {
-            LoadReport(SavedReportFile(number), topKind, reportTypeName);
+            LoadSavedReport(number, topKind, reportTypeName);
         } catch (...) {
             // The rows shown are still those of the entry before; so is the choice, or OK
             // would save them under the other report's number.
@@ -540,6 +580,8 @@ void TKorvexDlg::ReportNameCmbClick()
         ReportTypeCmb->setCurrentIndex(ReportTypeCmb->count() > 0 ? 0 : -1);
         FReport->RepType = ReportTypeAt(0);
         DeleteBtn->setEnabled(false);
+        FSaved->Loaded.reset();
+        UpdateContentSize();
     }
     RefreshSQLOrShowVisual();
 }
@@ -605,9 +647,22 @@ int TKorvexDlg::TopKind() const
     return FReport->TopKind();
 }
 
-QString TKorvexDlg::SavedReportFile(int number) const
+QString TKorvexDlg::SavedReportFile(int entry) const
 {
-    return FKorvex->ReportFileName(number);
+    return FKorvex->ReportFileName(FSaved->Listed.at(entry - 1).Number);
+}
+
+void TKorvexDlg::LoadSavedReport(int entry, int &topKind, QString &reportTypeName)
+{
+    FSaved->Loaded = FSaved->Directory().Load(
+        FSaved->Listed.at(entry - 1).Number,
+        [&](const QString &fileName) { LoadReport(fileName, topKind, reportTypeName); });
+}
+
+void TKorvexDlg::WriteReport(const QString &fileName)
+{
+    FReport->SaveToFile(fileName, TopKind(), ListCriteriaBox->Items(), CompareBox->Items(),
+                        *FKorvex);
 }
 
 const TKXReportType *TKorvexDlg::ReportTypeAt(int index) const

@@ -26,6 +26,7 @@ class TMaskEdit;
 }
 
 class TKXListBox;
+class TSavedReportFiles;
 
 // The selection dialog that TKorvex::Execute shows: the top sentence and the criterion rows
 // on the Visual page, the generated statement on the SQL page, the report and report type
@@ -85,7 +86,16 @@ private:
     // sends the user back to the Visual page.
     void RefreshSQLOrShowVisual();
     int TopKind() const;
-    QString SavedReportFile(int number) const;
+    // The file of the saved report of report-name entry (from 1).
+    QString SavedReportFile(int entry) const;
+    // Loads the saved report of the entry, and remembers which file it was.
+    void LoadSavedReport(int entry, int &topKind, QString &reportTypeName);
+    // Writes the selection into the file of that name in the report directory.
+    void WriteReport(const QString &fileName);
+    // Another program changed the saved reports under the dialog: lists them afresh, keeps
+    // the loaded report chosen where it went (or "[New report]" when it went), keeps the
+    // rows, and raises the message that says so.
+    [[noreturn]] void ShowChangedReports();
     const TKXReportType *ReportTypeAt(int index) const;
     const TKXReportType *SelectedReportType() const;
     // Loads a report file into the rows; a file that cannot be read leaves the report as it
@@ -173,6 +183,8 @@ private:
     TKorvex *FKorvex = nullptr;
     std::unique_ptr<TKXReportTypes> FReportTypes;
     int FPageIndex = 0;
+    // The saved reports listed and the one loaded; made by Configure.
+    std::unique_ptr<TSavedReportFiles> FSaved;
     // The report-name entries before and after the last change, to go back when a chosen
     // report cannot be loaded.
     int FReportIndexBefore = 0;

@@ -1,6 +1,8 @@
 #include "dialog/NameDlg.h"
 
+#include "core/ReportDirectory_p.h"
 #include "dialog/DialogLook_p.h"
+#include "rtl/StringUtils.h"
 #include "support/KXStrings.h"
 
 #include <QLabel>
@@ -40,7 +42,18 @@ void TNameDlg::FormShow()
 
 bool TNameDlg::FormCloseQuery()
 {
-    return ModalResult() != platform::mrOk || !Edit->text().isEmpty();
+    if (ModalResult() != platform::mrOk)
+        return true;
+    const QString name = Edit->text();
+    if (name.isEmpty())
+        return false;
+    if (platform::IndexOfText(FTakenNames, name) < 0)
+        return true;
+    platform::MessageDlg(TReportDirectory::NameTakenMessage(name),
+                         platform::TMsgDlgType::Warning, platform::mbOK);
+    Edit->setFocus();
+    Edit->selectAll();
+    return false;
 }
 
 } // namespace korvex

@@ -262,7 +262,14 @@ void TKXReport::LoadFromFile(const QString &fileName, int &topKind, QString &rep
 
     const platform::TCodePage &page = platform::TCodePage::Default();
     const QChar slotEnd = SlotEndOf(page);
-    const platform::TIniFile ini(path, page);
+    // Text that announces UTF-8 and is not is a fault of the report, not of the disk.
+    const platform::TIniFile ini = [&] {
+        try {
+            return platform::TIniFile(path, page);
+        } catch (const platform::EEncodingError &e) {
+            throw EInvalidReport(e.Message());
+        }
+    }();
     // Every report has [MISC]; a file without it (empty, binary, cut off by a failed save)
     // must not read as a report without criteria, which would select every row.
     if (!ini.SectionExists(kMisc)) {
@@ -271,7 +278,15 @@ void TKXReport::LoadFromFile(const QString &fileName, int &topKind, QString &rep
                 .arg(path));
     }
     const QString typeName = ini.ReadString(kMisc, kReportTypeKey, QString());
-    const int top = ini.ReadInteger(kMisc, kTopKey, 0);
+    // Absent it means "all"; a value that is no number must not read as "all" either.
+    int top = 0;
+    if (ini.ValueExists(kMisc, kTopKey)) {
+        try {
+            top = platform::StrToInt(ini.ReadString(kMisc, kTopKey, QString()));
+        } catch (const platform::EConvertError &e) {
+            throw EInvalidReport(e.Message() + KeyPlace(path, kMisc, kTopKey));
+        }
+    }
     if (top < 0 || top >= listKinds.size() || top >= kListKindCount) {
         throw EInvalidReport(QStringLiteral("List index out of bounds (%1)").arg(top)
                              + KeyPlace(path, kMisc, kTopKey));

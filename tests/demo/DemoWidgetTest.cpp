@@ -21,6 +21,11 @@
 #include <QSqlRecord>
 #include <QTableView>
 
+#include <cstring>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace korvex;
 using namespace korvex::test;
 
@@ -384,6 +389,82 @@ TEST_F(DemoTest, TheFirstStartCopiesTheShippedReportsAsTheyAre)
     for (const QString &file : files)
         EXPECT_EQ(ReadBytes(Paths.Reports + u'/' + file), ReadBytes(kShipped + file))
             << file.toStdString();
+}
+
+TEST_F(DemoTest, TheShippedReportsDoNotComeBackIntoADirectoryTheUserHasUsed)
+{
+    struct Case
+    {
+        const char *title;
+        QString file;   // what the user's earlier work left in the directory
+        bool link;      // as a link to nowhere
+        QStringList listed;
+    };
+    const QString reports = Paths.Reports + u'/';
+    const Case cases[] = {
+        {"custom report types", QStringLiteral("Korvex1.RTY"), false, {}},
+        {"the unsaved report", QStringLiteral("Korvex1 [NEW REPORT].TMP"), false, {}},
+        {"the lock of a delete of the last report", QStringLiteral(".Korvex1.lock"), false, {}},
+        {"a link to nowhere as report 1", QStringLiteral("Korvex11.KXR"), true,
+         {reports + QStringLiteral("Korvex11.KXR")}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.title);
+        QDir(Paths.Reports).removeRecursively();
+        QDir().mkpath(Paths.Reports);
+        if (c.link)
+            ASSERT_TRUE(QFile::link(reports + QStringLiteral("gone"), reports + c.file));
+        else
+            WriteBytes(reports + c.file, "[MISC]\r\n");
+        // WHEN the demo starts THEN it copies nothing and lists what there is
+        MessageCapture messages;
+        OpenWindow();
+        EXPECT_TRUE(messages.Messages.isEmpty()) << messages.Messages.join(u'\n').toStdString();
+        EXPECT_EQ(QDir(Paths.Reports).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
+                                                | QDir::NoDotAndDotDot),
+                  QStringList{c.file});
+        QTest::keyClick(Window->SelectButton(), Qt::Key_Tab);
+        EXPECT_EQ(ComboItems(*Window->ComboBox()), c.listed);
+        Window.reset();
+    }
+}
+
+TEST_F(DemoTest, AShippedReportThatIsALinkIsSkippedWithANote)
+{
+    // GIVEN shipped reports of which the second is a link
+    TempDir shipped;
+    Paths.Shipped = shipped.Path();
+    ASSERT_TRUE(QFile::copy(kShipped + QStringLiteral("Korvex11.KXR"), shipped.File("Korvex11.KXR")));
+    ASSERT_TRUE(QFile::link(kShipped + QStringLiteral("Korvex12.KXR"), shipped.File("Korvex12.KXR")));
+    ASSERT_TRUE(QFile::copy(kShipped + QStringLiteral("Korvex13.KXR"), shipped.File("Korvex13.KXR")));
+    // WHEN the demo starts for the first time THEN the others are copied and the user is told
+    MessageCapture messages;
+    OpenWindow();
+    EXPECT_EQ(messages.Messages,
+              QStringList{QStringLiteral("The shipped report '%1' is a symbolic link and was not "
+                                         "copied.")
+                              .arg(shipped.File("Korvex12.KXR"))});
+    EXPECT_EQ(QDir(Paths.Reports).entryList(QDir::Files, QDir::Name),
+              (QStringList{"Korvex11.KXR", "Korvex12.KXR"}));
+    EXPECT_EQ(ReadBytes(Paths.Reports + QStringLiteral("/Korvex12.KXR")),
+              ReadBytes(kShipped + QStringLiteral("Korvex13.KXR")));
+}
+
+TEST_F(DemoTest, AReportDirectoryThatCannotBeWrittenIsNamed)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "the superuser writes into a read-only directory";
+    QDir().mkpath(Paths.Reports);
+    ASSERT_EQ(::chmod(QFile::encodeName(Paths.Reports).constData(), 0555), 0);
+    try {
+        OpenWindow();
+        ADD_FAILURE() << "copied into a read-only directory";
+    } catch (const platform::EFileError &e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("The shipped reports cannot be copied into the "
+                                              "report directory '%1/': %2")
+                                   .arg(Paths.Reports, QString::fromLocal8Bit(std::strerror(EACCES))));
+    }
+    ::chmod(QFile::encodeName(Paths.Reports).constData(), 0755);
 }
 
 TEST_F(DemoTest, PreviewShowsTheRowsOfTheStatementItWasGiven)
