@@ -70,6 +70,13 @@ void TForm::SetClientSize(int width, int height)
     setFixedSize(width, height);
 }
 
+void TForm::SetSizeableClientSize(int width, int height)
+{
+    setMinimumSize(width, height);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    resize(width, height);
+}
+
 void TForm::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);

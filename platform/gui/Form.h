@@ -50,6 +50,9 @@ public:
 
     // The fixed size of the client area (a dialog border cannot be resized).
     void SetClientSize(int width, int height);
+    // The designed size of a form that can be resized: it opens with it and can be made
+    // larger, never smaller.
+    void SetSizeableClientSize(int width, int height);
 
     int HelpContext() const { return FHelpContext; }
     void SetHelpContext(int helpContext) { FHelpContext = helpContext; }
