@@ -56,6 +56,11 @@ public:
 
     int HelpContext() const { return FHelpContext; }
     void SetHelpContext(int helpContext) { FHelpContext = helpContext; }
+    // The button that asks for the form's help; F1 clicks it while it is shown.
+    void SetHelpButton(QAbstractButton *button);
+    // What F1 does: clicks the shown help button, else asks for the help topic of the form,
+    // or, when it has none of its own (0), of the form that was active when it was shown.
+    void ShowHelp();
 
 protected:
     // Runs every time the form is shown.
@@ -74,6 +79,9 @@ private:
     void TryClose();
 
     QPointer<QPushButton> FDefaultButton;
+    QPointer<QAbstractButton> FHelpButton;
+    // The modal form this one was shown over.
+    QPointer<TForm> FOpener;
     int FModalResult = mrNone;
     int FHelpContext = 0;
     bool FClosing = false;
