@@ -108,6 +108,12 @@ TTwoListChooser::TTwoListChooser(const TChooserSetup &setup, QWidget *parent)
     if (setup.DstListClicks)
         connect(DstList, &platform::TListBox::Click, this,
                 GuardedSlot([this] { DstListClick(); }));
+    for (platform::TListBox *list : {SrcList, DstList}) {
+        connect(list, &QListWidget::itemDoubleClicked, this,
+                [this, list](QListWidgetItem *item) {
+                    platform::Guarded([&] { ListDblClick(list, item); });
+                });
+    }
 }
 
 int TTwoListChooser::GetFirstSelection(const platform::TListBox *list) const
@@ -229,6 +235,19 @@ void TTwoListChooser::MoveCurrentItem(int step)
 void TTwoListChooser::DstListClick()
 {
     SetButtons();
+}
+
+void TTwoListChooser::ListDblClick(platform::TListBox *list, QListWidgetItem *item)
+{
+    QToolButton *move = list == SrcList ? IncludeBtn : ExcludeBtn;
+    const int index = item ? list->row(item) : -1;
+    if (index < 0 || !move->isEnabled())
+        return;
+    list->SetItemIndex(index);
+    if (list == SrcList)
+        IncludeBtnClick();
+    else
+        ExcludeBtnClick();
 }
 
 void TTwoListChooser::MovingToDst(const QListWidgetItem &, int) {}

@@ -20,8 +20,9 @@ namespace korvex {
 // The two-list chooser that the sort, report types, tables and fields dialogs are built on:
 // a sorted list of available items (SrcList), the unsorted list of chosen items (DstList)
 // whose order is the result, four flat buttons that move items across and, where present,
-// Up and Down to reorder the chosen list. Items carry their caller's object. A dialog states
-// its differences through TChooserSetup and the protected hooks.
+// Up and Down to reorder the chosen list. Items carry their caller's object. A double click on
+// an item moves it to the other list. A dialog states its differences through TChooserSetup
+// and the protected hooks.
 class KORVEXRT_EXPORT TTwoListChooser : public platform::TForm
 {
     Q_OBJECT
@@ -73,6 +74,9 @@ public:
     void UpBtnClick();
     void DownBtnClick();
     virtual void DstListClick();
+    // A double click on item of list: the item alone moves to the other list, as Include or
+    // Exclude would move it.
+    void ListDblClick(platform::TListBox *list, QListWidgetItem *item);
 
     // The chooser's controls, named as in the setup; UpBtn and DownBtn are null without them.
     QWidget *ChooserPanel = nullptr;

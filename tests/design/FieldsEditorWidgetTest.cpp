@@ -416,6 +416,26 @@ TEST_F(FieldsEditorWidgetTest, IncludeAndExcludeKeepTheWorkingFieldsInStep)
     EXPECT_EQ(Korvex.Fields()->Items(0)->DisplayLabel(), "Label of " + Name);
 }
 
+TEST_F(FieldsEditorWidgetTest, ADoubleClickMovesAFieldAndKeepsTheWorkingFieldsInStep)
+{
+    SetFields({CustNo, Name});
+    Edit([](TFieldsDlg &d) {
+        // in: a new field with the defaults of its type
+        korvex::test::DoubleClickItem(d.SrcList, RowOf(d.SrcList, Active));
+        EXPECT_EQ(d.DstList->Texts(), QStringList({CustNo, Name, Active}));
+        EXPECT_EQ(NamesOf(d.WorkFields()), d.DstList->Texts());
+        EXPECT_TRUE(d.WorkFields().Items(2)->Enumerated());
+        // out: the field and its settings go, the panel follows the selection
+        korvex::test::DoubleClickItem(d.DstList, 0);
+        EXPECT_EQ(d.DstList->Texts(), QStringList({Name, Active}));
+        EXPECT_EQ(NamesOf(d.WorkFields()), d.DstList->Texts());
+        EXPECT_EQ(d.DispLabelEdt->text(), "Label of " + Name);
+        QTest::mouseClick(d.OKBtn, Qt::LeftButton);
+    });
+    EXPECT_EQ(NamesOf(*Korvex.Fields()), QStringList({Name, Active}));
+    EXPECT_EQ(LabelsOf(*Korvex.Fields()), QStringList({"Label of " + Name, Active}));
+}
+
 TEST_F(FieldsEditorWidgetTest, ExcludeAllEmptiesEverythingAndOkLeavesNoField)
 {
     SetFields({CustNo, Name});

@@ -107,6 +107,19 @@ TEST_F(TablesEditorWidgetTest, IncludeAppendsTheSelectedTablesInDescendingOrder)
     EXPECT_EQ(Designer.Changes, 1);
 }
 
+TEST_F(TablesEditorWidgetTest, ADoubleClickMovesATableToTheOtherList)
+{
+    Korvex.SetTables({QStringLiteral("CUSTOMER.DB")});
+    Edit([](TTablesDlg &d) {
+        korvex::test::DoubleClickItem(d.SrcList, d.SrcList->Texts().indexOf("ORDERS.DB"));
+        korvex::test::DoubleClickItem(d.DstList, 0);
+        EXPECT_EQ(d.DstList->Texts(), QStringList({"ORDERS.DB"}));
+        EXPECT_EQ(d.SrcList->Texts(), QStringList({"CUSTOMER.DB", "ITEMS.DB", "PARTS.DBF"}));
+        QTest::mouseClick(d.OKBtn, Qt::LeftButton);
+    });
+    EXPECT_EQ(Korvex.Tables(), QStringList({"ORDERS.DB"}));
+}
+
 TEST_F(TablesEditorWidgetTest, WithEveryTableChosenIncludeIsDisabledFromTheStart)
 {
     Korvex.SetTables({QStringLiteral("CUSTOMER.DB"), QStringLiteral("ITEMS.DB"),
