@@ -125,25 +125,51 @@ protected:
 
 } // namespace
 
-TEST_F(FieldsEditorWidgetTest, StaleFieldsGoBeforeTheDialogOpensAndStayGoneOnCancel)
+TEST_F(FieldsEditorWidgetTest, StaleFieldsAreNotOfferedAndGoOnlyOnOk)
 {
-    // GIVEN Fields A, X, B where X's column is no longer in its table
-    SetFields({Name, QStringLiteral("CUSTOMER.DB->GONE"), OrderNo});
-    Edit([](TFieldsDlg &d) {
-        EXPECT_EQ(d.windowTitle(), "Form1.Korvex1.Fields - Select Fields");
-        EXPECT_EQ(d.DstList->Texts(), QStringList({Name, OrderNo}));
-        EXPECT_EQ(NamesOf(d.WorkFields()), QStringList({Name, OrderNo}));
-        EXPECT_EQ(d.SrcList->Texts(),
-                  QStringList({Active, CustNo, QStringLiteral("ORDERS.DB->CUSTNO"),
-                               QStringLiteral("ORDERS.DB->SHIPPED")}));
-        QTest::mouseClick(d.CancelBtn, Qt::LeftButton);
-    });
-    // THEN the dialog opened on A, B and Cancel keeps them with their settings
-    EXPECT_EQ(FieldsWhenShown, QStringList({Name, OrderNo}));
-    EXPECT_EQ(NamesOf(*Korvex.Fields()), QStringList({Name, OrderNo}));
-    EXPECT_EQ(LabelsOf(*Korvex.Fields()),
-              QStringList({"Label of " + Name, "Label of " + OrderNo}));
-    EXPECT_EQ(Designer.Changes, 1);
+    struct Case
+    {
+        const char *button;
+        QStringList fields;
+        QStringList reportTypeFields;
+        int changes;
+    };
+    const QString gone = QStringLiteral("CUSTOMER.DB->GONE");
+    const Case cases[] = {
+        {"CancelBtn", {Name, gone, OrderNo}, {gone, Name}, 0},
+        {"OKBtn", {Name, OrderNo}, {Name}, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.button);
+        // GIVEN Fields A, X, B where X's column is no longer in its table, and a report type
+        // of X and A
+        SetFields({Name, gone, OrderNo});
+        TKXReportTypes types;
+        TKXReportType *type = types.Add();
+        type->SetName(QStringLiteral("Overview"));
+        type->SetFields({gone, Name});
+        Korvex.SetReportTypes(types);
+        Designer.Changes = 0;
+        // WHEN the editor opens and is closed with the button
+        Edit([&c](TFieldsDlg &d) {
+            EXPECT_EQ(d.windowTitle(), "Form1.Korvex1.Fields - Select Fields");
+            EXPECT_EQ(d.DstList->Texts(), QStringList({Name, OrderNo}));
+            EXPECT_EQ(NamesOf(d.WorkFields()), QStringList({Name, OrderNo}));
+            EXPECT_EQ(d.SrcList->Texts(),
+                      QStringList({Active, CustNo, QStringLiteral("ORDERS.DB->CUSTNO"),
+                                   QStringLiteral("ORDERS.DB->SHIPPED")}));
+            QTest::mouseClick(d.findChild<QPushButton *>(QLatin1String(c.button)),
+                              Qt::LeftButton);
+        });
+        // THEN the component was untouched while the dialog was open; Cancel leaves it so,
+        // OK removes X from Fields and from the report type
+        EXPECT_EQ(FieldsWhenShown, QStringList({Name, gone, OrderNo}));
+        EXPECT_EQ(NamesOf(*Korvex.Fields()), c.fields);
+        ASSERT_EQ(Korvex.ReportTypes()->Count(), 1);
+        EXPECT_EQ(Korvex.ReportTypes()->Items(0)->Fields(), c.reportTypeFields);
+        EXPECT_EQ(Korvex.Fields()->Items(0)->DisplayLabel(), "Label of " + Name);
+        EXPECT_EQ(Designer.Changes, c.changes);
+    }
 }
 
 TEST_F(FieldsEditorWidgetTest, AFieldStoredInOtherLetterCaseIsChosenAndKeepsItsSettings)
@@ -606,5 +632,5 @@ TEST_F(PostgresFieldsEditorWidgetTest, OffersTheServersColumnsWithTheirDefaultsA
     EXPECT_FALSE(result.Items(1)->Enumerated());
     EXPECT_TRUE(result.Items(2)->Enumerated());
     EXPECT_EQ(result.Items(2)->Values(), QStringList({"False", "True"}));
-    EXPECT_EQ(edited.Designer.Changes, 2);
+    EXPECT_EQ(edited.Designer.Changes, 1);
 }
