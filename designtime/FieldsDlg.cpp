@@ -66,9 +66,13 @@ QLineEdit *PanelEdit(QWidget *parent, const QString &name, const QRect &place)
     return edit;
 }
 
+// The memo's lines as a string list takes a text: a final line break ends the last line and
+// starts no empty one.
 QStringList MemoLines(const QPlainTextEdit &memo)
 {
-    const QString text = memo.toPlainText();
+    QString text = memo.toPlainText();
+    if (text.endsWith(u'\n'))
+        text.chop(1);
     return text.isEmpty() ? QStringList() : text.split(u'\n');
 }
 

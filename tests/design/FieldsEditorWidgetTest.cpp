@@ -339,6 +339,34 @@ TEST_F(FieldsEditorWidgetTest, EachBoxWritesBackWhenItLosesTheFocus)
     EXPECT_EQ(Designer.Changes, 1);
 }
 
+TEST_F(FieldsEditorWidgetTest, AFinalLineBreakInTheValuesEndsTheLastValue)
+{
+    struct Case
+    {
+        const char *name;
+        QString typed;
+        QStringList values;
+    };
+    const Case cases[] = {
+        {"no final line break", "Smith\nJones", {"Smith", "Jones"}},
+        {"a final line break", "Smith\nJones\n", {"Smith", "Jones"}},
+        {"an empty line before it", "Smith\n\n", {"Smith", ""}},
+        {"a line break alone", "\n", {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        SetFields({Name});
+        Edit([&c](TFieldsDlg &d) {
+            ClickItem(d.DstList, 0);
+            QTest::mouseClick(d.EnumChk, Qt::LeftButton);
+            TypeInto(d.EnumMmo, c.typed);
+            EXPECT_EQ(d.EnumMmo->toPlainText(), c.typed);
+            QTest::mouseClick(d.OKBtn, Qt::LeftButton);
+        });
+        EXPECT_EQ(Korvex.Fields()->Items(0)->Values(), c.values);
+    }
+}
+
 TEST_F(FieldsEditorWidgetTest, EscapeRestoresTheBoxAndNeitherEscapeNorEnterClosesTheDialog)
 {
     TKXFields fields;
