@@ -222,7 +222,7 @@ void TEditMaskDlg::LoadMaskList(const QString &fileName)
         if (lines.at(pos).isEmpty()) {
             lines.removeAt(pos);
         } else if (GetMaskValue(lines.at(pos)).isEmpty()) {
-            throw EInvalidOperation(QStringLiteral("Invalid sample mask format: line %1 of %2")
+            throw EInvalidOperation(QStringLiteral("Invalid sample mask format\nLine %1 of %2")
                                         .arg(lineNumber)
                                         .arg(fileName));
         } else {

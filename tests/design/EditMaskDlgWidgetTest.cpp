@@ -343,13 +343,15 @@ INSTANTIATE_TEST_SUITE_P(Files, MaskFileWidgetTest, ::testing::ValuesIn(MaskFile
 
 TEST_F(EditMaskDlgWidgetTest, AnInvalidLineIsReportedAndTheSamplesStay)
 {
+    // The system's text, then where the line is.
     const QString file = WriteFile("a | 1 | 0\nb | 2\nc | 3 | 00\n");
+    const QString message = QStringLiteral("Invalid sample mask format\nLine 2 of %1").arg(file);
     MessageCapture messages;
     OpenDialogAnswer answer(file);
     QTest::mouseClick(Masks, Qt::LeftButton);
     ASSERT_EQ(messages.Messages.size(), 1);
-    EXPECT_EQ(messages.Messages.first(),
-              QStringLiteral("Invalid sample mask format: line 2 of %1").arg(file));
+    EXPECT_EQ(messages.Messages.first().split(u'\n').first(), "Invalid sample mask format");
+    EXPECT_EQ(messages.Messages.first(), message);
     EXPECT_EQ(Dialog.SampleLines(), TEditMaskDlg::DefaultSampleLines());
     EXPECT_TRUE(Dialog.isVisible());
 
@@ -357,8 +359,7 @@ TEST_F(EditMaskDlgWidgetTest, AnInvalidLineIsReportedAndTheSamplesStay)
         Dialog.LoadMaskList(file);
         ADD_FAILURE() << "no exception";
     } catch (const EInvalidOperation &e) {
-        EXPECT_EQ(e.Message(),
-                  QStringLiteral("Invalid sample mask format: line 2 of %1").arg(file));
+        EXPECT_EQ(e.Message(), message);
     }
 }
 
