@@ -67,9 +67,12 @@ TTwoListChooser::TTwoListChooser(const TChooserSetup &setup, QWidget *parent)
     , FWalk(setup.Walk)
 {
     setFont(DialogFont());
+    if (setup.ClientSize.isValid())
+        SetSizeableClientSize(setup.ClientSize.width(), setup.ClientSize.height());
     QWidget *host = this;
     if (!setup.PanelName.isEmpty()) {
         ChooserPanel = BevelPanel(this, setup.PanelName, setup.Panel);
+        platform::SetGrowth(ChooserPanel, setup.PanelGrowth);
         host = ChooserPanel;
     }
 
@@ -113,6 +116,18 @@ TTwoListChooser::TTwoListChooser(const TChooserSetup &setup, QWidget *parent)
                 [this, list](QListWidgetItem *item) {
                     platform::Guarded([&] { ListDblClick(list, item); });
                 });
+    }
+
+    // The lists share the room the host gains; the buttons between them stay in the middle.
+    using platform::SetGrowth;
+    SetGrowth(SrcList, {0, 0, 0.5, 1});
+    SetGrowth(DstList, {0.5, 0, 1, 1});
+    SetGrowth(DstLbl, {0.5, 0, 0.5, 0});
+    for (QToolButton *button : {IncludeBtn, IncAllBtn, ExcludeBtn, ExAllBtn})
+        SetGrowth(button, {0.5, 0.5, 0.5, 0.5});
+    for (QToolButton *button : {UpBtn, DownBtn}) {
+        if (button)
+            SetGrowth(button, {1, 0.5, 1, 0.5});
     }
 }
 

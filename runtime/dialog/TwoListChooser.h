@@ -2,6 +2,7 @@
 
 #include "korvexrt_export.h"
 
+#include "gui/Anchors.h"
 #include "gui/Form.h"
 #include "gui/ListBox.h"
 
@@ -21,8 +22,9 @@ namespace korvex {
 // a sorted list of available items (SrcList), the unsorted list of chosen items (DstList)
 // whose order is the result, four flat buttons that move items across and, where present,
 // Up and Down to reorder the chosen list. Items carry their caller's object. A double click on
-// an item moves it to the other list. A dialog states its differences through TChooserSetup
-// and the protected hooks.
+// an item moves it to the other list. The form opens with its designed size and can be made
+// larger: the two lists share the room, the buttons between them stay in the middle. A dialog
+// states its differences through TChooserSetup and the protected hooks.
 class KORVEXRT_EXPORT TTwoListChooser : public platform::TForm
 {
     Q_OBJECT
@@ -33,9 +35,13 @@ public:
     // Where the chooser's controls lie, what they are called, and how it moves items.
     struct TChooserSetup
     {
+        // The designed size of the form's client area; none leaves the size to the dialog.
+        QSize ClientSize;
         // The panel holding the controls (a bevelled frame); no name: they lie on the form.
         QString PanelName;
         QRect Panel;
+        // How the panel follows the form's growth.
+        platform::TGrowth PanelGrowth = {0, 0, 1, 1};
         QString SrcLabelName = QStringLiteral("SrcLbl");
         QString DstLabelName = QStringLiteral("DstLbl");
         QRect SrcLabel;
