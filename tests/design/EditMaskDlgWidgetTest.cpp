@@ -8,6 +8,7 @@
 #include "rtl/Exception.h"
 
 #include "ModalScripts.h"
+#include "RecordedHelp.h"
 #include "TestSupport.h"
 
 #include <QApplication>
@@ -361,6 +362,37 @@ TEST_F(EditMaskDlgWidgetTest, AnInvalidLineIsReportedAndTheSamplesStay)
     } catch (const EInvalidOperation &e) {
         EXPECT_EQ(e.Message(), message);
     }
+}
+
+TEST(EditMaskDlgHelpWidgetTest, TheHelpButtonIsThereOnlyWithAHelpHandler)
+{
+    const auto geometry = [](const TEditMaskDlg &dialog, const char *name) {
+        return dialog.findChild<QPushButton *>(QLatin1String(name))->geometry();
+    };
+    {
+        // WHEN the application has no help, THEN OK and Cancel take the places of Cancel and
+        // Help
+        korvex::test::NoHelp noHelp;
+        TEditMaskDlg dialog;
+        dialog.show();
+        EXPECT_FALSE(dialog.findChild<QPushButton *>(QStringLiteral("HelpButton"))->isVisible());
+        EXPECT_EQ(geometry(dialog, "OKButton"), QRect(321, 181, 75, 25));
+        EXPECT_EQ(geometry(dialog, "CancelButton"), QRect(401, 181, 75, 25));
+    }
+    // WHEN it has help, THEN the three buttons stand as designed, and the button and F1 ask for
+    // the dialog's topic
+    korvex::test::RecordedHelp help;
+    TEditMaskDlg dialog;
+    dialog.show();
+    auto *helpButton = dialog.findChild<QPushButton *>(QStringLiteral("HelpButton"));
+    EXPECT_TRUE(helpButton->isVisible());
+    EXPECT_EQ(geometry(dialog, "OKButton"), QRect(241, 181, 75, 25));
+    EXPECT_EQ(geometry(dialog, "CancelButton"), QRect(321, 181, 75, 25));
+    EXPECT_EQ(helpButton->geometry(), QRect(401, 181, 75, 25));
+    QTest::mouseClick(helpButton, Qt::LeftButton);
+    QTest::keyClick(dialog.InputMask(), Qt::Key_F1);
+    EXPECT_EQ(help.Asked, (QList<int>{26040, 26040}));
+    EXPECT_TRUE(dialog.isVisible());
 }
 
 TEST_F(EditMaskDlgWidgetTest, NoFileNoChange)
