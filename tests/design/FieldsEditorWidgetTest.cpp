@@ -77,13 +77,14 @@ void Activate(QWidget &window)
 struct PanelState
 {
     bool shown;
-    int height;
+    bool editable;
+    QRect window;
     int buttonTop;
 };
 
 PanelState PanelOf(const TFieldsDlg &d)
 {
-    return {d.PropPnl->isVisible(), d.height(), d.OKBtn->y()};
+    return {d.PropPnl->isVisible(), d.PropPnl->isEnabled(), d.frameGeometry(), d.OKBtn->y()};
 }
 
 class FieldsEditorWidgetTest : public ::testing::Test,
@@ -196,8 +197,9 @@ TEST_F(FieldsEditorWidgetTest, WithFieldsEmptyItOpensWithOnlyIncludeEnabledAndTh
         EXPECT_FALSE(d.ExAllBtn->isEnabled());
         EXPECT_FALSE(d.UpBtn->isEnabled());
         EXPECT_FALSE(d.DownBtn->isEnabled());
-        EXPECT_FALSE(d.PropPnl->isVisible());
-        EXPECT_EQ(d.height(), TFieldsDlg::CollapsedHeight);
+        EXPECT_TRUE(d.PropPnl->isVisible());
+        EXPECT_FALSE(d.PropPnl->isEnabled());
+        EXPECT_EQ(d.size(), QSize(497, 368));
     });
     EXPECT_EQ(Designer.Changes, 0);
 }
@@ -224,10 +226,10 @@ TEST_F(FieldsEditorWidgetTest, ANewFieldGetsTheDefaultsOfItsType)
             // WHEN the field is included and then clicked in the chosen list
             ClickItem(d.SrcList, RowOf(d.SrcList, c.field));
             QTest::mouseClick(d.IncludeBtn, Qt::LeftButton);
-            EXPECT_FALSE(d.PropPnl->isVisible()) << "Include leaves the panel alone";
+            EXPECT_FALSE(d.PropPnl->isEnabled()) << "Include leaves the panel alone";
             ClickItem(d.DstList, 0);
             // THEN the panel shows the defaults
-            EXPECT_TRUE(d.PropPnl->isVisible());
+            EXPECT_TRUE(d.PropPnl->isEnabled());
             EXPECT_EQ(d.DispLabelEdt->text(), c.field);
             EXPECT_EQ(d.EditMaskEdt->text(), "");
             EXPECT_EQ(d.DataTypeEdt->text(), c.dataType);
@@ -251,28 +253,31 @@ TEST_F(FieldsEditorWidgetTest, ThePanelFollowsTheNumberOfChosenFieldsSelected)
 {
     SetFields({CustNo, Name, OrderNo});
     Edit([](TFieldsDlg &d) {
-        const int screenHeight = d.screen()->geometry().height();
-        const auto centred = [&] {
-            return d.frameGeometry().top() == (screenHeight - d.frameGeometry().height()) / 2;
-        };
-        EXPECT_EQ(PanelOf(d).shown, false);
-        EXPECT_EQ(PanelOf(d).height, TFieldsDlg::CollapsedHeight);
-        EXPECT_EQ(PanelOf(d).buttonTop, 181);
-        EXPECT_TRUE(centred());
+        // The dialog opens centred at its designed size, the panel in its place but empty
+        // and disabled; whatever is selected, the dialog neither grows nor moves.
+        const QRect screen = d.screen()->geometry();
+        const PanelState opened = PanelOf(d);
+        EXPECT_EQ(d.size(), QSize(497, 368));
+        EXPECT_EQ(opened.window.center().y(), screen.center().y());
+        EXPECT_TRUE(opened.shown);
+        EXPECT_FALSE(opened.editable);
+        EXPECT_EQ(opened.buttonTop, 337);
+        for (QLineEdit *box : {d.EditMaskEdt, d.DispLabelEdt, d.MaxLengthEdt, d.DataTypeEdt})
+            EXPECT_EQ(box->text(), "") << box->objectName().toStdString();
 
         // one: every box, filled from the field
         ClickItem(d.DstList, 1);
-        EXPECT_EQ(PanelOf(d).shown, true);
-        EXPECT_EQ(PanelOf(d).height, TFieldsDlg::ExpandedHeight);
+        EXPECT_TRUE(PanelOf(d).editable);
+        EXPECT_EQ(PanelOf(d).window, opened.window);
         EXPECT_EQ(PanelOf(d).buttonTop, 337);
-        EXPECT_TRUE(centred());
         EXPECT_EQ(d.DispLabelEdt->text(), "Label of " + Name);
         EXPECT_EQ(d.DataTypeEdt->text(), "ftString");
         EXPECT_TRUE(d.DispLabelEdt->isEnabled());
 
         // two: the edit mask only
         ClickItem(d.DstList, 2, Qt::ControlModifier);
-        EXPECT_EQ(PanelOf(d).shown, true);
+        EXPECT_TRUE(PanelOf(d).editable);
+        EXPECT_EQ(PanelOf(d).window, opened.window);
         for (QWidget *off : QList<QWidget *>{d.DispLabelLbl, d.DispLabelEdt, d.EnumChk, d.EnumMmo,
                                              d.MaxLengthLbl, d.MaxLengthEdt, d.DataTypeLbl,
                                              d.DataTypeEdt}) {
@@ -285,13 +290,13 @@ TEST_F(FieldsEditorWidgetTest, ThePanelFollowsTheNumberOfChosenFieldsSelected)
         EXPECT_EQ(d.MaxLengthEdt->text(), "");
         EXPECT_FALSE(d.EnumChk->isChecked());
 
-        // none: hidden again
+        // none: empty and disabled again
         ClickItem(d.DstList, 1, Qt::ControlModifier);
         ClickItem(d.DstList, 2, Qt::ControlModifier);
         EXPECT_EQ(d.DstList->SelCount(), 0);
-        EXPECT_EQ(PanelOf(d).shown, false);
-        EXPECT_EQ(PanelOf(d).height, TFieldsDlg::CollapsedHeight);
-        EXPECT_TRUE(centred());
+        EXPECT_FALSE(PanelOf(d).editable);
+        EXPECT_EQ(PanelOf(d).window, opened.window);
+        EXPECT_EQ(d.EditMaskEdt->text(), "");
     });
 }
 
@@ -456,7 +461,7 @@ TEST_F(FieldsEditorWidgetTest, IncludeAndExcludeKeepTheWorkingFieldsInStep)
         EXPECT_EQ(d.DstList->Texts(), QStringList({Name}));
         EXPECT_EQ(NamesOf(d.WorkFields()), QStringList({Name}));
         // Exclude refreshes the panel for the new selection
-        EXPECT_TRUE(d.PropPnl->isVisible());
+        EXPECT_TRUE(d.PropPnl->isEnabled());
         EXPECT_EQ(d.DispLabelEdt->text(), "Label of " + Name);
         ClickItem(d.SrcList, RowOf(d.SrcList, Active));
         QTest::mouseClick(d.IncludeBtn, Qt::LeftButton);
@@ -495,12 +500,13 @@ TEST_F(FieldsEditorWidgetTest, ExcludeAllEmptiesEverythingAndOkLeavesNoField)
     SetFields({CustNo, Name});
     Edit([](TFieldsDlg &d) {
         ClickItem(d.DstList, 0);
-        EXPECT_TRUE(d.PropPnl->isVisible());
+        EXPECT_TRUE(d.PropPnl->isEnabled());
         QTest::mouseClick(d.ExAllBtn, Qt::LeftButton);
         EXPECT_TRUE(d.DstList->Texts().isEmpty());
         EXPECT_EQ(d.WorkFields().Count(), 0);
-        EXPECT_FALSE(d.PropPnl->isVisible());
-        EXPECT_EQ(d.height(), TFieldsDlg::CollapsedHeight);
+        EXPECT_FALSE(d.PropPnl->isEnabled());
+        EXPECT_EQ(d.DispLabelEdt->text(), "");
+        EXPECT_EQ(d.size(), QSize(497, 368));
         QTest::mouseClick(d.OKBtn, Qt::LeftButton);
     });
     EXPECT_EQ(Korvex.Fields()->Count(), 0);
