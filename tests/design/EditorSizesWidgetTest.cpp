@@ -10,8 +10,8 @@
 
 #include "DialogGrowth.h"
 #include "RecordedHelp.h"
+#include "TestSupport.h"
 
-#include <QApplication>
 #include <QPushButton>
 #include <QTest>
 
@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
         SizeCase{"EditMaskDlg", [] { return std::make_unique<TEditMaskDlg>(); }, {488, 211},
                  {{"ListBox1", 200, 150}},
                  {"OKButton", "CancelButton", "HelpButton"}}),
-    [](const ::testing::TestParamInfo<SizeCase> &info) { return std::string(info.param.name); });
+    korvex::test::RowName());
 
 TEST(EditorSizesWidgetTest, TheMasksButtonKeepsToTheBottomLeftCorner)
 {
@@ -112,11 +112,3 @@ TEST(EditorSizesWidgetTest, TheMasksButtonKeepsToTheBottomLeftCorner)
 }
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

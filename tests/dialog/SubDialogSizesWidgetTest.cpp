@@ -6,8 +6,8 @@
 #include "dialog/SortDlg.h"
 
 #include "DialogGrowth.h"
+#include "TestSupport.h"
 
-#include <QApplication>
 #include <QTest>
 
 #include <functional>
@@ -75,14 +75,6 @@ INSTANTIATE_TEST_SUITE_P(
                   {"SrcList", 100, 100},
                   {"DstList", 100, 100}},
                  {"OKBtn", "CancelBtn"}}),
-    [](const ::testing::TestParamInfo<SizeCase> &info) { return std::string(info.param.name); });
+    korvex::test::RowName());
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

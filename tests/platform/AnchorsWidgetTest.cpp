@@ -4,7 +4,8 @@
 #include "gui/Anchors.h"
 #include "gui/Form.h"
 
-#include <QApplication>
+#include "TestSupport.h"
+
 #include <QTest>
 #include <QWidget>
 
@@ -55,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
         AnchorCase{"AllFourGrow", akLeft | akTop | akRight | akBottom,
                    Place.adjusted(0, 0, 40, 20)},
         AnchorCase{"NoSideKeepsTheMiddle", {}, Place.translated(20, 10)}),
-    [](const ::testing::TestParamInfo<AnchorCase> &info) { return std::string(info.param.name); });
+    korvex::test::RowName());
 
 // Two lists side by side with a button between them, as a two-list chooser has them.
 struct SharedRoom
@@ -172,11 +173,3 @@ TEST(AnchorsWidgetTest, ASizeableFormOpensAtItsDesignedSizeAndNeverGetsSmaller)
 }
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
