@@ -221,6 +221,7 @@ void TKorvexDlg::CreateControls()
     });
     connect(PreviewBtn, &QPushButton::clicked, this, GuardedSlot([this] { Preview(); }));
     connect(HelpBtn, &QPushButton::clicked, this, GuardedSlot([this] { HelpBtnClick(); }));
+    SetHelpButton(HelpBtn);
     connect(SaveBtn, &QPushButton::clicked, this, GuardedSlot([this] { SaveBtnClick(); }));
     connect(DeleteBtn, &QPushButton::clicked, this, GuardedSlot([this] { DeleteBtnClick(); }));
     connect(SortBtn, &QPushButton::clicked, this, GuardedSlot([this] { SortBtnClick(); }));
@@ -361,7 +362,8 @@ void TKorvexDlg::Configure(TKorvex &korvex)
     PreviewBtn->setVisible(korvex.PreviewButton());
     SetHelpContext(korvex.HelpContext());
 
-    if (!korvex.HelpButton()) {
+    // Without the application's help handler there is no help to show.
+    if (!korvex.HelpButton() || !platform::HelpHandlerInstalled()) {
         HelpBtn->hide();
         OKBtn->move(CancelBtn->x(), OKBtn->y());
         CancelBtn->move(HelpBtn->x(), CancelBtn->y());

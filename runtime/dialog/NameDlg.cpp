@@ -2,6 +2,7 @@
 
 #include "core/ReportDirectory_p.h"
 #include "dialog/DialogLook_p.h"
+#include "gui/Anchors.h"
 #include "rtl/StringUtils.h"
 #include "support/KXStrings.h"
 
@@ -16,7 +17,9 @@ TNameDlg::TNameDlg(QWidget *parent)
 {
     setObjectName(QStringLiteral("NameDlg"));
     setFont(DialogFont());
-    SetClientSize(236, 93);
+    // Wider for a long name; a single line needs no more height.
+    SetSizeableClientSize(236, 93);
+    setMaximumHeight(93);
 
     Edit = new QLineEdit(this);
     Edit->setObjectName(QStringLiteral("Edit"));
@@ -29,6 +32,12 @@ TNameDlg::TNameDlg(QWidget *parent)
     OKBtn = DialogButton(this, QStringLiteral("OKBtn"), QString(), {66, 59, 75, 25});
     CancelBtn = DialogButton(this, QStringLiteral("CancelBtn"), QString(), {152, 59, 75, 25});
     SetOkCancelButtons(OKBtn, CancelBtn);
+
+    using namespace platform;
+    SetAnchors(Edit, akLeft | akTop | akRight);
+    SetAnchors(ReportNameLbl, akLeft | akTop | akRight);
+    SetAnchors(OKBtn, akRight | akBottom);
+    SetAnchors(CancelBtn, akRight | akBottom);
 }
 
 void TNameDlg::FormShow()

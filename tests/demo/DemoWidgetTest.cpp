@@ -288,6 +288,94 @@ TEST_F(DemoTest, CancelLeavesTheRowsShownAsTheyWere)
     EXPECT_EQ(Window->ComboBox()->currentText(), QStringLiteral("Big customers in Norway"));
 }
 
+TEST_F(DemoTest, AReportDeletedInTheDialogIsNoLongerShownWhenTheDialogIsCancelled)
+{
+    // GIVEN a saved report picked and shown
+    OpenWindow();
+    PickFromDropDown(*Window->ComboBox(), 0);
+    const QString name = QStringLiteral("Big customers in Norway");
+    ASSERT_EQ(Window->Korvex()->ActiveReport(), name);
+    ASSERT_GT(Window->View()->RowCount(), 0);
+    // WHEN the user deletes it in the dialog and then cancels
+    ModalScripts modal;
+    modal.Expect("TKorvexDlg", [&name](platform::TForm &dialog) {
+        EXPECT_EQ(Control<QComboBox>(dialog, QStringLiteral("ReportNameCmb"))->currentText(),
+                  name);
+        Click(Control(dialog, QStringLiteral("DeleteBtn")));
+        Click(Control(dialog, QStringLiteral("CancelBtn")));
+    });
+    MessageCapture answers(platform::mrYes);
+    Click(Window->SelectButton());
+    ASSERT_EQ(answers.Messages.size(), 1);
+    ASSERT_FALSE(Window->Korvex()->GetReportNames().contains(name));
+    // THEN the window shows no report: neither its name, nor its statement, nor its rows
+    EXPECT_TRUE(Window->Korvex()->ActiveReport().isEmpty());
+    EXPECT_EQ(ShownText(*Window, QStringLiteral("ActiveReportLabel")),
+              QStringLiteral("No active report"));
+    EXPECT_EQ(ShownText(*Window, QStringLiteral("SqlText")), QString());
+    EXPECT_EQ(Window->View()->RowCount(), 0);
+    EXPECT_EQ(Window->ComboBox()->currentIndex(), -1);
+    EXPECT_FALSE(ComboItems(*Window->ComboBox()).contains(name));
+}
+
+TEST_F(DemoTest, CancelAfterDeletingAnotherReportKeepsTheActiveOneShown)
+{
+    OpenWindow();
+    PickFromDropDown(*Window->ComboBox(), 0);
+    const QString active = Window->Korvex()->ActiveReport();
+    const Rows before = Shown();
+    ModalScripts modal;
+    modal.Expect("TKorvexDlg", [](platform::TForm &dialog) {
+        Pick(dialog, QStringLiteral("ReportNameCmb"), 2);
+        Click(Control(dialog, QStringLiteral("DeleteBtn")));
+        Click(Control(dialog, QStringLiteral("CancelBtn")));
+    });
+    MessageCapture answers(platform::mrYes);
+    Click(Window->SelectButton());
+    ASSERT_EQ(answers.Messages.size(), 1);
+    EXPECT_EQ(Window->Korvex()->ActiveReport(), active);
+    EXPECT_EQ(Shown(), before);
+    EXPECT_EQ(Window->ComboBox()->currentText(), active);
+}
+
+TEST_F(DemoTest, TheMainWindowOpensInsideTheAvailableScreen)
+{
+    OpenWindow();
+    const QRect available = Window->screen()->availableGeometry();
+    EXPECT_TRUE(available.contains(Window->frameGeometry()))
+        << "window " << Window->frameGeometry().width() << " x "
+        << Window->frameGeometry().height() << ", screen " << available.width() << " x "
+        << available.height();
+}
+
+TEST_F(DemoTest, AtAScaleFactorOfTwoTheMainWindowFitsTheScreen)
+{
+    // GIVEN a screen of 1920 x 1080 pixels shown at a scale factor of 2 (960 x 540 for the
+    // window)
+    const QString screen = Dir.File(QStringLiteral("screen.json"));
+    WriteBytes(screen, R"({"screens": [{"name": "Wide", "x": 0, "y": 0, "width": 1920,
+        "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    const QString out = Dir.File(QStringLiteral("shots"));
+    QProcess demo;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + screen);
+    env.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
+    demo.setProcessEnvironment(env);
+    // WHEN the demo opens its main window
+    demo.start(QStringLiteral(KORVEX_DEMO_EXE),
+               {QStringLiteral("--screenshot"), out, QStringLiteral("--reports"), Paths.Reports,
+                QStringLiteral("--database"), Paths.Database});
+    ASSERT_TRUE(demo.waitForFinished(60000));
+    ASSERT_EQ(demo.exitCode(), 0) << demo.readAllStandardError().toStdString();
+    // THEN its picture, in the screen's pixels, is as wide as it likes and, with its frame,
+    // no higher than the screen
+    const QImage picture(out + QStringLiteral("/demo-main.png"));
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.width(), 1800);
+    EXPECT_LE(picture.height(), 1080);
+    EXPECT_GT(picture.height(), 1000) << "it takes the screen's height";
+}
+
 // The shipped reports, each with the hand-written query of what it selects.
 struct ShippedReport
 {
