@@ -36,18 +36,15 @@ void PrepareReport(TKorvex &korvex, int lines)
 
     TKXReport report(nullptr);
     for (int i = 0; i < lines; ++i) {
-        TKXLine *current = report.Count() > 0 ? report.Last() : report.TopLine();
-        report.SetCurrentLine(current);
+        report.SetCurrentIndex(report.Count() - 1);
+        const int level = report.CurrentLine()->Level;
         if (i % 5 == 0) {
-            report.NewLine(std::make_unique<TKXListTop>(LoadStr(sAny), LoadStr(sOfTheFollowing),
-                                                        nullptr),
-                           1 - current->Level, false);
+            report.NewLine(TKXListTop(lkAny), 1 - level);
         } else {
-            report.NewLine(std::make_unique<TKXCriterion>(
-                               i % 2 ? QStringLiteral("name") : QStringLiteral("city"),
-                               LoadStr(i % 3 ? sIsEqualTo : sIsBetween),
-                               QStringLiteral("Value %1").arg(i), QStringLiteral("Z"), nullptr),
-                           2 - current->Level, false);
+            report.NewLine(TKXCriterion(fields.Items(i % 2 ? 0 : 1)->Name(),
+                                        i % 3 ? cmpEqual : cmpBetween,
+                                        QStringLiteral("Value %1").arg(i), QStringLiteral("Z")),
+                           2 - level);
         }
     }
     report.ReportName = QStringLiteral("[NEW REPORT]");

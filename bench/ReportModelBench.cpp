@@ -14,6 +14,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
 
 using namespace korvex;
 using namespace korvex::bench;
@@ -22,14 +23,21 @@ namespace {
 
 const QString kFile = QStringLiteral("Korvex11.KXR");
 
+// What a loaded line may keep at most: its place in the report and the values it holds.
+constexpr double kHeldAimPerLine = 200;
+
 void BM_LoadFromFile(benchmark::State &state)
 {
     const int lineCount = int(state.range(0));
+    // 1: the component no longer has the report's fields, so no identifier shares its text.
+    const bool fieldsGone = state.range(1) != 0;
     ReportFixture fixture(lineCount);
     if (!fixture.Ok()) {
         state.SkipWithError("cannot write the report file");
         return;
     }
+    if (fieldsGone)
+        fixture.Korvex().Fields()->Clear();
     const QStringList listKinds = ListKindTexts();
     const QStringList comparisons = ComparisonTexts();
     int topKind = 0;
@@ -38,7 +46,7 @@ void BM_LoadFromFile(benchmark::State &state)
         const HeapMeter heap;
         for (auto _ : state) {
             TKXReport report(&fixture.Form());
-            report.LoadFromFile(kFile, topKind, typeName, listKinds, comparisons, false,
+            report.LoadFromFile(kFile, topKind, typeName, listKinds, comparisons,
                                 fixture.Korvex());
             benchmark::DoNotOptimize(report.Count());
         }
@@ -47,18 +55,25 @@ void BM_LoadFromFile(benchmark::State &state)
     // What a loaded report keeps, once the file is closed.
     const HeapUse before = CurrentHeapUse();
     auto report = std::make_unique<TKXReport>(&fixture.Form());
-    report->LoadFromFile(kFile, topKind, typeName, listKinds, comparisons, false, fixture.Korvex());
+    report->LoadFromFile(kFile, topKind, typeName, listKinds, comparisons, fixture.Korvex());
     ReportHeld(state, before, lineCount);
+    const double held = double(CurrentHeapUse().CurrentBytes - before.CurrentBytes) / lineCount;
+    if (HeapCounting() && !fieldsGone && held > kHeldAimPerLine) {
+        const std::string message =
+            QStringLiteral("a loaded line holds %1 bytes, more than the %2 aimed at")
+                .arg(held)
+                .arg(kHeldAimPerLine)
+                .toStdString();
+        state.SkipWithError(message.c_str());
+    }
     PerLine(state, lineCount);
 }
 
 BENCHMARK(BM_LoadFromFile)
-    ->Arg(100)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oN);
+    ->ArgsProduct({{100, 1000, 10000, 100000}, {0}})
+    ->Args({100000, 1})
+    ->ArgNames({"lines", "fieldsGone"})
+    ->Unit(benchmark::kMillisecond);
 
 // SQL generation of an already loaded report, literal (0) or with bound values (1).
 void BM_VisualToSQL(benchmark::State &state)
@@ -75,7 +90,7 @@ void BM_VisualToSQL(benchmark::State &state)
     int topKind = 0;
     QString typeName;
     TKXReport report(&fixture.Form());
-    report.LoadFromFile(kFile, topKind, typeName, listKinds, comparisons, false, fixture.Korvex());
+    report.LoadFromFile(kFile, topKind, typeName, listKinds, comparisons, fixture.Korvex());
     report.RepType = fixture.Korvex().ReportTypes()->Items(0);
     QStringList sql;
     QVariantList params;

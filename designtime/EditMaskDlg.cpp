@@ -3,6 +3,7 @@
 #include "SampleMaskDelegate_p.h"
 
 #include "dialog/DialogLook_p.h"
+#include "gui/Anchors.h"
 #include "gui/Guard.h"
 #include "gui/HelpHook.h"
 #include "gui/OpenDialog.h"
@@ -33,6 +34,8 @@ constexpr int DialogHelpContext = 26040;
 constexpr int OpenDialogHelpContext = 26060;
 // Longer column texts are cut.
 constexpr int MaxColumnText = 80;
+// The places of the bottom right buttons, from the left.
+const QRect ButtonSlots[] = {{241, 181, 75, 25}, {321, 181, 75, 25}, {401, 181, 75, 25}};
 
 template<class Widget>
 Widget *Place(Widget *widget, const char *name, int left, int top, int width, int height)
@@ -93,7 +96,7 @@ TEditMaskDlg::TEditMaskDlg(QWidget *parent)
     setObjectName(QStringLiteral("EditMaskDlg"));
     setWindowTitle(QStringLiteral("Input Mask Editor"));
     setFont(DialogFont());
-    SetClientSize(488, 211);
+    SetSizeableClientSize(488, 211);
 
     // The frame lies under the test input it surrounds.
     auto *bevel = Place(new QFrame(this), "Bevel1", 8, 124, 193, 50);
@@ -131,6 +134,13 @@ TEditMaskDlg::TEditMaskDlg(QWidget *parent)
     setTabOrder(FCancelButton, FHelpButton);
 
     SetOkCancelButtons(FOKButton, FCancelButton);
+    SetHelpButton(FHelpButton);
+
+    // The sample list takes the room; the buttons keep to the bottom corners.
+    SetAnchors(FListBox1, akLeft | akTop | akRight | akBottom);
+    SetAnchors(FMasks, akLeft | akBottom);
+    for (QPushButton *button : {FOKButton, FCancelButton, FHelpButton})
+        SetAnchors(button, akRight | akBottom);
 
     FOpenDialog1->SetTitle(QStringLiteral("Open Mask File"));
     FOpenDialog1->SetDefaultExt(QStringLiteral("dem"));
@@ -144,7 +154,7 @@ TEditMaskDlg::TEditMaskDlg(QWidget *parent)
     connect(FListBox1, &QListWidget::itemSelectionChanged, this,
             GuardedSlot([this] { ListBoxSelect(); }));
     connect(FMasks, &QPushButton::clicked, this, GuardedSlot([this] { MasksClick(); }));
-    // The help topic of the dialog.
+    // The help topic of the dialog, for the application's help handler.
     connect(FHelpButton, &QPushButton::clicked, this,
             GuardedSlot([this] { platform::HelpContext(HelpContext()); }));
 
@@ -174,7 +184,16 @@ void TEditMaskDlg::FormCreate()
 
 void TEditMaskDlg::FormShow()
 {
+    PlaceHelpButton();
     FInputMask->setFocus();
+}
+
+void TEditMaskDlg::PlaceHelpButton()
+{
+    const bool help = HelpHandlerInstalled();
+    FHelpButton->setVisible(help);
+    SetDesignedPlace(FOKButton, ButtonSlots[help ? 0 : 1]);
+    SetDesignedPlace(FCancelButton, ButtonSlots[help ? 1 : 2]);
 }
 
 QString TEditMaskDlg::GetMaskValue(const QString &line)
@@ -222,7 +241,7 @@ void TEditMaskDlg::LoadMaskList(const QString &fileName)
         if (lines.at(pos).isEmpty()) {
             lines.removeAt(pos);
         } else if (GetMaskValue(lines.at(pos)).isEmpty()) {
-            throw EInvalidOperation(QStringLiteral("Invalid sample mask format: line %1 of %2")
+            throw EInvalidOperation(QStringLiteral("Invalid sample mask format\nLine %1 of %2")
                                         .arg(lineNumber)
                                         .arg(fileName));
         } else {

@@ -70,6 +70,8 @@ private:
     void BlanksChange();
     void ListBoxSelect();
     void MasksClick();
+    // Without a help handler there is no Help button: OK and Cancel move into its place.
+    void PlaceHelpButton();
     void SetSampleLines(const QStringList &lines);
 
     QLabel *FLabel1;

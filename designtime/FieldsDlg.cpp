@@ -2,8 +2,10 @@
 
 #include "EditMaskDlg.h"
 
+#include "core/KorvexExceptions.h"
 #include "db/FieldType.h"
 #include "dialog/DialogLook_p.h"
+#include "gui/Anchors.h"
 #include "gui/Guard.h"
 #include "rtl/StringUtils.h"
 
@@ -23,14 +25,19 @@ namespace korvex {
 
 namespace {
 
-constexpr int ExpandedButtonTop = 337;
-constexpr int CollapsedButtonTop = 181;
+// The chooser above and the property panel below share the height a larger dialog gains;
+// the panel's three columns share its width.
+constexpr double ChooserShare = 0.5;
+constexpr double OneThird = 1.0 / 3;
+constexpr double TwoThirds = 2.0 / 3;
 
 TTwoListChooser::TChooserSetup FieldsChooser()
 {
     TTwoListChooser::TChooserSetup setup;
+    setup.ClientSize = {497, 368};
     setup.PanelName = QStringLiteral("FieldsPnl");
     setup.Panel = {5, 6, 484, 169};
+    setup.PanelGrowth = {0, 0, 1, ChooserShare};
     setup.SrcLabelName = QStringLiteral("SrcLabel");
     setup.DstLabelName = QStringLiteral("DstLabel");
     setup.SrcLabel = {13, 10, 145, 16};
@@ -66,9 +73,13 @@ QLineEdit *PanelEdit(QWidget *parent, const QString &name, const QRect &place)
     return edit;
 }
 
+// The memo's lines as a string list takes a text: a final line break ends the last line and
+// starts no empty one.
 QStringList MemoLines(const QPlainTextEdit &memo)
 {
-    const QString text = memo.toPlainText();
+    QString text = memo.toPlainText();
+    if (text.endsWith(u'\n'))
+        text.chop(1);
     return text.isEmpty() ? QStringList() : text.split(u'\n');
 }
 
@@ -87,17 +98,17 @@ TFieldsDlg::TFieldsDlg(QWidget *parent)
 {
     setObjectName(QStringLiteral("FieldsDlg"));
     setWindowTitle(QStringLiteral("Select Fieldnames"));
-    SetClientSize(497, ExpandedHeight);
     SrcLbl->setText(QStringLiteral("&Available fields:"));
     DstLbl->setText(QStringLiteral("&Selected fields:"));
 
     CreatePropertyPanel();
 
-    OKBtn = DialogButton(this, QStringLiteral("OKBtn"), QStringLiteral("OK"),
-                         {327, ExpandedButtonTop, 75, 25});
+    OKBtn = DialogButton(this, QStringLiteral("OKBtn"), QStringLiteral("OK"), {327, 337, 75, 25});
     CancelBtn = DialogButton(this, QStringLiteral("CancelBtn"), QStringLiteral("Cancel"),
-                             {414, ExpandedButtonTop, 75, 25});
+                             {414, 337, 75, 25});
     SetOkCancelButtons(OKBtn, CancelBtn);
+    for (QPushButton *button : {OKBtn, CancelBtn})
+        platform::SetAnchors(button, platform::akRight | platform::akBottom);
 
     setTabOrder(SrcList, DstList);
     setTabOrder(DstList, EditMaskEdt);
@@ -114,7 +125,7 @@ TFieldsDlg::~TFieldsDlg() = default;
 void TFieldsDlg::CreatePropertyPanel()
 {
     PropPnl = BevelPanel(this, QStringLiteral("PropPnl"), {5, 185, 484, 141});
-    PropPnl->hide();
+    PropPnl->setEnabled(false);
 
     EditMaskEdt = PanelEdit(PropPnl, QStringLiteral("EditMaskEdt"), {13, 32, 147, 21});
     EditMaskLbl = PanelLabel(PropPnl, QStringLiteral("EditMaskLbl"), QStringLiteral("&Editmask:"),
@@ -129,7 +140,9 @@ void TFieldsDlg::CreatePropertyPanel()
     system.setBold(true);
     maskButton->setFont(system);
     QPalette black = maskButton->palette();
-    black.setColor(QPalette::ButtonText, Qt::black);
+    // Black while it can be clicked; greyed with the panel.
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        black.setColor(group, QPalette::ButtonText, Qt::black);
     maskButton->setPalette(black);
     EditMaskSpd = maskButton;
 
@@ -164,6 +177,18 @@ void TFieldsDlg::CreatePropertyPanel()
     for (QWidget *box : QList<QWidget *>{EditMaskEdt, DispLabelEdt, EnumChk, EnumMmo, MaxLengthEdt,
                                          DataTypeEdt})
         box->installEventFilter(this);
+
+    using platform::SetGrowth;
+    SetGrowth(PropPnl, {0, ChooserShare, 1, 1});
+    SetGrowth(EditMaskEdt, {0, 0, OneThird, 0});
+    SetGrowth(EditMaskSpd, {OneThird, 0, OneThird, 0});
+    SetGrowth(MaxLengthEdt, {0, 0, OneThird, 0});
+    for (QWidget *label : QList<QWidget *>{DispLabelLbl, DataTypeLbl})
+        SetGrowth(label, {OneThird, 0, OneThird, 0});
+    for (QWidget *box : QList<QWidget *>{DispLabelEdt, DataTypeEdt})
+        SetGrowth(box, {OneThird, 0, TwoThirds, 0});
+    SetGrowth(EnumChk, {TwoThirds, 0, 1, 0});
+    SetGrowth(EnumMmo, {TwoThirds, 0, 1, 1});
 
     using platform::GuardedSlot;
     connect(EnumChk, &QCheckBox::toggled, this, GuardedSlot([this] { EnumChkClick(); }));
@@ -256,11 +281,11 @@ void TFieldsDlg::DstListClick()
 void TFieldsDlg::DisableProperties(TPanelMode mode)
 {
     if (mode == TPanelMode::All) {
-        // Hiding the panel takes the focus from its box, which writes back first.
-        PropPnl->hide();
+        // Disabling the panel takes the focus from its box, which writes back first.
+        PropPnl->setEnabled(false);
         FPanelItem = nullptr;
         FPanelItems.clear();
-        SetDialogHeight(CollapsedHeight, CollapsedButtonTop);
+        ClearPropertyData();
         return;
     }
     for (QWidget *control : DetailControls())
@@ -277,8 +302,16 @@ void TFieldsDlg::EnableProperties()
 {
     for (QWidget *control : DetailControls())
         control->setEnabled(true);
-    SetDialogHeight(ExpandedHeight, ExpandedButtonTop);
-    PropPnl->show();
+    PropPnl->setEnabled(true);
+}
+
+void TFieldsDlg::ClearPropertyData()
+{
+    for (QLineEdit *box : {EditMaskEdt, DispLabelEdt, MaxLengthEdt, DataTypeEdt})
+        box->clear();
+    EnumChk->setChecked(false);
+    EnumMmo->clear();
+    EnumChkClick();
 }
 
 void TFieldsDlg::ShowPropertyData(TPanelMode mode)
@@ -344,8 +377,16 @@ void TFieldsDlg::EditMaskEdtExit()
 
 void TFieldsDlg::DispLabelEdtExit()
 {
-    if (TKXField *field = PanelField())
-        field->SetDisplayLabel(DispLabelEdt->text());
+    TKXField *field = PanelField();
+    if (!field)
+        return;
+    // A label another chosen field has is refused: the end user could not tell them apart.
+    TKXFields trial;
+    trial.Assign(FWorkFields);
+    trial.Items(field->Index())->SetDisplayLabel(DispLabelEdt->text());
+    if (const QString problem = trial.DuplicateDisplayLabel(); !problem.isEmpty())
+        throw EDuplicateDisplayLabel(problem);
+    field->SetDisplayLabel(DispLabelEdt->text());
 }
 
 void TFieldsDlg::EnumChkClick()
@@ -435,40 +476,28 @@ bool TFieldsDlg::eventFilter(QObject *watched, QEvent *event)
     return TTwoListChooser::eventFilter(watched, event);
 }
 
-void TFieldsDlg::SetDialogHeight(int clientHeight, int buttonTop)
-{
-    OKBtn->move(OKBtn->x(), buttonTop);
-    CancelBtn->move(CancelBtn->x(), buttonTop);
-    setFixedHeight(clientHeight);
-}
-
-void TFieldsDlg::resizeEvent(QResizeEvent *event)
-{
-    TTwoListChooser::resizeEvent(event);
-    platform::Guarded([this] { FormResize(); });
-}
-
-void TFieldsDlg::FormResize()
-{
-    const QScreen *screen = this->screen();
-    if (!screen)
-        return;
-    const int top = (screen->geometry().height() - frameGeometry().height()) / 2;
-    move(frameGeometry().x(), top);
-}
-
 void TFieldsDlg::FormShow()
 {
-    if (const QScreen *screen = this->screen())
-        move((screen->geometry().width() - frameGeometry().width()) / 2, frameGeometry().y());
+    // Centred once; it stays where the user then puts it, whatever its size.
+    if (const QScreen *screen = this->screen()) {
+        const QRect area = screen->geometry();
+        move(area.x() + (area.width() - frameGeometry().width()) / 2,
+             area.y() + (area.height() - frameGeometry().height()) / 2);
+    }
     DisableProperties(TPanelMode::All);
 }
 
 bool TFieldsDlg::FormCloseQuery()
 {
     const QWidget *focus = focusWidget();
-    return focus != EditMaskEdt && focus != DispLabelEdt && focus != EnumMmo
-           && focus != MaxLengthEdt;
+    if (focus == EditMaskEdt || focus == DispLabelEdt || focus == EnumMmo || focus == MaxLengthEdt)
+        return false;
+    // A field included with its identifier as label may meet another field's label.
+    if (ModalResult() == platform::mrOk) {
+        if (const QString problem = FWorkFields.DuplicateDisplayLabel(); !problem.isEmpty())
+            throw EDuplicateDisplayLabel(problem);
+    }
+    return true;
 }
 
 } // namespace korvex

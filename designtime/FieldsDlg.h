@@ -27,7 +27,9 @@ namespace korvex {
 //
 // Items of both lists carry the field's description (const platform::TFieldDef *), owned by
 // the dialog. WorkFields() is the working copy: field i is that of DstList item i. A box of
-// the panel writes back to the field it was filled from when it loses the focus.
+// the panel writes back to the field it was filled from when it loses the focus. The panel
+// keeps its place while no chosen field is selected, with its boxes empty and disabled, so the
+// dialog keeps its size.
 class KORVEXDT_EXPORT TFieldsDlg : public TTwoListChooser
 {
     Q_OBJECT
@@ -35,10 +37,6 @@ class KORVEXDT_EXPORT TFieldsDlg : public TTwoListChooser
 public:
     // All: one chosen field, every box. Some: several, the edit mask only.
     enum class TPanelMode { All, Some };
-
-    // The heights of the client area without and with the property panel.
-    static constexpr int CollapsedHeight = 209;
-    static constexpr int ExpandedHeight = 368;
 
     explicit TFieldsDlg(QWidget *parent = nullptr);
     ~TFieldsDlg() override;
@@ -70,8 +68,6 @@ public:
     // Raises EConvertError for a text that is not a decimal integer; MaxLength stays.
     void MaxLengthEdtExit();
     void EditMaskSpdClick();
-    // Centres the dialog vertically on its screen.
-    void FormResize();
 
     void ExcludeBtnClick() override;
     void ExcAllBtnClick(QObject *sender) override;
@@ -102,7 +98,6 @@ protected:
     void ExchangingItems(int index, int newIndex) override;
 
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void CreatePropertyPanel();
@@ -111,7 +106,8 @@ private:
     void BoxExit(QObject *box);
     // Escape released in box: it shows the field's value again.
     void BoxEscape(QObject *box);
-    void SetDialogHeight(int clientHeight, int buttonTop);
+    // Empties the boxes of the panel.
+    void ClearPropertyData();
     // The working field of a DstList item; nullptr once the item is no longer chosen.
     TKXField *FieldOfItem(const QListWidgetItem *item) const;
     TKXField *PanelField() const;

@@ -40,15 +40,14 @@ void TKXFieldsProperty::Edit()
     if (dialog.SrcList->count() == 0)
         throw EFieldsNotFound(QStringLiteral("No fields found"));
 
-    // A stored field the tables no longer have leaves Fields at once, whatever the outcome.
+    // A stored field the tables no longer have is not offered: it goes from Fields, and from
+    // the report types, on OK only.
     const TKXFields &stored = *component.Fields();
     TKXFields kept;
     for (int i = 0; i < stored.Count(); ++i) {
         if (dialog.ChooseAvailableField(stored.Items(i)->Name()))
             kept.Add()->Assign(*stored.Items(i));
     }
-    if (kept.Count() != stored.Count())
-        SetOrdValue(QVariant::fromValue<TKXFields *>(&kept));
     dialog.WorkFields().Assign(kept);
 
     dialog.SetButtons();

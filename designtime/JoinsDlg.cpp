@@ -1,6 +1,7 @@
 #include "JoinsDlg.h"
 
 #include "dialog/DialogLook_p.h"
+#include "gui/Anchors.h"
 #include "gui/Guard.h"
 #include "rtl/MessageHook.h"
 
@@ -46,7 +47,7 @@ TJoinsDlg::TJoinsDlg(QWidget *parent)
     setObjectName(QStringLiteral("JoinsDlg"));
     setWindowTitle(QStringLiteral("Create Joins"));
     setFont(DialogFont());
-    SetClientSize(414, 343);
+    SetSizeableClientSize(414, 343);
 
     FJoinsPnl = Place(new QFrame(this), "JoinsPnl", 7, 9, 400, 290);
     FJoinsPnl->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -66,6 +67,16 @@ TJoinsDlg::TJoinsDlg(QWidget *parent)
         Place(new QPushButton(QStringLiteral("Cancel"), this), "CancelBtn", 332, 310, 75, 25);
 
     SetOkCancelButtons(FOKBtn, FCancelBtn);
+
+    // The field lists widen, the list of joins takes the room.
+    SetAnchors(FJoinsPnl, akLeft | akTop | akRight | akBottom);
+    SetAnchors(FRelCmb1, akLeft | akTop | akRight);
+    SetAnchors(FRelCmb2, akLeft | akTop | akRight);
+    SetAnchors(FAddBtn, akTop | akRight);
+    SetAnchors(FJoinsLst, akLeft | akTop | akRight | akBottom);
+    SetAnchors(FDeleteBtn, akRight | akBottom);
+    SetAnchors(FOKBtn, akRight | akBottom);
+    SetAnchors(FCancelBtn, akRight | akBottom);
 
     connect(FAddBtn, &QPushButton::clicked, this, GuardedSlot([this] { AddBtnClick(); }));
     connect(FDeleteBtn, &QPushButton::clicked, this, GuardedSlot([this] { DeleteBtnClick(); }));

@@ -1,6 +1,7 @@
 #include "TablesDlg.h"
 
 #include "dialog/DialogLook_p.h"
+#include "gui/Anchors.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -12,6 +13,7 @@ namespace {
 TTwoListChooser::TChooserSetup TablesChooser()
 {
     TTwoListChooser::TChooserSetup setup;
+    setup.ClientSize = {355, 250};
     setup.SrcLabelName = QStringLiteral("SrcLabel");
     setup.DstLabelName = QStringLiteral("DstLabel");
     setup.SrcLabel = {7, 7, 153, 16};
@@ -33,13 +35,14 @@ TTablesDlg::TTablesDlg(QWidget *parent)
 {
     setObjectName(QStringLiteral("TablesDlg"));
     setWindowTitle(QStringLiteral("Select tables"));
-    SetClientSize(355, 250);
     SrcLbl->setText(QStringLiteral("&Available tables:"));
     DstLbl->setText(QStringLiteral("&Selected tables:"));
     OKBtn = DialogButton(this, QStringLiteral("OKBtn"), QStringLiteral("OK"), {192, 219, 75, 25});
     CancelBtn = DialogButton(this, QStringLiteral("CancelBtn"), QStringLiteral("Cancel"),
                              {273, 219, 75, 25});
     SetOkCancelButtons(OKBtn, CancelBtn);
+    for (QPushButton *button : {OKBtn, CancelBtn})
+        platform::SetAnchors(button, platform::akRight | platform::akBottom);
 }
 
 } // namespace korvex

@@ -79,8 +79,8 @@ void TKXTablesProperty::Edit()
 
     dialog.SrcList->clear();
     dialog.DstList->clear();
-    // A chosen table the database still has leaves the available ones; one it lacks leaves
-    // Tables at once, whatever the dialog's outcome.
+    // A chosen table the database still has leaves the available ones; one it lacks is not
+    // offered at all: it goes from Tables, with its fields and joins, on OK only.
     QStringList kept;
     for (const QString &name : component.Tables()) {
         const qsizetype index = IndexOfName(available, name);
@@ -89,8 +89,6 @@ void TKXTablesProperty::Edit()
             kept << name;
         }
     }
-    if (kept != component.Tables())
-        SetOrdValue(kept);
     for (const QString &name : std::as_const(kept))
         dialog.DstList->AddItem(name);
     for (const QString &name : std::as_const(available))

@@ -91,7 +91,7 @@ inline Verdict CheckReportSql(Harness &h, const SqliteTables &db, const QByteArr
     try {
         MergeReportTypes(types, *h.Korvex);
         report.LoadFromFile(QStringLiteral("Korvex11.KXR"), topKind, typeName, listKinds,
-                            comparisons, false, *h.Korvex);
+                            comparisons, *h.Korvex);
     } catch (const platform::Exception &e) {
         return "a report that converts does not load again: " + Text(e.Message());
     }

@@ -1,9 +1,14 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Where the demo finds its database, its form and its reports, and the first-start copy of
 // the shipped reports.
+namespace korvex {
+class TKorvex;
+}
+
 namespace korvex::demo {
 
 struct TDemoPaths
@@ -22,8 +27,18 @@ TDemoPaths DefaultPaths();
 // Creates the database from the script when it does not exist yet.
 void EnsureDatabase(const TDemoPaths &paths);
 
-// Copies the shipped reports into the report directory when it holds no report of the
-// component yet; a user's own reports are never overwritten. Returns the number copied.
-int CopyShippedReports(const TDemoPaths &paths, const QString &componentName);
+// What the first start copied, and what the user should be told of it.
+struct TCopiedReports
+{
+    int Copied = 0;
+    QStringList Notes;
+};
+
+// The first start: copies the shipped reports into korvex's report directory (its FileDir)
+// when the component has never kept anything there (no numbered report file, no unsaved
+// report, no custom report types, no lock of an earlier change), so that reports the user
+// deleted do not come back. Runs under the directory's lock; a shipped file that is a
+// symbolic link is skipped with a note.
+TCopiedReports CopyShippedReports(const TDemoPaths &paths, const TKorvex &korvex);
 
 } // namespace korvex::demo

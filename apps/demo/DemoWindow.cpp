@@ -8,10 +8,13 @@
 #include "db/Session.h"
 #include "gui/WidgetForm.h"
 #include "rtl/Exception.h"
+#include "rtl/MessageHook.h"
+#include "rtl/StringUtils.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QVBoxLayout>
@@ -31,6 +34,26 @@ T *FindComponent(QObject *form, const char *name)
     }
     return component;
 }
+
+// The window at its preferred size, or as large as the available part of its screen leaves
+// room for with its frame, and inside that part: at a scale factor of 2 a screen of 1920 x 1080
+// pixels holds 960 x 540 of them.
+void FitToScreen(QWidget &window, const QSize &preferred)
+{
+    const QScreen *screen = window.screen();
+    if (!screen) {
+        window.resize(preferred);
+        return;
+    }
+    const QRect available = screen->availableGeometry();
+    const QSize frame = window.frameGeometry().size() - window.size();
+    window.resize(preferred.boundedTo(available.size() - frame));
+    const QSize outer = window.size() + frame;
+    window.move(available.x() + std::max(0, (available.width() - outer.width()) / 2),
+                available.y() + std::max(0, (available.height() - outer.height()) / 2));
+}
+
+constexpr QSize PreferredSize(900, 720);
 
 // The dialect whose names and literals the driver's database reads.
 TSQLDialect DialectOf(const QString &driver, TSQLDialect otherwise)
@@ -77,7 +100,9 @@ TDemoWindow::TDemoWindow(const TDemoPaths &paths, const QString &databaseAlias, 
     if (!driver.isEmpty())
         FKorvex->SetSQLDialect(DialectOf(driver, FKorvex->SQLDialect()));
     FKorvex->SetFileDir(FPaths.Reports);
-    CopyShippedReports(FPaths, FKorvex->Name());
+    const TCopiedReports copied = CopyShippedReports(FPaths, *FKorvex);
+    if (!copied.Notes.isEmpty())
+        platform::ShowMessage(copied.Notes.join(QChar(13)));
     FKorvex->SetOnPreview(
         [this](QObject *, const QStringList &sql, const TKXReportType *type) {
             Preview(sql, type);
@@ -111,7 +136,7 @@ TDemoWindow::TDemoWindow(const TDemoPaths &paths, const QString &databaseAlias, 
     layout->addWidget(FActive);
     layout->addWidget(FView, 1);
     setCentralWidget(central);
-    resize(900, 720);
+    FitToScreen(*this, PreferredSize);
 
     connect(FSelect, &QPushButton::clicked, this,
             platform::GuardedSlot([this] { MakeSelection(); }));
@@ -128,11 +153,34 @@ TDemoWindow::~TDemoWindow()
         QSqlDatabase::removeDatabase(FConnectionName);
 }
 
+void TDemoWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    // Once shown, the window's frame is known: it must fit as well.
+    if (!FFitted) {
+        FFitted = true;
+        FitToScreen(*this, size());
+    }
+}
+
 void TDemoWindow::MakeSelection()
 {
-    if (FKorvex->Execute())
+    const bool ok = FKorvex->Execute();
+    // Cancel keeps the active report, unless the dialog deleted it: then none is shown.
+    const bool deleted = !ok && !ActiveReportSaved();
+    if (deleted)
+        FKorvex->SetActiveReport(QString());
+    if (ok || deleted)
         ShowActiveReport();
     FCombo->UpdateReportNames();
+}
+
+bool TDemoWindow::ActiveReportSaved() const
+{
+    const QString active = FKorvex->ActiveReport();
+    if (active.isEmpty() || platform::AnsiUpperCase(active) == QLatin1String("[NEW REPORT]"))
+        return true;
+    return platform::IndexOfText(FKorvex->GetReportNames(), active) >= 0;
 }
 
 void TDemoWindow::ShowActiveReport()

@@ -43,7 +43,13 @@ public:
     // Shows the SQL and the rows of the component's active report.
     void ShowActiveReport();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
+    // Whether the active report is still there to be shown: one of the saved reports, or the
+    // unsaved selection, or none.
+    bool ActiveReportSaved() const;
     void Preview(const QStringList &sql, const TKXReportType *reportType);
 
     TDemoPaths FPaths;
@@ -55,6 +61,7 @@ private:
     QPushButton *FSelect = nullptr;
     QLabel *FActive = nullptr;
     TQueryView *FView = nullptr;
+    bool FFitted = false;
 };
 
 } // namespace korvex::demo

@@ -2,6 +2,8 @@
 
 #include "form/FormFile.h"
 #include "gui/WidgetForm.h"
+#include "rtl/Exception.h"
+#include "rtl/MessageHook.h"
 
 #include <QWidget>
 
@@ -54,6 +56,7 @@ void TFormDocument::NewForm()
     auto form = std::make_unique<QWidget>();
     form->setObjectName(kNewFormName);
     FForm = std::move(form);
+    FFileIdentity = {};
     SetFileName(QString());
     SetModified(false);
     Q_EMIT ComponentsChanged();
@@ -61,8 +64,11 @@ void TFormDocument::NewForm()
 
 void TFormDocument::Open(const QString &fileName)
 {
+    // Taken before reading: a change during the read counts as a change since.
+    const platform::TFileIdentity identity = platform::FileIdentityOf(fileName);
     std::unique_ptr<QObject> form = platform::LoadWidgetForm(fileName);
     FForm = std::move(form);
+    FFileIdentity = identity;
     SetFileName(fileName);
     SetModified(false);
     Q_EMIT ComponentsChanged();
@@ -70,7 +76,18 @@ void TFormDocument::Open(const QString &fileName)
 
 void TFormDocument::Save(const QString &fileName)
 {
+    if (fileName == FFileName && platform::FileIdentityOf(fileName) != FFileIdentity) {
+        const QString question =
+            QStringLiteral("The form file '%1' has been changed or replaced by another program "
+                           "since it was opened here. Save over it?")
+                .arg(fileName);
+        if (platform::MessageDlg(question, platform::TMsgDlgType::Confirmation,
+                                 platform::mbYes | platform::mbNo)
+            != platform::mrYes)
+            throw platform::EAbort();
+    }
     platform::TFormFile::Save(*FForm, fileName);
+    FFileIdentity = platform::FileIdentityOf(fileName);
     SetFileName(fileName);
     SetModified(false);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "design/PropertyEditor.h"
+#include "rtl/FileUtils.h"
 
 #include <QList>
 #include <QObject>
@@ -33,7 +34,8 @@ public:
     // the current form when the file cannot be loaded.
     void Open(const QString &fileName);
     // Writes the form to fileName and makes it the form's file; on failure the file and the
-    // modified mark stay as they were.
+    // modified mark stay as they were. Saving over the form's own file after another program
+    // has changed or replaced it asks first; No raises EAbort and writes nothing.
     void Save(const QString &fileName);
 
     // A new component of the registered class, owned by the form, with a fresh name.
@@ -61,6 +63,8 @@ private:
 
     std::unique_ptr<QObject> FForm;
     QString FFileName;
+    // The form file as it was when this document last read or wrote it.
+    platform::TFileIdentity FFileIdentity;
     bool FModified = false;
 };
 

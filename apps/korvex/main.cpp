@@ -3,7 +3,6 @@
 
 #include "core/Korvex.h"
 #include "form/FormFile.h"
-#include "rtl/MessageHook.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -330,13 +329,6 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("korvex"));
     QCoreApplication::setApplicationVersion(QStringLiteral(KORVEX_VERSION));
-
-    // Texts the component would show in a message box (a report that cannot be converted
-    // explains why before it fails) go to standard error.
-    platform::SetMessageHandler([](const platform::TMessage &message) {
-        PrintError(message.Text);
-        return int(platform::mrOk);
-    });
 
     QCommandLineParser parser;
     SetUpParser(parser);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -19,6 +20,8 @@ struct TRenderRequest
     int Row = -1;
     // A dialog opened from the selection dialog's buttons: name, sort or reporttypes.
     QString Dialog;
+    // How much larger than its designed size that dialog is shown.
+    QSize Grow;
 };
 
 // A dialog made ready to be grabbed: shown offscreen, filled and in the state asked for.

@@ -88,8 +88,10 @@ QPixmap OverSelection(QWidget &selection, QWidget &opened)
     return picture;
 }
 
-// Clicks the button of --dialog and draws the dialog it opens over the selection dialog.
-std::unique_ptr<QWidget> OpenFromButton(TKorvexDlg &dialog, const QString &name)
+// Clicks the button of --dialog and draws the dialog it opens over the selection dialog,
+// larger by grow than its designed size.
+std::unique_ptr<QWidget> OpenFromButton(TKorvexDlg &dialog, const QString &name,
+                                        const QSize &grow)
 {
     auto *button = dialog.findChild<QPushButton *>(DialogButtons().value(name));
     if (!button || !button->isVisible() || !button->isEnabled())
@@ -98,6 +100,7 @@ std::unique_ptr<QWidget> OpenFromButton(TKorvexDlg &dialog, const QString &name)
     const platform::TModalHandler previous =
         platform::SetModalHandler([&](platform::TForm &form) {
             form.show();
+            form.resize(form.size() + grow);
             QApplication::processEvents();
             picture = OverSelection(dialog, form);
         });
@@ -146,7 +149,7 @@ std::unique_ptr<QWidget> SelectionDialog(TKorvex &korvex, const TRenderRequest &
     }
 
     if (!request.Dialog.isEmpty())
-        return OpenFromButton(*dialog, request.Dialog);
+        return OpenFromButton(*dialog, request.Dialog, request.Grow);
     const QString &popup = request.Popup;
     if (popup.isEmpty())
         return dialog;

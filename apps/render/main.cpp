@@ -5,6 +5,7 @@
 #include "core/Korvex.h"
 #include "form/FormFile.h"
 #include "rtl/Exception.h"
+#include "rtl/MessageHook.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -50,6 +51,18 @@ void Render(const QCommandLineParser &parser)
     request.Report = parser.value(QStringLiteral("report"));
     request.Popup = parser.value(QStringLiteral("popup"));
     request.Dialog = parser.value(QStringLiteral("dialog"));
+    if (parser.isSet(QStringLiteral("grow"))) {
+        const QStringList sides = parser.value(QStringLiteral("grow")).split(u'x');
+        bool wide = false;
+        bool high = false;
+        if (sides.size() == 2)
+            request.Grow = QSize(sides.at(0).toInt(&wide), sides.at(1).toInt(&high));
+        if (!wide || !high || request.Grow.width() < 0 || request.Grow.height() < 0)
+            throw platform::Exception(
+                QStringLiteral("--grow needs the extra width and height in pixels, as 200x100"));
+        if (request.Dialog.isEmpty())
+            throw platform::Exception(QStringLiteral("--grow needs --dialog"));
+    }
     if (parser.isSet(QStringLiteral("row"))) {
         bool ok = false;
         request.Row = parser.value(QStringLiteral("row")).toInt(&ok);
@@ -71,6 +84,14 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("korvex-render"));
+
+    // Offscreen nobody could answer a message box: what the dialog says goes to standard
+    // error, and the picture shows the dialog as the message leaves it.
+    platform::SetMessageHandler([](const platform::TMessage &message) {
+        std::fprintf(stderr, "korvex-render: the dialog says: %s\n",
+                     qPrintable(QString(message.Text).replace(u'\r', u' ')));
+        return platform::FirstButtonResult(message.Buttons);
+    });
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
@@ -95,6 +116,10 @@ int main(int argc, char **argv)
                         "(Save...), sort (Sorting...) or reporttypes (Fields..., shown as with "
                         "CustomReportTypes on)."),
          QStringLiteral("DIALOG")},
+        {QStringLiteral("grow"),
+         QStringLiteral("Show the dialog of --dialog this much larger than its designed size: "
+                        "the extra width and height in pixels."),
+         QStringLiteral("WxH")},
         {QStringLiteral("out"), QStringLiteral("The PNG file to write."), QStringLiteral("PNG")},
     });
     parser.process(app);

@@ -708,6 +708,24 @@ void LoadCollection(TCollection &collection, const Json &json, const TPlace &pla
     }
 }
 
+// A collection filled in place passes no writer; a component that checks what its writer
+// would take names the check: Q_CLASSINFO("korvex.check.<Property>", "<method>"), an
+// invokable method that returns the problem as a text (empty when there is none).
+void CheckFilled(QObject &component, const QMetaProperty &property, const TPlace &at)
+{
+    const QMetaObject *meta = component.metaObject();
+    const int info = meta->indexOfClassInfo(QByteArray("korvex.check.") + property.name());
+    if (info < 0)
+        return;
+    const char *method = meta->classInfo(info).value();
+    QString problem;
+    if (!QMetaObject::invokeMethod(&component, method, Qt::DirectConnection,
+                                   Q_RETURN_ARG(QString, problem)))
+        at.Fail(QStringLiteral("its check %1 cannot be run").arg(QLatin1String(method)));
+    if (!problem.isEmpty())
+        at.Fail(problem);
+}
+
 void CheckKeys(const TPending &pending, const QList<QMetaProperty> &properties)
 {
     for (const auto &[key, value] : pending.Stored->items()) {
@@ -740,6 +758,7 @@ void LoadValues(const TPending &pending)
             if (!collection)
                 at.Fail(QStringLiteral("the component has no collection to fill"));
             LoadCollection(*collection, stored, at);
+            CheckFilled(*component, property, at);
             break;
         }
         default: {

@@ -19,7 +19,7 @@
 // class's default: strings and string lists when not empty, numbers, Booleans and enums
 // when not equal to the default named by Q_CLASSINFO("korvex.default.<Property>", "<value>")
 // (0 or false when none is named), values of other types that Qt converts to and from text
-// (a QColor as "#rrggbb") as that text when they are not the type's empty value. A gadget
+// (a colour as "#rrggbb") as that text when they are not the type's empty value. A gadget
 // value (a font) is stored as an object of its own properties under the same rules, and
 // left out when none of them is stored. A component may add a rule of its own: a
 // Q_INVOKABLE bool Is<Property>Stored() const that returns false keeps the property out.
@@ -29,10 +29,12 @@
 // with the form as owner, then applies the stored properties in declaration order: plain
 // values through the property's writer, collections filled in place; references are
 // resolved last, once every component has its other properties, so a component may refer
-// to one before or after it in the file. While it runs, IsLoading() is true for every
-// component of the form. Items are gadgets reached through
-// TCollectionItem::MetaObject(); an item class must derive from TCollectionItem by single
-// inheritance (the gadget shares its address).
+// to one before or after it in the file. A collection filled in place is checked by the
+// method that Q_CLASSINFO("korvex.check.<Property>", "<method>") names, if any: an
+// invokable method returning the problem as a text, empty when there is none; a problem
+// fails the loading. While it runs, IsLoading() is true for every component of the form.
+// Items are gadgets reached through TCollectionItem::MetaObject(); an item class must derive
+// from TCollectionItem by single inheritance (the gadget shares its address).
 namespace korvex::platform {
 
 KORVEX_DECLARE_EXCEPTION(EFormFileError, Exception, KORVEXCORE_EXPORT)

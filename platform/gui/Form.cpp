@@ -1,10 +1,12 @@
 #include "gui/Form.h"
 
 #include "gui/Guard.h"
+#include "gui/HelpHook.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScopeGuard>
 
 namespace korvex::platform {
 
@@ -14,6 +16,13 @@ TModalHandler &CurrentHandler()
 {
     static TModalHandler handler;
     return handler;
+}
+
+// The forms being shown modally, the last one on top.
+QList<QPointer<TForm>> &ModalForms()
+{
+    static QList<QPointer<TForm>> forms;
+    return forms;
 }
 
 } // namespace
@@ -39,6 +48,11 @@ void TForm::SetModalResult(int result)
 int TForm::ShowModal()
 {
     FModalResult = mrNone;
+    QList<QPointer<TForm>> &shown = ModalForms();
+    shown.removeAll(nullptr);
+    FOpener = shown.isEmpty() ? nullptr : shown.constLast();
+    shown.append(this);
+    const auto done = qScopeGuard([this] { ModalForms().removeAll(this); });
     if (const TModalHandler &handler = CurrentHandler())
         handler(*this);
     else
@@ -70,6 +84,32 @@ void TForm::SetClientSize(int width, int height)
     setFixedSize(width, height);
 }
 
+void TForm::SetSizeableClientSize(int width, int height)
+{
+    setMinimumSize(width, height);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    resize(width, height);
+}
+
+void TForm::SetHelpButton(QAbstractButton *button)
+{
+    FHelpButton = button;
+}
+
+void TForm::ShowHelp()
+{
+    if (FHelpButton && FHelpButton->isVisible() && FHelpButton->isEnabled()) {
+        FHelpButton->click();
+        return;
+    }
+    for (const TForm *form = this; form; form = form->FOpener) {
+        if (form->HelpContext() != 0) {
+            platform::HelpContext(form->HelpContext());
+            return;
+        }
+    }
+}
+
 void TForm::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
@@ -83,6 +123,11 @@ void TForm::showEvent(QShowEvent *event)
 
 void TForm::keyPressEvent(QKeyEvent *event)
 {
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+        Guarded([this] { ShowHelp(); });
+        event->accept();
+        return;
+    }
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && event->modifiers() == Qt::NoModifier) {
         if (FDefaultButton && FDefaultButton->isVisible() && FDefaultButton->isEnabled())

@@ -50,9 +50,17 @@ public:
 
     // The fixed size of the client area (a dialog border cannot be resized).
     void SetClientSize(int width, int height);
+    // The designed size of a form that can be resized: it opens with it and can be made
+    // larger, never smaller.
+    void SetSizeableClientSize(int width, int height);
 
     int HelpContext() const { return FHelpContext; }
     void SetHelpContext(int helpContext) { FHelpContext = helpContext; }
+    // The button that asks for the form's help; F1 clicks it while it is shown.
+    void SetHelpButton(QAbstractButton *button);
+    // What F1 does: clicks the shown help button, else asks for the help topic of the form,
+    // or, when it has none of its own (0), of the form that was active when it was shown.
+    void ShowHelp();
 
 protected:
     // Runs every time the form is shown.
@@ -71,6 +79,9 @@ private:
     void TryClose();
 
     QPointer<QPushButton> FDefaultButton;
+    QPointer<QAbstractButton> FHelpButton;
+    // The modal form this one was shown over.
+    QPointer<TForm> FOpener;
     int FModalResult = mrNone;
     int FHelpContext = 0;
     bool FClosing = false;

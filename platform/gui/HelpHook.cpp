@@ -19,6 +19,11 @@ THelpHandler SetHelpHandler(THelpHandler handler)
     return std::exchange(CurrentHandler(), std::move(handler));
 }
 
+bool HelpHandlerInstalled()
+{
+    return bool(CurrentHandler());
+}
+
 void HelpContext(int helpContext)
 {
     if (const THelpHandler &handler = CurrentHandler())

@@ -55,6 +55,8 @@ KORVEX_DECLARE_EXCEPTION(EAssignError, EConvertError, KORVEXCORE_EXPORT)
 KORVEX_DECLARE_EXCEPTION(EInvalidOperation, Exception, KORVEXCORE_EXPORT)
 // A file that cannot be read or written.
 KORVEX_DECLARE_EXCEPTION(EFileError, Exception, KORVEXCORE_EXPORT)
+// A file whose text is not in the encoding it announces.
+KORVEX_DECLARE_EXCEPTION(EEncodingError, EFileError, KORVEXCORE_EXPORT)
 
 // Raises EListError with the platform's text for an index outside a list.
 [[noreturn]] KORVEXCORE_EXPORT void ListIndexError(qsizetype index);

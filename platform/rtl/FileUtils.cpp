@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -79,6 +80,42 @@ bool RenameFile(const QString &oldName, const QString &newName, int *error)
 QString SystemErrorText(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error));
+}
+
+bool TFileIdentity::IsRegular() const
+{
+    return Exists && Kind == S_IFREG;
+}
+
+bool TFileIdentity::IsDirectory() const
+{
+    return Exists && Kind == S_IFDIR;
+}
+
+bool TFileIdentity::IsSymLink() const
+{
+    return Exists && Kind == S_IFLNK;
+}
+
+TFileIdentity FileIdentityOf(const QString &fileName)
+{
+    const QByteArray path = QFile::encodeName(fileName);
+    struct stat info {};
+    TFileIdentity identity;
+    if (::lstat(path.constData(), &info) != 0) {
+        const int error = errno;
+        if (error == ENOENT || error == ENOTDIR)
+            return identity;
+        throw EFileError(QStringLiteral("Cannot examine the file '%1': %2")
+                             .arg(fileName, SystemErrorText(error)));
+    }
+    identity.Exists = true;
+    identity.Kind = info.st_mode & S_IFMT;
+    identity.Device = quint64(info.st_dev);
+    identity.Inode = quint64(info.st_ino);
+    identity.Modified = qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+    identity.Size = qint64(info.st_size);
+    return identity;
 }
 
 QString ExeDir()
@@ -207,26 +244,27 @@ QByteArray ReadRegularFile(const QString &fileName)
     return bytes;
 }
 
-void WriteFileAtomically(const QString &fileName, const QByteArray &bytes)
+bool ReplaceFileContent(const QString &fileName, const QByteArray &bytes, int *error)
 {
-    const auto fail = [&](int error) {
-        return EFileError(
-            QStringLiteral("Cannot save the file '%1': %2").arg(fileName, SystemReason(error)));
+    const auto failed = [error](int reason) {
+        if (error)
+            *error = reason;
+        return false;
     };
-    // Through a symbolic link the file it points to is replaced, not the link.
-    QString target = fileName;
-    const QFileInfo info(fileName);
-    if (info.isSymLink()) {
-        target = info.symLinkTarget();
-        if (target.isEmpty())
-            throw fail(ENOENT);
-    }
-    const QByteArray targetPath = QFile::encodeName(target);
+    const QByteArray targetPath = QFile::encodeName(fileName);
 
+    // A link may point anywhere, also outside the report directory: it is never followed.
     struct stat old {};
-    const bool replacing = ::stat(targetPath.constData(), &old) == 0;
+    const bool replacing = ::lstat(targetPath.constData(), &old) == 0;
+    if (replacing && S_ISLNK(old.st_mode))
+        return failed(ELOOP);
     if (replacing && S_ISDIR(old.st_mode))
-        throw fail(EISDIR);
+        return failed(EISDIR);
+    // Growing a file beyond the limit would end the program with SIGXFSZ halfway.
+    rlimit limit {};
+    if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY
+        && rlim_t(bytes.size()) > limit.rlim_cur)
+        return failed(EFBIG);
 
     // A new name beside the file, so that the rename stays within one file system.
     QByteArray temporary;
@@ -234,30 +272,47 @@ void WriteFileAtomically(const QString &fileName, const QByteArray &bytes)
     for (int attempt = 0; attempt < 100 && descriptor < 0; ++attempt) {
         temporary = targetPath + ".korvex-"
             + QByteArray::number(QRandomGenerator::global()->generate(), 36);
-        descriptor = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        descriptor = ::open(temporary.constData(),
+                            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (descriptor < 0 && errno != EEXIST)
-            throw fail(errno);
+            return failed(errno);
     }
     if (descriptor < 0)
-        throw fail(EEXIST);
+        return failed(EEXIST);
     TDescriptor fd(descriptor);
-    const auto discard = [&](int error) {
+    const auto discard = [&](int reason) {
         if (fd.Get() >= 0)
             fd.Close();
         ::unlink(temporary.constData());
-        return fail(error);
+        return failed(reason);
     };
 
     if (replacing && ::fchmod(fd.Get(), old.st_mode & 07777) != 0)
-        throw discard(errno);
+        return discard(errno);
     if (!WriteAll(fd.Get(), bytes.constData(), bytes.size()))
-        throw discard(errno);
+        return discard(errno);
     if (::fsync(fd.Get()) != 0)
-        throw discard(errno);
+        return discard(errno);
     if (fd.Close() != 0)
-        throw discard(errno);
+        return discard(errno);
+    // rename() replaces a link that took the file's place meanwhile, never its target.
     if (::rename(temporary.constData(), targetPath.constData()) != 0)
-        throw discard(errno);
+        return discard(errno);
+    return true;
+}
+
+void WriteFileAtomically(const QString &fileName, const QByteArray &bytes)
+{
+    int error = 0;
+    if (ReplaceFileContent(fileName, bytes, &error))
+        return;
+    if (error == ELOOP) {
+        throw EFileError(QStringLiteral("Cannot save the file '%1': it is a symbolic link, and "
+                                        "a link is never written through")
+                             .arg(fileName));
+    }
+    throw EFileError(
+        QStringLiteral("Cannot save the file '%1': %2").arg(fileName, SystemReason(error)));
 }
 
 } // namespace korvex::platform

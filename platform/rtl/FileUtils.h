@@ -28,6 +28,29 @@ KORVEXCORE_EXPORT bool RenameFile(const QString &oldName, const QString &newName
 // The system's text for an error number ("No such file or directory").
 KORVEXCORE_EXPORT QString SystemErrorText(int error);
 
+// A directory entry as it stands, a symbolic link taken as the link itself: which file it
+// is (device and inode), its kind, its last modification and its size. A file replaced by
+// a save, or moved onto another name, no longer has the identity that was taken of it.
+struct TFileIdentity
+{
+    bool Exists = false;
+    unsigned Kind = 0; // the file-type bits of the mode
+    quint64 Device = 0;
+    quint64 Inode = 0;
+    qint64 Modified = 0; // nanoseconds
+    qint64 Size = 0;
+
+    bool IsRegular() const;
+    bool IsDirectory() const;
+    bool IsSymLink() const;
+    friend bool operator==(const TFileIdentity &, const TFileIdentity &) = default;
+};
+
+// The identity of the entry fileName; one that is not there (also below a part of the path
+// that is no directory) does not exist. Raises EFileError "Cannot examine the file
+// '<name>': <reason>" when the system cannot tell.
+KORVEXCORE_EXPORT TFileIdentity FileIdentityOf(const QString &fileName);
+
 // The directory of the running executable, ending in "/".
 KORVEXCORE_EXPORT QString ExeDir();
 
@@ -43,8 +66,13 @@ KORVEXCORE_EXPORT void ReadRegularFileInChunks(
 
 // Replaces the file with bytes, or leaves it as it was: the bytes go to a new file beside
 // it, every write, the flush to disk and the close are checked, and only then is the new
-// file renamed over the old one. A symbolic link is followed; the file keeps its
-// permissions. Raises EFileError "Cannot save the file '<name>': <the system's reason>".
+// file renamed over the old one; the file keeps its permissions. A symbolic link is never
+// written through, and bytes beyond the process's file-size limit are refused before a
+// byte is written. Raises EFileError "Cannot save the file '<name>': <the reason>".
 KORVEXCORE_EXPORT void WriteFileAtomically(const QString &fileName, const QByteArray &bytes);
+// WriteFileAtomically without the exception: false on failure, with the system's error
+// number in error (ELOOP for a symbolic link).
+KORVEXCORE_EXPORT bool ReplaceFileContent(const QString &fileName, const QByteArray &bytes,
+                                          int *error = nullptr);
 
 } // namespace korvex::platform

@@ -361,7 +361,7 @@ TIniFile::TIniFile(QString fileName, const TCodePage &codePage)
                                                       | QStringDecoder::Flag::ConvertInitialBom);
         d->text = utf8.decode(QByteArrayView(bytes).sliced(utf8Mark().size()));
         if (utf8.hasError()) {
-            throw EFileError(
+            throw EEncodingError(
                 QStringLiteral("Cannot read the file '%1': it starts with a UTF-8 byte "
                                "order mark, but the rest is not UTF-8")
                     .arg(FFileName));

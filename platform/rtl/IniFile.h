@@ -36,7 +36,8 @@ namespace korvex::platform {
 class KORVEXCORE_EXPORT TIniFile
 {
 public:
-    // Raises EFileError when the file exists but cannot be read.
+    // Raises EFileError when the file exists but cannot be read, EEncodingError when it
+    // starts with a UTF-8 byte order mark and the rest is not UTF-8.
     explicit TIniFile(QString fileName, const TCodePage &codePage = TCodePage::Default());
     ~TIniFile();
     TIniFile(const TIniFile &) = delete;

@@ -59,6 +59,10 @@ public:
     int IndexOfName(const QString &name) const;
     int IndexOfName(QStringView name) const;
     int IndexOfDisplayLabel(const QString &displayLabel) const;
+    // Why the fields cannot be offered to an end user: two of them share a display label,
+    // so a row could not show which of them it means. The text names both fields; empty
+    // when every field has a label of its own or none.
+    QString DuplicateDisplayLabel() const;
 
     const char *ClassName() const noexcept override { return "TKXFields"; }
 };

@@ -2,6 +2,8 @@
 #include "core/KXJoins.h"
 #include "core/KXReportTypes.h"
 
+#include <QHash>
+
 namespace korvex {
 
 // The item classes are taken here, inside the library, so that every collection of a kind
@@ -62,6 +64,28 @@ int TKXFields::IndexOfDisplayLabel(const QString &displayLabel) const
             return i;
     }
     return -1;
+}
+
+QString TKXFields::DuplicateDisplayLabel() const
+{
+    QHash<QString, int> firstOfLabel;
+    firstOfLabel.reserve(Count());
+    for (int i = 0; i < Count(); ++i) {
+        const TKXField &field = *Items(i);
+        // A field without a label has no word to show; fields set up in code for a program
+        // without the dialog often have none.
+        if (field.DisplayLabel().isEmpty())
+            continue;
+        const auto known = firstOfLabel.constFind(field.DisplayLabel());
+        if (known == firstOfLabel.constEnd()) {
+            firstOfLabel.insert(field.DisplayLabel(), i);
+            continue;
+        }
+        return QStringLiteral("The fields %1 and %2 have the same display label \"%3\"; the end "
+                              "user could not tell them apart")
+            .arg(Items(*known)->Name(), field.Name(), field.DisplayLabel());
+    }
+    return {};
 }
 
 TKXReportType::TKXReportType(platform::TCollection *collection)

@@ -154,6 +154,8 @@ void TKorvex::SetTableType(platform::TTableType value)
 
 void TKorvex::SetFields(const TKXFields &value)
 {
+    if (const QString problem = value.DuplicateDisplayLabel(); !problem.isEmpty())
+        throw EDuplicateDisplayLabel(problem);
     FFields.Assign(value);
     CheckReportTypes();
 }

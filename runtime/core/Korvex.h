@@ -13,9 +13,9 @@
 
 #include <functional>
 
-class QWidget;
-
 namespace korvex {
+
+class TKXReport;
 
 // Called when the end user presses Preview: the component, the generated statement and
 // the report type chosen in the dialog (nullptr for none).
@@ -33,6 +33,8 @@ class KORVEXCORE_EXPORT TKorvex : public QObject
     Q_CLASSINFO("korvex.default.HelpButton", "true")
     Q_CLASSINFO("korvex.default.StartWithActiveReport", "true")
     Q_CLASSINFO("korvex.default.SQLDialect", "sdLegacy")
+    // Fields loaded from a form file are checked as their writer checks them.
+    Q_CLASSINFO("korvex.check.Fields", "FieldsProblem")
 
     Q_PROPERTY(QString Title READ Title WRITE SetTitle NOTIFY TitleChanged)
     Q_PROPERTY(QString EntityName READ EntityName WRITE SetEntityName NOTIFY EntityNameChanged)
@@ -92,6 +94,7 @@ public:
     TKXFields *Fields() { return &FFields; }
     const TKXFields *Fields() const { return &FFields; }
     // Copies value; report types are then cleaned of fields no longer present.
+    // EDuplicateDisplayLabel, changing nothing, when two fields share a display label.
     void SetFields(const TKXFields &value);
     // The writers of the published collection properties (a designer writes working copies
     // through them); nullptr empties the collection.
@@ -139,6 +142,10 @@ public:
     TSQLDialect SQLDialect() const { return FSQLDialect; }
     void SetSQLDialect(TSQLDialect value);
 
+    // Why Fields cannot be offered to an end user (two fields of one display label); empty
+    // when they can.
+    Q_INVOKABLE QString FieldsProblem() const { return FFields.DuplicateDisplayLabel(); }
+
     // The consistency rules run by the writers.
     void CheckTables();
     void CheckFields();
@@ -149,8 +156,10 @@ public:
     // the selection and made it the active report. EFieldsNotFound without fields. Defined
     // in korvexrt: a program that calls it links the widget library.
     bool Execute();
-    // The same, modal to parent's window and centred on it (nullptr: as Execute()).
-    bool Execute(QWidget *parent);
+    // The same, modal to the window of parent, a widget, and centred on it; nullptr, or an
+    // object that is no widget (with a warning), opens it as Execute() does. This library
+    // knows no widgets, so the window comes as an object.
+    bool Execute(QObject *parent);
 
     // --- report services ---
 
@@ -163,6 +172,10 @@ public:
     const QString &ActiveReport() const { return FActiveReport; }
     // Makes the named saved report (or "[NEW REPORT]", any case) active and keeps its SQL.
     void SetActiveReport(const QString &value);
+    // Makes report, held in memory, the active report under the name value, converted as a
+    // report file of it would be: the selection dialog's unsaved selection, which another
+    // program may overwrite on disk at any moment.
+    void SetActiveReport(const QString &value, TKXReport &report, int topKind);
     // The file of the saved report called name (any letter case; the first of equal names),
     // or of the unsaved report for "[NEW REPORT]"; EReportNotFound when there is none.
     QString FindReportFile(const QString &name);
@@ -210,6 +223,14 @@ private:
     // lacks), the one failure that leaves the active SQL empty.
     void ConvertReport(const QString &reportFile, QStringList *sql, QStringList *boundSql,
                        QVariantList *params, bool &conversionAborted);
+    // The conversion of a loaded report whose file names the report type reportTypeName.
+    void ConvertLoaded(TKXReport &report, int topKind, const QString &reportTypeName,
+                       const TKXReportTypes &reportTypes, QStringList *sql,
+                       QStringList *boundSql, QVariantList *params, bool &conversionAborted);
+    // Keeps the statements that convert makes as the active report value.
+    void Activate(const QString &value,
+                  const std::function<void(QStringList *, QStringList *, QVariantList *,
+                                           bool &)> &convert);
 
     QString FTitle;
     QString FEntityName;

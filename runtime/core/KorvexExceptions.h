@@ -13,5 +13,7 @@ KORVEX_DECLARE_EXCEPTION(EInvalidReport, Exception, KORVEXCORE_EXPORT)
 KORVEX_DECLARE_EXCEPTION(EReportNotFound, Exception, KORVEXCORE_EXPORT)
 KORVEX_DECLARE_EXCEPTION(ENoSource, Exception, KORVEXCORE_EXPORT)
 KORVEX_DECLARE_EXCEPTION(EInvalidKXComp, Exception, KORVEXCORE_EXPORT)
+// Fields that share a display label (TKXFields::DuplicateDisplayLabel).
+KORVEX_DECLARE_EXCEPTION(EDuplicateDisplayLabel, Exception, KORVEXCORE_EXPORT)
 
 } // namespace korvex

@@ -3,16 +3,15 @@
 #include "core/Korvex.h"
 #include "core/ReportStateSignals_p.h"
 
+#include "core/ReportDirectory_p.h"
 #include "report/CustomReportTypes.h"
 #include "report/KXFileFormat_p.h"
 #include "report/KXReport.h"
 #include "report/KXReportSql_p.h"
 #include "rtl/FileUtils.h"
-#include "rtl/IniFile.h"
 #include "rtl/StringUtils.h"
 #include "support/KXStrings.h"
 
-#include <QDir>
 
 namespace korvex {
 
@@ -20,12 +19,23 @@ namespace {
 
 const QString kNewReport = QStringLiteral("[NEW REPORT]");
 
-bool AnyReportFileIn(const QString &dir)
+// Restores a report's report type when the conversion that set another one ends.
+class TReportTypeKept
 {
-    return !QDir(dir)
-                .entryList({u'*' + fileformat::kReportExtension}, QDir::Files | QDir::Hidden)
-                .isEmpty();
-}
+public:
+    explicit TReportTypeKept(TKXReport &report)
+        : FReport(report)
+        , FRepType(report.RepType)
+    {
+    }
+    ~TReportTypeKept() { FReport.RepType = FRepType; }
+    TReportTypeKept(const TReportTypeKept &) = delete;
+    TReportTypeKept &operator=(const TReportTypeKept &) = delete;
+
+private:
+    TKXReport &FReport;
+    const TKXReportType *FRepType;
+};
 
 } // namespace
 
@@ -56,25 +66,21 @@ QString TKorvex::NewReportFileName() const
 const QStringList &TKorvex::GetReportNames()
 {
     FReportNames.clear();
-    const QString dir = ResolvedFileDir();
-    if (!AnyReportFileIn(dir))
-        return FReportNames;
-    for (int n = 1;; ++n) {
-        const QString path = dir + ReportFileName(n);
-        if (!platform::FileExists(path))
-            break;
-        // Only as far as the name: listing must not cost more for long reports.
-        FReportNames << platform::TIniFile::ReadStringFromStart(path, fileformat::kMiscSection,
-                                                                fileformat::kNameKey, path);
-    }
+    for (const TSavedReport &report : TReportDirectory(*this, ResolvedFileDir()).List())
+        FReportNames << report.Name;
     return FReportNames;
 }
 
 QString TKorvex::FindReportFile(const QString &name)
 {
-    const qsizetype index = platform::IndexOfText(GetReportNames(), name);
+    const QList<TSavedReport> reports = TReportDirectory(*this, ResolvedFileDir()).List();
+    FReportNames.clear();
+    for (const TSavedReport &report : reports)
+        FReportNames << report.Name;
+    // The listed report's own number: the numbers run on past a renumbering's gap.
+    const qsizetype index = platform::IndexOfText(FReportNames, name);
     if (index >= 0)
-        return ReportFileName(int(index) + 1);
+        return ReportFileName(reports.at(index).Number);
     if (platform::AnsiUpperCase(name) == kNewReport) {
         SetFileDir(ResolvedFileDir());
         if (platform::FileExists(FFileDir + NewReportFileName()))
@@ -93,14 +99,38 @@ void TKorvex::SetActiveReport(const QString &value)
         FActiveReport.clear();
         return;
     }
-
     const QString reportFile = FindReportFile(value);
+    Activate(value, [&](QStringList *sql, QStringList *boundSql, QVariantList *params,
+                        bool &aborted) {
+        ConvertReport(reportFile, sql, boundSql, params, aborted);
+    });
+}
+
+void TKorvex::SetActiveReport(const QString &value, TKXReport &report, int topKind)
+{
+    const TReportStateSignals notify(*this);
+    SetFileDir(ResolvedFileDir());
+    // The report type as its file would name it, looked up as the file's would be.
+    const QString reportTypeName = report.RepType ? report.RepType->Name() : QString();
+    Activate(value, [&](QStringList *sql, QStringList *boundSql, QVariantList *params,
+                        bool &aborted) {
+        TKXReportTypes reportTypes;
+        MergeReportTypes(reportTypes, *this);
+        ConvertLoaded(report, topKind, reportTypeName, reportTypes, sql, boundSql, params,
+                      aborted);
+    });
+}
+
+void TKorvex::Activate(
+    const QString &value,
+    const std::function<void(QStringList *, QStringList *, QVariantList *, bool &)> &convert)
+{
     QStringList sql;
     QStringList boundSql;
     QVariantList params;
     bool aborted = false;
     try {
-        ConvertReport(reportFile, &sql, &boundSql, &params, aborted);
+        convert(&sql, &boundSql, &params, aborted);
     } catch (const EInvalidReport &) {
         if (aborted) {
             FSQL.clear();
@@ -132,17 +162,28 @@ void TKorvex::ConvertReport(const QString &reportFile, QStringList *sql, QString
 {
     conversionAborted = false;
     TKXReport report(parent());
-    const QStringList listKinds = ListKindTexts();
-    const QStringList comparisons = ComparisonTexts();
     TKXReportTypes reportTypes;
-
     SetFileDir(ResolvedFileDir());
     MergeReportTypes(reportTypes, *this);
-
     int topKind = 0;
     QString reportTypeName;
-    report.LoadFromFile(reportFile, topKind, reportTypeName, listKinds, comparisons, false, *this);
+    report.LoadFromFile(reportFile, topKind, reportTypeName, ListKindTexts(), ComparisonTexts(),
+                        *this);
+    ConvertLoaded(report, topKind, reportTypeName, reportTypes, sql, boundSql, params,
+                  conversionAborted);
+}
 
+void TKorvex::ConvertLoaded(TKXReport &report, int topKind, const QString &reportTypeName,
+                            const TKXReportTypes &reportTypes, QStringList *sql,
+                            QStringList *boundSql, QVariantList *params,
+                            bool &conversionAborted)
+{
+    conversionAborted = false;
+    const QStringList listKinds = ListKindTexts();
+    const QStringList comparisons = ComparisonTexts();
+
+    const TReportTypeKept keptType(report);
+    report.RepType = nullptr;
     // A report saved without a report type selects every column.
     if (!reportTypeName.isEmpty()) {
         const int index = reportTypes.IndexOfName(reportTypeName);
@@ -165,9 +206,11 @@ void TKorvex::ConvertReport(const QString &reportFile, QStringList *sql, QString
             report.VisualToSQL(*sql, topKind, listKinds, comparisons, *this);
         else if (boundSql)
             report.VisualToSQL(*boundSql, *params, topKind, listKinds, comparisons, *this);
-    } catch (const platform::EAbort &) {
+    } catch (const EInvalidReport &e) {
+        // One message says both what happened and why.
         conversionAborted = true;
-        throw EInvalidReport(QStringLiteral("This report is corrupt and can't be loaded"));
+        throw EInvalidReport(QStringLiteral("This report is corrupt and can't be loaded\r")
+                             + e.Message());
     }
 }
 

@@ -81,10 +81,13 @@ QStringList TKXListBox::Items() const
     return items;
 }
 
-void TKXListBox::SetItems(const QStringList &items)
+void TKXListBox::SetItems(const QStringList &items, const QVariantList &data)
 {
     clear();
-    addItems(items);
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        auto *item = new QListWidgetItem(items.at(i), this);
+        item->setData(Qt::UserRole, i < data.size() ? data.at(i) : QVariant(int(i)));
+    }
 }
 
 QString TKXListBox::SelectedText() const
@@ -93,14 +96,18 @@ QString TKXListBox::SelectedText() const
     return selected.isEmpty() ? QString() : selected.first()->text();
 }
 
-void TKXListBox::SelectText(const QString &text)
+QVariant TKXListBox::SelectedData() const
 {
-    for (int i = 0; i < count(); ++i) {
-        if (item(i)->text() == text) {
-            setCurrentRow(i, QItemSelectionModel::ClearAndSelect);
-            scrollToItem(item(i));
-            return;
-        }
+    const QList<QListWidgetItem *> selected = selectedItems();
+    return selected.isEmpty() ? QVariant() : selected.first()->data(Qt::UserRole);
+}
+
+void TKXListBox::SelectRow(int row)
+{
+    if (row >= 0 && row < count()) {
+        setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+        scrollToItem(item(row));
+        return;
     }
     clearSelection();
     setCurrentItem(nullptr, QItemSelectionModel::Clear);

@@ -18,11 +18,14 @@ public:
 
     int ItemHeight() const { return kItemHeight; }
     QStringList Items() const;
-    void SetItems(const QStringList &items);
+    // Items with their texts; each item's data is its row, or the matching entry of data.
+    void SetItems(const QStringList &items, const QVariantList &data = {});
     // The text of the selected item; empty when none is selected.
     QString SelectedText() const;
-    // Makes the item of that text current and selected; none when no item has it.
-    void SelectText(const QString &text);
+    // The data of the selected item; invalid when none is selected.
+    QVariant SelectedData() const;
+    // Makes the item at row current and selected; none for a row outside the list.
+    void SelectRow(int row);
 
 Q_SIGNALS:
     void Chosen();

@@ -6,13 +6,14 @@
 
 #include "dialog/DialogLook_p.h"
 #include "dialog/KXListBox_p.h"
+#include "dialog/SavedReportFiles_p.h"
 #include "gui/Bitmaps.h"
 #include "gui/Guard.h"
 #include "gui/HelpHook.h"
 #include "mask/MaskEdit.h"
 #include "report/CustomReportTypes.h"
-#include "report/KXRowWidgets.h"
-#include "report/KXRowWidgets_p.h"
+#include "report/KXClickLabel_p.h"
+#include "report/KXSelectionEditor.h"
 #include "rtl/FileUtils.h"
 #include "rtl/StringUtils.h"
 #include "support/KXStrings.h"
@@ -104,7 +105,6 @@ TKorvexDlg::TKorvexDlg(QWidget *parent)
     : TForm(parent)
 {
     setObjectName(QStringLiteral("KorvexDlg"));
-    InstallRowWidgets();
     CreateControls();
     FormCreate();
 }
@@ -121,7 +121,9 @@ void TKorvexDlg::FormCreate()
 
 void TKorvexDlg::FormDestroy()
 {
-    // The rows' widgets live in the scroll box; the report goes before it.
+    // The rows' widgets live in the scroll box; the rows and the report go before it.
+    FRows.reset();
+    FEditor.reset();
     FReport.reset();
     FReportTypes.reset();
 }
@@ -212,6 +214,7 @@ void TKorvexDlg::CreateControls()
     });
     connect(PreviewBtn, &QPushButton::clicked, this, GuardedSlot([this] { Preview(); }));
     connect(HelpBtn, &QPushButton::clicked, this, GuardedSlot([this] { HelpBtnClick(); }));
+    SetHelpButton(HelpBtn);
     connect(SaveBtn, &QPushButton::clicked, this, GuardedSlot([this] { SaveBtnClick(); }));
     connect(DeleteBtn, &QPushButton::clicked, this, GuardedSlot([this] { DeleteBtnClick(); }));
     connect(SortBtn, &QPushButton::clicked, this, GuardedSlot([this] { SortBtnClick(); }));
@@ -259,8 +262,6 @@ void TKorvexDlg::CreateVisualPage()
     ScrollBox->setWidgetResizable(false);
     ScrollContent = new QWidget;
     ScrollContent->setObjectName(QStringLiteral("ScrollBoxContent"));
-    // Row labels that carry the link font show in the link colour.
-    ScrollContent->setProperty(kRowLinkColorProperty, kLinkColor);
     ScrollContent->resize(473, 246);
     ScrollBox->setWidget(ScrollContent);
 
@@ -354,7 +355,8 @@ void TKorvexDlg::Configure(TKorvex &korvex)
     PreviewBtn->setVisible(korvex.PreviewButton());
     SetHelpContext(korvex.HelpContext());
 
-    if (!korvex.HelpButton()) {
+    // Without the application's help handler there is no help to show.
+    if (!korvex.HelpButton() || !platform::HelpHandlerInstalled()) {
         HelpBtn->hide();
         OKBtn->move(CancelBtn->x(), OKBtn->y());
         CancelBtn->move(HelpBtn->x(), CancelBtn->y());
@@ -363,6 +365,7 @@ void TKorvexDlg::Configure(TKorvex &korvex)
 
     if (korvex.Fields()->Count() == 0)
         throw EFieldsNotFound(QStringLiteral("No fields found"));
+    // Item i is field i, whatever its label reads.
     QStringList labels;
     for (int i = 0; i < korvex.Fields()->Count(); ++i)
         labels << korvex.Fields()->Items(i)->DisplayLabel();
@@ -370,6 +373,7 @@ void TKorvexDlg::Configure(TKorvex &korvex)
 
     FFileDir = korvex.ResolvedFileDir();
     korvex.SetFileDir(FFileDir);
+    FSaved = std::make_unique<TSavedReportFiles>(korvex, FFileDir);
 
     if (korvex.CustomReportTypes())
         MergeReportTypes(*FReportTypes, korvex);
@@ -380,16 +384,6 @@ void TKorvexDlg::Configure(TKorvex &korvex)
         ReportTypeCmb->addItem(FReportTypes->Items(i)->Name());
 
     AlignTopLine();
-}
-
-QWidget *TKorvexDlg::RowParent() const
-{
-    return ScrollContent;
-}
-
-const QFont &TKorvexDlg::LinkFont() const
-{
-    return FontLbl->font();
 }
 
 void TKorvexDlg::FormShow()
@@ -405,29 +399,42 @@ void TKorvexDlg::FormShow()
         LoadGlyph(HelpBtn, QStringLiteral("KXHELP"));
     }
 
-    GetReportNames();
+    try {
+        GetReportNames();
+    } catch (...) {
+        // Without its list the dialog would be half set up: the user is told why, and it
+        // closes as Cancel does.
+        platform::HandleException(std::current_exception());
+        setEnabled(false);
+        QMetaObject::invokeMethod(
+            this, [this] { SetModalResult(platform::mrCancel); }, Qt::QueuedConnection);
+        return;
+    }
     ReportNameCmb->setCurrentIndex(0);
     ReportTypeCmb->setCurrentIndex(ReportTypeCmb->count() > 0 ? 0 : -1);
     SortBtn->setEnabled(ReportTypeCmb->count() > 0);
 
+    FRows.reset();
+    FEditor.reset();
     FReport = std::make_unique<TKXReport>(QCoreApplication::instance());
-    FReport->SetRowHost(this);
     FReport->RepType = ReportTypeAt(ReportTypeCmb->currentIndex());
+    FEditor = std::make_unique<TKXSelectionEditor>(*FReport, *FFields);
+    FRows = std::make_unique<TKXReportView>(*FReport, *FFields, ScrollContent);
+    FRows->SetLinkStyle(FontLbl->font(), kLinkColor);
+    FRows->SetClickHandler(
+        [this](int line, TKXReportView::TPart part) { LineClicked(line, part); });
+    FRows->Follow(*FEditor);
+    connect(FEditor.get(), &TKXSelectionEditor::Changed, this, [this] { UpdateContentSize(); });
+    connect(FEditor.get(), &TKXSelectionEditor::TopKindChanged, this, [this] { ShowTopKind(); });
 
     QString fileName;
-    int number = 0;
+    int entry = 0;
     const QString active = FKorvex->ActiveReport();
     if (FKorvex->StartWithActiveReport() && !active.isEmpty()) {
         if (platform::AnsiUpperCase(active) != kNewReportName) {
-            const QStringList names = [this] {
-                QStringList items;
-                for (int i = 0; i < ReportNameCmb->count(); ++i)
-                    items << ReportNameCmb->itemText(i);
-                return items;
-            }();
-            number = int(platform::IndexOfText(names, active));
-            if (number >= 1 && platform::FileExists(FFileDir + SavedReportFile(number)))
-                fileName = SavedReportFile(number);
+            entry = int(platform::IndexOfText(FSaved->Names(), active)) + 1;
+            if (entry >= 1 && platform::FileExists(FFileDir + SavedReportFile(entry)))
+                fileName = SavedReportFile(entry);
         } else if (platform::FileExists(FFileDir + FKorvex->NewReportFileName())) {
             fileName = FKorvex->NewReportFileName();
         }
@@ -437,13 +444,20 @@ void TKorvexDlg::FormShow()
         int topKind = 0;
         QString reportTypeName;
         // A report that cannot be read leaves the dialog on "[New report]", so that OK cannot
-        // overwrite the saved report with an empty one.
-        LoadReport(fileName, topKind, reportTypeName);
-        if (number >= 1)
-            ReportNameCmb->setCurrentIndex(number);
-        SelectLoadedReportType(reportTypeName, false);
-        ApplyTopKind(topKind);
-        DeleteBtn->setEnabled(ReportNameCmb->currentIndex() >= 1);
+        // overwrite the saved report with an empty one; the user is told why.
+        const bool loaded = platform::Guarded([&] {
+            if (entry >= 1)
+                LoadSavedReport(entry, topKind, reportTypeName);
+            else
+                LoadReport(fileName, topKind, reportTypeName);
+        });
+        if (loaded) {
+            if (entry >= 1)
+                ReportNameCmb->setCurrentIndex(entry);
+            SelectLoadedReportType(reportTypeName, false);
+            ApplyTopKind();
+            DeleteBtn->setEnabled(ReportNameCmb->currentIndex() >= 1);
+        }
     }
     FReportIndexChanged = false;
     UpdateContentSize();
@@ -454,27 +468,54 @@ void TKorvexDlg::FormClose()
     if (ModalResult() != platform::mrOk || !FReport)
         return;
     ClosePopups();
-    const int number = ReportNameCmb->currentIndex();
-    if (number >= 1) {
-        FReport->SaveToFile(SavedReportFile(number), TopKind(), ListCriteriaBox->Items(),
-                            CompareBox->Items(), *FKorvex);
-        FKorvex->SetActiveReport(ReportNameCmb->itemText(number));
+    const int entry = ReportNameCmb->currentIndex();
+    if (entry >= 1) {
+        if (!FSaved->Loaded)
+            ShowChangedReports();
+        const TReportDirectory::TResult result = FSaved->Directory().SaveOver(
+            *FSaved->Loaded, FReport->ReportName,
+            [this](const QString &fileName) { WriteReport(fileName); });
+        if (result.Outcome == TReportDirectory::TOutcome::Changed)
+            ShowChangedReports();
+        if (result.Outcome == TReportDirectory::TOutcome::NameTaken) {
+            GetReportNames();
+            SelectReportEntry(FSaved->EntryOfNumber(FSaved->Loaded->Number));
+            throw platform::Exception(TReportDirectory::NameTakenMessage(FReport->ReportName));
+        }
+        FSaved->Loaded = result.Saved;
+        FKorvex->SetActiveReport(ReportNameCmb->itemText(entry));
     } else {
         FReport->ReportName = kNewReportName;
-        FReport->SaveToFile(FKorvex->NewReportFileName(), TopKind(), ListCriteriaBox->Items(),
-                            CompareBox->Items(), *FKorvex);
-        FKorvex->SetActiveReport(kNewReportName);
+        WriteReport(FKorvex->NewReportFileName());
+        // From memory: another program may write its own unsaved selection to the file
+        // between the save and a read.
+        FKorvex->SetActiveReport(kNewReportName, *FReport, TopKind());
     }
 }
 
 void TKorvexDlg::GetReportNames()
 {
-    const QStringList names = FKorvex->GetReportNames();
+    FSaved->Refresh();
+    const QStringList names = FSaved->Names();
     const QSignalBlocker blocker(ReportNameCmb);
     ReportNameCmb->clear();
     ReportNameCmb->addItem(LoadStr(sNewReportEntry));
     ReportNameCmb->addItems(names);
     FReportIndexBefore = FReportIndexNow = ReportNameCmb->currentIndex();
+}
+
+void TKorvexDlg::ShowChangedReports()
+{
+    const std::optional<TSavedReport> loaded = FSaved->Loaded;
+    GetReportNames();
+    const int entry = loaded ? FSaved->EntryOfFile(loaded->File) : 0;
+    if (entry >= 1)
+        FSaved->Loaded = FSaved->Listed.at(entry - 1);
+    else
+        FSaved->Loaded.reset();
+    SelectReportEntry(entry);
+    DeleteBtn->setEnabled(entry >= 1);
+    throw platform::Exception(TReportDirectory::ChangedMessage());
 }
 
 void TKorvexDlg::AlignTopLine()
@@ -487,15 +528,20 @@ void TKorvexDlg::AlignTopLine()
     }
 }
 
-void TKorvexDlg::ApplyTopKind(int kind)
+void TKorvexDlg::ApplyTopKind()
 {
     ListCriteriaBox->hide();
     if (ListCriteriaBox->parentWidget() != VisualTab) {
         ListCriteriaBox->setParent(VisualTab);
         ListCriteriaBox->hide();
     }
-    ListCriteriaBox->setCurrentRow(kind);
-    SetCaption(AllLbl, ListCriteriaBox->item(kind)->text());
+    ListCriteriaBox->setCurrentRow(FReport->TopKind());
+    ShowTopKind();
+}
+
+void TKorvexDlg::ShowTopKind()
+{
+    SetCaption(AllLbl, ListCriteriaBox->item(FReport->TopKind())->text());
     RestOfTheTopLbl->move(AllLbl->x() + AllLbl->width() + 3, RestOfTheTopLbl->y());
 }
 
@@ -509,7 +555,7 @@ void TKorvexDlg::ReportNameCmbClick()
         int topKind = 0;
         QString reportTypeName;
         try {
-            LoadReport(SavedReportFile(number), topKind, reportTypeName);
+            LoadSavedReport(number, topKind, reportTypeName);
         } catch (...) {
             // The rows shown are still those of the entry before; so is the choice, or OK
             // would save them under the other report's number.
@@ -518,15 +564,18 @@ void TKorvexDlg::ReportNameCmbClick()
             throw;
         }
         SelectLoadedReportType(reportTypeName, true);
-        ApplyTopKind(topKind);
+        ApplyTopKind();
         DeleteBtn->setEnabled(true);
     } else {
         FReport->Clear();
         FReport->SortFields.clear();
-        ApplyTopKind(0);
+        FReport->SetTopKind(lkAll);
+        FEditor->Reset();
+        ApplyTopKind();
         ReportTypeCmb->setCurrentIndex(ReportTypeCmb->count() > 0 ? 0 : -1);
         FReport->RepType = ReportTypeAt(0);
         DeleteBtn->setEnabled(false);
+        FSaved->Loaded.reset();
         UpdateContentSize();
     }
     RefreshSQLOrShowVisual();
@@ -544,11 +593,10 @@ void TKorvexDlg::PageControlChanging(int leaving, bool &allowChange)
     if (PageControl->widget(leaving) != VisualTab)
         return;
     ClosePopups();
-    try {
-        RefreshSQL();
-    } catch (const platform::EAbort &) {
-        allowChange = false;
-    }
+    // A report that cannot be converted raises, which refuses the change: the Visual page
+    // stays, and the caller shows why.
+    RefreshSQL();
+    allowChange = true;
 }
 
 void TKorvexDlg::Preview()
@@ -583,19 +631,33 @@ void TKorvexDlg::RefreshSQLOrShowVisual()
 {
     try {
         RefreshSQL();
-    } catch (const platform::EAbort &) {
+    } catch (const EInvalidReport &) {
         PageControl->setCurrentWidget(VisualTab);
+        throw;
     }
 }
 
 int TKorvexDlg::TopKind() const
 {
-    return int(platform::IndexOfText(ListCriteriaBox->Items(), AllLbl->text()));
+    return FReport->TopKind();
 }
 
-QString TKorvexDlg::SavedReportFile(int number) const
+QString TKorvexDlg::SavedReportFile(int entry) const
 {
-    return FKorvex->ReportFileName(number);
+    return FKorvex->ReportFileName(FSaved->Listed.at(entry - 1).Number);
+}
+
+void TKorvexDlg::LoadSavedReport(int entry, int &topKind, QString &reportTypeName)
+{
+    FSaved->Loaded = FSaved->Directory().Load(
+        FSaved->Listed.at(entry - 1).Number,
+        [&](const QString &fileName) { LoadReport(fileName, topKind, reportTypeName); });
+}
+
+void TKorvexDlg::WriteReport(const QString &fileName)
+{
+    FReport->SaveToFile(fileName, TopKind(), ListCriteriaBox->Items(), CompareBox->Items(),
+                        *FKorvex);
 }
 
 const TKXReportType *TKorvexDlg::ReportTypeAt(int index) const
@@ -614,22 +676,19 @@ void TKorvexDlg::LoadReport(const QString &fileName, int &topKind, QString &repo
 {
     const QStringList listKinds = ListCriteriaBox->Items();
     const QStringList comparisons = CompareBox->Items();
-    {
-        // Read without showing first: a file that fails leaves the rows alone.
-        TKXReport probe(FReport->OwnerComponent);
-        probe.LoadFromFile(fileName, topKind, reportTypeName, listKinds, comparisons, false,
-                           *FKorvex);
-        if (topKind < 0 || topKind >= listKinds.size()) {
-            throw EInvalidReport(
-                QStringLiteral("The report file '%1' names the unknown list kind %2 in [MISC] Top")
-                    .arg(FFileDir + fileName)
-                    .arg(topKind));
-        }
+    // Read into a report of its own first: a file that fails leaves the rows alone.
+    TKXReport loaded(FReport->OwnerComponent);
+    loaded.LoadFromFile(fileName, topKind, reportTypeName, listKinds, comparisons, *FKorvex);
+    if (topKind < 0 || topKind >= listKinds.size()) {
+        throw EInvalidReport(
+            QStringLiteral("The report file '%1' names the unknown list kind %2 in [MISC] Top")
+                .arg(FFileDir + fileName)
+                .arg(topKind));
     }
     ClosePopups();
-    FReport->LoadFromFile(fileName, topKind, reportTypeName, listKinds, comparisons, true,
-                          *FKorvex);
-    UpdateContentSize();
+    loaded.RepType = FReport->RepType;
+    *FReport = std::move(loaded);
+    FEditor->Reset();
 }
 
 void TKorvexDlg::SelectLoadedReportType(const QString &reportTypeName, bool orFirst)

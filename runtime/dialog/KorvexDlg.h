@@ -5,8 +5,9 @@
 #include "gui/Form.h"
 #include "core/Korvex.h"
 #include "report/KXReport.h"
+#include "report/KXReportView.h"
+#include "report/KXSelectionEditor.h"
 
-#include <QFont>
 #include <QPointer>
 
 #include <memory>
@@ -25,12 +26,13 @@ class TMaskEdit;
 }
 
 class TKXListBox;
+class TSavedReportFiles;
 
 // The selection dialog that TKorvex::Execute shows: the top sentence and the criterion rows
 // on the Visual page, the generated statement on the SQL page, the report and report type
 // choosers, and OK, which saves the selection and makes it the component's active report.
 // Every control carries its name as objectName.
-class KORVEXRT_EXPORT TKorvexDlg : public platform::TForm, public TKXRowHost
+class KORVEXRT_EXPORT TKorvexDlg : public platform::TForm
 {
     Q_OBJECT
 
@@ -41,13 +43,11 @@ public:
     // Texts, configuration, report directory and report types from korvex, before the dialog
     // is shown. EFieldsNotFound when korvex has no fields; korvex is then unchanged.
     void Configure(TKorvex &korvex);
-    // The report being edited; created when the dialog is shown.
+    // The report being edited, the editor that changes it and the rows that show it;
+    // created when the dialog is shown.
     TKXReport *Report() const { return FReport.get(); }
-
-    // Where the rows live and where their clicks go.
-    QWidget *RowParent() const override;
-    const QFont &LinkFont() const override;
-    void LineClicked(TKXLine &line, TKXLine::ClickedPart part) override;
+    TKXSelectionEditor *Editor() const { return FEditor.get(); }
+    TKXReportView *Rows() const { return FRows.get(); }
 
 protected:
     void FormShow() override;
@@ -65,7 +65,9 @@ private:
     void FormDestroy();
     void GetReportNames();
     void AlignTopLine();
-    void ApplyTopKind(int kind);
+    // Puts the list-kind pop-up back on the top sentence and shows the report's top kind.
+    void ApplyTopKind();
+    void ShowTopKind();
     void ReportNameCmbClick();
     void ReportTypeCmbClick();
     void PageControlChanging(int leaving, bool &allowChange);
@@ -84,7 +86,16 @@ private:
     // sends the user back to the Visual page.
     void RefreshSQLOrShowVisual();
     int TopKind() const;
-    QString SavedReportFile(int number) const;
+    // The file of the saved report of report-name entry (from 1).
+    QString SavedReportFile(int entry) const;
+    // Loads the saved report of the entry, and remembers which file it was.
+    void LoadSavedReport(int entry, int &topKind, QString &reportTypeName);
+    // Writes the selection into the file of that name in the report directory.
+    void WriteReport(const QString &fileName);
+    // Another program changed the saved reports under the dialog: lists them afresh, keeps
+    // the loaded report chosen where it went (or "[New report]" when it went), keeps the
+    // rows, and raises the message that says so.
+    [[noreturn]] void ShowChangedReports();
     const TKXReportType *ReportTypeAt(int index) const;
     const TKXReportType *SelectedReportType() const;
     // Loads a report file into the rows; a file that cannot be read leaves the report as it
@@ -95,7 +106,10 @@ private:
     void UpdateContentSize();
 
     // --- the visual editor ---
-    void InitListBox(TKXListBox *listBox);
+    // A click on a word or the button of a row.
+    void LineClicked(int line, TKXReportView::TPart part);
+    // Opens listBox under FClickedControl with the item at preselect chosen (-1: none).
+    void InitListBox(TKXListBox *listBox, int preselect);
     void AlignControl(QWidget *control);
     void SetHeight(QWidget *control);
     void SetWidth(TKXListBox *listBox);
@@ -108,21 +122,16 @@ private:
     void FieldBoxClick();
     void CompareBoxClick();
     void ValuesBoxClick();
-    void ValueClick(TKXCriterion &criterion, TKXControl &valueLabel);
+    void ValueClick(int line, TKXReportView::TPart part);
     bool MaskEditKeyDown(int key);
     void ListBoxExit(TKXListBox *listBox);
     void FormMouseDown();
     // Hides whichever pop-up is open; an open value editor commits first.
     void ClosePopups();
     void CommitValue();
-    void NewCriterion(int offset);
-    void NewList(int offset);
-    // Makes the last line of the list at CurrentLine current; returns the offset that puts a
-    // line at the list's level right after it.
-    int MoveToEndOfList();
-    TKXCriterion *CurrentCriterion() const;
-    const TKXField *FieldOfCaption(const QString &caption) const;
-    QString CaptionOf(const QWidget *control) const;
+    const TKXCriterion *CurrentCriterion() const;
+    // The component's field of identifier; nullptr when it has none.
+    const TKXField *FieldOf(const QString &identifier) const;
     void ConnectPopup(TKXListBox *listBox, void (TKorvexDlg::*choice)());
 
     // Form controls.
@@ -164,6 +173,8 @@ private:
     // State.
     QPointer<QWidget> FClickedControl;
     std::unique_ptr<TKXReport> FReport;
+    std::unique_ptr<TKXSelectionEditor> FEditor;
+    std::unique_ptr<TKXReportView> FRows;
     QString FOldValue;
     TEditedValue FEditedValue = TEditedValue::None;
     const TKXFields *FFields = nullptr;
@@ -172,6 +183,8 @@ private:
     TKorvex *FKorvex = nullptr;
     std::unique_ptr<TKXReportTypes> FReportTypes;
     int FPageIndex = 0;
+    // The saved reports listed and the one loaded; made by Configure.
+    std::unique_ptr<TSavedReportFiles> FSaved;
     // The report-name entries before and after the last change, to go back when a chosen
     // report cannot be loaded.
     int FReportIndexBefore = 0;

@@ -6,10 +6,13 @@
 #include "dialog/KXListBox_p.h"
 #include "dialog/NameDlg.h"
 #include "dialog/ReportTypesOpener.h"
+#include "core/ReportDirectoryLock_p.h"
 #include "dialog/SavedReportFiles_p.h"
 #include "dialog/SortDlg.h"
 #include "gui/Guard.h"
 #include "report/CustomReportTypes.h"
+#include "report/KXFileFormat_p.h"
+#include "rtl/FileUtils.h"
 #include "rtl/Exception.h"
 #include "rtl/MessageHook.h"
 #include "support/KXStrings.h"
@@ -47,45 +50,62 @@ void TKorvexDlg::SelectReportEntry(int index)
 
 void TKorvexDlg::SaveBtnClick()
 {
+    if (!FReport)
+        return;
     ClosePopups();
     TNameDlg NameDlg;
     const int selected = ReportNameCmb->currentIndex();
     NameDlg.Edit->setText(selected >= 1 ? ReportNameCmb->itemText(selected) : QString());
+    // Activation finds a report by its name without regard to letter case: a second report
+    // of that name could never be activated.
+    QStringList taken = FSaved->Names();
+    if (selected >= 1)
+        taken.removeAt(selected - 1);
+    NameDlg.SetTakenNames(taken);
     if (FKorvex->Glyphs())
         LoadOkCancelGlyphs(NameDlg.OKBtn, NameDlg.CancelBtn);
     if (NameDlg.ShowModal() != platform::mrOk)
         return;
 
+    if (selected >= 1 && !FSaved->Loaded)
+        ShowChangedReports();
     const QString name = NameDlg.Edit->text();
-    int number = selected;
+    const auto write = [this](const QString &fileName) { WriteReport(fileName); };
+    const QString nameBefore = FReport->ReportName;
+    FReport->ReportName = name;
+    TReportDirectory::TResult result;
     if (selected == 0) {
-        // The next free number: one past the saved reports.
-        ReportNameCmb->addItem(name);
-        number = ReportNameCmb->count() - 1;
+        result = FSaved->Directory().SaveNew(name, write);
     } else {
         ReportNameCmb->setItemText(selected, name);
+        SelectReportEntry(selected);
+        result = FSaved->Directory().SaveOver(*FSaved->Loaded, name, write);
     }
-    SelectReportEntry(number);
-    FReport->ReportName = name;
-    try {
-        FReport->SaveToFile(SavedReportFile(number), TopKind(), ListCriteriaBox->Items(),
-                            CompareBox->Items(), *FKorvex);
-    } catch (...) {
-        // An entry without its file would make the next new report's number leave a gap,
-        // and a report beyond a gap is no longer listed.
-        if (selected == 0) {
-            ReportNameCmb->removeItem(number);
-            SelectReportEntry(0);
-        }
-        throw;
+    // Nothing was saved: OK must not write the refused name later.
+    if (result.Outcome != TReportDirectory::TOutcome::Done)
+        FReport->ReportName = nameBefore;
+    if (result.Outcome == TReportDirectory::TOutcome::Changed)
+        ShowChangedReports();
+    if (result.Outcome == TReportDirectory::TOutcome::NameTaken) {
+        // Another user has just saved a report of that name.
+        GetReportNames();
+        SelectReportEntry(FSaved->Loaded ? FSaved->EntryOfNumber(FSaved->Loaded->Number) : 0);
+        throw platform::Exception(TReportDirectory::NameTakenMessage(name));
     }
+
+    // The list as it is now, other users' saves included, with this report chosen.
+    FSaved->Loaded = result.Saved;
+    GetReportNames();
+    SelectReportEntry(FSaved->EntryOfNumber(result.Saved.Number));
     DeleteBtn->setEnabled(true);
+    if (!result.Notes.isEmpty())
+        platform::ShowMessage(result.Notes.join(QChar(13)));
 }
 
 void TKorvexDlg::DeleteBtnClick()
 {
     const int selected = ReportNameCmb->currentIndex();
-    if (selected < 1)
+    if (selected < 1 || !FReport)
         return;
     ClosePopups();
     const QString question = LoadStr(sConfirmDeleteReport) + QChar(13) + u'"'
@@ -95,20 +115,23 @@ void TKorvexDlg::DeleteBtnClick()
         != platform::mrYes)
         return;
 
-    const TSavedReportFiles files(*FKorvex, FFileDir);
-    files.Delete(selected);
-    const QString renumberingProblem = files.CloseGap(selected);
+    // Only the report the user saw goes: the one loaded, if it is still the file there.
+    if (!FSaved->Loaded)
+        ShowChangedReports();
+    const TReportDirectory::TResult result = FSaved->Directory().Delete(*FSaved->Loaded);
+    if (result.Outcome != TReportDirectory::TOutcome::Done)
+        ShowChangedReports();
 
     GetReportNames();
     SelectReportEntry(0);
-    if (renumberingProblem.isEmpty()) {
+    if (result.Notes.isEmpty()) {
         ReportNameCmbClick();
         return;
     }
     // The report is gone either way: the dialog shows what is on disk now, then says why
     // the numbers after it did not all move.
     platform::Guarded([this] { ReportNameCmbClick(); });
-    throw platform::EFileError(renumberingProblem);
+    throw platform::EFileError(result.Notes.join(QChar(13)));
 }
 
 void TKorvexDlg::SortBtnClick()
@@ -157,15 +180,24 @@ void TKorvexDlg::FieldsBtnClick()
     const auto sortBtnState =
         qScopeGuard([this] { SortBtn->setEnabled(ReportTypeCmb->count() > 0); });
 
+    // The custom report types are saved only over the file they were read from.
+    const QString typesFile = FFileDir + FKorvex->Name() + fileformat::kReportTypesExtension;
+    const platform::TFileIdentity read = platform::FileIdentityOf(typesFile);
     TKXReportTypes edited;
     if (!EditCustomReportTypes(*FKorvex, edited))
         return;
-    SaveCustomReportTypes(edited, *FKorvex);
+    bool changed = false;
+    FSaved->Directory().Locked([&](const TReportDirectoryLock &) {
+        changed = platform::FileIdentityOf(typesFile) != read;
+        if (!changed)
+            SaveCustomReportTypes(edited, *FKorvex);
+    });
 
     // The report type in use points into the old collection until the new one is in place.
     auto merged = std::make_unique<TKXReportTypes>();
     MergeReportTypes(*merged, *FKorvex);
-    FReport->RepType = nullptr;
+    if (FReport)
+        FReport->RepType = nullptr;
     FReportTypes = std::move(merged);
     {
         const QSignalBlocker blocker(ReportTypeCmb);
@@ -174,7 +206,12 @@ void TKorvexDlg::FieldsBtnClick()
             ReportTypeCmb->addItem(FReportTypes->Items(i)->Name());
         ReportTypeCmb->setCurrentIndex(ReportTypeCmb->count() > 0 ? 0 : -1);
     }
-    FReport->RepType = ReportTypeAt(0);
+    if (FReport)
+        FReport->RepType = ReportTypeAt(0);
+    if (changed) {
+        throw platform::Exception(QStringLiteral("Another user has changed the custom report "
+                                                 "types; the list is brought up to date"));
+    }
 }
 
 } // namespace korvex

@@ -10,7 +10,6 @@
 #include "rtl/StringUtils.h"
 #include "support/KXStrings.h"
 
-#include <QAbstractButton>
 #include <QPushButton>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -45,11 +44,20 @@ QString TakeChosenText(TKXListBox *listBox)
     return text;
 }
 
-// Closes a menu once clicked and returns the row of the command chosen in it, or -1.
+// Closes a list once clicked and returns the row chosen in it, or -1.
 int TakeChosenRow(TKXListBox *listBox)
 {
     const int row = listBox->currentRow();
     return TakeChosenText(listBox).isEmpty() ? -1 : row;
+}
+
+// Closes a word list once clicked and returns the data of the item chosen in it; invalid
+// when none was chosen.
+QVariant TakeChosenData(TKXListBox *listBox)
+{
+    const QVariant data = listBox->SelectedData();
+    listBox->hide();
+    return data;
 }
 
 } // namespace
@@ -76,46 +84,48 @@ bool TKorvexDlg::eventFilter(QObject *watched, QEvent *event)
     return consumed || TForm::eventFilter(watched, event);
 }
 
-void TKorvexDlg::LineClicked(TKXLine &line, TKXLine::ClickedPart part)
+void TKorvexDlg::LineClicked(int line, TKXReportView::TPart part)
 {
     if (!FReport)
         return;
     ClosePopups();
-    FReport->SetCurrentLine(&line);
-    auto *criterion = dynamic_cast<TKXCriterion *>(&line);
+    FEditor->SetCurrentLine(line);
+    const TKXLine &clicked = *FReport->Get(line);
+    const TKXCriterion *criterion = clicked.AsCriterion();
+    using TPart = TKXReportView::TPart;
     switch (part) {
-    case TKXLine::ClickedPart::Button:
-        FClickedControl = line.LineBtn.Widget();
-        InitListBox(line.IsListTop() ? ListTopBox : CriteriaBox);
+    case TPart::Button:
+        FClickedControl = FRows->Widget(line, part);
+        InitListBox(clicked.IsListTop() ? ListTopBox : CriteriaBox, -1);
         break;
-    case TKXLine::ClickedPart::Value:
+    case TPart::Value:
         if (criterion) {
-            ValueClick(*criterion, criterion->ValueLbl);
+            ValueClick(line, part);
         } else {
-            FClickedControl = line.ValueLbl.Widget();
+            FClickedControl = FRows->Widget(line, part);
             MoveTo(ListCriteriaBox, ScrollContent);
-            InitListBox(ListCriteriaBox);
+            InitListBox(ListCriteriaBox, clicked.AsListTop()->Kind);
         }
         break;
-    case TKXLine::ClickedPart::Field:
-        FClickedControl = criterion->FieldLbl.Widget();
-        InitListBox(FieldBox);
+    case TPart::Field:
+        FClickedControl = FRows->Widget(line, part);
+        InitListBox(FieldBox, FFields->IndexOfName(criterion->Field));
         break;
-    case TKXLine::ClickedPart::Comparison:
-        FClickedControl = criterion->ComparisonLbl.Widget();
-        InitListBox(CompareBox);
+    case TPart::Comparison:
+        FClickedControl = FRows->Widget(line, part);
+        InitListBox(CompareBox, criterion->Comparison);
         break;
-    case TKXLine::ClickedPart::Value2:
-        ValueClick(*criterion, criterion->Value2Lbl);
+    case TPart::Value2:
+        ValueClick(line, part);
         break;
     }
 }
 
-void TKorvexDlg::InitListBox(TKXListBox *listBox)
+void TKorvexDlg::InitListBox(TKXListBox *listBox, int preselect)
 {
     AlignControl(listBox);
     listBox->setFocus();
-    listBox->SelectText(CaptionOf(FClickedControl));
+    listBox->SelectRow(preselect);
     listBox->raise();
 }
 
@@ -181,7 +191,7 @@ void TKorvexDlg::StartBtnClick()
 {
     ClosePopups();
     FClickedControl = static_cast<QWidget *>(StartBtn);
-    FReport->SetCurrentLine(FReport->TopLine());
+    FEditor->SetCurrentLine(-1);
     AlignControl(StartBox);
     StartBox->setFocus();
     StartBox->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
@@ -193,177 +203,125 @@ void TKorvexDlg::AllLblClick()
     ClosePopups();
     FClickedControl = AllLbl;
     MoveTo(ListCriteriaBox, VisualTab);
-    InitListBox(ListCriteriaBox);
+    InitListBox(ListCriteriaBox, FReport->TopKind());
 }
 
 void TKorvexDlg::StartBoxClick()
 {
     const int command = TakeChosenRow(StartBox);
-    if (command < 0)
-        return;
     switch (command) {
     case 0:
-        NewCriterion(0);
+        FEditor->NewCriterionInside();
         break;
     case 1:
-        NewList(0);
+        FEditor->NewListInside();
         break;
     case 2:
         if (FReport->Count() > 0
             && platform::MessageDlg(LoadStr(sConfirmDeleteAll), platform::TMsgDlgType::Confirmation,
                                     platform::mbYes | platform::mbNo)
                    == platform::mrYes)
-            FReport->Clear();
+            FEditor->DeleteAll();
         break;
     }
-    UpdateContentSize();
 }
 
 void TKorvexDlg::CriteriaBoxClick()
 {
     const int command = TakeChosenRow(CriteriaBox);
-    if (command < 0)
-        return;
     switch (command) {
     case 0:
-        NewCriterion(0);
+        FEditor->NewCriterionAfter();
         break;
     case 1:
-        NewList(0);
+        FEditor->NewListAfter();
         break;
     case 2:
-        FReport->DeleteLines();
+        FEditor->DeleteLine();
         break;
     }
-    UpdateContentSize();
 }
 
 void TKorvexDlg::ListTopBoxClick()
 {
     const int command = TakeChosenRow(ListTopBox);
-    if (command < 0)
-        return;
     switch (command) {
     case 0:
-        NewCriterion(MoveToEndOfList());
+        FEditor->NewCriterionAfter();
         break;
     case 1:
-        NewList(MoveToEndOfList());
+        FEditor->NewListAfter();
         break;
     case 2:
-        NewCriterion(1);
+        FEditor->NewCriterionInside();
         break;
     case 3:
-        NewList(1);
+        FEditor->NewListInside();
         break;
     case 4:
-        FReport->DeleteLines();
+        FEditor->DeleteLine();
         break;
     }
-    UpdateContentSize();
-}
-
-int TKorvexDlg::MoveToEndOfList()
-{
-    const int level = FReport->CurrentLine()->Level;
-    int index = FReport->CurrentLine()->LineBtn.Tag() + 1;
-    while (index < FReport->Count() && FReport->Get(index)->Level > level)
-        ++index;
-    TKXLine *last = FReport->Get(index - 1);
-    FReport->SetCurrentLine(last);
-    return level - last->Level;
-}
-
-void TKorvexDlg::NewCriterion(int offset)
-{
-    FReport->NewLine(std::make_unique<TKXCriterion>(FieldBox->item(0)->text(),
-                                                    LoadStr(sIsEqualTo), kUnsetValue,
-                                                    kUnsetValue, this),
-                     offset, true);
-}
-
-void TKorvexDlg::NewList(int offset)
-{
-    NewCriterion(offset + 1);
-    FReport->NewLine(std::make_unique<TKXListTop>(ListCriteriaBox->item(0)->text(),
-                                                  LoadStr(sOfTheFollowing), this),
-                     offset, true);
 }
 
 void TKorvexDlg::ListCriteriaBoxClick()
 {
-    const QString kind = TakeChosenText(ListCriteriaBox);
-    if (kind.isEmpty())
+    const int kind = TakeChosenRow(ListCriteriaBox);
+    if (kind < 0)
         return;
-    if (ListCriteriaBox->parentWidget() == VisualTab) {
-        AllLbl->setText(kind);
-        AllLbl->adjustSize();
-        RestOfTheTopLbl->move(AllLbl->x() + AllLbl->width() + 3, RestOfTheTopLbl->y());
-        return;
-    }
-    TKXLine *line = FReport->CurrentLine();
-    line->ValueLbl.SetCaption(kind);
-    line->AlignLine();
-    UpdateContentSize();
+    if (ListCriteriaBox->parentWidget() == VisualTab)
+        FEditor->SetTopKind(TListKind(kind));
+    else
+        FEditor->SetListKind(TListKind(kind));
 }
 
 void TKorvexDlg::FieldBoxClick()
 {
-    const QString field = TakeChosenText(FieldBox);
-    TKXCriterion *criterion = CurrentCriterion();
-    if (field.isEmpty() || !criterion)
+    const QVariant field = TakeChosenData(FieldBox);
+    if (!field.isValid() || !CurrentCriterion())
         return;
-    if (field != criterion->FieldLbl.Caption()) {
-        criterion->ValueLbl.SetCaption(kUnsetValue);
-        criterion->Value2Lbl.SetCaption(kUnsetValue);
-        criterion->FieldLbl.SetCaption(field);
-    }
-    criterion->AlignLine();
-    UpdateContentSize();
+    FEditor->SetField(FFields->Items(field.toInt())->Name());
 }
 
 void TKorvexDlg::CompareBoxClick()
 {
-    const QString comparison = TakeChosenText(CompareBox);
-    TKXCriterion *criterion = CurrentCriterion();
-    if (comparison.isEmpty() || !criterion)
+    const int comparison = TakeChosenRow(CompareBox);
+    if (comparison < 0 || !CurrentCriterion())
         return;
-    criterion->ComparisonLbl.SetCaption(comparison);
-    criterion->AlignLine();
-    UpdateContentSize();
+    FEditor->SetComparison(TComparison(comparison));
 }
 
 void TKorvexDlg::ValuesBoxClick()
 {
     const QString value = TakeChosenText(ValuesBox);
-    TKXCriterion *criterion = CurrentCriterion();
-    if (value.isEmpty() || !criterion)
+    if (value.isEmpty() || !CurrentCriterion())
         return;
-    if (FClickedControl == criterion->ValueLbl.Widget())
-        criterion->ValueLbl.SetCaption(value);
-    else if (FClickedControl == criterion->Value2Lbl.Widget())
-        criterion->Value2Lbl.SetCaption(value);
-    criterion->AlignLine();
-    UpdateContentSize();
+    const int line = FReport->CurrentIndex();
+    if (FClickedControl == FRows->Widget(line, TKXReportView::TPart::Value))
+        FEditor->SetValue1(value);
+    else if (FClickedControl == FRows->Widget(line, TKXReportView::TPart::Value2))
+        FEditor->SetValue2(value);
 }
 
-void TKorvexDlg::ValueClick(TKXCriterion &criterion, TKXControl &valueLabel)
+void TKorvexDlg::ValueClick(int line, TKXReportView::TPart part)
 {
-    FClickedControl = valueLabel.Widget();
-    const TKXField *field = FieldOfCaption(criterion.FieldLbl.Caption());
+    FClickedControl = FRows->Widget(line, part);
+    const TKXCriterion &criterion = *FReport->Get(line)->AsCriterion();
+    const TKXField *field = FieldOf(criterion.Field);
     if (!field)
         return;
+    const bool first = part == TKXReportView::TPart::Value;
+    const QString &value = first ? criterion.Value1 : criterion.Value2;
     if (field->Enumerated()) {
         ValuesBox->SetItems(field->Values());
-        InitListBox(ValuesBox);
+        InitListBox(ValuesBox, int(field->Values().indexOf(value)));
         return;
     }
-    FOldValue = valueLabel.Caption();
+    FOldValue = value;
     MaskEdit->SetEditMask(field->EditMask());
     MaskEdit->SetMaxLength(field->MaxLength());
     MaskEdit->SetText(FOldValue == kUnsetValue ? QString() : FOldValue);
-    FEditedValue = &valueLabel == &criterion.ValueLbl ? TEditedValue::Value1
-                                                      : TEditedValue::Value2;
+    FEditedValue = first ? TEditedValue::Value1 : TEditedValue::Value2;
     AlignControl(MaskEdit);
     MaskEdit->raise();
     MaskEdit->setFocus();
@@ -376,7 +334,8 @@ bool TKorvexDlg::MaskEditKeyDown(int key)
     case Qt::Key_Enter:
         // The focus goes to the row's button; the editor commits as it loses it. The Enter
         // character goes with the key, so nothing is typed.
-        if (QWidget *button = FReport->CurrentLine()->LineBtn.Widget())
+        if (QWidget *button =
+                FRows->Widget(FReport->CurrentIndex(), TKXReportView::TPart::Button))
             button->setFocus();
         CommitValue();
         return true;
@@ -395,15 +354,13 @@ void TKorvexDlg::CommitValue()
         return;
     const TEditedValue edited = std::exchange(FEditedValue, TEditedValue::None);
     MaskEdit->hide();
-    TKXCriterion *criterion = CurrentCriterion();
-    if (!criterion)
+    if (!CurrentCriterion())
         return;
     const QString text = MaskEdit->Text();
     if (edited == TEditedValue::Value1)
-        criterion->Value1Exit(text);
+        FEditor->SetValue1(text);
     else
-        criterion->Value2Exit(text);
-    UpdateContentSize();
+        FEditor->SetValue2(text);
 }
 
 void TKorvexDlg::ListBoxExit(TKXListBox *listBox)
@@ -424,24 +381,17 @@ void TKorvexDlg::ClosePopups()
         listBox->hide();
 }
 
-TKXCriterion *TKorvexDlg::CurrentCriterion() const
+const TKXCriterion *TKorvexDlg::CurrentCriterion() const
 {
-    return FReport ? dynamic_cast<TKXCriterion *>(FReport->CurrentLine()) : nullptr;
+    if (!FReport || FReport->CurrentIndex() < 0)
+        return nullptr;
+    return FReport->CurrentLine()->AsCriterion();
 }
 
-const TKXField *TKorvexDlg::FieldOfCaption(const QString &caption) const
+const TKXField *TKorvexDlg::FieldOf(const QString &identifier) const
 {
-    const qsizetype index = platform::IndexOfText(FieldBox->Items(), caption);
-    return index >= 0 && index < FFields->Count() ? FFields->Items(int(index)) : nullptr;
-}
-
-QString TKorvexDlg::CaptionOf(const QWidget *control) const
-{
-    if (const auto *label = qobject_cast<const QLabel *>(control))
-        return label->text();
-    if (const auto *button = qobject_cast<const QAbstractButton *>(control))
-        return button->text();
-    return {};
+    const int index = FFields->IndexOfName(identifier);
+    return index >= 0 ? FFields->Items(index) : nullptr;
 }
 
 } // namespace korvex

@@ -11,12 +11,17 @@ bool TKorvex::Execute()
     return Execute(nullptr);
 }
 
-bool TKorvex::Execute(QWidget *parent)
+bool TKorvex::Execute(QObject *parent)
 {
+    auto *widget = qobject_cast<QWidget *>(parent);
+    if (parent && !widget) {
+        qWarning("TKorvex::Execute: the parent, a %s, is no widget; the dialog has no window",
+                 parent->metaObject()->className());
+    }
     // A dialog with a parent window is modal to that window alone, and Qt centres it there
     // when it is shown; without one it is modal to the whole application.
-    TKorvexDlg dialog(parent ? parent->window() : nullptr);
-    if (parent)
+    TKorvexDlg dialog(widget ? widget->window() : nullptr);
+    if (widget)
         dialog.setWindowModality(Qt::WindowModal);
     dialog.Configure(*this);
     return dialog.ShowModal() == platform::mrOk;

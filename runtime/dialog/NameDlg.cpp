@@ -1,6 +1,9 @@
 #include "dialog/NameDlg.h"
 
+#include "core/ReportDirectory_p.h"
 #include "dialog/DialogLook_p.h"
+#include "gui/Anchors.h"
+#include "rtl/StringUtils.h"
 #include "support/KXStrings.h"
 
 #include <QLabel>
@@ -14,7 +17,9 @@ TNameDlg::TNameDlg(QWidget *parent)
 {
     setObjectName(QStringLiteral("NameDlg"));
     setFont(DialogFont());
-    SetClientSize(236, 93);
+    // Wider for a long name; a single line needs no more height.
+    SetSizeableClientSize(236, 93);
+    setMaximumHeight(93);
 
     Edit = new QLineEdit(this);
     Edit->setObjectName(QStringLiteral("Edit"));
@@ -27,6 +32,12 @@ TNameDlg::TNameDlg(QWidget *parent)
     OKBtn = DialogButton(this, QStringLiteral("OKBtn"), QString(), {66, 59, 75, 25});
     CancelBtn = DialogButton(this, QStringLiteral("CancelBtn"), QString(), {152, 59, 75, 25});
     SetOkCancelButtons(OKBtn, CancelBtn);
+
+    using namespace platform;
+    SetAnchors(Edit, akLeft | akTop | akRight);
+    SetAnchors(ReportNameLbl, akLeft | akTop | akRight);
+    SetAnchors(OKBtn, akRight | akBottom);
+    SetAnchors(CancelBtn, akRight | akBottom);
 }
 
 void TNameDlg::FormShow()
@@ -40,7 +51,18 @@ void TNameDlg::FormShow()
 
 bool TNameDlg::FormCloseQuery()
 {
-    return ModalResult() != platform::mrOk || !Edit->text().isEmpty();
+    if (ModalResult() != platform::mrOk)
+        return true;
+    const QString name = Edit->text();
+    if (name.isEmpty())
+        return false;
+    if (platform::IndexOfText(FTakenNames, name) < 0)
+        return true;
+    platform::MessageDlg(TReportDirectory::NameTakenMessage(name),
+                         platform::TMsgDlgType::Warning, platform::mbOK);
+    Edit->setFocus();
+    Edit->selectAll();
+    return false;
 }
 
 } // namespace korvex

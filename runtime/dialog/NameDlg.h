@@ -4,6 +4,8 @@
 
 #include "gui/Form.h"
 
+#include <QStringList>
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -12,13 +14,17 @@ namespace korvex {
 
 // Asks for the name under which a report is saved. The caller puts the proposed name into
 // Edit, shows the dialog modally and, on OK, reads the name from Edit. OK needs a name:
-// with Edit empty it keeps the dialog open; a name of blanks is a name.
+// with Edit empty it keeps the dialog open; a name of blanks is a name. A name that equals
+// one of the taken names, letter case aside, is refused with a message.
 class KORVEXRT_EXPORT TNameDlg : public platform::TForm
 {
     Q_OBJECT
 
 public:
     explicit TNameDlg(QWidget *parent = nullptr);
+
+    // The names of the other saved reports.
+    void SetTakenNames(const QStringList &names) { FTakenNames = names; }
 
     QLabel *ReportNameLbl;
     QLineEdit *Edit;
@@ -29,6 +35,9 @@ protected:
     // The captions from the string table; the focus to Edit.
     void FormShow() override;
     bool FormCloseQuery() override;
+
+private:
+    QStringList FTakenNames;
 };
 
 } // namespace korvex

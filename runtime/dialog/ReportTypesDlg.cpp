@@ -21,12 +21,17 @@ namespace korvex {
 namespace {
 
 constexpr int ItemHeight = 13;
+// The part of the room a larger dialog gains in height that goes to the report types; the
+// fields below take the rest.
+constexpr double TypesShare = 1.0 / 3;
 
 TTwoListChooser::TChooserSetup ReportTypesChooser()
 {
     TTwoListChooser::TChooserSetup setup;
+    setup.ClientSize = {516, 410};
     setup.PanelName = QStringLiteral("FieldsPnl");
     setup.Panel = {8, 201, 501, 169};
+    setup.PanelGrowth = {0, TypesShare, 1, 1};
     setup.SrcLabel = {11, 10, 145, 16};
     setup.DstLabel = {255, 10, 145, 16};
     setup.SrcList = {11, 24, 208, 133};
@@ -56,7 +61,6 @@ TReportTypesDlg::TReportTypesDlg(QWidget *parent)
 {
     setObjectName(QStringLiteral("ReportTypesDlg"));
     setWindowTitle(QStringLiteral("Choices Dialog"));
-    SetClientSize(516, 410);
 
     ReportNamePnl = BevelPanel(this, QStringLiteral("ReportNamePnl"), {8, 7, 501, 152});
     ReportTypesLbx = new platform::TListBox(ReportNamePnl);
@@ -86,6 +90,17 @@ TReportTypesDlg::TReportTypesDlg(QWidget *parent)
     CancelBtn = DialogButton(this, QStringLiteral("CancelBtn"), QStringLiteral("Cancel"),
                              {434, 380, 75, 25});
     SetOkCancelButtons(OKBtn, CancelBtn);
+
+    using platform::SetGrowth;
+    SetGrowth(ReportNamePnl, {0, 0, 1, TypesShare});
+    SetGrowth(ReportTypesLbl, {0, 0, 1, 0});
+    SetGrowth(ReportTypesLbx, {0, 0, 1, 1});
+    SetGrowth(ReportNameLbl, {0, 1, 1, 1});
+    SetGrowth(ReportNameEdt, {0, 1, 1, 1});
+    for (QPushButton *button : {AddBtn, DeleteBtn})
+        SetGrowth(button, {1, TypesShare, 1, TypesShare});
+    for (QPushButton *button : {OKBtn, CancelBtn})
+        platform::SetAnchors(button, platform::akRight | platform::akBottom);
 
     // The tab order follows the places: the type list and name, Add and Delete, the chooser.
     setTabOrder(ReportTypesLbx, ReportNameEdt);

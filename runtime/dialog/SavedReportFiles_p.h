@@ -1,33 +1,35 @@
 #pragma once
 
-#include <QString>
+#include "core/ReportDirectory_p.h"
+
+#include <QList>
+
+#include <optional>
 
 namespace korvex {
 
-class TKorvex;
-
-// The numbered report files of a component in its report directory. Deleting one moves the
-// files after it down by one number, so that the numbers stay dense; a file is never
-// renamed onto another one.
+// The saved reports as the selection dialog lists them, and the one whose rows it shows:
+// entry n of the report-name combo box (from 1) is Listed[n - 1]. Every change goes through
+// Directory, which checks that Loaded is still the file on disk.
 class TSavedReportFiles
 {
 public:
     TSavedReportFiles(const TKorvex &korvex, const QString &fileDir);
 
-    // Deletes the file of report number; one already gone counts as deleted. Raises
-    // EFileError naming the file and the reason when it cannot be deleted.
-    void Delete(int number) const;
-    // Moves the files after number down by one, up to the first number without a report
-    // file (a directory of that name is no report and stays where it is). A file
-    // that cannot take the lower number stops the renumbering; the text that tells the user
-    // which file and why is returned, else an empty text.
-    QString CloseGap(int number) const;
+    const TReportDirectory &Directory() const { return FDirectory; }
+    // Reads the saved reports afresh.
+    void Refresh() { Listed = FDirectory.List(); }
+    // The entry of the report numbered number, or of the file with that identity; 0 when
+    // none is listed.
+    int EntryOfNumber(int number) const;
+    int EntryOfFile(const platform::TFileIdentity &file) const;
+    QStringList Names() const;
+
+    QList<TSavedReport> Listed;
+    std::optional<TSavedReport> Loaded;
 
 private:
-    QString Path(int number) const;
-
-    const TKorvex &FKorvex;
-    QString FFileDir;
+    TReportDirectory FDirectory;
 };
 
 } // namespace korvex

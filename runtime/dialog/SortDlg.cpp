@@ -1,6 +1,7 @@
 #include "dialog/SortDlg.h"
 
 #include "dialog/DialogLook_p.h"
+#include "gui/Anchors.h"
 #include "support/KXStrings.h"
 
 #include <QLabel>
@@ -13,6 +14,7 @@ namespace {
 TTwoListChooser::TChooserSetup SortChooser()
 {
     TTwoListChooser::TChooserSetup setup;
+    setup.ClientSize = {525, 262};
     setup.PanelName = QStringLiteral("Panel1");
     setup.Panel = {8, 7, 509, 217};
     // The labels grow with their captions, up to the width of their lists.
@@ -32,13 +34,14 @@ TSortDlg::TSortDlg(QWidget *parent)
 {
     setObjectName(QStringLiteral("SortDlg"));
     setWindowTitle(QStringLiteral("Choices Dialog"));
-    SetClientSize(525, 262);
     SrcLbl->setText(QStringLiteral("Source List:"));
     DstLbl->setText(QStringLiteral("Destination List:"));
     OKBtn = DialogButton(this, QStringLiteral("OKBtn"), QStringLiteral("OK"), {359, 231, 75, 25});
     CancelBtn = DialogButton(this, QStringLiteral("CancelBtn"), QStringLiteral("Cancel"),
                              {442, 231, 75, 25});
     SetOkCancelButtons(OKBtn, CancelBtn);
+    for (QPushButton *button : {OKBtn, CancelBtn})
+        platform::SetAnchors(button, platform::akRight | platform::akBottom);
 }
 
 void TSortDlg::SetRunTimeTexts()

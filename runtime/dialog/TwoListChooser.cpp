@@ -67,9 +67,12 @@ TTwoListChooser::TTwoListChooser(const TChooserSetup &setup, QWidget *parent)
     , FWalk(setup.Walk)
 {
     setFont(DialogFont());
+    if (setup.ClientSize.isValid())
+        SetSizeableClientSize(setup.ClientSize.width(), setup.ClientSize.height());
     QWidget *host = this;
     if (!setup.PanelName.isEmpty()) {
         ChooserPanel = BevelPanel(this, setup.PanelName, setup.Panel);
+        platform::SetGrowth(ChooserPanel, setup.PanelGrowth);
         host = ChooserPanel;
     }
 
@@ -108,6 +111,24 @@ TTwoListChooser::TTwoListChooser(const TChooserSetup &setup, QWidget *parent)
     if (setup.DstListClicks)
         connect(DstList, &platform::TListBox::Click, this,
                 GuardedSlot([this] { DstListClick(); }));
+    for (platform::TListBox *list : {SrcList, DstList}) {
+        connect(list, &QListWidget::itemDoubleClicked, this,
+                [this, list](QListWidgetItem *item) {
+                    platform::Guarded([&] { ListDblClick(list, item); });
+                });
+    }
+
+    // The lists share the room the host gains; the buttons between them stay in the middle.
+    using platform::SetGrowth;
+    SetGrowth(SrcList, {0, 0, 0.5, 1});
+    SetGrowth(DstList, {0.5, 0, 1, 1});
+    SetGrowth(DstLbl, {0.5, 0, 0.5, 0});
+    for (QToolButton *button : {IncludeBtn, IncAllBtn, ExcludeBtn, ExAllBtn})
+        SetGrowth(button, {0.5, 0.5, 0.5, 0.5});
+    for (QToolButton *button : {UpBtn, DownBtn}) {
+        if (button)
+            SetGrowth(button, {1, 0.5, 1, 0.5});
+    }
 }
 
 int TTwoListChooser::GetFirstSelection(const platform::TListBox *list) const
@@ -229,6 +250,19 @@ void TTwoListChooser::MoveCurrentItem(int step)
 void TTwoListChooser::DstListClick()
 {
     SetButtons();
+}
+
+void TTwoListChooser::ListDblClick(platform::TListBox *list, QListWidgetItem *item)
+{
+    QToolButton *move = list == SrcList ? IncludeBtn : ExcludeBtn;
+    const int index = item ? list->row(item) : -1;
+    if (index < 0 || !move->isEnabled())
+        return;
+    list->SetItemIndex(index);
+    if (list == SrcList)
+        IncludeBtnClick();
+    else
+        ExcludeBtnClick();
 }
 
 void TTwoListChooser::MovingToDst(const QListWidgetItem &, int) {}

@@ -2,6 +2,7 @@
 
 #include "korvexrt_export.h"
 
+#include "gui/Anchors.h"
 #include "gui/Form.h"
 #include "gui/ListBox.h"
 
@@ -20,8 +21,10 @@ namespace korvex {
 // The two-list chooser that the sort, report types, tables and fields dialogs are built on:
 // a sorted list of available items (SrcList), the unsorted list of chosen items (DstList)
 // whose order is the result, four flat buttons that move items across and, where present,
-// Up and Down to reorder the chosen list. Items carry their caller's object. A dialog states
-// its differences through TChooserSetup and the protected hooks.
+// Up and Down to reorder the chosen list. Items carry their caller's object. A double click on
+// an item moves it to the other list. The form opens with its designed size and can be made
+// larger: the two lists share the room, the buttons between them stay in the middle. A dialog
+// states its differences through TChooserSetup and the protected hooks.
 class KORVEXRT_EXPORT TTwoListChooser : public platform::TForm
 {
     Q_OBJECT
@@ -32,9 +35,13 @@ public:
     // Where the chooser's controls lie, what they are called, and how it moves items.
     struct TChooserSetup
     {
+        // The designed size of the form's client area; none leaves the size to the dialog.
+        QSize ClientSize;
         // The panel holding the controls (a bevelled frame); no name: they lie on the form.
         QString PanelName;
         QRect Panel;
+        // How the panel follows the form's growth.
+        platform::TGrowth PanelGrowth = {0, 0, 1, 1};
         QString SrcLabelName = QStringLiteral("SrcLbl");
         QString DstLabelName = QStringLiteral("DstLbl");
         QRect SrcLabel;
@@ -73,6 +80,9 @@ public:
     void UpBtnClick();
     void DownBtnClick();
     virtual void DstListClick();
+    // A double click on item of list: the item alone moves to the other list, as Include or
+    // Exclude would move it.
+    void ListDblClick(platform::TListBox *list, QListWidgetItem *item);
 
     // The chooser's controls, named as in the setup; UpBtn and DownBtn are null without them.
     QWidget *ChooserPanel = nullptr;

@@ -1,117 +1,136 @@
 #pragma once
 
-#include "report/KXControl.h"
+#include "korvexcore_export.h"
 
 #include <QString>
 
-class QFont;
-class QObject;
-class QWidget;
+#include <cstdint>
+#include <variant>
 
 namespace korvex {
 
-class TKXReport;
-
-// The vocabulary indexes of a line's texts: their positions in ListKindTexts() and
-// ComparisonTexts(), which report files and SQL generation work with.
-enum TListKind : int { lkAll = 0, lkAny = 1, lkNone = 2 };
-enum TComparison : int {
+// The list kinds and comparisons a line holds: their positions in ListKindTexts() and
+// ComparisonTexts(), the numbers report files store.
+enum TListKind : std::uint8_t { lkAll = 0, lkAny = 1, lkNone = 2 };
+enum TComparison : std::uint8_t {
     cmpEqual = 0, cmpLess = 1, cmpLessOrEqual = 2, cmpGreater = 3, cmpGreaterOrEqual = 4,
     cmpBetween = 5, cmpNotEqual = 6, cmpNotBetween = 7, cmpNull = 8,
 };
+inline constexpr int kListKindCount = 3;
+inline constexpr int kComparisonCount = 9;
 
 // A value that holds no value.
 inline const QString kUnsetValue = QStringLiteral("__");
 
-// One line of a report: at the same time a piece of the selection tree and one row of the
-// visual editor. Its content is held in its captions.
-class KORVEXCORE_EXPORT TKXLine : public TKXClickTarget
+class TKXListTop;
+class TKXCriterion;
+
+// One line of a report: a list top or a criterion. Lines are data; what a row shows is made
+// from them where it is shown.
+class KORVEXCORE_EXPORT TKXLine
 {
 public:
-    // Button: width 23, height 18, up-arrow cursor; ValueLbl caption = text.
-    TKXLine(const QString &text, QObject *owner);
-    virtual ~TKXLine();
-    TKXLine(const TKXLine &) = delete;
-    TKXLine &operator=(const TKXLine &) = delete;
-
     // The nesting level: 1 directly under the top sentence.
-    int Level = 0;
-    // Tag = index in the report, caption = the index in decimal, left = 30 * (Level - 1),
-    // top = 20 * index.
-    TKXControl LineBtn;
-    // A criterion's first value; a list top's list-kind text.
-    TKXControl ValueLbl;
+    int Level = 1;
 
-    QObject *Owner() const { return FOwner; }
-    virtual bool IsListTop() const = 0;
-
-    virtual void SetParent(QWidget *parent);
-    virtual void SetTop(int top);
-    virtual void SetFont(const QFont &font);
-    virtual void AlignLine() = 0;
-    enum class ClickedPart { Button, Value, Field, Comparison, Value2 };
-    // Click handlers of the shown row; what they do belongs to the row host of the report
-    // that holds the line (the selection dialog).
-    virtual void ButtonClick();
-    virtual void ValueClick();
-    // Routes a click on one of the row's controls to its handler.
-    void ControlClicked(const TKXControl &control) override;
-
-    // The report that holds the line; set when the report takes it.
-    TKXReport *Report() const { return FReport; }
+    bool IsListTop() const { return FListTop; }
+    // The line as what it is; nullptr when it is the other kind.
+    const TKXListTop *AsListTop() const;
+    const TKXCriterion *AsCriterion() const;
+    TKXListTop *AsListTop();
+    TKXCriterion *AsCriterion();
 
 protected:
-    void NotifyClick(ClickedPart part);
+    explicit TKXLine(bool listTop)
+        : FListTop(listTop)
+    {
+    }
+    TKXLine(const TKXLine &) = default;
+    TKXLine &operator=(const TKXLine &) = default;
+    ~TKXLine() = default;
+
+    friend bool operator==(const TKXLine &, const TKXLine &) = default;
 
 private:
-    friend class TKXReport;
-
-    QObject *FOwner;
-    TKXReport *FReport = nullptr;
+    bool FListTop;
 };
 
-// A line that opens a nested list: list kind, then "of the following apply:".
+// A line that opens a nested list: "all", "any" or "none" "of the following apply:".
 class KORVEXCORE_EXPORT TKXListTop : public TKXLine
 {
 public:
-    TKXListTop(const QString &kind, const QString &rest, QObject *owner);
+    explicit TKXListTop(TListKind kind = lkAll)
+        : TKXLine(true)
+        , Kind(kind)
+    {
+    }
 
-    TKXControl RestLbl;
+    TListKind Kind;
 
-    bool IsListTop() const override { return true; }
-    void SetParent(QWidget *parent) override;
-    void SetTop(int top) override;
-    void AlignLine() override;
+    friend bool operator==(const TKXListTop &, const TKXListTop &) = default;
 };
 
-// A criterion: field, comparison, value and, for the range comparisons, "and" and a
-// second value.
+// A criterion: a field, a comparison and the values it compares with.
 class KORVEXCORE_EXPORT TKXCriterion : public TKXLine
 {
 public:
-    TKXCriterion(const QString &field, const QString &compare, const QString &value1,
-                 const QString &value2, QObject *owner);
+    explicit TKXCriterion(QString field = {}, TComparison comparison = cmpEqual,
+                          QString value1 = kUnsetValue, QString value2 = kUnsetValue)
+        : TKXLine(false)
+        , Comparison(comparison)
+        , Field(std::move(field))
+        , Value1(std::move(value1))
+        , Value2(std::move(value2))
+    {
+    }
 
-    TKXControl FieldLbl;
-    TKXControl ComparisonLbl;
-    TKXControl AndLbl;
-    TKXControl Value2Lbl;
+    TComparison Comparison;
+    // The field identifier TABLE->FIELD as stored, also when the component no longer has
+    // that field.
+    QString Field;
+    // The values as entered, kUnsetValue when unset.
+    QString Value1;
+    QString Value2;
 
-    bool IsListTop() const override { return false; }
-    void SetParent(QWidget *parent) override;
-    void SetTop(int top) override;
-    void SetFont(const QFont &font) override;
-    void AlignLine() override;
-    void FieldClick();
-    void CompareClick();
-    void ControlClicked(const TKXControl &control) override;
-    // Shows "and" and the second value for "is between" / "is not between", hides the first
-    // value for "is null". The comparison index is the caption's position in the
-    // comparison texts of the string table.
-    void CheckBetween();
-    // Commit an edited value ("__" for an empty entry) and lay the row out again.
-    void Value1Exit(const QString &text);
-    void Value2Exit(const QString &text);
+    // "is between" and "is not between" compare with both values; "is null" with none.
+    bool UsesSecondValue() const { return Comparison == cmpBetween || Comparison == cmpNotBetween; }
+    bool UsesFirstValue() const { return Comparison != cmpNull; }
+
+    friend bool operator==(const TKXCriterion &, const TKXCriterion &) = default;
 };
+
+// A line as a report holds it.
+using TKXLineVariant = std::variant<TKXCriterion, TKXListTop>;
+
+// The line inside the variant, as its common part.
+inline const TKXLine &LineOf(const TKXLineVariant &line)
+{
+    if (const auto *criterion = std::get_if<TKXCriterion>(&line))
+        return *criterion;
+    return std::get<TKXListTop>(line);
+}
+inline TKXLine &LineOf(TKXLineVariant &line)
+{
+    if (auto *criterion = std::get_if<TKXCriterion>(&line))
+        return *criterion;
+    return std::get<TKXListTop>(line);
+}
+
+inline const TKXListTop *TKXLine::AsListTop() const
+{
+    return FListTop ? static_cast<const TKXListTop *>(this) : nullptr;
+}
+inline const TKXCriterion *TKXLine::AsCriterion() const
+{
+    return FListTop ? nullptr : static_cast<const TKXCriterion *>(this);
+}
+inline TKXListTop *TKXLine::AsListTop()
+{
+    return FListTop ? static_cast<TKXListTop *>(this) : nullptr;
+}
+inline TKXCriterion *TKXLine::AsCriterion()
+{
+    return FListTop ? nullptr : static_cast<TKXCriterion *>(this);
+}
 
 } // namespace korvex

@@ -3,193 +3,161 @@
 #include "rtl/Exception.h"
 
 #include <algorithm>
-
+#include <iterator>
 
 namespace korvex {
 
-namespace {
-
-constexpr int kRowHeight = 20;
-constexpr int kIndent = 30;
-
-} // namespace
+// A report may hold a hundred thousand lines: each is its variant and the values it holds.
+static_assert(sizeof(TKXLineVariant) <= 88, "a line grew");
 
 TKXReport::TKXReport(QObject *owner)
     : OwnerComponent(owner)
-    , FTopLine(std::make_unique<TKXListTop>(QString(), QString(), owner))
 {
-    FTopLine->Level = 1;
-    FTopLine->LineBtn.SetTag(-1);
-    FTopLine->SetTop(-kRowHeight);
-    FTopLine->LineBtn.SetLeft(0);
-    Adopt(*FTopLine);
-    FCurrentLine = FTopLine.get();
 }
 
-TKXReport::~TKXReport()
+const TKXLine *TKXReport::CurrentLine() const
 {
-    Clear();
+    return FCurrent < 0 ? &FTopLine : &At(FCurrent);
 }
 
-TKXLine *TKXReport::Get(int index) const
+int TKXReport::IndexOf(const TKXLine *line) const
+{
+    for (int i = 0; i < Count(); ++i) {
+        if (&At(i) == line)
+            return i;
+    }
+    return -2;
+}
+
+void TKXReport::SetCurrentLine(const TKXLine *line)
+{
+    const int index = line == &FTopLine ? -1 : IndexOf(line);
+    if (index < -1)
+        throw platform::EInvalidOperation(QStringLiteral("The line is not part of this report"));
+    FCurrent = index;
+}
+
+void TKXReport::SetCurrentIndex(int index)
+{
+    if (index < -1 || index >= Count())
+        platform::ListIndexError(index);
+    FCurrent = index;
+}
+
+const TKXLine *TKXReport::Get(int index) const
+{
+    return &LineOf(Line(index));
+}
+
+const TKXLineVariant &TKXReport::Line(int index) const
 {
     if (index < 0 || index >= Count())
         platform::ListIndexError(index);
-    return FLines[std::size_t(index)].get();
+    return FLines[std::size_t(index)];
 }
 
-std::unique_ptr<TKXLine> TKXReport::Put(int index, std::unique_ptr<TKXLine> line)
-{
-    if (!line)
-        throw platform::EInvalidOperation(QStringLiteral("Put: no line to store"));
-    if (Get(index) == FCurrentLine)
-        FCurrentLine = FTopLine.get();
-    Adopt(*line);
-    std::swap(FLines[std::size_t(index)], line);
-    line->FReport = nullptr;
-    return line;
-}
-
-TKXLine *TKXReport::Last() const
+const TKXLine *TKXReport::Last() const
 {
     return Get(Count() - 1);
 }
 
-void TKXReport::Delete(int index)
+void TKXReport::Splice(int first, int count, std::vector<TKXLineVariant> lines)
 {
-    if (Get(index) == FCurrentLine)
-        FCurrentLine = FTopLine.get();
-    FLines.erase(FLines.begin() + index);
+    const auto at = FLines.begin() + first;
+    const std::size_t common = std::min(std::size_t(count), lines.size());
+    std::move(lines.begin(), lines.begin() + std::ptrdiff_t(common), at);
+    if (std::size_t(count) > common) {
+        FLines.erase(at + std::ptrdiff_t(common), at + count);
+    } else {
+        FLines.insert(at + std::ptrdiff_t(common), std::make_move_iterator(lines.begin() + std::ptrdiff_t(common)),
+                      std::make_move_iterator(lines.end()));
+    }
+    if (FCurrent >= Count())
+        FCurrent = -1;
 }
 
-void TKXReport::Clear()
+void TKXReport::NewLine(TKXLineVariant line, int offset)
 {
-    FCurrentLine = FTopLine.get();
-    FLines.clear();
-}
-
-void TKXReport::NewLine(std::unique_ptr<TKXLine> line, int offset, bool show)
-{
-    if (!line)
-        throw platform::EInvalidOperation(QStringLiteral("NewLine: no line to insert"));
-    TKXLine &current = *FCurrentLine;
-    const int index = current.LineBtn.Tag() + 1;
-    if (index < 0 || index > Count())
-        platform::ListIndexError(index);
-
-    line->Level = current.Level + offset;
-    line->LineBtn.SetLeft(current.LineBtn.Left() + kIndent * offset);
-    line->SetTop(current.LineBtn.Top());
-    line->LineBtn.SetTag(current.LineBtn.Tag());
-    TKXLine *inserted = line.get();
-    Adopt(*inserted);
+    LineOf(line).Level = CurrentLine()->Level + offset;
+    const int index = FCurrent + 1;
     FLines.insert(FLines.begin() + index, std::move(line));
-
-    if (show) {
-        // The layout needs the final font, and the widgets need the layout.
-        if (FRowHost)
-            inserted->SetFont(FRowHost->LinkFont());
-        inserted->AlignLine();
-        if (FRowHost)
-            inserted->SetParent(FRowHost->RowParent());
-    }
-    UpdateList(index, TUpdateAction::New, 1);
 }
 
-void TKXReport::UpdateList(int index, TUpdateAction action, int count)
+TKXReport::TRange TKXReport::BlockOf(int index) const
 {
-    int step = 0;
-    if (action == TUpdateAction::New)
-        step = count;
-    else if (action == TUpdateAction::Delete)
-        step = -count;
-    for (int i = std::max(index, 0); i < Count(); ++i) {
-        TKXLine &line = *FLines[std::size_t(i)];
-        const int tag = line.LineBtn.Tag() + step;
-        line.LineBtn.SetTagAndCaption(tag);
-        line.SetTop(line.LineBtn.Top() + kRowHeight * step);
+    const TKXLine &line = *Get(index);
+    int end = index + 1;
+    if (line.IsListTop()) {
+        while (end < Count() && At(end).Level > line.Level)
+            ++end;
     }
+    return {index, end - index};
+}
+
+TKXReport::TRange TKXReport::DeletionRange(int index) const
+{
+    const TRange block = BlockOf(index);
+    const int level = At(index).Level;
+    int first = block.First;
+    // The line after the removed lines.
+    int next = block.First + block.Count;
+
+    // A list whose only content goes is removed too, up to the first list that keeps some.
+    const bool leftLines = Count() - (next - first) > 0;
+    if (leftLines && level > 1 && first >= 1 && At(first - 1).IsListTop()
+        && (next == Count() || At(next).Level < level)) {
+        for (int k = first - 1; k >= 0; --k) {
+            const TKXLine &top = At(k);
+            if (!top.IsListTop())
+                break;
+            // Empty: no line of the list's own level follows it once the removed lines
+            // are gone.
+            const int child = top.Level + 1;
+            int j = next;
+            while (j < Count() && At(j).Level > child)
+                ++j;
+            if (j < Count() && At(j).Level >= child)
+                break;
+            while (next < Count() && At(next).Level > top.Level)
+                ++next;
+            first = k;
+        }
+    }
+    return {first, next - first};
 }
 
 void TKXReport::DeleteLines()
 {
-    const int level = FCurrentLine->Level;
-    const int i = FCurrentLine->LineBtn.Tag();
-    int removed;
-    if (!Get(i)->IsListTop()) {
-        Delete(i);
-        removed = 1;
-    } else {
-        removed = DeleteList(i);
-    }
-
-    // A list whose only content went is removed too, up to the first list that keeps some.
-    int start = i;
-    if (Count() > 0 && level > 1 && i >= 1 && Get(i - 1)->IsListTop()
-        && (i == Count() || Get(i)->Level < level)) {
-        for (int k = i - 1; k >= 0 && ListIsEmpty(k); --k) {
-            removed += DeleteList(k);
-            start = k;
-        }
-    }
-
-    FCurrentLine = FTopLine.get();
-    if (start <= Count() - 1)
-        UpdateList(start, TUpdateAction::Delete, removed);
+    if (FCurrent < 0)
+        platform::ListIndexError(FCurrent);
+    const TRange range = DeletionRange(FCurrent);
+    FLines.erase(FLines.begin() + range.First, FLines.begin() + range.First + range.Count);
+    FCurrent = -1;
 }
 
-int TKXReport::DeleteList(int a)
+TKXLineVariant TKXReport::Put(int index, TKXLineVariant line)
 {
-    const TKXLine *top = Get(a);
-    if (!top->IsListTop())
-        return 0;
-    const int level = top->Level;
-    int end = a + 1;
-    while (end < Count() && FLines[std::size_t(end)]->Level > level)
-        ++end;
-    if (FCurrentLine != FTopLine.get()) {
-        for (int k = a; k < end; ++k) {
-            if (FLines[std::size_t(k)].get() == FCurrentLine)
-                FCurrentLine = FTopLine.get();
-        }
-    }
-    FLines.erase(FLines.begin() + a, FLines.begin() + end);
-    return end - a;
+    Line(index);
+    std::swap(FLines[std::size_t(index)], line);
+    if (FCurrent == index)
+        FCurrent = -1;
+    return line;
 }
 
-bool TKXReport::ListIsEmpty(int a) const
+void TKXReport::Delete(int index)
 {
-    const TKXLine *top = Get(a);
-    if (!top->IsListTop())
-        return false;
-    const int child = top->Level + 1;
-    ++a;
-    while (a < Count() && FLines[std::size_t(a)]->Level > child)
-        ++a;
-    return a == Count() || FLines[std::size_t(a)]->Level < child;
+    Line(index);
+    FLines.erase(FLines.begin() + index);
+    if (FCurrent == index)
+        FCurrent = -1;
+    else if (FCurrent > index)
+        --FCurrent;
 }
 
-void TKXReport::SetCurrentLine(TKXLine *line)
+void TKXReport::Clear()
 {
-    // A line of the report sits at the index its button tag holds, unless Delete or Put
-    // left the numbering behind.
-    const auto isEntry = [this](const TKXLine *candidate) {
-        const int index = candidate->LineBtn.Tag();
-        if (index >= 0 && index < Count() && FLines[std::size_t(index)].get() == candidate)
-            return true;
-        return std::any_of(FLines.begin(), FLines.end(),
-                           [candidate](const auto &entry) { return entry.get() == candidate; });
-    };
-    const bool known = line == FTopLine.get() || (line && line->FReport == this && isEntry(line));
-    if (!known)
-        throw platform::EInvalidOperation(QStringLiteral("The line is not part of this report"));
-    FCurrentLine = line;
-}
-
-void TKXReport::LineClicked(TKXLine &line, TKXLine::ClickedPart part)
-{
-    if (FRowHost)
-        FRowHost->LineClicked(line, part);
+    FCurrent = -1;
+    FLines.clear();
 }
 
 } // namespace korvex

@@ -2,44 +2,35 @@
 
 #include "report/KXLine.h"
 
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
 
-#include <memory>
+#include <span>
 #include <vector>
 
 namespace korvex {
 
 class TKorvex;
 class TKXReportType;
+class TKXSelectionEditor;
 
-// Where the shown rows of a report live and where clicks on them go: the selection dialog.
-class KORVEXCORE_EXPORT TKXRowHost
-{
-public:
-    // The container of the rows (the dialog's scroll box).
-    virtual QWidget *RowParent() const = 0;
-    // The font of the rows' clickable words.
-    virtual const QFont &LinkFont() const = 0;
-    // A click on a control of a shown row of the report.
-    virtual void LineClicked(TKXLine &line, TKXLine::ClickedPart part) = 0;
-
-protected:
-    ~TKXRowHost() = default;
-};
-
-// A report: the flat list of lines in display order (nesting by Level), its name, report
-// type and sort fields. The report owns its lines.
+// A report: the flat list of lines in display order (nesting by Level), the kind of its top
+// sentence, its name, report type and sort fields. Lines hold meaning (a field identifier, a
+// comparison, values, a list kind), never captions; a view makes the captions where the lines
+// are shown. The dialog changes the lines only through a TKXSelectionEditor.
 class KORVEXCORE_EXPORT TKXReport
 {
 public:
-    explicit TKXReport(QObject *owner);
-    ~TKXReport();
+    // owner: the component the report was made for (its owner, as the report services make
+    // it); kept, not used by the lines.
+    explicit TKXReport(QObject *owner = nullptr);
+    TKXReport(TKXReport &&) noexcept = default;
+    TKXReport &operator=(TKXReport &&) noexcept = default;
     TKXReport(const TKXReport &) = delete;
     TKXReport &operator=(const TKXReport &) = delete;
 
-    // Lines and the top line are created with this owner.
     QObject *OwnerComponent;
     QString ReportName;
     // Not owned: points into a report-types collection of the caller; nullptr for none.
@@ -47,57 +38,69 @@ public:
     // Field identifiers TABLE->FIELD in sort order.
     QStringList SortFields;
 
+    // The top sentence's list kind.
+    TListKind TopKind() const { return FTopLine.Kind; }
+    void SetTopKind(TListKind kind) { FTopLine.Kind = kind; }
+
+    // Stands for the top sentence: never in the list; level 1, the top sentence's kind.
+    const TKXListTop *TopLine() const { return &FTopLine; }
     // The line on which the next edit acts: TopLine or a line of the report.
-    TKXLine *CurrentLine() const { return FCurrentLine; }
+    const TKXLine *CurrentLine() const;
     // EInvalidOperation for a line that is neither TopLine nor in the report.
-    void SetCurrentLine(TKXLine *line);
-    // Stands for the top sentence: never in the list, never shown; level 1, tag -1, top -20.
-    TKXListTop *TopLine() const { return FTopLine.get(); }
+    void SetCurrentLine(const TKXLine *line);
+    // The current line as an index: -1 for TopLine.
+    int CurrentIndex() const { return FCurrent; }
+    // EListError outside -1..Count-1.
+    void SetCurrentIndex(int index);
 
     int Count() const { return int(FLines.size()); }
     // EListError outside 0..Count-1.
-    TKXLine *Get(int index) const;
-    // Replaces the entry and hands the old line back to the caller.
-    std::unique_ptr<TKXLine> Put(int index, std::unique_ptr<TKXLine> line);
-    TKXLine *Last() const;
-    // Destroys the line and removes the entry; no renumbering. Here and in Put, a current
-    // line that leaves the list gives way to TopLine.
+    const TKXLine *Get(int index) const;
+    const TKXLineVariant &Line(int index) const;
+    const TKXLine *Last() const;
+    std::span<const TKXLineVariant> Lines() const { return FLines; }
+
+    // Inserts line directly after CurrentLine with level CurrentLine.Level + offset. Does
+    // not change CurrentLine.
+    void NewLine(TKXLineVariant line, int offset);
+    // Removes CurrentLine with its dependants and every list left empty; CurrentLine :=
+    // TopLine. EListError on TopLine.
+    void DeleteLines();
+    // Replaces the line at index and hands the old one back.
+    TKXLineVariant Put(int index, TKXLineVariant line);
+    // Removes the line at index alone.
     void Delete(int index);
-    // Destroys every line; CurrentLine := TopLine. Name, report type and sort fields stay.
+    // Removes every line; CurrentLine := TopLine. Name, report type, sort fields and the top
+    // kind stay.
     void Clear();
 
-    // Inserts line directly after CurrentLine with level CurrentLine.Level + offset, shows it
-    // when show is set, and renumbers the lines after it.
-    void NewLine(std::unique_ptr<TKXLine> line, int offset, bool show);
-    // Removes CurrentLine with its dependants and every list left empty; CurrentLine := TopLine.
-    void DeleteLines();
-    enum class TUpdateAction { New, Delete, Captions };
-    // Renumbers and moves the rows from index to the end.
-    void UpdateList(int index, TUpdateAction action, int count);
-
-    // Where shown rows go and where their clicks are reported. Without a host, NewLine with
-    // show set only lays the row out, and clicks go nowhere.
-    void SetRowHost(TKXRowHost *host) { FRowHost = host; }
-    TKXRowHost *RowHost() const { return FRowHost; }
-    // Called by a line of the report when one of its shown controls is clicked.
-    void LineClicked(TKXLine &line, TKXLine::ClickedPart part);
+    // What DeleteLines removes when the line at index is current: index .. index + count - 1
+    // is the line with its block, the first line of the range also an emptied list above it.
+    struct TRange
+    {
+        int First;
+        int Count;
+    };
+    TRange DeletionRange(int index) const;
+    // The line at index with the lines of its list, when it is a list top.
+    TRange BlockOf(int index) const;
 
     // --- SQL generation ---
 
-    // Fills sql with the statement of the report. A criterion whose field caption is no
-    // display label of the component's fields shows string 64 and raises EAbort. Whatever
-    // fails leaves sql empty and the report as it was.
+    // Fills sql with the statement of the report. A criterion whose field is not in the
+    // component's fields raises EInvalidReport with the text of string 64. Whatever fails
+    // leaves sql empty.
     bool VisualToSQL(QStringList &sql, int topKind, const QStringList &listKinds,
-                     const QStringList &comparisons, const TKorvex &component);
+                     const QStringList &comparisons, const TKorvex &component) const;
     // The same statement with one "?" in place of each value literal; params receives the
     // values in the order of their placeholders. Unset values and "is null" stay IS NULL
     // tests and take no parameter. Fails as above, leaving sql and params empty.
     bool VisualToSQL(QStringList &sql, QVariantList &params, int topKind,
                      const QStringList &listKinds, const QStringList &comparisons,
-                     const TKorvex &component);
+                     const TKorvex &component) const;
     // True when a field of the report type lies in table; false without a report type.
     bool InRepType(const QString &table) const;
-    // True when a criterion's field (found by display label) lies in table.
+    // True when a criterion's field lies in table.
     bool InWHERE(const QString &table, const TKorvex &component) const;
     // SQL text cannot be turned back into lines: always false.
     bool SQLToVisual(QObject *dlg);
@@ -107,21 +110,26 @@ public:
     // Writes the report into component.FileDir() + fileName (checked by VisualToSQL first).
     void SaveToFile(const QString &fileName, int topKind, const QStringList &listKinds,
                     const QStringList &comparisons, const TKorvex &component);
-    // Replaces lines, name and sort fields with the file's content; returns the top kind and
-    // the report type name. EReportNotFound (string 67) when the file is missing.
+    // Replaces lines, name, top kind and sort fields with the file's content; returns the
+    // top kind and the report type name. EReportNotFound (string 67) when the file is
+    // missing; kinds and comparisons must lie within listKinds and comparisons.
     void LoadFromFile(const QString &fileName, int &topKind, QString &reportTypeName,
-                      const QStringList &listKinds, const QStringList &comparisons, bool show,
+                      const QStringList &listKinds, const QStringList &comparisons,
                       const TKorvex &component);
 
 private:
-    int DeleteList(int a);
-    bool ListIsEmpty(int a) const;
-    void Adopt(TKXLine &line) { line.FReport = this; }
+    friend class TKXSelectionEditor;
 
-    std::unique_ptr<TKXListTop> FTopLine;
-    TKXLine *FCurrentLine;
-    std::vector<std::unique_ptr<TKXLine>> FLines;
-    TKXRowHost *FRowHost = nullptr;
+    // Puts lines in place of the count lines from first on: the one change of the lines
+    // that everything else is made of.
+    void Splice(int first, int count, std::vector<TKXLineVariant> lines);
+    TKXLine &At(int index) { return LineOf(FLines[std::size_t(index)]); }
+    const TKXLine &At(int index) const { return LineOf(FLines[std::size_t(index)]); }
+    int IndexOf(const TKXLine *line) const;
+
+    TKXListTop FTopLine;
+    int FCurrent = -1;
+    std::vector<TKXLineVariant> FLines;
 };
 
 } // namespace korvex

@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 
 #include <array>
+#include <optional>
 
 namespace korvex {
 
@@ -126,33 +127,21 @@ void CheckSlotText(const QString &text, int line, const char *what, QChar slotEn
             .arg(QLatin1String(what), text, marker));
 }
 
-QString FieldNameOf(const TKXCriterion &criterion, const TKorvex &component)
-{
-    const TKXFields &fields = *component.Fields();
-    return fields.Items(fields.IndexOfDisplayLabel(criterion.FieldLbl.Caption()))->Name();
-}
-
-QString WhereValue(const TKXLine &line, const QStringList &listKinds,
-                   const QStringList &comparisons, const TKorvex &component, QChar slotEnd)
+QString WhereValue(const TKXLineVariant &line, QChar slotEnd)
 {
     QString value;
-    if (line.IsListTop()) {
+    if (const auto *top = std::get_if<TKXListTop>(&line)) {
         AddSlot(value, '0', QStringLiteral("0"), slotEnd);
-        AddSlot(value, '1',
-                QString::number(platform::IndexOfText(listKinds, line.ValueLbl.Caption())),
-                slotEnd);
+        AddSlot(value, '1', QString::number(int(top->Kind)), slotEnd);
     } else {
-        const auto &criterion = static_cast<const TKXCriterion &>(line);
+        const auto &criterion = std::get<TKXCriterion>(line);
         AddSlot(value, '0', QStringLiteral("1"), slotEnd);
-        AddSlot(value, '1', criterion.ValueLbl.Caption(), slotEnd);
-        AddSlot(value, '2', FieldNameOf(criterion, component), slotEnd);
-        AddSlot(value, '3',
-                QString::number(
-                    platform::IndexOfText(comparisons, criterion.ComparisonLbl.Caption())),
-                slotEnd);
-        AddSlot(value, '4', criterion.Value2Lbl.Caption(), slotEnd);
+        AddSlot(value, '1', criterion.Value1, slotEnd);
+        AddSlot(value, '2', criterion.Field, slotEnd);
+        AddSlot(value, '3', QString::number(int(criterion.Comparison)), slotEnd);
+        AddSlot(value, '4', criterion.Value2, slotEnd);
     }
-    AddSlot(value, '5', QString::number(line.Level), slotEnd);
+    AddSlot(value, '5', QString::number(LineOf(line).Level), slotEnd);
     return value;
 }
 
@@ -167,11 +156,13 @@ QString EntryPlace(const QString &fileName, int key)
     return KeyPlace(fileName, kWhere, QString::number(key));
 }
 
-const QString &VocabularyEntry(const QStringList &vocabulary, int index)
+// A list kind or comparison as a file stores it: its position in the vocabulary, of which
+// a line knows the first `known` entries.
+int VocabularyIndex(const QStringList &vocabulary, int known, int index)
 {
-    if (index < 0 || index >= vocabulary.size())
+    if (index < 0 || index >= vocabulary.size() || index >= known)
         platform::ListIndexError(index);
-    return vocabulary.at(index);
+    return index;
 }
 
 QString EmptyListMessage(int key, const QString &path)
@@ -230,14 +221,13 @@ void TKXReport::SaveToFile(const QString &fileName, int topKind, const QStringLi
     QStringList where;
     where.reserve(Count());
     for (int i = 0; i < Count(); ++i) {
-        const TKXLine &line = *Get(i);
-        if (!line.IsListTop()) {
-            const auto &criterion = static_cast<const TKXCriterion &>(line);
-            CheckSlotText(criterion.ValueLbl.Caption(), i, "value", slotEnd);
-            CheckSlotText(criterion.Value2Lbl.Caption(), i, "second value", slotEnd);
-            CheckSlotText(FieldNameOf(criterion, component), i, "field", slotEnd);
+        const TKXLineVariant &line = FLines[std::size_t(i)];
+        if (const auto *criterion = std::get_if<TKXCriterion>(&line)) {
+            CheckSlotText(criterion->Value1, i, "value", slotEnd);
+            CheckSlotText(criterion->Value2, i, "second value", slotEnd);
+            CheckSlotText(criterion->Field, i, "field", slotEnd);
         }
-        where << WhereValue(line, listKinds, comparisons, component, slotEnd);
+        where << WhereValue(line, slotEnd);
     }
     for (qsizetype j = 0; j < SortFields.size(); ++j) {
         if (HoldsNul(SortFields.at(j))) {
@@ -264,7 +254,7 @@ void TKXReport::SaveToFile(const QString &fileName, int topKind, const QStringLi
 
 void TKXReport::LoadFromFile(const QString &fileName, int &topKind, QString &reportTypeName,
                              const QStringList &listKinds, const QStringList &comparisons,
-                             bool show, const TKorvex &component)
+                             const TKorvex &component)
 {
     const QString path = component.FileDir() + fileName;
     if (!platform::FileExists(path))
@@ -272,7 +262,14 @@ void TKXReport::LoadFromFile(const QString &fileName, int &topKind, QString &rep
 
     const platform::TCodePage &page = platform::TCodePage::Default();
     const QChar slotEnd = SlotEndOf(page);
-    const platform::TIniFile ini(path, page);
+    // Text that announces UTF-8 and is not is a fault of the report, not of the disk.
+    const platform::TIniFile ini = [&] {
+        try {
+            return platform::TIniFile(path, page);
+        } catch (const platform::EEncodingError &e) {
+            throw EInvalidReport(e.Message());
+        }
+    }();
     // Every report has [MISC]; a file without it (empty, binary, cut off by a failed save)
     // must not read as a report without criteria, which would select every row.
     if (!ini.SectionExists(kMisc)) {
@@ -281,43 +278,51 @@ void TKXReport::LoadFromFile(const QString &fileName, int &topKind, QString &rep
                 .arg(path));
     }
     const QString typeName = ini.ReadString(kMisc, kReportTypeKey, QString());
-    const int top = ini.ReadInteger(kMisc, kTopKey, 0);
-    if (top < 0 || top >= listKinds.size()) {
+    // Absent it means "all"; a value that is no number must not read as "all" either.
+    int top = 0;
+    if (ini.ValueExists(kMisc, kTopKey)) {
+        try {
+            top = platform::StrToInt(ini.ReadString(kMisc, kTopKey, QString()));
+        } catch (const platform::EConvertError &e) {
+            throw EInvalidReport(e.Message() + KeyPlace(path, kMisc, kTopKey));
+        }
+    }
+    if (top < 0 || top >= listKinds.size() || top >= kListKindCount) {
         throw EInvalidReport(QStringLiteral("List index out of bounds (%1)").arg(top)
                              + KeyPlace(path, kMisc, kTopKey));
     }
     reportTypeName = typeName;
     topKind = top;
     ReportName = ini.ReadString(kMisc, kNameKey, QString());
+    FTopLine.Kind = TListKind(top);
 
     Clear();
     const TKXFields &fields = *component.Fields();
-    const QString ofTheFollowing = LoadStr(sOfTheFollowing);
     const std::vector<QStringView> where = ini.ReadNumberedValues(kWhere);
     const int count = int(where.size());
+    FLines.reserve(where.size());
     for (int n = 0; n < count; ++n) {
         const TSlots parts(where[std::size_t(n)], slotEnd);
-        std::unique_ptr<TKXLine> line;
+        std::optional<TKXLineVariant> line;
         int level = 0;
         try {
             level = parts.Number('5');
             const int kind = parts.Number('0');
             if (kind == 0) {
-                line = std::make_unique<TKXListTop>(
-                    VocabularyEntry(listKinds, parts.Number('1')), ofTheFollowing,
-                    OwnerComponent);
+                line.emplace(TKXListTop(
+                    TListKind(VocabularyIndex(listKinds, kListKindCount, parts.Number('1')))));
             } else if (kind == 1) {
                 const QStringView field = parts.Get('2');
                 const QStringView value1 = parts.Get('1');
                 const QStringView value2 = parts.Get('4');
                 for (const QStringView text : {field, value1, value2})
                     CheckLoadedText(text, kWhere, n, path);
+                // The identifier as written; a known field's Name shares its text.
                 const int index = fields.IndexOfName(field);
-                const QString label =
-                    index >= 0 ? fields.Items(index)->DisplayLabel() : field.toString();
-                line = std::make_unique<TKXCriterion>(
-                    label, VocabularyEntry(comparisons, parts.Number('3')),
-                    LoadedValue(value1), LoadedValue(value2), OwnerComponent);
+                line.emplace(TKXCriterion(
+                    index >= 0 ? fields.Items(index)->Name() : field.toString(),
+                    TComparison(VocabularyIndex(comparisons, kComparisonCount, parts.Number('3'))),
+                    LoadedValue(value1), LoadedValue(value2)));
             }
         } catch (const platform::EConvertError &e) {
             throw EInvalidReport(e.Message() + EntryPlace(path, n));
@@ -330,8 +335,8 @@ void TKXReport::LoadFromFile(const QString &fileName, int &topKind, QString &rep
             continue;
         CheckPlace(*this, level, parts.Get('5'), n, path);
         // CurrentLine is the last line, or the top line on level 1 before the first one.
-        NewLine(std::move(line), level - FCurrentLine->Level, show);
-        FCurrentLine = Last();
+        NewLine(std::move(*line), level - CurrentLine()->Level);
+        FCurrent = Count() - 1;
     }
     if (Count() > 0 && Last()->IsListTop())
         throw EInvalidReport(EmptyListMessage(count, path));

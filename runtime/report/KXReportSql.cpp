@@ -5,7 +5,6 @@
 #include "report/SQLSyntax_p.h"
 
 #include "core/Korvex.h"
-#include "rtl/MessageHook.h"
 #include "rtl/Exception.h"
 #include "rtl/StringUtils.h"
 #include "support/KXStrings.h"
@@ -44,24 +43,41 @@ void AppendValue(QString &out, const QString &value, QVariantList *params,
     }
 }
 
-// A report repeats the same few captions on every line: each look-up of one conversion is
-// made once per distinct text.
-class TMemo
+// The position of a criterion's field among the component's fields. A line that was loaded
+// or edited shares its identifier's text with the field's Name, so the text itself finds it;
+// any other identifier is looked up once.
+class TFieldFinder
 {
 public:
-    template<class Find>
-    qsizetype Lookup(const QString &key, Find find)
+    explicit TFieldFinder(const TKXFields &fields)
+        : FFields(fields)
     {
-        const auto it = FCache.constFind(key);
-        if (it != FCache.constEnd())
-            return *it;
-        const qsizetype value = find(key);
-        FCache.insert(key, value);
-        return value;
+        FShared.reserve(fields.Count());
+        for (int i = 0; i < fields.Count(); ++i) {
+            const QChar *text = fields.Items(i)->Name().constData();
+            if (!FShared.contains(text))
+                FShared.insert(text, i);
+        }
+    }
+
+    int IndexOf(const QString &identifier)
+    {
+        const auto shared = FShared.constFind(identifier.constData());
+        if (shared != FShared.constEnd()
+            && FFields.Items(*shared)->Name().size() == identifier.size())
+            return *shared;
+        const auto known = FOthers.constFind(identifier);
+        if (known != FOthers.constEnd())
+            return *known;
+        const int index = FFields.IndexOfName(identifier);
+        FOthers.insert(identifier, index);
+        return index;
     }
 
 private:
-    QHash<QString, qsizetype> FCache;
+    const TKXFields &FFields;
+    QHash<const QChar *, int> FShared;
+    QHash<QString, int> FOthers;
 };
 
 // Drops the separator that follows the last item of a clause.
@@ -72,44 +88,19 @@ void DropTrailing(QStringList &sql, QLatin1String separator)
         last.chop(separator.size());
 }
 
-// The top line serves as the bottom of the open-list stack while the statement is written:
-// level 0 and the top sentence's kind. It is put back on every way out.
-class TTopLineAsBottom
-{
-public:
-    TTopLineAsBottom(TKXListTop &topLine, const QString &kind)
-        : FTopLine(topLine)
-        , FCaption(topLine.ValueLbl.Caption())
-    {
-        FTopLine.Level = 0;
-        FTopLine.ValueLbl.SetCaption(kind);
-    }
-    ~TTopLineAsBottom()
-    {
-        FTopLine.Level = 1;
-        FTopLine.ValueLbl.SetCaption(FCaption);
-    }
-    TTopLineAsBottom(const TTopLineAsBottom &) = delete;
-    TTopLineAsBottom &operator=(const TTopLineAsBottom &) = delete;
-
-private:
-    TKXListTop &FTopLine;
-    QString FCaption;
-};
-
 // Appends the comparison part of a criterion, from the space before the operator to the
 // criterion's own ")".
-void AppendComparison(QString &text, const TKXCriterion &criterion, qsizetype index,
-                      QVariantList *params, const TSQLSyntax &syntax)
+void AppendComparison(QString &text, const TKXCriterion &criterion, QVariantList *params,
+                      const TSQLSyntax &syntax)
 {
-    const QString &value1 = criterion.ValueLbl.Caption();
-    const QString &value2 = criterion.Value2Lbl.Caption();
-    const bool range = index == cmpBetween || index == cmpNotBetween;
+    const QString &value1 = criterion.Value1;
+    const QString &value2 = criterion.Value2;
+    const bool range = criterion.UsesSecondValue();
     if (IsUnset(value1) || (range && IsUnset(value2))) {
         text += QLatin1String(" IS NULL)");
         return;
     }
-    switch (index) {
+    switch (criterion.Comparison) {
     case cmpEqual: text += QLatin1String(" = "); break;
     case cmpLess: text += QLatin1String(" < "); break;
     case cmpLessOrEqual: text += QLatin1String(" <= "); break;
@@ -147,82 +138,71 @@ struct TCriteriaForm
 // Writes the criterion lines of a report, one per criterion and form, and notes which fields
 // they use. Every form is written in the same pass: a long report does not fit the caches,
 // and reading its lines costs more than writing the texts. The open-list stack starts with
-// the top line, which stands for the top sentence.
-void WriteCriteria(const TKXReport &report, const TKXFields &fields, const QStringList &listKinds,
-                   const QStringList &comparisons, std::span<TCriteriaForm> forms,
-                   std::vector<bool> &usedFields, const TSQLSyntax &syntax)
+// the top sentence, on level 0.
+void WriteCriteria(const TKXReport &report, qsizetype topKind, const TKXFields &fields,
+                   std::span<TCriteriaForm> forms, std::vector<bool> &usedFields,
+                   const TSQLSyntax &syntax)
 {
-    TMemo kinds;
-    TMemo comparisonIndexes;
-    TMemo fieldIndexes;
+    TFieldFinder finder(fields);
     std::vector<QString> quotedFields(std::size_t(fields.Count()));
     usedFields.assign(std::size_t(fields.Count()), false);
-    const auto kindOf = [&](const TKXLine *list) {
-        return kinds.Lookup(list->ValueLbl.Caption(), [&listKinds](const QString &kind) {
-            return platform::IndexOfText(listKinds, kind);
-        });
-    };
     const auto openingOf = [](qsizetype kind) {
         return kind == lkNone ? QLatin1String("(NOT (") : QLatin1String("(");
     };
 
-    // The open lists, innermost last, with their kinds; the lines are not owned.
+    // The open lists, innermost last.
     struct TOpenList
     {
-        const TKXLine *Line;
+        int Level;
         qsizetype Kind;
     };
-    const TKXLine *bottom = report.TopLine();
-    std::vector<TOpenList> open{{bottom, kindOf(bottom)}};
-    QString opening = openingOf(open.back().Kind);
+    std::vector<TOpenList> open{{0, topKind}};
+    QString opening = openingOf(topKind);
     QString closing;
     QString head;
-    const int last = report.Count() - 1;
-    const TKXLine *next = last >= 0 ? report.Get(0) : nullptr;
-    for (int i = 0; i <= last; ++i) {
-        const TKXLine *line = next;
-        next = i < last ? report.Get(i + 1) : nullptr;
+    const std::span<const TKXLineVariant> lines = report.Lines();
+    const std::size_t count = lines.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const TKXLineVariant &line = lines[i];
+        const TKXLine *next = i + 1 < count ? &LineOf(lines[i + 1]) : nullptr;
 
         // Close, on this line already, every list that the next line is outside of.
         if (next) {
             const int nextLevel = next->Level;
-            const int topLevel = open.back().Line->Level;
+            const int topLevel = open.back().Level;
             if (nextLevel < topLevel + 1) {
                 closing += QString(topLevel - nextLevel + 1, u')');
-                while (open.size() > 1 && open.back().Line->Level >= nextLevel) {
+                while (open.size() > 1 && open.back().Level >= nextLevel) {
                     if (open.back().Kind == lkNone)
                         closing += u')';
                     open.pop_back();
                 }
             }
         } else {
-            closing += QString(open.back().Line->Level, u')');
+            closing += QString(open.back().Level, u')');
             for (const TOpenList &list : open) {
                 if (list.Kind == lkNone)
                     closing += u')';
             }
         }
 
-        if (line->IsListTop()) {
-            open.push_back({line, kindOf(line)});
-            opening += openingOf(open.back().Kind);
+        if (const auto *list = std::get_if<TKXListTop>(&line)) {
+            open.push_back({list->Level, list->Kind});
+            opening += openingOf(list->Kind);
             continue;
         }
 
-        const auto *criterion = static_cast<const TKXCriterion *>(line);
-        const qsizetype f = fieldIndexes.Lookup(
-            criterion->FieldLbl.Caption(),
-            [&fields](const QString &label) { return fields.IndexOfDisplayLabel(label); });
+        const TKXCriterion &criterion = std::get<TKXCriterion>(line);
+        const int f = finder.IndexOf(criterion.Field);
         if (f < 0) {
             // A field removed since the report was saved: the report cannot be converted.
-            platform::ShowMessage(
+            throw EInvalidReport(
                 FmtLoadStr(sFieldsNotInFields, {QStringLiteral("\r"), QStringLiteral("\r")}));
-            throw platform::EAbort();
         }
         usedFields[std::size_t(f)] = true;
         QString &quoted = quotedFields[std::size_t(f)];
         if (quoted.isEmpty())
-            quoted = syntax.QuotedFieldName(fields.Items(int(f))->Name());
+            quoted = syntax.QuotedFieldName(fields.Items(f)->Name());
 
         head.truncate(0);
         head += kIndent;
@@ -230,11 +210,7 @@ void WriteCriteria(const TKXReport &report, const TKXFields &fields, const QStri
         head += u'(';
         head += quoted;
         // One more space of indentation per open list.
-        opening.fill(u' ', open.back().Line->Level + 1);
-        const qsizetype comparison = comparisonIndexes.Lookup(
-            criterion->ComparisonLbl.Caption(), [&comparisons](const QString &compare) {
-                return platform::IndexOfText(comparisons, compare);
-            });
+        opening.fill(u' ', open.back().Level + 1);
         QLatin1String joiner;
         if (next) {
             switch (open.back().Kind) {
@@ -246,13 +222,12 @@ void WriteCriteria(const TKXReport &report, const TKXFields &fields, const QStri
         } else {
             closing += u')';
         }
-        const qsizetype valuesSize =
-            criterion->ValueLbl.Caption().size() + criterion->Value2Lbl.Caption().size();
+        const qsizetype valuesSize = criterion.Value1.size() + criterion.Value2.size();
         for (TCriteriaForm &form : forms) {
             QString text;
             text.reserve(head.size() + closing.size() + valuesSize + 32);
             text += head;
-            AppendComparison(text, *criterion, comparison, form.Params, syntax);
+            AppendComparison(text, criterion, form.Params, syntax);
             text += closing;
             text += joiner;
             form.Lines.append(std::move(text));
@@ -263,8 +238,7 @@ void WriteCriteria(const TKXReport &report, const TKXFields &fields, const QStri
 
 // The clauses of the statement, in order, in every form.
 void WriteStatement(const TKXReport &report, std::span<const TStatementForm> forms,
-                    const QStringList &listKinds, const QStringList &comparisons,
-                    const TKorvex &component)
+                    qsizetype topKind, const TKorvex &component)
 {
     const TKXReportType *reportType = report.RepType;
     const TKXFields &fields = *component.Fields();
@@ -310,7 +284,7 @@ void WriteStatement(const TKXReport &report, std::span<const TStatementForm> for
     const std::span<TCriteriaForm> criteria(criteriaForms.data(), forms.size());
     std::vector<bool> usedFields;
     // Only criteria hold values, so their placeholders come in the order of the text.
-    WriteCriteria(report, fields, listKinds, comparisons, criteria, usedFields, syntax);
+    WriteCriteria(report, topKind, fields, criteria, usedFields, syntax);
     QSet<QString> criterionTables;
     for (std::size_t f = 0; f < usedFields.size(); ++f) {
         if (usedFields[f])
@@ -380,9 +354,8 @@ void WriteStatement(const TKXReport &report, std::span<const TStatementForm> for
 
 // Fills every form with the statement of the report, or, when that fails, leaves every form
 // empty.
-void Convert(TKXReport &report, std::span<const TStatementForm> forms, int topKind,
-             const QStringList &listKinds, const QStringList &comparisons,
-             const TKorvex &component)
+void Convert(const TKXReport &report, std::span<const TStatementForm> forms, int topKind,
+             const QStringList &listKinds, const TKorvex &component)
 {
     const auto clear = [forms] {
         for (const TStatementForm &form : forms) {
@@ -394,9 +367,8 @@ void Convert(TKXReport &report, std::span<const TStatementForm> forms, int topKi
     clear();
     if (topKind < 0 || topKind >= listKinds.size())
         platform::ListIndexError(topKind);
-    TTopLineAsBottom bottom(*report.TopLine(), listKinds.at(topKind));
     try {
-        WriteStatement(report, forms, listKinds, comparisons, component);
+        WriteStatement(report, forms, topKind, component);
     } catch (...) {
         // Nothing half-written: a failed conversion leaves no text and no values.
         clear();
@@ -406,28 +378,32 @@ void Convert(TKXReport &report, std::span<const TStatementForm> forms, int topKi
 
 } // namespace
 
-void VisualToBothSQL(TKXReport &report, QStringList &sql, QStringList &boundSql,
+void VisualToBothSQL(const TKXReport &report, QStringList &sql, QStringList &boundSql,
                      QVariantList &params, int topKind, const QStringList &listKinds,
                      const QStringList &comparisons, const TKorvex &component)
 {
+    Q_UNUSED(comparisons);
     const std::array<TStatementForm, 2> forms{{{&sql, nullptr}, {&boundSql, &params}}};
-    Convert(report, forms, topKind, listKinds, comparisons, component);
+    Convert(report, forms, topKind, listKinds, component);
 }
 
+// The lines hold their comparisons as numbers: the comparison texts are not needed.
 bool TKXReport::VisualToSQL(QStringList &sql, int topKind, const QStringList &listKinds,
-                            const QStringList &comparisons, const TKorvex &component)
+                            const QStringList &comparisons, const TKorvex &component) const
 {
+    Q_UNUSED(comparisons);
     const std::array<TStatementForm, 1> forms{{{&sql, nullptr}}};
-    Convert(*this, forms, topKind, listKinds, comparisons, component);
+    Convert(*this, forms, topKind, listKinds, component);
     return true;
 }
 
 bool TKXReport::VisualToSQL(QStringList &sql, QVariantList &params, int topKind,
                             const QStringList &listKinds, const QStringList &comparisons,
-                            const TKorvex &component)
+                            const TKorvex &component) const
 {
+    Q_UNUSED(comparisons);
     const std::array<TStatementForm, 1> forms{{{&sql, &params}}};
-    Convert(*this, forms, topKind, listKinds, comparisons, component);
+    Convert(*this, forms, topKind, listKinds, component);
     return true;
 }
 
@@ -445,11 +421,11 @@ bool TKXReport::InRepType(const QString &table) const
 bool TKXReport::InWHERE(const QString &table, const TKorvex &component) const
 {
     const TKXFields &fields = *component.Fields();
-    for (const auto &line : FLines) {
-        if (line->IsListTop())
+    for (const TKXLineVariant &line : FLines) {
+        const auto *criterion = std::get_if<TKXCriterion>(&line);
+        if (!criterion)
             continue;
-        const auto &criterion = static_cast<const TKXCriterion &>(*line);
-        const int f = fields.IndexOfDisplayLabel(criterion.FieldLbl.Caption());
+        const int f = fields.IndexOfName(criterion->Field);
         if (f >= 0 && TableOfField(fields.Items(f)->Name()) == table)
             return true;
     }

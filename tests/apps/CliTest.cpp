@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 
 #include <ostream>
+#include <sys/stat.h>
 
 namespace {
 
@@ -321,7 +322,8 @@ TEST(CliTest, CorruptReportsExitWithStatus3AndNameThePlace)
     EXPECT_EQ(r.Err, "EFormFileError: " + missing.toUtf8() + ": cannot be read: No such file or directory\n");
 }
 
-TEST(CliTest, ReportWithAnUnknownFieldExplainsBeforeItFails)
+// One error, which says what happened and why.
+TEST(CliTest, ReportWithAnUnknownFieldFailsWithOneErrorThatSaysWhy)
 {
     TempForm form;
     form.AddReport(QStringLiteral("Korvex11.KXR"),
@@ -331,11 +333,51 @@ TEST(CliTest, ReportWithAnUnknownFieldExplainsBeforeItFails)
     const CliResult r =
         RunCli({QStringLiteral("sql"), QStringLiteral("Old"), QStringLiteral("--form"), form.Form()});
     EXPECT_EQ(r.ExitCode, 3);
-    EXPECT_EQ(r.Err, QByteArray("This report contains fields which are not in the Fields property. \n"
+    EXPECT_EQ(r.Err, QByteArray("EInvalidReport: This report is corrupt and can't be loaded\n"
+                                "This report contains fields which are not in the Fields property. \n"
                                 "Can't convert to SQL before this error is corrected. \n"
-                                "Please contact the author of the program\n"
-                                "EInvalidReport: This report is corrupt and can't be loaded\n"));
+                                "Please contact the author of the program\n"));
     EXPECT_EQ(r.Out, QByteArray());
+}
+
+// CUSTOMER.DB->NAME and ORDERS.DB->NAME labelled alike: the form is refused, as the dialog
+// could not show which field a row means; labelled apart, a criterion on ORDERS.DB->NAME
+// converts as ORDERS.DB->NAME.
+TEST(CliTest, TwoFieldsOfOneDisplayLabelAreRefusedAndNeverConfused)
+{
+    const auto form = [](const QString &dir, const QString &label1, const QString &label2) {
+        return FormJson({QStringLiteral(R"({ "Class": "TKorvex", "Name": "Korvex1",
+          "Tables": ["CUSTOMER.DB", "ORDERS.DB"],
+          "Fields": [ { "Name": "CUSTOMER.DB->NAME", "DisplayLabel": "%2" },
+                      { "Name": "ORDERS.DB->NAME", "DisplayLabel": "%3" } ],
+          "FileDir": "%1" })")
+                             .arg(dir, label1, label2)});
+    };
+    TempForm reports;
+    reports.AddReport(QStringLiteral("Korvex11.KXR"),
+                      ReportBytes(QStringLiteral("Order names"), QString(),
+                                  {QStringLiteral("#0:1¤0;#1:Smith¤1;#2:ORDERS.DB->NAME¤2;#3:0¤3;"
+                                                  "#4:__¤4;#5:1¤5;")}));
+    const QStringList arguments = {QStringLiteral("sql"), QStringLiteral("Order names"),
+                                   QStringLiteral("--form"), reports.Form()};
+
+    WriteBytes(reports.Form(), form(reports.Dir(), QStringLiteral("Name"), QStringLiteral("Name")));
+    const CliResult refused = RunCli(arguments);
+    EXPECT_EQ(refused.ExitCode, 1);
+    EXPECT_EQ(refused.Out, QByteArray());
+    EXPECT_EQ(refused.Err, "EFormFileError: " + reports.Form().toUtf8()
+                               + ": component \"Korvex1\", property \"Fields\": The fields "
+                                 "CUSTOMER.DB->NAME and ORDERS.DB->NAME have the same display "
+                                 "label \"Name\"; the end user could not tell them apart\n");
+
+    WriteBytes(reports.Form(), form(reports.Dir(), QStringLiteral("Customer name"),
+                                    QStringLiteral("Order name")));
+    const CliResult converted = RunCli(arguments);
+    EXPECT_EQ(converted.ExitCode, 0) << converted.Err.toStdString();
+    EXPECT_EQ(converted.Out, Lines({QStringLiteral("SELECT"), QStringLiteral("  *"),
+                                    QStringLiteral("FROM"), QStringLiteral("  \"CUSTOMER.DB\","),
+                                    QStringLiteral("  \"ORDERS.DB\""), QStringLiteral("WHERE"),
+                                    QStringLiteral("  ((\"ORDERS.DB\".\"NAME\" = 'Smith'))")}));
 }
 
 TEST(CliTest, FormProblemsFailWithStatusOne)
@@ -649,6 +691,76 @@ TEST(CliTest, DialectAndParamsOptionsAreChecked)
     const CliResult help = RunCli({QStringLiteral("--help")});
     for (const char *mention : {"--dialect", "--params", "legacy", "standard"})
         EXPECT_TRUE(help.Out.contains(mention)) << mention;
+}
+
+// A Top that is there must be a list kind: read as "all", a damaged "none of the following"
+// report would select the very rows it excludes.
+TEST(CliTest, ADamagedTopOrAFalseUtf8MarkIsAnInvalidReport)
+{
+    struct Case
+    {
+        const char *title;
+        QByteArray misc; // the [MISC] lines after Name
+        int exitCode;
+        QByteArray err;  // "<file>": the report's full path
+    };
+    const QByteArray notInt = "' is not a valid integer value (key Top of [MISC] in '<file>')\n";
+    const Case cases[] = {
+        {"Top absent: all", "ReportType=Overview\r\n", 0, {}},
+        {"Top with a sign", "ReportType=Overview\r\nTop=+2\r\n", 0, {}},
+        {"Top a word", "ReportType=Overview\r\nTop=abc\r\n", 3, "EInvalidReport: 'abc" + notInt},
+        {"Top too large", "ReportType=Overview\r\nTop=4294967298\r\n", 3,
+         "EInvalidReport: '4294967298" + notInt},
+        {"Top in hexadecimal", "ReportType=Overview\r\nTop=0x2\r\n", 3,
+         "EInvalidReport: '0x2" + notInt},
+        {"Top empty", "ReportType=Overview\r\nTop=\r\n", 3, "EInvalidReport: '" + notInt},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.title);
+        TempForm form;
+        form.AddReport(QStringLiteral("Korvex11.KXR"),
+                       "[MISC]\r\nName=R\r\n" + c.misc + "[WHERE]\r\n0=" + NameIsSmith.toLatin1()
+                           + "\r\n");
+        const CliResult r = RunCli({QStringLiteral("sql"), QStringLiteral("R"),
+                                    QStringLiteral("--form"), form.Form()});
+        EXPECT_EQ(r.ExitCode, c.exitCode) << r.Err.toStdString();
+        EXPECT_EQ(r.Err, QByteArray(c.err).replace("<file>", form.Dir().toUtf8() + "Korvex11.KXR"));
+    }
+
+    // Text that announces UTF-8 and is not is the report's fault too.
+    TempForm form;
+    form.AddReport(QStringLiteral("Korvex11.KXR"), "\xEF\xBB\xBF[MISC]\r\nName=Caf\xE9\r\n");
+    const QByteArray file = form.Dir().toUtf8() + "Korvex11.KXR";
+    const CliResult r = RunCli({QStringLiteral("convert"), QStringLiteral("Korvex11.KXR"),
+                                QStringLiteral("--form"), form.Form()});
+    EXPECT_EQ(r.ExitCode, 3);
+    EXPECT_EQ(r.Err, "EInvalidReport: Cannot read the file '" + file
+                         + "': it starts with a UTF-8 byte order mark, but the rest is not UTF-8\n");
+}
+
+// One file that cannot be read spoils neither the listing nor the other reports.
+TEST(CliTest, AReportFileThatCannotBeReadIsListedUnderItsPath)
+{
+    TempForm form;
+    form.AddReport(QStringLiteral("Korvex11.KXR"),
+                   ReportBytes(QStringLiteral("First"), QStringLiteral("Overview"), {NameIsSmith}));
+    const QString fifo = form.Dir() + QStringLiteral("Korvex12.KXR");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    form.AddReport(QStringLiteral("Korvex13.KXR"),
+                   ReportBytes(QStringLiteral("Third"), QStringLiteral("Overview"), {NameIsSmith}));
+
+    const CliResult list = RunCli({QStringLiteral("list"), QStringLiteral("--form"), form.Form()});
+    EXPECT_EQ(list.ExitCode, 0) << list.Err.toStdString();
+    EXPECT_EQ(list.Out, Lines({QStringLiteral("First"), fifo, QStringLiteral("Third")}));
+    EXPECT_EQ(list.Err, QByteArray());
+
+    const CliResult third =
+        RunCli({QStringLiteral("sql"), QStringLiteral("Third"), QStringLiteral("--form"), form.Form()});
+    EXPECT_EQ(third.ExitCode, 0) << third.Err.toStdString();
+    const CliResult broken = RunCli({QStringLiteral("sql"), fifo, QStringLiteral("--form"), form.Form()});
+    EXPECT_EQ(broken.ExitCode, 1);
+    EXPECT_EQ(broken.Err,
+              "EFileError: Cannot read the file '" + fifo.toUtf8() + "': it is not a regular file\n");
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "combo/KXComboBox.h"
 #include "core/Korvex.h"
 #include "gui/WidgetForm.h"
+#include "support/KXStrings.h"
 
 #include "BigCustomers.h"
 #include "TestSupport.h"
@@ -297,6 +298,31 @@ TEST_F(KXComboBoxTest, APickWhoseReportFileVanishedShowsEReportNotFound)
     EXPECT_EQ(changed.count(), 0);
     EXPECT_EQ(Source->ActiveReport(), kBigCustomers);
     EXPECT_EQ(Source->SQL(), korvex::test::BigCustomersSql());
+    EXPECT_EQ(Combo->currentText(), kBigCustomers);
+}
+
+// The conversion shows nothing of its own: the combo box shows its one error, which says
+// what happened and why.
+TEST_F(KXComboBoxTest, APickOfAReportWithAFieldSinceRemovedShowsOneMessage)
+{
+    QByteArray bytes = korvex::test::ReadBytes(Dir.File(QStringLiteral("Korvex11.KXR")));
+    bytes.replace("Name=Big customers\r\n", "Name=Stale\r\n");
+    ASSERT_TRUE(bytes.contains("CUSTOMER.DB->CITY\xA4"));
+    bytes.replace("CUSTOMER.DB->CITY\xA4", "CUSTOMER.DB->PHONE\xA4");
+    korvex::test::WriteBytes(Dir.File(QStringLiteral("Korvex12.KXR")), bytes);
+    Enter();
+    PickByKeyboard(*Combo, 0);
+    ASSERT_EQ(Source->ActiveReport(), kBigCustomers);
+    QSignalSpy changed(Combo, &TKXComboBox::OnChange);
+    MessageCapture messages;
+
+    PickByKeyboard(*Combo, 1);
+    EXPECT_EQ(messages.Messages,
+              QStringList({QStringLiteral("This report is corrupt and can't be loaded\r")
+                           + FmtLoadStr(sFieldsNotInFields, {QStringLiteral("\r"),
+                                                             QStringLiteral("\r")})}));
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_EQ(Source->ActiveReport(), kBigCustomers);
     EXPECT_EQ(Combo->currentText(), kBigCustomers);
 }
 

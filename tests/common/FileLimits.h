@@ -35,10 +35,12 @@ struct ChildOutcome
     std::string Message;
 };
 
-// Runs action in a child process whose files may grow to at most limit bytes. SIGXFSZ is
-// ignored, so a write beyond the limit fails with EFBIG (or is cut short) instead of
-// ending the child.
-inline ChildOutcome RunWithFileSizeLimit(rlim_t limit, const std::function<void()> &action)
+// Runs action in a child process whose files may grow to at most limit bytes. With
+// ignoreSigxfsz, a write beyond the limit fails with EFBIG (or is cut short) instead of
+// ending the child; without, it ends the child as it ends any program that does not ignore
+// the signal.
+inline ChildOutcome RunWithFileSizeLimit(rlim_t limit, const std::function<void()> &action,
+                                         bool ignoreSigxfsz = true)
 {
     int fds[2];
     if (::pipe(fds) != 0)
@@ -51,7 +53,7 @@ inline ChildOutcome RunWithFileSizeLimit(rlim_t limit, const std::function<void(
     }
     if (pid == 0) {
         ::close(fds[0]);
-        std::signal(SIGXFSZ, SIG_IGN);
+        std::signal(SIGXFSZ, ignoreSigxfsz ? SIG_IGN : SIG_DFL);
         const rlimit rl{limit, limit};
         std::string report;
         if (::setrlimit(RLIMIT_FSIZE, &rl) != 0) {

@@ -13,6 +13,7 @@
 #include "TestSupport.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <cstring>
 
@@ -55,12 +56,10 @@ void SaveReport(const QString &dir)
     report.RepType = k.ReportTypes()->Items(0);
     report.SortFields = {QStringLiteral("CUSTOMER.DB->NAME")};
     for (int i = 0; i < 20; ++i) {
-        report.SetCurrentLine(report.Count() > 0 ? report.Last() : report.TopLine());
-        report.NewLine(std::make_unique<TKXCriterion>(QStringLiteral("CITY"),
-                                                      ComparisonTexts().at(0),
-                                                      QStringLiteral("Oslo %1").arg(i),
-                                                      QStringLiteral("__"), nullptr),
-                       1 - report.CurrentLine()->Level, false);
+        report.SetCurrentIndex(report.Count() - 1);
+        report.NewLine(TKXCriterion(QStringLiteral("CUSTOMER.DB->CITY"), cmpEqual,
+                                    QStringLiteral("Oslo %1").arg(i)),
+                       1 - report.CurrentLine()->Level);
     }
     report.SaveToFile(QStringLiteral("Korvex11.KXR"), 0, ListKindTexts(), ComparisonTexts(), k);
 }
@@ -165,6 +164,57 @@ TEST(FailedSaveTest, AWriteBeyondTheFileSizeLimitFailsAndKeepsTheOldFile)
             EXPECT_EQ(ReadBytes(path), file.oldBytes);
             EXPECT_EQ(Entries(dirPath), QStringList{QLatin1String(file.fileName)});
         }
+    }
+}
+
+// A program that does not ignore SIGXFSZ (no application does) under a file-size limit.
+TEST(FailedSaveTest, ASaveBeyondTheFileSizeLimitFailsWithoutEndingTheProgram)
+{
+    const std::string reason = std::strerror(EFBIG);
+    for (const SavedFile &file : kSavedFiles) {
+        SCOPED_TRACE(file.title);
+        const qsizetype newSize = NewBytes(file).size();
+        TempDir dir;
+        const QString path = dir.File(QLatin1String(file.fileName));
+        WriteBytes(path, file.oldBytes);
+        const QString dirPath = dir.Path();
+        const ChildOutcome outcome = RunWithFileSizeLimit(
+            rlim_t(newSize - 1), [&] { file.save(dirPath); }, false);
+        // THEN the save fails with the reason, the program goes on, and no temporary file
+        // is left behind
+        ASSERT_TRUE(outcome.Finished) << "the program ended in the middle of the save";
+        EXPECT_EQ(outcome.ClassName, file.className);
+        EXPECT_EQ(outcome.Message, (file.messagePrefix(path)).toStdString() + reason);
+        EXPECT_EQ(ReadBytes(path), file.oldBytes);
+        EXPECT_EQ(Entries(dirPath), QStringList{QLatin1String(file.fileName)});
+    }
+}
+
+TEST(FailedSaveTest, NoFileIsWrittenThroughASymbolicLink)
+{
+    for (const SavedFile &file : kSavedFiles) {
+        SCOPED_TRACE(file.title);
+        // GIVEN the file a link to a file elsewhere, anywhere its user may write
+        TempDir dir;
+        TempDir elsewhere;
+        const QString target = elsewhere.File(QStringLiteral("target"));
+        WriteBytes(target, file.oldBytes);
+        const QString path = dir.File(QLatin1String(file.fileName));
+        ASSERT_TRUE(QFile::link(target, path));
+        // WHEN it is saved THEN the save is refused and neither the link nor its file change
+        try {
+            file.save(dir.Path());
+            ADD_FAILURE() << "saved through the link";
+        } catch (const platform::Exception &e) {
+            EXPECT_STREQ(e.ClassName(), file.className);
+            EXPECT_EQ(e.Message(),
+                      file.messagePrefix(path)
+                          + QStringLiteral("it is a symbolic link, and a link is never written "
+                                           "through"));
+        }
+        EXPECT_EQ(ReadBytes(target), file.oldBytes);
+        EXPECT_TRUE(QFileInfo(path).isSymLink());
+        EXPECT_EQ(Entries(dir.Path()), QStringList{QLatin1String(file.fileName)});
     }
 }
 

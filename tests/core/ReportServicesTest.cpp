@@ -189,9 +189,7 @@ TEST(ReportServicesTest, ReportWithoutReportTypeSelectsEverything)
     {
         TKXReport report(nullptr);
         report.ReportName = QStringLiteral("Plain");
-        report.NewLine(std::make_unique<TKXCriterion>(QStringLiteral("CITY"), LoadStr(sIsEqualTo),
-                                                      QStringLiteral("Oslo"), QStringLiteral("__"), nullptr),
-                       0, false);
+        report.NewLine(TKXCriterion(QStringLiteral("CUSTOMER.DB->CITY"), cmpEqual, QStringLiteral("Oslo")), 0);
         report.SaveToFile(k.ReportFileName(1), 0, ListKindTexts(), ComparisonTexts(), k);
     }
     k.SetActiveReport(QStringLiteral("Plain"));
@@ -297,8 +295,11 @@ TEST(ReportServicesTest, FailuresKeepTheActiveReport)
         {"field missing from Fields",
          ReportFile(QStringLiteral("Bad"), QStringLiteral("Overview"), QStringLiteral("X"),
                     QStringLiteral("CUSTOMER.DB->GONE")),
-         QStringLiteral("Bad"), "EInvalidReport", QStringLiteral("This report is corrupt and can't be loaded"), true,
-         {FmtLoadStr(sFieldsNotInFields, {QStringLiteral("\r"), QStringLiteral("\r")})}},
+         // Core shows nothing: one message says what happened and why.
+         QStringLiteral("Bad"), "EInvalidReport",
+         QStringLiteral("This report is corrupt and can't be loaded\r")
+             + FmtLoadStr(sFieldsNotInFields, {QStringLiteral("\r"), QStringLiteral("\r")}),
+         true, {}},
         {"damaged line",
          ReportFile(QStringLiteral("Bad"), QStringLiteral("Overview"), QStringLiteral("X"),
                     QStringLiteral("CUSTOMER.DB->CITY"), QStringLiteral("x")),

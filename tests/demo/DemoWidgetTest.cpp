@@ -21,6 +21,11 @@
 #include <QSqlRecord>
 #include <QTableView>
 
+#include <cstring>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace korvex;
 using namespace korvex::test;
 
@@ -283,6 +288,94 @@ TEST_F(DemoTest, CancelLeavesTheRowsShownAsTheyWere)
     EXPECT_EQ(Window->ComboBox()->currentText(), QStringLiteral("Big customers in Norway"));
 }
 
+TEST_F(DemoTest, AReportDeletedInTheDialogIsNoLongerShownWhenTheDialogIsCancelled)
+{
+    // GIVEN a saved report picked and shown
+    OpenWindow();
+    PickFromDropDown(*Window->ComboBox(), 0);
+    const QString name = QStringLiteral("Big customers in Norway");
+    ASSERT_EQ(Window->Korvex()->ActiveReport(), name);
+    ASSERT_GT(Window->View()->RowCount(), 0);
+    // WHEN the user deletes it in the dialog and then cancels
+    ModalScripts modal;
+    modal.Expect("TKorvexDlg", [&name](platform::TForm &dialog) {
+        EXPECT_EQ(Control<QComboBox>(dialog, QStringLiteral("ReportNameCmb"))->currentText(),
+                  name);
+        Click(Control(dialog, QStringLiteral("DeleteBtn")));
+        Click(Control(dialog, QStringLiteral("CancelBtn")));
+    });
+    MessageCapture answers(platform::mrYes);
+    Click(Window->SelectButton());
+    ASSERT_EQ(answers.Messages.size(), 1);
+    ASSERT_FALSE(Window->Korvex()->GetReportNames().contains(name));
+    // THEN the window shows no report: neither its name, nor its statement, nor its rows
+    EXPECT_TRUE(Window->Korvex()->ActiveReport().isEmpty());
+    EXPECT_EQ(ShownText(*Window, QStringLiteral("ActiveReportLabel")),
+              QStringLiteral("No active report"));
+    EXPECT_EQ(ShownText(*Window, QStringLiteral("SqlText")), QString());
+    EXPECT_EQ(Window->View()->RowCount(), 0);
+    EXPECT_EQ(Window->ComboBox()->currentIndex(), -1);
+    EXPECT_FALSE(ComboItems(*Window->ComboBox()).contains(name));
+}
+
+TEST_F(DemoTest, CancelAfterDeletingAnotherReportKeepsTheActiveOneShown)
+{
+    OpenWindow();
+    PickFromDropDown(*Window->ComboBox(), 0);
+    const QString active = Window->Korvex()->ActiveReport();
+    const Rows before = Shown();
+    ModalScripts modal;
+    modal.Expect("TKorvexDlg", [](platform::TForm &dialog) {
+        Pick(dialog, QStringLiteral("ReportNameCmb"), 2);
+        Click(Control(dialog, QStringLiteral("DeleteBtn")));
+        Click(Control(dialog, QStringLiteral("CancelBtn")));
+    });
+    MessageCapture answers(platform::mrYes);
+    Click(Window->SelectButton());
+    ASSERT_EQ(answers.Messages.size(), 1);
+    EXPECT_EQ(Window->Korvex()->ActiveReport(), active);
+    EXPECT_EQ(Shown(), before);
+    EXPECT_EQ(Window->ComboBox()->currentText(), active);
+}
+
+TEST_F(DemoTest, TheMainWindowOpensInsideTheAvailableScreen)
+{
+    OpenWindow();
+    const QRect available = Window->screen()->availableGeometry();
+    EXPECT_TRUE(available.contains(Window->frameGeometry()))
+        << "window " << Window->frameGeometry().width() << " x "
+        << Window->frameGeometry().height() << ", screen " << available.width() << " x "
+        << available.height();
+}
+
+TEST_F(DemoTest, AtAScaleFactorOfTwoTheMainWindowFitsTheScreen)
+{
+    // GIVEN a screen of 1920 x 1080 pixels shown at a scale factor of 2 (960 x 540 for the
+    // window)
+    const QString screen = Dir.File(QStringLiteral("screen.json"));
+    WriteBytes(screen, R"({"screens": [{"name": "Wide", "x": 0, "y": 0, "width": 1920,
+        "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    const QString out = Dir.File(QStringLiteral("shots"));
+    QProcess demo;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + screen);
+    env.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
+    demo.setProcessEnvironment(env);
+    // WHEN the demo opens its main window
+    demo.start(QStringLiteral(KORVEX_DEMO_EXE),
+               {QStringLiteral("--screenshot"), out, QStringLiteral("--reports"), Paths.Reports,
+                QStringLiteral("--database"), Paths.Database});
+    ASSERT_TRUE(demo.waitForFinished(60000));
+    ASSERT_EQ(demo.exitCode(), 0) << demo.readAllStandardError().toStdString();
+    // THEN its picture, in the screen's pixels, is as wide as it likes and, with its frame,
+    // no higher than the screen
+    const QImage picture(out + QStringLiteral("/demo-main.png"));
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.width(), 1800);
+    EXPECT_LE(picture.height(), 1080);
+    EXPECT_GT(picture.height(), 1000) << "it takes the screen's height";
+}
+
 // The shipped reports, each with the hand-written query of what it selects.
 struct ShippedReport
 {
@@ -384,6 +477,82 @@ TEST_F(DemoTest, TheFirstStartCopiesTheShippedReportsAsTheyAre)
     for (const QString &file : files)
         EXPECT_EQ(ReadBytes(Paths.Reports + u'/' + file), ReadBytes(kShipped + file))
             << file.toStdString();
+}
+
+TEST_F(DemoTest, TheShippedReportsDoNotComeBackIntoADirectoryTheUserHasUsed)
+{
+    struct Case
+    {
+        const char *title;
+        QString file;   // what the user's earlier work left in the directory
+        bool link;      // as a link to nowhere
+        QStringList listed;
+    };
+    const QString reports = Paths.Reports + u'/';
+    const Case cases[] = {
+        {"custom report types", QStringLiteral("Korvex1.RTY"), false, {}},
+        {"the unsaved report", QStringLiteral("Korvex1 [NEW REPORT].TMP"), false, {}},
+        {"the lock of a delete of the last report", QStringLiteral(".Korvex1.lock"), false, {}},
+        {"a link to nowhere as report 1", QStringLiteral("Korvex11.KXR"), true,
+         {reports + QStringLiteral("Korvex11.KXR")}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.title);
+        QDir(Paths.Reports).removeRecursively();
+        QDir().mkpath(Paths.Reports);
+        if (c.link)
+            ASSERT_TRUE(QFile::link(reports + QStringLiteral("gone"), reports + c.file));
+        else
+            WriteBytes(reports + c.file, "[MISC]\r\n");
+        // WHEN the demo starts THEN it copies nothing and lists what there is
+        MessageCapture messages;
+        OpenWindow();
+        EXPECT_TRUE(messages.Messages.isEmpty()) << messages.Messages.join(u'\n').toStdString();
+        EXPECT_EQ(QDir(Paths.Reports).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
+                                                | QDir::NoDotAndDotDot),
+                  QStringList{c.file});
+        QTest::keyClick(Window->SelectButton(), Qt::Key_Tab);
+        EXPECT_EQ(ComboItems(*Window->ComboBox()), c.listed);
+        Window.reset();
+    }
+}
+
+TEST_F(DemoTest, AShippedReportThatIsALinkIsSkippedWithANote)
+{
+    // GIVEN shipped reports of which the second is a link
+    TempDir shipped;
+    Paths.Shipped = shipped.Path();
+    ASSERT_TRUE(QFile::copy(kShipped + QStringLiteral("Korvex11.KXR"), shipped.File("Korvex11.KXR")));
+    ASSERT_TRUE(QFile::link(kShipped + QStringLiteral("Korvex12.KXR"), shipped.File("Korvex12.KXR")));
+    ASSERT_TRUE(QFile::copy(kShipped + QStringLiteral("Korvex13.KXR"), shipped.File("Korvex13.KXR")));
+    // WHEN the demo starts for the first time THEN the others are copied and the user is told
+    MessageCapture messages;
+    OpenWindow();
+    EXPECT_EQ(messages.Messages,
+              QStringList{QStringLiteral("The shipped report '%1' is a symbolic link and was not "
+                                         "copied.")
+                              .arg(shipped.File("Korvex12.KXR"))});
+    EXPECT_EQ(QDir(Paths.Reports).entryList(QDir::Files, QDir::Name),
+              (QStringList{"Korvex11.KXR", "Korvex12.KXR"}));
+    EXPECT_EQ(ReadBytes(Paths.Reports + QStringLiteral("/Korvex12.KXR")),
+              ReadBytes(kShipped + QStringLiteral("Korvex13.KXR")));
+}
+
+TEST_F(DemoTest, AReportDirectoryThatCannotBeWrittenIsNamed)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "the superuser writes into a read-only directory";
+    QDir().mkpath(Paths.Reports);
+    ASSERT_EQ(::chmod(QFile::encodeName(Paths.Reports).constData(), 0555), 0);
+    try {
+        OpenWindow();
+        ADD_FAILURE() << "copied into a read-only directory";
+    } catch (const platform::EFileError &e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("The shipped reports cannot be copied into the "
+                                              "report directory '%1/': %2")
+                                   .arg(Paths.Reports, QString::fromLocal8Bit(std::strerror(EACCES))));
+    }
+    ::chmod(QFile::encodeName(Paths.Reports).constData(), 0755);
 }
 
 TEST_F(DemoTest, PreviewShowsTheRowsOfTheStatementItWasGiven)

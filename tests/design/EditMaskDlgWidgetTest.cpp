@@ -8,6 +8,7 @@
 #include "rtl/Exception.h"
 
 #include "ModalScripts.h"
+#include "RecordedHelp.h"
 #include "TestSupport.h"
 
 #include <QApplication>
@@ -343,13 +344,15 @@ INSTANTIATE_TEST_SUITE_P(Files, MaskFileWidgetTest, ::testing::ValuesIn(MaskFile
 
 TEST_F(EditMaskDlgWidgetTest, AnInvalidLineIsReportedAndTheSamplesStay)
 {
+    // The system's text, then where the line is.
     const QString file = WriteFile("a | 1 | 0\nb | 2\nc | 3 | 00\n");
+    const QString message = QStringLiteral("Invalid sample mask format\nLine 2 of %1").arg(file);
     MessageCapture messages;
     OpenDialogAnswer answer(file);
     QTest::mouseClick(Masks, Qt::LeftButton);
     ASSERT_EQ(messages.Messages.size(), 1);
-    EXPECT_EQ(messages.Messages.first(),
-              QStringLiteral("Invalid sample mask format: line 2 of %1").arg(file));
+    EXPECT_EQ(messages.Messages.first().split(u'\n').first(), "Invalid sample mask format");
+    EXPECT_EQ(messages.Messages.first(), message);
     EXPECT_EQ(Dialog.SampleLines(), TEditMaskDlg::DefaultSampleLines());
     EXPECT_TRUE(Dialog.isVisible());
 
@@ -357,9 +360,39 @@ TEST_F(EditMaskDlgWidgetTest, AnInvalidLineIsReportedAndTheSamplesStay)
         Dialog.LoadMaskList(file);
         ADD_FAILURE() << "no exception";
     } catch (const EInvalidOperation &e) {
-        EXPECT_EQ(e.Message(),
-                  QStringLiteral("Invalid sample mask format: line 2 of %1").arg(file));
+        EXPECT_EQ(e.Message(), message);
     }
+}
+
+TEST(EditMaskDlgHelpWidgetTest, TheHelpButtonIsThereOnlyWithAHelpHandler)
+{
+    const auto geometry = [](const TEditMaskDlg &dialog, const char *name) {
+        return dialog.findChild<QPushButton *>(QLatin1String(name))->geometry();
+    };
+    {
+        // WHEN the application has no help, THEN OK and Cancel take the places of Cancel and
+        // Help
+        korvex::test::NoHelp noHelp;
+        TEditMaskDlg dialog;
+        dialog.show();
+        EXPECT_FALSE(dialog.findChild<QPushButton *>(QStringLiteral("HelpButton"))->isVisible());
+        EXPECT_EQ(geometry(dialog, "OKButton"), QRect(321, 181, 75, 25));
+        EXPECT_EQ(geometry(dialog, "CancelButton"), QRect(401, 181, 75, 25));
+    }
+    // WHEN it has help, THEN the three buttons stand as designed, and the button and F1 ask for
+    // the dialog's topic
+    korvex::test::RecordedHelp help;
+    TEditMaskDlg dialog;
+    dialog.show();
+    auto *helpButton = dialog.findChild<QPushButton *>(QStringLiteral("HelpButton"));
+    EXPECT_TRUE(helpButton->isVisible());
+    EXPECT_EQ(geometry(dialog, "OKButton"), QRect(241, 181, 75, 25));
+    EXPECT_EQ(geometry(dialog, "CancelButton"), QRect(321, 181, 75, 25));
+    EXPECT_EQ(helpButton->geometry(), QRect(401, 181, 75, 25));
+    QTest::mouseClick(helpButton, Qt::LeftButton);
+    QTest::keyClick(dialog.InputMask(), Qt::Key_F1);
+    EXPECT_EQ(help.Asked, (QList<int>{26040, 26040}));
+    EXPECT_TRUE(dialog.isVisible());
 }
 
 TEST_F(EditMaskDlgWidgetTest, NoFileNoChange)

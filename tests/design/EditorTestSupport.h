@@ -71,6 +71,15 @@ inline void ClickItem(platform::TListBox *list, int row, Qt::KeyboardModifiers m
                       list->visualItemRect(list->item(row)).center());
 }
 
+// Presses and releases the button twice on the item, the second press a double click.
+inline void DoubleClickItem(platform::TListBox *list, int row)
+{
+    const QPoint place = list->visualItemRect(list->item(row)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, place);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, place);
+    QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, place);
+}
+
 // A suite against a PostgreSQL server of its own whose database "shop" the derived suite's
 // SetUpTestSuite makes with StartShop. Each test reaches it as the alias PGSHOP; where no
 // server can be run here, every test is skipped with the reason.

@@ -77,13 +77,14 @@ void Activate(QWidget &window)
 struct PanelState
 {
     bool shown;
-    int height;
+    bool editable;
+    QRect window;
     int buttonTop;
 };
 
 PanelState PanelOf(const TFieldsDlg &d)
 {
-    return {d.PropPnl->isVisible(), d.height(), d.OKBtn->y()};
+    return {d.PropPnl->isVisible(), d.PropPnl->isEnabled(), d.frameGeometry(), d.OKBtn->y()};
 }
 
 class FieldsEditorWidgetTest : public ::testing::Test,
@@ -125,25 +126,51 @@ protected:
 
 } // namespace
 
-TEST_F(FieldsEditorWidgetTest, StaleFieldsGoBeforeTheDialogOpensAndStayGoneOnCancel)
+TEST_F(FieldsEditorWidgetTest, StaleFieldsAreNotOfferedAndGoOnlyOnOk)
 {
-    // GIVEN Fields A, X, B where X's column is no longer in its table
-    SetFields({Name, QStringLiteral("CUSTOMER.DB->GONE"), OrderNo});
-    Edit([](TFieldsDlg &d) {
-        EXPECT_EQ(d.windowTitle(), "Form1.Korvex1.Fields - Select Fields");
-        EXPECT_EQ(d.DstList->Texts(), QStringList({Name, OrderNo}));
-        EXPECT_EQ(NamesOf(d.WorkFields()), QStringList({Name, OrderNo}));
-        EXPECT_EQ(d.SrcList->Texts(),
-                  QStringList({Active, CustNo, QStringLiteral("ORDERS.DB->CUSTNO"),
-                               QStringLiteral("ORDERS.DB->SHIPPED")}));
-        QTest::mouseClick(d.CancelBtn, Qt::LeftButton);
-    });
-    // THEN the dialog opened on A, B and Cancel keeps them with their settings
-    EXPECT_EQ(FieldsWhenShown, QStringList({Name, OrderNo}));
-    EXPECT_EQ(NamesOf(*Korvex.Fields()), QStringList({Name, OrderNo}));
-    EXPECT_EQ(LabelsOf(*Korvex.Fields()),
-              QStringList({"Label of " + Name, "Label of " + OrderNo}));
-    EXPECT_EQ(Designer.Changes, 1);
+    struct Case
+    {
+        const char *button;
+        QStringList fields;
+        QStringList reportTypeFields;
+        int changes;
+    };
+    const QString gone = QStringLiteral("CUSTOMER.DB->GONE");
+    const Case cases[] = {
+        {"CancelBtn", {Name, gone, OrderNo}, {gone, Name}, 0},
+        {"OKBtn", {Name, OrderNo}, {Name}, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.button);
+        // GIVEN Fields A, X, B where X's column is no longer in its table, and a report type
+        // of X and A
+        SetFields({Name, gone, OrderNo});
+        TKXReportTypes types;
+        TKXReportType *type = types.Add();
+        type->SetName(QStringLiteral("Overview"));
+        type->SetFields({gone, Name});
+        Korvex.SetReportTypes(types);
+        Designer.Changes = 0;
+        // WHEN the editor opens and is closed with the button
+        Edit([&c](TFieldsDlg &d) {
+            EXPECT_EQ(d.windowTitle(), "Form1.Korvex1.Fields - Select Fields");
+            EXPECT_EQ(d.DstList->Texts(), QStringList({Name, OrderNo}));
+            EXPECT_EQ(NamesOf(d.WorkFields()), QStringList({Name, OrderNo}));
+            EXPECT_EQ(d.SrcList->Texts(),
+                      QStringList({Active, CustNo, QStringLiteral("ORDERS.DB->CUSTNO"),
+                                   QStringLiteral("ORDERS.DB->SHIPPED")}));
+            QTest::mouseClick(d.findChild<QPushButton *>(QLatin1String(c.button)),
+                              Qt::LeftButton);
+        });
+        // THEN the component was untouched while the dialog was open; Cancel leaves it so,
+        // OK removes X from Fields and from the report type
+        EXPECT_EQ(FieldsWhenShown, QStringList({Name, gone, OrderNo}));
+        EXPECT_EQ(NamesOf(*Korvex.Fields()), c.fields);
+        ASSERT_EQ(Korvex.ReportTypes()->Count(), 1);
+        EXPECT_EQ(Korvex.ReportTypes()->Items(0)->Fields(), c.reportTypeFields);
+        EXPECT_EQ(Korvex.Fields()->Items(0)->DisplayLabel(), "Label of " + Name);
+        EXPECT_EQ(Designer.Changes, c.changes);
+    }
 }
 
 TEST_F(FieldsEditorWidgetTest, AFieldStoredInOtherLetterCaseIsChosenAndKeepsItsSettings)
@@ -170,8 +197,9 @@ TEST_F(FieldsEditorWidgetTest, WithFieldsEmptyItOpensWithOnlyIncludeEnabledAndTh
         EXPECT_FALSE(d.ExAllBtn->isEnabled());
         EXPECT_FALSE(d.UpBtn->isEnabled());
         EXPECT_FALSE(d.DownBtn->isEnabled());
-        EXPECT_FALSE(d.PropPnl->isVisible());
-        EXPECT_EQ(d.height(), TFieldsDlg::CollapsedHeight);
+        EXPECT_TRUE(d.PropPnl->isVisible());
+        EXPECT_FALSE(d.PropPnl->isEnabled());
+        EXPECT_EQ(d.size(), QSize(497, 368));
     });
     EXPECT_EQ(Designer.Changes, 0);
 }
@@ -198,10 +226,10 @@ TEST_F(FieldsEditorWidgetTest, ANewFieldGetsTheDefaultsOfItsType)
             // WHEN the field is included and then clicked in the chosen list
             ClickItem(d.SrcList, RowOf(d.SrcList, c.field));
             QTest::mouseClick(d.IncludeBtn, Qt::LeftButton);
-            EXPECT_FALSE(d.PropPnl->isVisible()) << "Include leaves the panel alone";
+            EXPECT_FALSE(d.PropPnl->isEnabled()) << "Include leaves the panel alone";
             ClickItem(d.DstList, 0);
             // THEN the panel shows the defaults
-            EXPECT_TRUE(d.PropPnl->isVisible());
+            EXPECT_TRUE(d.PropPnl->isEnabled());
             EXPECT_EQ(d.DispLabelEdt->text(), c.field);
             EXPECT_EQ(d.EditMaskEdt->text(), "");
             EXPECT_EQ(d.DataTypeEdt->text(), c.dataType);
@@ -225,28 +253,31 @@ TEST_F(FieldsEditorWidgetTest, ThePanelFollowsTheNumberOfChosenFieldsSelected)
 {
     SetFields({CustNo, Name, OrderNo});
     Edit([](TFieldsDlg &d) {
-        const int screenHeight = d.screen()->geometry().height();
-        const auto centred = [&] {
-            return d.frameGeometry().top() == (screenHeight - d.frameGeometry().height()) / 2;
-        };
-        EXPECT_EQ(PanelOf(d).shown, false);
-        EXPECT_EQ(PanelOf(d).height, TFieldsDlg::CollapsedHeight);
-        EXPECT_EQ(PanelOf(d).buttonTop, 181);
-        EXPECT_TRUE(centred());
+        // The dialog opens centred at its designed size, the panel in its place but empty
+        // and disabled; whatever is selected, the dialog neither grows nor moves.
+        const QRect screen = d.screen()->geometry();
+        const PanelState opened = PanelOf(d);
+        EXPECT_EQ(d.size(), QSize(497, 368));
+        EXPECT_EQ(opened.window.center().y(), screen.center().y());
+        EXPECT_TRUE(opened.shown);
+        EXPECT_FALSE(opened.editable);
+        EXPECT_EQ(opened.buttonTop, 337);
+        for (QLineEdit *box : {d.EditMaskEdt, d.DispLabelEdt, d.MaxLengthEdt, d.DataTypeEdt})
+            EXPECT_EQ(box->text(), "") << box->objectName().toStdString();
 
         // one: every box, filled from the field
         ClickItem(d.DstList, 1);
-        EXPECT_EQ(PanelOf(d).shown, true);
-        EXPECT_EQ(PanelOf(d).height, TFieldsDlg::ExpandedHeight);
+        EXPECT_TRUE(PanelOf(d).editable);
+        EXPECT_EQ(PanelOf(d).window, opened.window);
         EXPECT_EQ(PanelOf(d).buttonTop, 337);
-        EXPECT_TRUE(centred());
         EXPECT_EQ(d.DispLabelEdt->text(), "Label of " + Name);
         EXPECT_EQ(d.DataTypeEdt->text(), "ftString");
         EXPECT_TRUE(d.DispLabelEdt->isEnabled());
 
         // two: the edit mask only
         ClickItem(d.DstList, 2, Qt::ControlModifier);
-        EXPECT_EQ(PanelOf(d).shown, true);
+        EXPECT_TRUE(PanelOf(d).editable);
+        EXPECT_EQ(PanelOf(d).window, opened.window);
         for (QWidget *off : QList<QWidget *>{d.DispLabelLbl, d.DispLabelEdt, d.EnumChk, d.EnumMmo,
                                              d.MaxLengthLbl, d.MaxLengthEdt, d.DataTypeLbl,
                                              d.DataTypeEdt}) {
@@ -259,13 +290,13 @@ TEST_F(FieldsEditorWidgetTest, ThePanelFollowsTheNumberOfChosenFieldsSelected)
         EXPECT_EQ(d.MaxLengthEdt->text(), "");
         EXPECT_FALSE(d.EnumChk->isChecked());
 
-        // none: hidden again
+        // none: empty and disabled again
         ClickItem(d.DstList, 1, Qt::ControlModifier);
         ClickItem(d.DstList, 2, Qt::ControlModifier);
         EXPECT_EQ(d.DstList->SelCount(), 0);
-        EXPECT_EQ(PanelOf(d).shown, false);
-        EXPECT_EQ(PanelOf(d).height, TFieldsDlg::CollapsedHeight);
-        EXPECT_TRUE(centred());
+        EXPECT_FALSE(PanelOf(d).editable);
+        EXPECT_EQ(PanelOf(d).window, opened.window);
+        EXPECT_EQ(d.EditMaskEdt->text(), "");
     });
 }
 
@@ -311,6 +342,34 @@ TEST_F(FieldsEditorWidgetTest, EachBoxWritesBackWhenItLosesTheFocus)
     EXPECT_EQ(field.Values(), QStringList({"Smith", "Jones"}));
     EXPECT_EQ(field.EditMask(), ">LLL");
     EXPECT_EQ(Designer.Changes, 1);
+}
+
+TEST_F(FieldsEditorWidgetTest, AFinalLineBreakInTheValuesEndsTheLastValue)
+{
+    struct Case
+    {
+        const char *name;
+        QString typed;
+        QStringList values;
+    };
+    const Case cases[] = {
+        {"no final line break", "Smith\nJones", {"Smith", "Jones"}},
+        {"a final line break", "Smith\nJones\n", {"Smith", "Jones"}},
+        {"an empty line before it", "Smith\n\n", {"Smith", ""}},
+        {"a line break alone", "\n", {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        SetFields({Name});
+        Edit([&c](TFieldsDlg &d) {
+            ClickItem(d.DstList, 0);
+            QTest::mouseClick(d.EnumChk, Qt::LeftButton);
+            TypeInto(d.EnumMmo, c.typed);
+            EXPECT_EQ(d.EnumMmo->toPlainText(), c.typed);
+            QTest::mouseClick(d.OKBtn, Qt::LeftButton);
+        });
+        EXPECT_EQ(Korvex.Fields()->Items(0)->Values(), c.values);
+    }
 }
 
 TEST_F(FieldsEditorWidgetTest, EscapeRestoresTheBoxAndNeitherEscapeNorEnterClosesTheDialog)
@@ -402,7 +461,7 @@ TEST_F(FieldsEditorWidgetTest, IncludeAndExcludeKeepTheWorkingFieldsInStep)
         EXPECT_EQ(d.DstList->Texts(), QStringList({Name}));
         EXPECT_EQ(NamesOf(d.WorkFields()), QStringList({Name}));
         // Exclude refreshes the panel for the new selection
-        EXPECT_TRUE(d.PropPnl->isVisible());
+        EXPECT_TRUE(d.PropPnl->isEnabled());
         EXPECT_EQ(d.DispLabelEdt->text(), "Label of " + Name);
         ClickItem(d.SrcList, RowOf(d.SrcList, Active));
         QTest::mouseClick(d.IncludeBtn, Qt::LeftButton);
@@ -416,17 +475,38 @@ TEST_F(FieldsEditorWidgetTest, IncludeAndExcludeKeepTheWorkingFieldsInStep)
     EXPECT_EQ(Korvex.Fields()->Items(0)->DisplayLabel(), "Label of " + Name);
 }
 
+TEST_F(FieldsEditorWidgetTest, ADoubleClickMovesAFieldAndKeepsTheWorkingFieldsInStep)
+{
+    SetFields({CustNo, Name});
+    Edit([](TFieldsDlg &d) {
+        // in: a new field with the defaults of its type
+        korvex::test::DoubleClickItem(d.SrcList, RowOf(d.SrcList, Active));
+        EXPECT_EQ(d.DstList->Texts(), QStringList({CustNo, Name, Active}));
+        EXPECT_EQ(NamesOf(d.WorkFields()), d.DstList->Texts());
+        EXPECT_TRUE(d.WorkFields().Items(2)->Enumerated());
+        // out: the field and its settings go, the panel follows the selection
+        korvex::test::DoubleClickItem(d.DstList, 0);
+        EXPECT_EQ(d.DstList->Texts(), QStringList({Name, Active}));
+        EXPECT_EQ(NamesOf(d.WorkFields()), d.DstList->Texts());
+        EXPECT_EQ(d.DispLabelEdt->text(), "Label of " + Name);
+        QTest::mouseClick(d.OKBtn, Qt::LeftButton);
+    });
+    EXPECT_EQ(NamesOf(*Korvex.Fields()), QStringList({Name, Active}));
+    EXPECT_EQ(LabelsOf(*Korvex.Fields()), QStringList({"Label of " + Name, Active}));
+}
+
 TEST_F(FieldsEditorWidgetTest, ExcludeAllEmptiesEverythingAndOkLeavesNoField)
 {
     SetFields({CustNo, Name});
     Edit([](TFieldsDlg &d) {
         ClickItem(d.DstList, 0);
-        EXPECT_TRUE(d.PropPnl->isVisible());
+        EXPECT_TRUE(d.PropPnl->isEnabled());
         QTest::mouseClick(d.ExAllBtn, Qt::LeftButton);
         EXPECT_TRUE(d.DstList->Texts().isEmpty());
         EXPECT_EQ(d.WorkFields().Count(), 0);
-        EXPECT_FALSE(d.PropPnl->isVisible());
-        EXPECT_EQ(d.height(), TFieldsDlg::CollapsedHeight);
+        EXPECT_FALSE(d.PropPnl->isEnabled());
+        EXPECT_EQ(d.DispLabelEdt->text(), "");
+        EXPECT_EQ(d.size(), QSize(497, 368));
         QTest::mouseClick(d.OKBtn, Qt::LeftButton);
     });
     EXPECT_EQ(Korvex.Fields()->Count(), 0);
@@ -453,6 +533,59 @@ TEST_F(FieldsEditorWidgetTest, AMaxLengthThatIsNoNumberIsShownAndTheOldOneKept)
         EXPECT_FALSE(d.isVisible());
     });
     EXPECT_EQ(Korvex.Fields()->Items(0)->MaxLength(), 30);
+}
+
+// Two chosen fields of one display label could not be told apart by the end user.
+TEST_F(FieldsEditorWidgetTest, ADisplayLabelAnotherFieldHasIsShownRefusedAndTheOldOneKept)
+{
+    SetFields({CustNo, Name});
+    MessageCapture messages;
+    Edit([&messages](TFieldsDlg &d) {
+        ClickItem(d.DstList, 1);
+        TypeInto(d.DispLabelEdt, "Label of " + CustNo);
+        // OK takes the focus: the refusal names both fields, the box shows the field's own
+        // label again and keeps the focus, so the dialog stays open
+        QTest::mouseClick(d.OKBtn, Qt::LeftButton);
+        EXPECT_EQ(messages.Messages,
+                  QStringList({"The fields " + CustNo + " and " + Name
+                               + " have the same display label \"Label of " + CustNo
+                               + "\"; the end user could not tell them apart"}));
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(d.DispLabelEdt->text(), "Label of " + Name);
+        EXPECT_EQ(d.WorkFields().Items(1)->DisplayLabel(), "Label of " + Name);
+        EXPECT_TRUE(d.DispLabelEdt->hasFocus());
+        // A label of its own is taken.
+        TypeInto(d.DispLabelEdt, QStringLiteral("Customer"));
+        QTest::mouseClick(d.OKBtn, Qt::LeftButton);
+        EXPECT_FALSE(d.isVisible());
+    });
+    EXPECT_EQ(LabelsOf(*Korvex.Fields()), QStringList({"Label of " + CustNo, "Customer"}));
+}
+
+// An included field is labelled with its identifier, which another field may have as its label.
+TEST_F(FieldsEditorWidgetTest, OkWithTwoFieldsOfOneDisplayLabelIsRefused)
+{
+    SetFields({Name});
+    MessageCapture messages;
+    Edit([&messages](TFieldsDlg &d) {
+        ClickItem(d.DstList, 0);
+        TypeInto(d.DispLabelEdt, CustNo);
+        ClickItem(d.SrcList, RowOf(d.SrcList, CustNo));
+        QTest::mouseClick(d.IncludeBtn, Qt::LeftButton);
+        ASSERT_EQ(NamesOf(d.WorkFields()), QStringList({Name, CustNo}));
+        EXPECT_TRUE(messages.Messages.isEmpty());
+        QTest::mouseClick(d.OKBtn, Qt::LeftButton);
+        EXPECT_EQ(messages.Messages,
+                  QStringList({"The fields " + Name + " and " + CustNo
+                               + " have the same display label \"" + CustNo
+                               + "\"; the end user could not tell them apart"}));
+        EXPECT_TRUE(d.isVisible());
+        QTest::mouseClick(d.CancelBtn, Qt::LeftButton);
+        EXPECT_FALSE(d.isVisible());
+    });
+    EXPECT_EQ(NamesOf(*Korvex.Fields()), QStringList({Name}));
+    EXPECT_EQ(LabelsOf(*Korvex.Fields()), QStringList({"Label of " + Name}));
+    EXPECT_EQ(Designer.Changes, 0);
 }
 
 TEST_F(FieldsEditorWidgetTest, APendingEditGoesToTheFieldItWasMadeForOrNowhere)
@@ -586,5 +719,5 @@ TEST_F(PostgresFieldsEditorWidgetTest, OffersTheServersColumnsWithTheirDefaultsA
     EXPECT_FALSE(result.Items(1)->Enumerated());
     EXPECT_TRUE(result.Items(2)->Enumerated());
     EXPECT_EQ(result.Items(2)->Values(), QStringList({"False", "True"}));
-    EXPECT_EQ(edited.Designer.Changes, 2);
+    EXPECT_EQ(edited.Designer.Changes, 1);
 }

@@ -10,6 +10,7 @@
 #include "gui/ListBox.h"
 
 #include "EditorTestSupport.h"
+#include "FieldLists.h"
 #include "ModalScripts.h"
 #include "PropertyEditing.h"
 #include "SqliteAlias.h"
@@ -58,21 +59,67 @@ protected:
 
 } // namespace
 
-TEST_F(TablesEditorWidgetTest, StaleTablesGoBeforeTheDialogOpensAndStayGoneOnCancel)
+TEST_F(TablesEditorWidgetTest, StaleTablesAreNotOfferedAndGoWithTheirFieldsOnlyOnOk)
 {
-    // GIVEN Tables B, A, C of which A is no longer in the database
-    Korvex.SetTables({QStringLiteral("ORDERS.DB"), QStringLiteral("GONE.DB"),
-                      QStringLiteral("CUSTOMER.DB")});
-    Edit([](TTablesDlg &d) {
-        EXPECT_EQ(d.windowTitle(), "Form1.Korvex1.Tables - Select Tables");
-        EXPECT_EQ(d.DstList->Texts(), QStringList({"ORDERS.DB", "CUSTOMER.DB"}));
-        EXPECT_EQ(d.SrcList->Texts(), QStringList({"ITEMS.DB", "PARTS.DBF"}));
-        QTest::mouseClick(d.CancelBtn, Qt::LeftButton);
-    });
-    // THEN the dialog opened on B, C and Cancel keeps them
-    EXPECT_EQ(TablesWhenShown, QStringList({"ORDERS.DB", "CUSTOMER.DB"}));
-    EXPECT_EQ(Korvex.Tables(), QStringList({"ORDERS.DB", "CUSTOMER.DB"}));
-    EXPECT_EQ(Designer.Changes, 1);
+    const QString gone = QStringLiteral("GONE.DB->X");
+    const QString custNo = QStringLiteral("CUSTOMER.DB->CUSTNO");
+    const QString orderCustNo = QStringLiteral("ORDERS.DB->CUSTNO");
+    struct Case
+    {
+        const char *button;
+        QStringList tables;
+        QStringList fields;
+        int joins;
+        QStringList reportTypeFields;
+        int changes;
+    };
+    const Case cases[] = {
+        {"CancelBtn", {"ORDERS.DB", "GONE.DB", "CUSTOMER.DB"}, {gone, custNo}, 2, {gone, custNo},
+         0},
+        {"OKBtn", {"ORDERS.DB", "CUSTOMER.DB"}, {custNo}, 1, {custNo}, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.button);
+        // GIVEN Tables B, A, C of which A is no longer in the database, a field, a join and a
+        // report type of A beside those of B and C
+        Korvex.SetTables({QStringLiteral("ORDERS.DB"), QStringLiteral("GONE.DB"),
+                          QStringLiteral("CUSTOMER.DB")});
+        TKXFields fields;
+        fields.Add()->SetName(gone);
+        fields.Add()->SetName(custNo);
+        Korvex.SetFields(fields);
+        TKXJoins joins;
+        TKXJoin *join = joins.Add();
+        join->SetField1(gone);
+        join->SetField2(custNo);
+        join = joins.Add();
+        join->SetField1(orderCustNo);
+        join->SetField2(custNo);
+        Korvex.SetJoins(joins);
+        TKXReportTypes types;
+        TKXReportType *type = types.Add();
+        type->SetName(QStringLiteral("Overview"));
+        type->SetFields({gone, custNo});
+        Korvex.SetReportTypes(types);
+        Designer.Changes = 0;
+        // WHEN the editor opens and is closed with the button
+        Edit([&c](TTablesDlg &d) {
+            EXPECT_EQ(d.windowTitle(), "Form1.Korvex1.Tables - Select Tables");
+            EXPECT_EQ(d.DstList->Texts(), QStringList({"ORDERS.DB", "CUSTOMER.DB"}));
+            EXPECT_EQ(d.SrcList->Texts(), QStringList({"ITEMS.DB", "PARTS.DBF"}));
+            QTest::mouseClick(d.findChild<QPushButton *>(QLatin1String(c.button)),
+                              Qt::LeftButton);
+        });
+        // THEN nothing changed while the dialog was open; Cancel leaves everything, OK takes
+        // A and, through Tables, its field, its join and its place in the report type
+        EXPECT_EQ(TablesWhenShown, QStringList({"ORDERS.DB", "GONE.DB", "CUSTOMER.DB"}));
+        EXPECT_EQ(Korvex.Tables(), c.tables);
+        EXPECT_EQ(korvex::test::NamesOf(*Korvex.Fields()), c.fields);
+        EXPECT_EQ(Korvex.Joins()->Count(), c.joins);
+        ASSERT_EQ(Korvex.ReportTypes()->Count(), 1);
+        EXPECT_EQ(Korvex.ReportTypes()->Items(0)->Fields(), c.reportTypeFields);
+        EXPECT_EQ(Designer.Changes, c.changes);
+    }
 }
 
 TEST_F(TablesEditorWidgetTest, ALowerCaseStoredTableCountsAsChosen)
@@ -105,6 +152,19 @@ TEST_F(TablesEditorWidgetTest, IncludeAppendsTheSelectedTablesInDescendingOrder)
     });
     EXPECT_EQ(Korvex.Tables(), QStringList({"ORDERS.DB", "ITEMS.DB", "CUSTOMER.DB"}));
     EXPECT_EQ(Designer.Changes, 1);
+}
+
+TEST_F(TablesEditorWidgetTest, ADoubleClickMovesATableToTheOtherList)
+{
+    Korvex.SetTables({QStringLiteral("CUSTOMER.DB")});
+    Edit([](TTablesDlg &d) {
+        korvex::test::DoubleClickItem(d.SrcList, d.SrcList->Texts().indexOf("ORDERS.DB"));
+        korvex::test::DoubleClickItem(d.DstList, 0);
+        EXPECT_EQ(d.DstList->Texts(), QStringList({"ORDERS.DB"}));
+        EXPECT_EQ(d.SrcList->Texts(), QStringList({"CUSTOMER.DB", "ITEMS.DB", "PARTS.DBF"}));
+        QTest::mouseClick(d.OKBtn, Qt::LeftButton);
+    });
+    EXPECT_EQ(Korvex.Tables(), QStringList({"ORDERS.DB"}));
 }
 
 TEST_F(TablesEditorWidgetTest, WithEveryTableChosenIncludeIsDisabledFromTheStart)
@@ -194,5 +254,5 @@ TEST_F(PostgresTablesEditorWidgetTest, OffersTheServersTablesAsTheyAreAndPrunesS
         QTest::mouseClick(d.OKBtn, Qt::LeftButton);
     });
     EXPECT_EQ(edited.Korvex.Tables(), QStringList({"orders", "customer", "items"}));
-    EXPECT_EQ(edited.Designer.Changes, 2);
+    EXPECT_EQ(edited.Designer.Changes, 1);
 }

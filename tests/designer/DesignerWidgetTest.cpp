@@ -616,6 +616,66 @@ TEST_F(DesignerTest, FormFileThatCannotBeOpenedIsReportedAndTheFormKept)
     EXPECT_EQ(TrayNames(*Window), QStringList{QStringLiteral("Korvex1")});
 }
 
+TEST_F(DesignerTest, SavingOverAFormFileAnotherProgramChangedAsksFirst)
+{
+    struct Case
+    {
+        const char *title;
+        void (*change)(const QString &file);
+    };
+    const Case changes[] = {
+        {"replaced",
+         [](const QString &file) {
+             const QString other = file + QStringLiteral(".other");
+             WriteBytes(other, ReadBytes(file).replace("Make selection", "Theirs"));
+             ASSERT_EQ(::rename(QFile::encodeName(other).constData(),
+                                QFile::encodeName(file).constData()),
+                       0);
+         }},
+        {"written in place",
+         [](const QString &file) {
+             QFile f(file);
+             ASSERT_TRUE(f.open(QIODevice::Append));
+             f.write("\n");
+         }},
+    };
+    for (const Case &c : changes) {
+        for (const int answer : {int(platform::mrNo), int(platform::mrYes)}) {
+            SCOPED_TRACE(std::string(c.title) + (answer == platform::mrYes ? ", Yes" : ", No"));
+            // GIVEN a form opened and edited here, and its file changed by another program
+            const QString file = CopyOf(ExampleForm(), QStringLiteral("shared.json"));
+            Open(file);
+            ClickTray(*Window, QStringLiteral("Korvex1"));
+            TypeValue(*Window, QStringLiteral("Title"), QStringLiteral("Mine"));
+            c.change(file);
+            const QByteArray theirs = ReadBytes(file);
+            Messages.Messages.clear();
+            Messages.Answers = {answer};
+            // WHEN the user saves THEN the designer asks; No keeps the other program's file
+            Trigger(*Window, "SaveAction");
+            EXPECT_EQ(Messages.Messages,
+                      QStringList{QStringLiteral("The form file '%1' has been changed or "
+                                                 "replaced by another program since it was "
+                                                 "opened here. Save over it?")
+                                      .arg(file)});
+            if (answer == platform::mrNo) {
+                EXPECT_EQ(ReadBytes(file), theirs);
+                EXPECT_TRUE(Window->Document()->IsModified());
+            } else {
+                EXPECT_TRUE(ReadBytes(file).contains("\"Title\": \"Mine\""));
+                EXPECT_FALSE(Window->Document()->IsModified());
+                // AND the next save of its own file asks nothing
+                Messages.Messages.clear();
+                ClickTray(*Window, QStringLiteral("Korvex1"));
+                TypeValue(*Window, QStringLiteral("Title"), QStringLiteral("Again"));
+                Trigger(*Window, "SaveAction");
+                EXPECT_TRUE(Messages.Messages.isEmpty());
+            }
+            Window->Document()->NewForm();
+        }
+    }
+}
+
 TEST_F(DesignerTest, ClosingWithUnsavedChangesAsks)
 {
     struct Case

@@ -8,11 +8,14 @@
 #include "support/KXStrings.h"
 
 #include "DialogDriver.h"
+#include "RecordedHelp.h"
 #include "ScriptSamples.h"
 
 #include <QDir>
 #include <QPlainTextEdit>
 #include <QTabWidget>
+
+#include <optional>
 
 using namespace korvex;
 using namespace korvex::test;
@@ -410,6 +413,29 @@ TEST_F(DialogLifecycleTest, AReportNamingAMissingFieldStaysOnTheVisualPageAndIsN
     EXPECT_NE(ReadBytes(File(kNewReportFile)), before);
 }
 
+TEST_F(DialogLifecycleTest, PickingAReportNamingAMissingFieldShowsOneMessageAndTheVisualPage)
+{
+    // GIVEN a second saved report that names a field the component does not have
+    SaveNested();
+    SaveVariant(QStringLiteral("Korvex12.KXR"),
+                {{"Name=Nested selection", "Name=Stale"},
+                 {"CUSTOMER.DB->CITY", "CUSTOMER.DB->PHONE"}});
+    MessageCapture messages;
+    RunDialog([&](TKorvexDlg &dialog) {
+        auto *pages = Control<QTabWidget>(dialog, QStringLiteral("PageControl"));
+        Pick(dialog, QStringLiteral("ReportNameCmb"), 1);
+        pages->setCurrentWidget(Control(dialog, QStringLiteral("SQLTab")));
+        ASSERT_EQ(pages->currentWidget(), Control(dialog, QStringLiteral("SQLTab")));
+        // WHEN the user picks it on the SQL page
+        Pick(dialog, QStringLiteral("ReportNameCmb"), 2);
+        // THEN its rows show the field's identifier, the Visual page is back, and the
+        // reason is shown once
+        EXPECT_EQ(RowTexts(dialog).at(2), QStringLiteral("2 CUSTOMER.DB->PHONE is equal to Oslo"));
+        EXPECT_EQ(pages->currentWidget(), Control(dialog, QStringLiteral("VisualTab")));
+        EXPECT_EQ(messages.Messages, QStringList{FmtLoadStr(sFieldsNotInFields, {"\r", "\r"})});
+    });
+}
+
 TEST_F(DialogLifecycleTest, OkWhoseSaveFailsKeepsTheDialogOpen)
 {
     MessageCapture messages;
@@ -523,21 +549,32 @@ TEST_F(DialogLifecycleTest, ButtonLayoutFollowsHelpAndPreviewButtons)
 {
     struct Case
     {
+        bool handler;
         bool help;
         bool preview;
         int okLeft;
         int cancelLeft;
     };
-    for (const Case &c : {Case{true, true, 136, 266}, Case{false, true, 266, 397},
-                          Case{false, false, 266, 397}}) {
-        SCOPED_TRACE(testing::Message() << "help " << c.help << " preview " << c.preview);
+    for (const Case &c : {Case{true, true, true, 136, 266}, Case{true, false, true, 266, 397},
+                          Case{true, false, false, 266, 397},
+                          // without the application's help handler there is no help to show
+                          Case{false, true, true, 266, 397}}) {
+        SCOPED_TRACE(testing::Message() << "help handler " << c.handler << " help " << c.help
+                                        << " preview " << c.preview);
+        std::optional<RecordedHelp> help;
+        std::optional<NoHelp> noHelp;
+        if (c.handler)
+            help.emplace();
+        else
+            noHelp.emplace();
         Korvex->SetHelpButton(c.help);
         Korvex->SetPreviewButton(c.preview);
         RunDialog([&](TKorvexDlg &dialog) {
             EXPECT_EQ(Control(dialog, QStringLiteral("OKBtn"))->geometry(),
                       QRect(c.okLeft, 392, 117, 27));
             EXPECT_EQ(Control(dialog, QStringLiteral("CancelBtn"))->x(), c.cancelLeft);
-            EXPECT_EQ(Control(dialog, QStringLiteral("HelpBtn"))->isVisible(), c.help);
+            EXPECT_EQ(Control(dialog, QStringLiteral("HelpBtn"))->isVisible(),
+                      c.handler && c.help);
             EXPECT_EQ(Control(dialog, QStringLiteral("PreviewBtn"))->isVisible(), c.preview);
             EXPECT_EQ(Control(dialog, QStringLiteral("PreviewBtn"))->x(), 5);
         });
@@ -552,6 +589,48 @@ TEST_F(DialogLifecycleTest, HelpAsksForTheComponentsHelpContext)
     RunDialog([](TKorvexDlg &dialog) { Click(Control(dialog, QStringLiteral("HelpBtn"))); });
     platform::SetHelpHandler(previous);
     EXPECT_EQ(asked, QList<int>{4711});
+}
+
+TEST_F(DialogLifecycleTest, F1AsksForTheSameHelpAsTheButtonAlsoInTheDialogsOfTheButtons)
+{
+    // GIVEN an application with help, and a component with a help context
+    Korvex->SetHelpContext(4711);
+    RecordedHelp help;
+    RunDialog([&help](TKorvexDlg &dialog) {
+        // WHEN the user presses F1 in the dialog
+        QTest::keyClick(Control(dialog, QStringLiteral("ReportNameCmb")), Qt::Key_F1);
+        // THEN the help handler is asked for the component's topic
+        EXPECT_EQ(help.Asked, QList<int>{4711});
+        // AND so it is in the sort and name dialogs opened over it, which have none of their
+        // own
+        ModalScripts opened;
+        for (const char *name : {"TSortDlg", "TNameDlg"}) {
+            opened.Expect(name, [](platform::TForm &form) {
+                QWidget *focus = QApplication::focusWidget();
+                QTest::keyClick(focus ? focus : &form, Qt::Key_F1);
+                Click(Control(form, QStringLiteral("CancelBtn")));
+            });
+        }
+        Click(Control(dialog, QStringLiteral("SortBtn")));
+        Click(Control(dialog, QStringLiteral("SaveBtn")));
+        EXPECT_EQ(opened.Shown, (QList<QByteArray>{"TSortDlg", "TNameDlg"}));
+        EXPECT_EQ(help.Asked, (QList<int>{4711, 4711, 4711}));
+    });
+}
+
+TEST_F(DialogLifecycleTest, WithoutAHelpHandlerTheHelpButtonIsHidden)
+{
+    NoHelp noHelp;
+    Korvex->SetHelpContext(4711);
+    RunDialog([](TKorvexDlg &dialog) {
+        EXPECT_FALSE(Control(dialog, QStringLiteral("HelpBtn"))->isVisible());
+        QTest::keyClick(Control(dialog, QStringLiteral("ReportNameCmb")), Qt::Key_F1);
+        EXPECT_TRUE(dialog.isVisible());
+        // F1 asks the handler there is when it is pressed
+        RecordedHelp help;
+        QTest::keyClick(Control(dialog, QStringLiteral("ReportNameCmb")), Qt::Key_F1);
+        EXPECT_EQ(help.Asked, QList<int>{4711});
+    });
 }
 
 TEST_F(DialogLifecycleTest, CustomReportTypesShowTheFieldsButtonAndTheMergedTypes)
@@ -650,6 +729,7 @@ TEST_F(DialogLifecycleTest, TabVisitsTheShownControlsInTheirOrder)
          },
          0, {"ReportTypeCmb", "ReportNameCmb", "SaveBtn", "PageControl", "OKBtn", "CancelBtn"}},
     };
+    RecordedHelp help; // an application with help has a Help button
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         // GIVEN the dialog with some controls hidden or disabled

@@ -36,6 +36,21 @@ inline void ClickItem(platform::TListBox *list, const QString &text,
                       list->visualItemRect(item).center());
 }
 
+// Presses and releases the button twice on the item with text, the second press a double
+// click.
+inline void DoubleClickItem(platform::TListBox *list, const QString &text)
+{
+    const int row = RowOf(list, text);
+    ASSERT_GE(row, 0) << "no item " << text.toStdString() << " in "
+                      << list->objectName().toStdString();
+    QListWidgetItem *item = list->item(row);
+    list->scrollToItem(item);
+    const QPoint place = list->visualItemRect(item).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, place);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, place);
+    QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, place);
+}
+
 // Selects exactly the items with these texts: the first by a click, the others by Ctrl-click.
 inline void SelectItems(platform::TListBox *list, const QStringList &texts)
 {

@@ -87,6 +87,16 @@ TEST_F(ExecuteTest, TheDialogIsModalToTheWindowAndCentredOnIt)
     }
 }
 
+TEST_F(ExecuteTest, AnObjectThatIsNoWidgetOpensTheDialogWithoutAParent)
+{
+    QObject notAWindow;
+    bool ok = false;
+    const Shown shown = Run([&] { return Korvex->Execute(&notAWindow); }, ok);
+    EXPECT_EQ(shown.Parent, nullptr);
+    EXPECT_NE(shown.Modality, Qt::WindowModal);
+    EXPECT_TRUE(ok);
+}
+
 TEST_F(ExecuteTest, WithoutAWindowTheDialogHasNoParent)
 {
     QSignalSpy active(Korvex, &TKorvex::activeReportChanged);

@@ -578,16 +578,33 @@ public:
 
 TEST_F(UndeletableReportTest, ADirectoryInPlaceOfTheFile)
 {
-    // Another program replaced the report file by a directory holding a file.
-    DeleteReport2(
-        [this] {
-            const QString path = File(QStringLiteral("Korvex12.KXR"));
-            ASSERT_TRUE(QFile::remove(path));
-            ASSERT_TRUE(QDir().mkdir(path));
-            WriteBytes(path + QStringLiteral("/inside"), "kept");
-        },
-        QString::fromLocal8Bit(std::strerror(EISDIR)));
+    // Another program replaced the report file by a directory holding a file: the report
+    // the user chose is no longer there, and nothing is deleted.
+    SaveReports(4);
+    const QByteArray first = Bytes(1);
+    RunDialog([&](TKorvexDlg &dialog) {
+        Pick(dialog, QStringLiteral("ReportNameCmb"), 2);
+        const QStringList rows = RowTexts(dialog);
+        const QString path = File(QStringLiteral("Korvex12.KXR"));
+        ASSERT_TRUE(QFile::remove(path));
+        ASSERT_TRUE(QDir().mkdir(path));
+        WriteBytes(path + QStringLiteral("/inside"), "kept");
+        MessageCapture messages(platform::mrYes);
+        Click(Control(dialog, QStringLiteral("DeleteBtn")));
+        EXPECT_EQ(messages.Messages,
+                  (QStringList{"Do you wish to delete\r\"Report 2\"",
+                               "Another user has changed the saved reports; the list is "
+                               "brought up to date"}));
+        // The list is read again (a directory ends it); the rows stay for a new save
+        EXPECT_EQ(ListedNames(dialog), QStringList{"Report 1"});
+        EXPECT_EQ(Selected(dialog, QStringLiteral("ReportNameCmb")), 0);
+        EXPECT_EQ(RowTexts(dialog), rows);
+        EXPECT_FALSE(Control(dialog, QStringLiteral("DeleteBtn"))->isEnabled());
+        Click(Control(dialog, QStringLiteral("CancelBtn")));
+    });
+    EXPECT_EQ(Bytes(1), first);
     EXPECT_EQ(ReadBytes(File(QStringLiteral("Korvex12.KXR/inside"))), "kept");
+    EXPECT_EQ(FilesInDir(), (QStringList{"Korvex11.KXR", "Korvex13.KXR", "Korvex14.KXR"}));
 }
 
 TEST_F(UndeletableReportTest, AReadOnlyDirectory)

@@ -313,6 +313,27 @@ TEST_F(ReportTypesDlgTest, ChooserCommandsEditTheCurrentType)
     EXPECT_EQ(Dlg.ReportTypes().Items(1)->Fields(), QStringList{"T->PHONE"});
 }
 
+TEST_F(ReportTypesDlgTest, ADoubleClickMovesAFieldInOrOutOfTheCurrentType)
+{
+    Open({{"Overview", {"T->CITY"}}, {"Contacts", {"T->PHONE"}}});
+    DoubleClickItem(Dlg.SrcList, "Name");
+    EXPECT_EQ(Dlg.ReportTypes().Items(0)->Fields(), (QStringList{"T->CITY", "T->NAME"}));
+    ExpectCurrentFieldsShown();
+    DoubleClickItem(Dlg.DstList, "City");
+    EXPECT_EQ(Dlg.ReportTypes().Items(0)->Fields(), QStringList{"T->NAME"});
+    ExpectCurrentFieldsShown();
+    EXPECT_EQ(Dlg.ReportTypes().Items(1)->Fields(), QStringList{"T->PHONE"});
+}
+
+TEST_F(ReportTypesDlgTest, ADoubleClickMovesNothingWhileThereIsNoReportType)
+{
+    Open();
+    DoubleClickItem(Dlg.SrcList, "Name");
+    EXPECT_EQ(Dlg.DstList->count(), 0);
+    EXPECT_EQ(Dlg.SrcList->count(), 5);
+    EXPECT_EQ(Dlg.ReportTypes().Count(), 0);
+}
+
 TEST_F(ReportTypesDlgTest, ExcludeAllEmptiesTheTypeSwitchingDoesNot)
 {
     Open({{"Overview", {"T->CITY", "T->NAME"}}, {"Contacts", {"T->PHONE"}}});

@@ -119,6 +119,31 @@ TEST_F(SortChooserTest, SourceListIsSortedWithoutRegardToCase)
     EXPECT_EQ(Dlg.SrcList->Texts(), (QStringList{"Amount", "balance", "city", "Name"}));
 }
 
+TEST_F(SortChooserTest, ADoubleClickMovesTheItemToTheOtherList)
+{
+    Fill({"Amount", "City", "Name", "Status"});
+    // WHEN an item of SrcList is double-clicked THEN it alone moves, with its field, to the
+    // end of DstList
+    DoubleClickItem(Dlg.SrcList, "Status");
+    DoubleClickItem(Dlg.SrcList, "City");
+    EXPECT_EQ(Dlg.DstList->Texts(), (QStringList{"Status", "City"}));
+    EXPECT_EQ(FieldNames(Dlg.DstList), (QStringList{"T->STATUS", "T->CITY"}));
+    EXPECT_EQ(Dlg.SrcList->Texts(), (QStringList{"Amount", "Name"}));
+    // AND the selection and buttons are as after Include
+    EXPECT_EQ(SelectedTexts(Dlg.SrcList), QStringList{"Name"});
+    EXPECT_EQ(States(Dlg), (TButtonStates{true, true, true, true, false, false}));
+
+    // WHEN an item of DstList is double-clicked THEN it goes back to its sorted place
+    DoubleClickItem(Dlg.DstList, "Status");
+    EXPECT_EQ(Dlg.DstList->Texts(), QStringList{"City"});
+    EXPECT_EQ(Dlg.SrcList->Texts(), (QStringList{"Amount", "Name", "Status"}));
+    EXPECT_EQ(FieldNames(Dlg.SrcList), (QStringList{"T->AMOUNT", "T->NAME", "T->STATUS"}));
+
+    // AND OK hands over the order the double clicks made
+    DoubleClickItem(Dlg.SrcList, "Amount");
+    EXPECT_EQ(FieldNames(Dlg.DstList), (QStringList{"T->CITY", "T->AMOUNT"}));
+}
+
 TEST_F(SortChooserTest, IncludeMovesTheSelectedItemsWithTheirFields)
 {
     // GIVEN SrcList A..F with B and D selected

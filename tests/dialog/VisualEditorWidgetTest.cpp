@@ -25,22 +25,36 @@ const QString kNewReportFile = QStringLiteral("Korvex1 [NEW REPORT].TMP");
 void ExpectRowsLaidOut(TKorvexDlg &dialog)
 {
     const TKXReport &report = *dialog.Report();
+    const TKXReportView &rows = *dialog.Rows();
+    using TPart = TKXReportView::TPart;
+    // The passive word of a row: the one of that name on the row's top.
+    const auto passive = [&rows](const char *name, int top) -> QWidget * {
+        for (auto *label : rows.Container()->findChildren<QLabel *>(QLatin1String(name))) {
+            if (label->y() == top && label->isVisibleTo(rows.Container()))
+                return label;
+        }
+        for (auto *label : rows.Container()->findChildren<QLabel *>(QLatin1String(name))) {
+            if (label->y() == top)
+                return label;
+        }
+        return nullptr;
+    };
     for (int i = 0; i < report.Count(); ++i) {
         SCOPED_TRACE(testing::Message() << "row " << i);
         const TKXLine &line = *report.Get(i);
-        QWidget *button = line.LineBtn.Widget();
+        QWidget *button = rows.Widget(i, TPart::Button);
         ASSERT_NE(button, nullptr);
         EXPECT_EQ(static_cast<QPushButton *>(button)->text(), QString::number(i));
         EXPECT_EQ(button->geometry(), QRect(30 * (line.Level - 1), 20 * i, 23, 18));
-        std::vector<const TKXControl *> words;
-        if (const auto *criterion = dynamic_cast<const TKXCriterion *>(&line))
-            words = {&criterion->FieldLbl, &criterion->ComparisonLbl, &line.ValueLbl,
-                     &criterion->AndLbl, &criterion->Value2Lbl};
+        std::vector<QWidget *> words;
+        if (line.AsCriterion())
+            words = {rows.Widget(i, TPart::Field), rows.Widget(i, TPart::Comparison),
+                     rows.Widget(i, TPart::Value), passive("AndLbl", button->y()),
+                     rows.Widget(i, TPart::Value2)};
         else
-            words = {&line.ValueLbl, &static_cast<const TKXListTop &>(line).RestLbl};
+            words = {rows.Widget(i, TPart::Value), passive("RestLbl", button->y())};
         QWidget *previous = button;
-        for (const TKXControl *word : words) {
-            QWidget *widget = word->Widget();
+        for (QWidget *widget : words) {
             ASSERT_NE(widget, nullptr);
             EXPECT_EQ(widget->y(), button->y());
             if (widget->isHidden())
@@ -469,26 +483,22 @@ TEST_F(VisualEditorTest, TheBoxScrollsWhenRowsGoPastItsBottom)
     });
 }
 
-// The lines of the nested report, built headless.
-void BuildNested(TKXReport &report, bool show)
+// The lines of the nested report, built headless; fields by their display labels in k.
+void BuildNested(TKXReport &report, const TKorvex &k)
 {
-    auto criterion = [](const char *field, int comparison, const char *v1, const char *v2) {
-        return std::make_unique<TKXCriterion>(QLatin1String(field),
-                                              ComparisonTexts().at(comparison),
-                                              QLatin1String(v1), QLatin1String(v2), nullptr);
-    };
-    auto list = [](int kind) {
-        return std::make_unique<TKXListTop>(ListKindTexts().at(kind), LoadStr(sOfTheFollowing),
-                                            nullptr);
+    const auto criterion = [&k](const char *field, int comparison, const char *v1,
+                                const char *v2) {
+        const TKXFields &fields = *k.Fields();
+        return TKXCriterion(fields.Items(fields.IndexOfDisplayLabel(QLatin1String(field)))->Name(),
+                            TComparison(comparison), QLatin1String(v1), QLatin1String(v2));
     };
     // Each line goes after the one before, at its own level.
-    auto add = [&report, show](std::unique_ptr<TKXLine> line, int level) {
-        TKXLine *current = report.Count() > 0 ? report.Last() : report.TopLine();
-        report.SetCurrentLine(current);
-        report.NewLine(std::move(line), level - current->Level, show);
+    const auto add = [&report](TKXLineVariant line, int level) {
+        report.SetCurrentIndex(report.Count() - 1);
+        report.NewLine(std::move(line), level - report.CurrentLine()->Level);
     };
-    add(list(1), 1);
-    add(list(2), 2);
+    add(TKXListTop(lkAny), 1);
+    add(TKXListTop(lkNone), 2);
     add(criterion("Country", 8, "__", "__"), 3);
     add(criterion("City", 0, "Oslo", "__"), 2);
     add(criterion("Amount", 5, "100", "200"), 1);
@@ -547,7 +557,7 @@ TEST_F(VisualEditorTest, AReportBuiltByClickingIsTheFileTheHeadlessCodeWrites)
 
     // THEN the file is byte for byte what the headless report writes for the same lines
     TKXReport report(nullptr);
-    BuildNested(report, false);
+    BuildNested(report, *Korvex);
     report.ReportName = QStringLiteral("[NEW REPORT]");
     report.RepType = Korvex->ReportTypes()->Items(1);
     report.SaveToFile(QStringLiteral("headless.TMP"), 1, ListKindTexts(), ComparisonTexts(),

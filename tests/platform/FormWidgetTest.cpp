@@ -6,6 +6,7 @@
 #include "rtl/Exception.h"
 
 #include "ModalScripts.h"
+#include "RecordedHelp.h"
 #include "TestSupport.h"
 
 #include <QApplication>
@@ -171,6 +172,56 @@ TEST(FormWidgetTest, HelpRequestsReachTheApplicationsHandler)
     platform::SetHelpHandler(std::move(previous));
     platform::HelpContext(8);
     EXPECT_EQ(asked, QList<int>{26040});
+}
+
+TEST(FormWidgetTest, F1ClicksTheHelpButtonWhileItIsShown)
+{
+    test::RecordedHelp help;
+    TSampleForm form;
+    form.SetHelpContext(26040);
+    auto *helpButton = new QPushButton(QStringLiteral("&Help"), &form);
+    int clicks = 0;
+    QObject::connect(helpButton, &QPushButton::clicked, &form, [&] { ++clicks; });
+    form.SetHelpButton(helpButton);
+    form.show();
+
+    QTest::keyClick(form.Edit, Qt::Key_F1);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(help.Asked.isEmpty()) << "the button asks, as its click does";
+    // without its button shown, F1 asks for the form's help topic itself
+    helpButton->hide();
+    QTest::keyClick(form.Edit, Qt::Key_F1);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(help.Asked, QList<int>{26040});
+    EXPECT_TRUE(form.isVisible());
+}
+
+TEST(FormWidgetTest, F1InAFormWithoutATopicAsksForTheTopicOfTheFormItWasShownOver)
+{
+    test::RecordedHelp help;
+    TSampleForm outer;
+    outer.SetHelpContext(120);
+    TSampleForm inner; // no topic of its own
+    TSampleForm unrelated;
+    test::ModalScripts modal;
+    modal.Expect("TSampleForm", [&](TForm &) {
+        modal.Expect("TSampleForm", [&](TForm &) {
+            QTest::keyClick(inner.Edit, Qt::Key_F1);
+            QTest::mouseClick(inner.CancelBtn, Qt::LeftButton);
+        });
+        inner.ShowModal();
+        QTest::mouseClick(outer.CancelBtn, Qt::LeftButton);
+    });
+    outer.ShowModal();
+    EXPECT_EQ(help.Asked, QList<int>{120});
+
+    // shown on its own, a form without a topic asks for none
+    modal.Expect("TSampleForm", [&](TForm &) {
+        QTest::keyClick(unrelated.Edit, Qt::Key_F1);
+        QTest::mouseClick(unrelated.CancelBtn, Qt::LeftButton);
+    });
+    unrelated.ShowModal();
+    EXPECT_EQ(help.Asked, QList<int>{120});
 }
 
 #include "FormWidgetTest.moc"

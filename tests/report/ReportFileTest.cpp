@@ -10,6 +10,7 @@
 #include "TestSupport.h"
 
 #include <QDir>
+#include <QHash>
 
 using namespace korvex;
 using korvex::test::MessageCapture;
@@ -51,23 +52,33 @@ public:
 };
 
 // Appends a line at the end of the report with the given level, as the loader does.
-void Append(TKXReport &r, std::unique_ptr<TKXLine> line, int level)
+void Append(TKXReport &r, TKXLineVariant line, int level)
 {
-    r.SetCurrentLine(r.Count() > 0 ? r.Last() : r.TopLine());
-    r.NewLine(std::move(line), level - r.CurrentLine()->Level, false);
+    r.SetCurrentIndex(r.Count() - 1);
+    r.NewLine(std::move(line), level - r.CurrentLine()->Level);
+}
+
+// The identifier of the Component's field of that display label; other texts stand for
+// themselves.
+QString Identifier(const QString &field)
+{
+    static const QHash<QString, QString> identifiers = {
+        {QStringLiteral("Name"), QStringLiteral("CUSTOMER.DB->NAME")},
+        {QStringLiteral("City"), QStringLiteral("CUSTOMER.DB->CITY")},
+        {QStringLiteral("Amount"), QStringLiteral("ORDERS.DB->AMOUNT")},
+    };
+    return identifiers.value(field, field);
 }
 
 void Criterion(TKXReport &r, int level, const QString &field, int comparison, const QString &v1,
                const QString &v2 = QStringLiteral("__"))
 {
-    Append(r, std::make_unique<TKXCriterion>(field, ComparisonTexts().at(comparison), v1, v2, nullptr),
-           level);
+    Append(r, TKXCriterion(Identifier(field), TComparison(comparison), v1, v2), level);
 }
 
 void ListTop(TKXReport &r, int level, int kind)
 {
-    Append(r, std::make_unique<TKXListTop>(ListKindTexts().at(kind), LoadStr(sOfTheFollowing), nullptr),
-           level);
+    Append(r, TKXListTop(TListKind(kind)), level);
 }
 
 void BuildBigCustomers(TKXReport &r, const TKorvex &k)
@@ -105,28 +116,26 @@ const char kBigCustomers[] =
     "0=ORDERS.DB->AMOUNT\n"
     "1=CUSTOMER.DB->NAME\n";
 
-// One text per line: "C<level> field|comparison|value|value2" or "L<level> kind|rest",
-// followed by the row numbering when it is off.
-QString Describe(const TKXReport &r)
+// One text per line, as the row reads: "C<level> field|comparison|value|value2" or
+// "L<level> kind|rest", the field by its display label in k (its identifier when k lacks it).
+QString Describe(const TKXReport &r, const TKorvex &k)
 {
     QStringList rows;
     for (int i = 0; i < r.Count(); ++i) {
         const TKXLine *line = r.Get(i);
         QString row;
-        if (line->IsListTop()) {
-            const auto *top = static_cast<const TKXListTop *>(line);
-            row = QStringLiteral("L%1 %2|%3").arg(line->Level).arg(top->ValueLbl.Caption(),
-                                                                   top->RestLbl.Caption());
+        if (const TKXListTop *top = line->AsListTop()) {
+            row = QStringLiteral("L%1 %2|%3")
+                      .arg(line->Level)
+                      .arg(ListKindTexts().at(top->Kind), LoadStr(sOfTheFollowing));
         } else {
-            const auto *c = static_cast<const TKXCriterion *>(line);
+            const TKXCriterion *c = line->AsCriterion();
+            const int field = k.Fields()->IndexOfName(c->Field);
             row = QStringLiteral("C%1 %2|%3|%4|%5")
                       .arg(line->Level)
-                      .arg(c->FieldLbl.Caption(), c->ComparisonLbl.Caption(), c->ValueLbl.Caption(),
-                           c->Value2Lbl.Caption());
+                      .arg(field >= 0 ? k.Fields()->Items(field)->DisplayLabel() : c->Field,
+                           ComparisonTexts().at(c->Comparison), c->Value1, c->Value2);
         }
-        if (line->LineBtn.Tag() != i || line->LineBtn.Caption() != QString::number(i)
-            || line->LineBtn.Top() != 20 * i || line->LineBtn.Left() != 30 * (line->Level - 1))
-            row += QStringLiteral(" [row numbering off]");
         rows << row;
     }
     return rows.join(u'\n');
@@ -138,10 +147,10 @@ struct Loaded
     QString ReportType = QStringLiteral("<unset>");
 };
 
-Loaded Load(TKXReport &r, const TKorvex &k, const QString &fileName, bool show = false)
+Loaded Load(TKXReport &r, const TKorvex &k, const QString &fileName)
 {
     Loaded l;
-    r.LoadFromFile(fileName, l.TopKind, l.ReportType, ListKindTexts(), ComparisonTexts(), show, k);
+    r.LoadFromFile(fileName, l.TopKind, l.ReportType, ListKindTexts(), ComparisonTexts(), k);
     return l;
 }
 
@@ -171,7 +180,7 @@ TEST(ReportFileTest, BigCustomersIsWrittenByteForByteAndReadBack)
     EXPECT_EQ(loaded.ReportName, QStringLiteral("Big customers"));
     EXPECT_EQ(loaded.SortFields,
               QStringList({QStringLiteral("ORDERS.DB->AMOUNT"), QStringLiteral("CUSTOMER.DB->NAME")}));
-    EXPECT_EQ(Describe(loaded), QStringLiteral("C1 Name|is equal to|Smith|__\n"
+    EXPECT_EQ(Describe(loaded, c.K), QStringLiteral("C1 Name|is equal to|Smith|__\n"
                                                "L1 any|of the following apply:\n"
                                                "C2 City|is equal to|Oslo|__\n"
                                                "C2 Amount|is between|100|200"));
@@ -197,18 +206,15 @@ TEST(ReportFileTest, LevelsTopKindAndTextsRoundTrip)
     // Three lists close at once.
     Criterion(report, 1, QStringLiteral("City"), 7, QStringLiteral("it's"), QStringLiteral(" x = y "));
     Criterion(report, 1, QStringLiteral("Name"), 3, QStringLiteral("#1"), QStringLiteral("¤x;# 2:"));
-    const QString before = Describe(report);
+    const QString before = Describe(report, c.K);
     Save(report, c.K, QStringLiteral("Korvex1 [NEW REPORT].TMP"), 2);
 
-    for (const bool show : {false, true}) {
-        SCOPED_TRACE(show ? "shown" : "not shown");
-        TKXReport loaded(nullptr);
-        const Loaded l = Load(loaded, c.K, QStringLiteral("Korvex1 [NEW REPORT].TMP"), show);
-        EXPECT_EQ(l.TopKind, 2);
-        EXPECT_EQ(l.ReportType, QString()); // saved without a report type
-        EXPECT_EQ(loaded.ReportName, QStringLiteral("Nested é"));
-        EXPECT_EQ(Describe(loaded), before);
-    }
+    TKXReport loaded(nullptr);
+    const Loaded l = Load(loaded, c.K, QStringLiteral("Korvex1 [NEW REPORT].TMP"));
+    EXPECT_EQ(l.TopKind, 2);
+    EXPECT_EQ(l.ReportType, QString()); // saved without a report type
+    EXPECT_EQ(loaded.ReportName, QStringLiteral("Nested é"));
+    EXPECT_EQ(Describe(loaded, c.K), before);
 }
 
 // A file as the earlier Windows version writes it: Windows-1252, CRLF, other letter case.
@@ -228,7 +234,7 @@ TEST(ReportFileTest, LoadsTheWindowsFileAndSavesOverItInPlace)
     EXPECT_EQ(l.ReportType, QStringLiteral("Overview"));
     EXPECT_EQ(report.ReportName, QStringLiteral("Cafés in Oslo"));
     EXPECT_EQ(report.SortFields, QStringList({QStringLiteral("CUSTOMER.DB->CITY")}));
-    EXPECT_EQ(Describe(report), QStringLiteral("C1 City|is not equal to|Café|__\n"
+    EXPECT_EQ(Describe(report, c.K), QStringLiteral("C1 City|is not equal to|Café|__\n"
                                                "L1 none|of the following apply:\n"
                                                "C2 Amount|is greater than|1000|__\n"
                                                "C2 Name|is not between|A|M"));
@@ -312,15 +318,48 @@ TEST(ReportFileTest, RemovedFieldLoadsAsItsIdentifierAndFailsToConvert)
     TKXReport loaded(nullptr);
     const Loaded l = Load(loaded, c.K, QStringLiteral("Korvex11.KXR"));
     ASSERT_EQ(loaded.Count(), 4);
-    EXPECT_EQ(static_cast<const TKXCriterion *>(loaded.Get(2))->FieldLbl.Caption(),
-              QStringLiteral("CUSTOMER.DB->CITY"));
+    EXPECT_EQ(loaded.Get(2)->AsCriterion()->Field, QStringLiteral("CUSTOMER.DB->CITY"));
 
+    // The conversion shows nothing: its error carries the message.
     MessageCapture messages;
     QStringList sql{QStringLiteral("stale")};
-    EXPECT_THROW(loaded.VisualToSQL(sql, l.TopKind, ListKindTexts(), ComparisonTexts(), c.K),
-                 platform::EAbort);
+    try {
+        loaded.VisualToSQL(sql, l.TopKind, ListKindTexts(), ComparisonTexts(), c.K);
+        ADD_FAILURE() << "converted";
+    } catch (const EInvalidReport &e) {
+        EXPECT_EQ(e.Message(), FmtLoadStr(sFieldsNotInFields, {"\r", "\r"}));
+    }
     EXPECT_TRUE(sql.isEmpty());
-    EXPECT_EQ(messages.Messages, QStringList({FmtLoadStr(sFieldsNotInFields, {"\r", "\r"})}));
+    EXPECT_EQ(messages.Messages, QStringList());
+}
+
+// A field is kept by its identifier: another field of the same display label (added past the
+// writer, which refuses that) changes neither the statement nor the file.
+TEST(ReportFileTest, ACriterionKeepsItsFieldWhenAnotherFieldHasItsLabel)
+{
+    TempDir dir;
+    Component c(dir.Path());
+    c.AddField(QStringLiteral("ORDERS.DB->NAME"), QStringLiteral("Name"));
+    const QByteArray bytes = FileBytes("[MISC]\n"
+                                       "Info=This file is made by TKorvex v1.5. Do not EDIT!!\n"
+                                       "Name=Order names\n"
+                                       "ReportType=\n"
+                                       "Top=0\n"
+                                       "[WHERE]\n"
+                                       "0=#0:1¤0;#1:Smith¤1;#2:ORDERS.DB->NAME¤2;#3:0¤3;#4:__¤4;#5:1¤5;\n");
+    WriteBytes(dir.File(QStringLiteral("Korvex11.KXR")), bytes);
+
+    TKXReport loaded(nullptr);
+    const Loaded l = Load(loaded, c.K, QStringLiteral("Korvex11.KXR"));
+    ASSERT_EQ(loaded.Count(), 1);
+    EXPECT_EQ(loaded.Get(0)->AsCriterion()->Field, QStringLiteral("ORDERS.DB->NAME"));
+    QStringList sql;
+    loaded.VisualToSQL(sql, l.TopKind, ListKindTexts(), ComparisonTexts(), c.K);
+    EXPECT_EQ(sql.last(), QStringLiteral("  ((\"ORDERS.DB\".\"NAME\" = 'Smith'))"));
+    EXPECT_TRUE(loaded.InWHERE(QStringLiteral("ORDERS.DB"), c.K));
+    EXPECT_FALSE(loaded.InWHERE(QStringLiteral("CUSTOMER.DB"), c.K));
+    Save(loaded, c.K, QStringLiteral("Korvex12.KXR"));
+    EXPECT_EQ(ReadBytes(dir.File(QStringLiteral("Korvex12.KXR"))), bytes);
 }
 
 TEST(ReportFileTest, SaveWithAFieldMissingFromFieldsLeavesTheFileAlone)
@@ -332,8 +371,8 @@ TEST(ReportFileTest, SaveWithAFieldMissingFromFieldsLeavesTheFileAlone)
     TKXReport report(nullptr);
     Criterion(report, 1, QStringLiteral("Gone"), 0, QStringLiteral("x"));
     MessageCapture messages;
-    EXPECT_THROW(Save(report, c.K, QStringLiteral("Korvex11.KXR")), platform::EAbort);
-    EXPECT_EQ(messages.Messages.size(), 1);
+    EXPECT_THROW(Save(report, c.K, QStringLiteral("Korvex11.KXR")), EInvalidReport);
+    EXPECT_EQ(messages.Messages.size(), 0);
     EXPECT_EQ(ReadBytes(path), FileBytes(kBigCustomers));
     EXPECT_EQ(QDir(dir.Path()).entryList(QDir::Files), QStringList({QStringLiteral("Korvex11.KXR")}));
 }
@@ -437,7 +476,7 @@ TEST(ReportFileTest, EveryCodePageSavesAndLoadsTheSameBytes)
             TKXReport loaded(nullptr);
             const Loaded l = Load(loaded, c.K, QStringLiteral("Korvex12.KXR"));
             EXPECT_EQ(l.ReportType, QStringLiteral("Overview"));
-            EXPECT_EQ(Describe(loaded), expectedLines);
+            EXPECT_EQ(Describe(loaded, c.K), expectedLines);
             EXPECT_EQ(loaded.SortFields.size(), 2);
         }
     }
@@ -456,7 +495,7 @@ TEST(ReportFileTest, AUtf8ByteOrderMarkIsSkipped)
     const Loaded l = Load(loaded, c.K, QStringLiteral("Korvex11.KXR"));
     EXPECT_EQ(l.ReportType, QStringLiteral("Overview"));
     EXPECT_EQ(loaded.ReportName, QStringLiteral("Big customers in Troms\u00F8"));
-    EXPECT_EQ(Describe(loaded), QStringLiteral("C1 Name|is equal to|Smith|__\n"
+    EXPECT_EQ(Describe(loaded, c.K), QStringLiteral("C1 Name|is equal to|Smith|__\n"
                                                "L1 any|of the following apply:\n"
                                                "C2 City|is equal to|Oslo|__\n"
                                                "C2 Amount|is between|100|200"));
@@ -495,7 +534,7 @@ TEST(ReportFileTest, ATextBeyondTheCodePageSavesTheReportInUtf8)
     const Loaded l = Load(loaded, c.K, QStringLiteral("Korvex11.KXR"));
     EXPECT_EQ(l.ReportType, QStringLiteral("Overview"));
     EXPECT_EQ(loaded.ReportName, name);
-    EXPECT_EQ(Describe(loaded), QStringLiteral("C1 Name|is equal to|\u015Amith|__\n"
+    EXPECT_EQ(Describe(loaded, c.K), QStringLiteral("C1 Name|is equal to|\u015Amith|__\n"
                                                "L1 any|of the following apply:\n"
                                                "C2 City|is equal to|Oslo|__\n"
                                                "C2 Amount|is between|100|200"));
@@ -522,7 +561,7 @@ TEST(ReportFileTest, MissingFileRaisesReportNotFoundAndChangesNothing)
                   QStringLiteral("The reportfile '%1' was not found").arg(dir.File("Korvex17.KXR")));
     }
     EXPECT_EQ(report.ReportName, QStringLiteral("kept"));
-    EXPECT_EQ(Describe(report), QStringLiteral("C1 City|is equal to|kept|__"));
+    EXPECT_EQ(Describe(report, c.K), QStringLiteral("C1 City|is equal to|kept|__"));
     EXPECT_TRUE(QDir(dir.Path()).entryList(QDir::Files).isEmpty());
 }
 
@@ -588,7 +627,9 @@ TEST(ReportFileTest, DamagedFiles)
          QStringLiteral("Overview")},
         {"no Top, no ReportType", FileBytes("[MISC]\nName=Only a name\n"), nullptr, {}, {},
          QStringLiteral("Only a name"), 0, {}},
-        {"Top not a number", FileBytes("[MISC]\nTop=all\n"), nullptr, {}, {}, {}, 0, {}},
+        {"Top not a number", FileBytes("[MISC]\nTop=all\n"), "EInvalidReport",
+         QStringLiteral("'all' is not a valid integer value (key Top of [MISC] in '<path>')"), {},
+         {}, 0, {}},
         {"binary garbage", QByteArray(garbage, sizeof garbage - 1),
          "EInvalidReport", noMisc, {}, {}, 0, {}},
         {"value END is a value", head + FileBytes("1=END\n"), "EInvalidReport",
@@ -662,7 +703,7 @@ TEST(ReportFileTest, DamagedFiles)
             EXPECT_STREQ(e.ClassName(), tc.className);
             EXPECT_EQ(e.Message(), QString(tc.message).replace(QStringLiteral("<path>"), path));
         }
-        EXPECT_EQ(Describe(report), tc.lines);
+        EXPECT_EQ(Describe(report, c.K), tc.lines);
         EXPECT_EQ(report.ReportName, tc.name);
         if (!tc.className) {
             EXPECT_EQ(l.TopKind, tc.topKind);

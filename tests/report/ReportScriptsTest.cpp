@@ -256,9 +256,9 @@ protected:
         report.RepType = Types.Items(0);
         report.SortFields = QStringList{QStringLiteral("CUSTOMER.DB->CUSTNO")};
         const QString &label = Sample().Label;
-        test::BuildReport(report, {Crit(1, label, Eq, values.at(0)), List(1, All),
-                                   Crit(2, label, Ne, values.at(1)),
-                                   Crit(2, label, Ne, values.at(0)), Crit(1, label, Null)});
+        test::BuildReport(report, *K, {Crit(1, label, Eq, values.at(0)), List(1, All),
+                                       Crit(2, label, Ne, values.at(1)),
+                                       Crit(2, label, Ne, values.at(0)), Crit(1, label, Null)});
         report.SaveToFile(K->ReportFileName(n), Any, ListKindTexts(), ComparisonTexts(), *K);
     }
 
@@ -285,7 +285,7 @@ TEST_P(ReportScriptsTest, SavesListsReloadsAndRunsLikeAnyReport)
     {
         TKXReport plain(nullptr);
         plain.ReportName = QStringLiteral("Plain");
-        test::BuildReport(plain, {Crit(1, kNumberLabel, Eq, QStringLiteral("2"))});
+        test::BuildReport(plain, *K, {Crit(1, kNumberLabel, Eq, QStringLiteral("2"))});
         plain.SaveToFile(K->ReportFileName(2), All, ListKindTexts(), ComparisonTexts(), *K);
     }
     // THEN the report and the report types file are UTF-8, the plain report is not
@@ -309,7 +309,7 @@ TEST_P(ReportScriptsTest, SavesListsReloadsAndRunsLikeAnyReport)
         int topKind = -1;
         QString typeName;
         loaded.LoadFromFile(K->ReportFileName(1), topKind, typeName, ListKindTexts(),
-                            ComparisonTexts(), false, *K);
+                            ComparisonTexts(), *K);
         EXPECT_EQ(topKind, Any);
         EXPECT_EQ(typeName, s.Name);
         EXPECT_EQ(loaded.ReportName, s.Name);
@@ -373,7 +373,7 @@ TEST(ReportScriptsNulTest, ANulCharacterInAValueStaysRefused)
         for (const QString &value : {s.Values[0] + QChar(u'\0'), QChar(u'\0') + s.Values[1]}) {
             TKXReport report(nullptr);
             report.ReportName = s.Name;
-            test::BuildReport(report, {Crit(1, s.Label, Eq, value)});
+            test::BuildReport(report, k, {Crit(1, s.Label, Eq, value)});
             try {
                 report.SaveToFile(k.ReportFileName(1), All, ListKindTexts(), ComparisonTexts(),
                                   k);

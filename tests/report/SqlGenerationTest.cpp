@@ -89,7 +89,7 @@ TEST(SqlWorkedExamples, SelectionWithReportTypeJoinNestedListAndSorting)
     TKXReport report(&component);
     report.RepType = AddReportType(component, "Overview", {"CUSTOMER.DB->NAME", "CUSTOMER.DB->CITY"});
     report.SortFields = QStringList{"ORDERS.DB->AMOUNT", "CUSTOMER.DB->NAME"};
-    BuildReport(report, {Crit(1, "Name", Eq, "Smith"), List(1, Any), Crit(2, "City", Eq, "Oslo"),
+    BuildReport(report, component, {Crit(1, "Name", Eq, "Smith"), List(1, Any), Crit(2, "City", Eq, "Oslo"),
                          Crit(2, "Amount", Between, "100", "200")});
 
     const QStringList expected = {
@@ -109,7 +109,7 @@ TEST(SqlWorkedExamples, SelectionWithReportTypeJoinNestedListAndSorting)
     };
     EXPECT_EQ(Sql(report, All, component), expected);
     EXPECT_EQ(report.Count(), 4);
-    EXPECT_EQ(report.TopLine()->ValueLbl.Caption(), QString());
+    EXPECT_EQ(report.TopLine()->Kind, lkAll);
 }
 
 TEST(SqlWorkedExamples, TopKindNoneWithoutReportType)
@@ -120,7 +120,7 @@ TEST(SqlWorkedExamples, TopKindNoneWithoutReportType)
     AddField(component, "CUSTOMER.DB->CITY", "City");
     AddField(component, "ORDERS.DB->AMOUNT", "Amount");
     TKXReport report(&component);
-    BuildReport(report, {Crit(1, "City", Null), List(1, All), Crit(2, "Name", Ne, "Smith"),
+    BuildReport(report, component, {Crit(1, "City", Null), List(1, All), Crit(2, "Name", Ne, "Smith"),
                          Crit(2, "Amount", Gt)});
 
     const QStringList expected = {
@@ -216,15 +216,13 @@ TEST_F(SqlGenerationTest, Statements)
          namesHead + QStringList{"WHERE", "  ((\"CUSTOMER.DB\".\"CITY\" IS NULL))"}},
         {"quotes in values are doubled", {Crit(1, "Name", Eq, "O'Brien's")}, All, Names, {},
          false, namesHead + QStringList{"WHERE", "  ((\"CUSTOMER.DB\".\"NAME\" = 'O''Brien''s'))"}},
-        {"vocabulary texts are found without regard to case",
-         {{1, false, "Name", "IS GREATER THAN", "a", "__"}, {1, true, "ANY", {}, {}, {}},
-          {2, false, "City", "Is Less Than", "b", "__"}},
+        {"comparisons and list kinds come from the lines' numbers",
+         {Crit(1, "Name", Gt, "a"), List(1, Any), Crit(2, "City", Lt, "b")},
          All, Names, {}, false,
          namesHead + QStringList{"WHERE", "  ((\"CUSTOMER.DB\".\"NAME\" > 'a') AND",
                                  "   ((\"CUSTOMER.DB\".\"CITY\" < 'b')))"}},
         {"an unknown comparison writes no test and an unknown kind no connector",
-         {{1, true, "some", {}, {}, {}}, {2, false, "Name", "is like", "a", "__"},
-          {2, false, "City", "is equal to", "b", "__"}},
+         {List(1, 3), Crit(2, "Name", 9, "a"), Crit(2, "City", Eq, "b")},
          All, Names, {}, false,
          namesHead + QStringList{"WHERE", "  (((\"CUSTOMER.DB\".\"NAME\"",
                                  "    (\"CUSTOMER.DB\".\"CITY\" = 'b')))"}},
@@ -263,7 +261,7 @@ TEST_F(SqlGenerationTest, Statements)
         TKXReport report(&Component);
         report.RepType = c.reportType;
         report.SortFields = c.sortFields;
-        BuildReport(report, c.rows);
+        BuildReport(report, Component, c.rows);
         EXPECT_EQ(Sql(report, c.topKind, Component), c.expected);
     }
 }
@@ -285,34 +283,36 @@ TEST_F(SqlGenerationTest, EachComparisonWritesItsOperator)
         SCOPED_TRACE(compare);
         TKXReport report(&Component);
         report.RepType = Names;
-        BuildReport(report, {Crit(1, "City", compare, "v", "w")});
+        BuildReport(report, Component, {Crit(1, "City", compare, "v", "w")});
         const QStringList sql = Sql(report, All, Component);
         ASSERT_EQ(sql.size(), 6);
         EXPECT_EQ(sql.last(), QString::fromLatin1(expected[compare]));
     }
 }
 
-TEST_F(SqlGenerationTest, UnknownFieldShowsTheMessageClearsTheTextAndAborts)
+TEST_F(SqlGenerationTest, UnknownFieldRaisesTheMessageAndClearsTheText)
 {
     TKXReport report(&Component);
     report.RepType = Names;
-    report.TopLine()->ValueLbl.SetCaption(QStringLiteral("kept"));
-    BuildReport(report, {Crit(1, "Name", Eq, "a"), List(1, Any), Crit(2, "Gone", Eq, "b")});
+    report.SetTopKind(lkNone);
+    BuildReport(report, Component, {Crit(1, "Name", Eq, "a"), List(1, Any), Crit(2, "Gone", Eq, "b")});
+    // The conversion shows nothing: the one who called it shows its error's message.
     test::MessageCapture messages;
     QStringList sql{QStringLiteral("old")};
-    try {
-        report.VisualToSQL(sql, All, ListKindTexts(), ComparisonTexts(), Component);
-        FAIL() << "no exception";
-    } catch (const platform::EAbort &e) {
-        EXPECT_STREQ(e.ClassName(), "EAbort");
-    }
     const QString text = QStringLiteral(
         "This report contains fields which are not in the Fields property. \rCan't convert to "
         "SQL before this error is corrected. \rPlease contact the author of the program");
-    EXPECT_EQ(messages.Messages, QStringList{text});
+    try {
+        report.VisualToSQL(sql, All, ListKindTexts(), ComparisonTexts(), Component);
+        FAIL() << "no exception";
+    } catch (const EInvalidReport &e) {
+        EXPECT_STREQ(e.ClassName(), "EInvalidReport");
+        EXPECT_EQ(e.Message(), text);
+    }
+    EXPECT_EQ(messages.Messages, QStringList());
     EXPECT_EQ(sql, QStringList());
     EXPECT_EQ(report.TopLine()->Level, 1);
-    EXPECT_EQ(report.TopLine()->ValueLbl.Caption(), QStringLiteral("kept"));
+    EXPECT_EQ(report.TopLine()->Kind, lkNone);
     EXPECT_EQ(report.Count(), 3);
 }
 
@@ -337,7 +337,7 @@ TEST_F(SqlGenerationTest, BadArgumentsRaiseListErrorsAndLeaveTheTopLine)
         Component.SetDisplayLabels(c.displayLabels);
         TKXReport report(&Component);
         report.RepType = Component.ReportTypes()->Items(2);
-        BuildReport(report, {Crit(1, "Name", Eq, "a")});
+        BuildReport(report, Component, {Crit(1, "Name", Eq, "a")});
         QStringList sql{QStringLiteral("old")};
         try {
             report.VisualToSQL(sql, c.topKind, ListKindTexts(), ComparisonTexts(), Component);
@@ -354,7 +354,7 @@ TEST_F(SqlGenerationTest, TableQueries)
 {
     TKXReport report(&Component);
     report.RepType = Names;
-    BuildReport(report, {Crit(1, "Amount", Eq, "1"), Crit(1, "Gone", Eq, "2")});
+    BuildReport(report, Component, {Crit(1, "Amount", Eq, "1"), Crit(1, "Gone", Eq, "2")});
     EXPECT_TRUE(report.InRepType("CUSTOMER.DB"));
     EXPECT_FALSE(report.InRepType("ORDERS.DB"));
     EXPECT_FALSE(report.InRepType("customer.db"));

@@ -269,7 +269,7 @@ protected:
             report.ReportName = QString::fromLatin1(reports[n].What);
             report.RepType = Everything;
             report.SortFields = QStringList{QStringLiteral("ORDERS.DB->ORDERNO")};
-            BuildReport(report, reports[n].Rows);
+            BuildReport(report, Component, reports[n].Rows);
             report.SaveToFile(Component.ReportFileName(int(n) + 1), reports[n].TopKind,
                               ListKindTexts(), ComparisonTexts(), Component);
         }

@@ -354,7 +354,7 @@ TEST_F(SqlOnSqliteTest, StatementsSelectTheRowsTheirCriteriaDescribe)
             report.SortFields = QStringList{QStringLiteral("ORDERS.DB->ORDERNO")};
             std::vector<test::TRowSpec> rows;
             c.top.Flatten(1, rows);
-            test::BuildReport(report, rows);
+            test::BuildReport(report, Component, rows);
             QStringList sql;
             ASSERT_TRUE(
                 report.VisualToSQL(sql, c.top.kind, ListKindTexts(), ComparisonTexts(), Component));
@@ -394,7 +394,7 @@ TEST_F(SqlOnSqliteTest, ParameterizedStatementsSelectTheSameRows)
                 report.SortFields = QStringList{QStringLiteral("ORDERS.DB->ORDERNO")};
                 std::vector<test::TRowSpec> rows;
                 c.top.Flatten(1, rows);
-                test::BuildReport(report, rows);
+                test::BuildReport(report, Component, rows);
                 QStringList literal;
                 ASSERT_TRUE(report.VisualToSQL(literal, c.top.kind, ListKindTexts(),
                                                ComparisonTexts(), Component));
@@ -436,7 +436,7 @@ TEST_F(SqlOnSqliteTest, StandardStatementNamesItsColumnsAfterTheDisplayLabels)
     TKXReport report(&Component);
     report.RepType = everything;
     report.SortFields = QStringList{QStringLiteral("ORDERS.DB->ORDERNO")};
-    test::BuildReport(report, {test::Crit(1, labels.at(1), Eq, QStringLiteral("Oslo")),
+    test::BuildReport(report, Component, {test::Crit(1, labels.at(1), Eq, QStringLiteral("Oslo")),
                                test::Crit(1, labels.at(2), Ge, QStringLiteral("1?0"))});
     QStringList literal;
     ASSERT_TRUE(report.VisualToSQL(literal, All, ListKindTexts(), ComparisonTexts(), Component));

@@ -211,7 +211,7 @@ protected:
         Report.RepType = overview;
         Report.SortFields =
             QStringList{QStringLiteral("ORDERS.DB->AMOUNT"), QStringLiteral("CUSTOMER.DB->NAME")};
-        BuildReport(Report, {Crit(1, "Name", Eq, "Smith"), List(1, Any),
+        BuildReport(Report, K, {Crit(1, "Name", Eq, "Smith"), List(1, Any),
                              Crit(2, "City", Eq, "Oslo"), Crit(2, "Amount", Between, "100", "200")});
     }
 
@@ -281,7 +281,7 @@ TEST(SqlParametersTest, BindingTheValuesGivesTheLiteralStatement)
     for (const HostileReport &r : HostileReports()) {
         SCOPED_TRACE(r.What);
         TKXReport report(nullptr);
-        BuildReport(report, r.Rows);
+        BuildReport(report, c.K, r.Rows);
         for (const TSQLDialect dialect : {sdLegacy, sdStandard}) {
             for (const bool labels : {true, false}) {
                 for (const TKXReportType *type :
@@ -312,7 +312,7 @@ TEST(SqlParametersTest, ActiveReportKeepsBothFormsOfTheStatement)
         TKXReport report(nullptr);
         report.ReportName = QString::fromLatin1(reports[n].What);
         report.RepType = c.Everything;
-        BuildReport(report, reports[n].Rows);
+        BuildReport(report, c.K, reports[n].Rows);
         report.SaveToFile(c.K.ReportFileName(int(n) + 1), reports[n].TopKind, ListKindTexts(),
                           ComparisonTexts(), c.K);
     }
@@ -321,7 +321,7 @@ TEST(SqlParametersTest, ActiveReportKeepsBothFormsOfTheStatement)
         SCOPED_TRACE(r.What);
         TKXReport report(nullptr);
         report.RepType = c.Everything;
-        BuildReport(report, r.Rows);
+        BuildReport(report, c.K, r.Rows);
         const Converted inMemory = Convert(report, r.TopKind, c.K);
 
         c.K.SetActiveReport(QString::fromLatin1(r.What));
@@ -373,7 +373,7 @@ TEST(SqlParametersTest, ActiveReportFormsMatchEachFormAlone)
         report.ReportName = QString::fromLatin1(shapes[n].What);
         report.RepType = shapes[n].WithType ? c.Everything : nullptr;
         report.SortFields = shapes[n].SortFields;
-        BuildReport(report, shapes[n].Rows);
+        BuildReport(report, c.K, shapes[n].Rows);
         report.SaveToFile(c.K.ReportFileName(int(n) + 1), All, ListKindTexts(), ComparisonTexts(),
                           c.K);
     }
@@ -399,16 +399,17 @@ TEST(SqlParametersTest, ReportThatCannotBeConvertedLeavesNoTextAndNoValues)
 {
     HostileComponent c;
     TKXReport report(nullptr);
-    BuildReport(report, {Crit(1, "Name", Eq, "kept?"), Crit(1, "Phone", Eq, "555")});
+    BuildReport(report, c.K, {Crit(1, "Name", Eq, "kept?"), Crit(1, "Phone", Eq, "555")});
     MessageCapture messages;
     QStringList sql{QStringLiteral("left over")};
     QVariantList params{QStringLiteral("left over")};
+    // The error carries the message; nothing is shown.
     EXPECT_THROW(report.VisualToSQL(sql, params, All, ListKindTexts(), ComparisonTexts(), c.K),
-                 platform::EAbort);
+                 EInvalidReport);
     EXPECT_TRUE(sql.isEmpty());
     EXPECT_TRUE(params.isEmpty());
     EXPECT_EQ(report.TopLine()->Level, 1);
-    EXPECT_EQ(messages.Messages.size(), 1);
+    EXPECT_EQ(messages.Messages.size(), 0);
 }
 
 // A report that names a field since removed: the active statement and its values are
@@ -420,7 +421,7 @@ TEST(SqlParametersTest, FailedActivationKeepsTheFormsTogether)
     {
         TKXReport report(nullptr);
         report.ReportName = QStringLiteral("Good");
-        BuildReport(report, {Crit(1, "Name", Eq, "Smith")});
+        BuildReport(report, c.K, {Crit(1, "Name", Eq, "Smith")});
         report.SaveToFile(c.K.ReportFileName(1), All, ListKindTexts(), ComparisonTexts(), c.K);
         report.ReportName = QStringLiteral("Goes bad");
         report.SaveToFile(c.K.ReportFileName(2), All, ListKindTexts(), ComparisonTexts(), c.K);

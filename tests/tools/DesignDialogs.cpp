@@ -1,5 +1,6 @@
 // Renders the dialogs of the design-time editors as the designer shows them, opened by their
-// property editors on a component of the sample database, and saves each as a PNG to look at.
+// property editors on a component of the sample database, and saves each as a PNG to look at:
+// NAME.png at its designed size, NAME-enlarged.png made larger by the user.
 //
 //   korvex-design-dialogs OUTDIR
 
@@ -38,6 +39,8 @@ public:
 
 QString OutDir;
 bool Failed = false;
+// How much larger the enlarged pictures show a dialog.
+constexpr QSize Enlarged(240, 160);
 
 void Save(QWidget &widget, const QString &name)
 {
@@ -49,6 +52,16 @@ void Save(QWidget &widget, const QString &name)
     }
 }
 
+// Saves widget at its size to name (a .png), and made larger to name-enlarged.png.
+void SaveBothSizes(QWidget &widget, QString name)
+{
+    Save(widget, name);
+    const QSize designed = widget.size();
+    widget.resize(designed + Enlarged);
+    Save(widget, name.replace(QLatin1String(".png"), QLatin1String("-enlarged.png")));
+    widget.resize(designed);
+}
+
 // The next modal form is saved to name once shown, then `act` may work it before the picture.
 void RenderNextModal(const QString &name, std::function<void(TForm &)> act = {})
 {
@@ -57,7 +70,7 @@ void RenderNextModal(const QString &name, std::function<void(TForm &)> act = {})
         QApplication::processEvents();
         if (act)
             act(form);
-        Save(form, name);
+        SaveBothSizes(form, name);
         form.SetModalResult(mrCancel);
     });
 }
@@ -94,7 +107,7 @@ void RenderEditMaskDialog()
     test->setFocus();
     test->setCursorPosition(0);
     QTest::keyClicks(test, QStringLiteral("0627"));
-    Save(dialog, QStringLiteral("edit-mask-dialog.png"));
+    SaveBothSizes(dialog, QStringLiteral("edit-mask-dialog.png"));
 }
 
 void RenderJoinsDialog()
@@ -161,6 +174,9 @@ void RenderFieldsDialog()
         dialog.DstList->SetItemIndex(1);
         dialog.DstListClick();
     });
+    // As it opens: no chosen field selected, the panel empty and disabled.
+    RenderEditorDialog<TKXFieldsProperty>(korvex, "Fields",
+                                          QStringLiteral("fields-dialog-opened.png"), {});
 }
 
 } // namespace

@@ -1,14 +1,12 @@
 #pragma once
 
-#include "report/KXControl.h"
-
 #include <QLabel>
 
 class QMouseEvent;
 
 namespace korvex {
 
-// A row label that reports a left click, the way the row's words act as links.
+// A label that reports a left click, the way the selection dialog's words act as links.
 class TKXClickLabel : public QLabel
 {
     Q_OBJECT

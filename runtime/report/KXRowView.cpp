@@ -1,0 +1,186 @@
+#include "report/KXRowView_p.h"
+
+#include "gui/Guard.h"
+#include "report/KXClickLabel_p.h"
+
+#include <QPalette>
+#include <QPushButton>
+
+namespace korvex {
+
+namespace {
+
+constexpr int kGap = 5;
+constexpr int kRowHeight = 20;
+constexpr int kIndent = 30;
+constexpr int kButtonWidth = 23;
+constexpr int kButtonHeight = 18;
+
+void SetText(QLabel *label, const QString &text)
+{
+    label->setText(text);
+    label->adjustSize();
+}
+
+// Left of the next word: 5 pixels after the right edge of the one before it.
+void PlaceRightOf(QWidget *widget, const QWidget *leftNeighbour)
+{
+    widget->move(leftNeighbour->x() + leftNeighbour->width() + kGap, widget->y());
+}
+
+} // namespace
+
+TKXRowView::TKXRowView(TKXReportView &view, bool listTop)
+    : FView(view)
+    , FListTop(listTop)
+{
+    QWidget *container = view.Container();
+    auto *button = new QPushButton(container);
+    button->setObjectName(QStringLiteral("LineBtn"));
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setAutoDefault(false);
+    button->setCursor(Qt::UpArrowCursor);
+    FButton = button;
+    Connect(button, TKXReportView::TPart::Button);
+
+    FValue = MakeLabel("ValueLbl", true, true);
+    Connect(FValue, TKXReportView::TPart::Value);
+    if (listTop) {
+        FRest = MakeLabel("RestLbl", false, true);
+        FRest->setText(view.RestText());
+    } else {
+        FField = MakeLabel("FieldLbl", true, true);
+        Connect(FField, TKXReportView::TPart::Field);
+        FComparison = MakeLabel("ComparisonLbl", true, true);
+        Connect(FComparison, TKXReportView::TPart::Comparison);
+        FAnd = MakeLabel("AndLbl", false, false);
+        FAnd->setText(view.AndText());
+        FValue2 = MakeLabel("Value2Lbl", true, true);
+        Connect(FValue2, TKXReportView::TPart::Value2);
+    }
+}
+
+TKXRowView::~TKXRowView()
+{
+    for (QWidget *widget : Widgets()) {
+        QObject::disconnect(widget, nullptr, nullptr, nullptr);
+        widget->hide();
+        widget->deleteLater();
+    }
+}
+
+TKXClickLabel *TKXRowView::MakeLabel(const char *name, bool link, bool upArrow)
+{
+    auto *label = new TKXClickLabel(FView.Container());
+    label->setObjectName(QLatin1String(name));
+    label->setTextFormat(Qt::PlainText);
+    if (upArrow)
+        label->setCursor(Qt::UpArrowCursor);
+    // The clickable words read as links.
+    if (link && FView.LinkFont()) {
+        label->setFont(*FView.LinkFont());
+        if (FView.LinkColor().isValid()) {
+            QPalette palette = label->palette();
+            palette.setColor(QPalette::WindowText, FView.LinkColor());
+            label->setPalette(palette);
+        }
+    }
+    return label;
+}
+
+void TKXRowView::Connect(QObject *sender, TKXReportView::TPart part)
+{
+    auto click = [this, part] { platform::Guarded([this, part] { FView.Clicked(*this, part); }); };
+    if (auto *button = qobject_cast<QPushButton *>(sender))
+        QObject::connect(button, &QPushButton::clicked, button, click);
+    else
+        QObject::connect(static_cast<TKXClickLabel *>(sender), &TKXClickLabel::clicked, sender,
+                         click);
+}
+
+QList<QWidget *> TKXRowView::Widgets() const
+{
+    QList<QWidget *> widgets;
+    for (QWidget *widget : {static_cast<QWidget *>(FButton.data()),
+                            static_cast<QWidget *>(FValue.data()),
+                            static_cast<QWidget *>(FRest.data()),
+                            static_cast<QWidget *>(FField.data()),
+                            static_cast<QWidget *>(FComparison.data()),
+                            static_cast<QWidget *>(FAnd.data()),
+                            static_cast<QWidget *>(FValue2.data())}) {
+        if (widget)
+            widgets << widget;
+    }
+    return widgets;
+}
+
+void TKXRowView::Show(const TKXLineVariant &line, int index)
+{
+    if (!FButton)
+        return;
+    FIndex = index;
+    const int top = kRowHeight * index;
+    FButton->setText(QString::number(index));
+    FButton->setGeometry(kIndent * (LineOf(line).Level - 1), top, kButtonWidth, kButtonHeight);
+    for (QWidget *widget : Widgets())
+        widget->move(widget->x(), top);
+
+    if (const auto *list = std::get_if<TKXListTop>(&line)) {
+        SetText(FValue, FView.ListKindTexts().value(list->Kind));
+        FRest->adjustSize();
+        PlaceRightOf(FValue, FButton);
+        PlaceRightOf(FRest, FValue);
+    } else {
+        const auto &criterion = std::get<TKXCriterion>(line);
+        SetText(FField, FView.FieldCaption(criterion.Field));
+        SetText(FComparison, FView.ComparisonTexts().value(criterion.Comparison));
+        SetText(FValue, criterion.Value1);
+        SetText(FValue2, criterion.Value2);
+        FAnd->adjustSize();
+        PlaceRightOf(FField, FButton);
+        PlaceRightOf(FComparison, FField);
+        PlaceRightOf(FValue, FComparison);
+        // "and" and the second value only for the range comparisons, no value for "is null".
+        const bool range = criterion.UsesSecondValue();
+        if (range) {
+            PlaceRightOf(FAnd, FValue);
+            PlaceRightOf(FValue2, FAnd);
+        }
+        FAnd->setVisible(range);
+        FValue2->setVisible(range);
+        FValue->setVisible(criterion.UsesFirstValue());
+    }
+    FButton->show();
+    if (FListTop) {
+        FValue->show();
+        FRest->show();
+    } else {
+        FField->show();
+        FComparison->show();
+    }
+}
+
+void TKXRowView::MoveTo(int index)
+{
+    if (!FButton || index == FIndex)
+        return;
+    FIndex = index;
+    FButton->setText(QString::number(index));
+    const int top = kRowHeight * index;
+    for (QWidget *widget : Widgets())
+        widget->move(widget->x(), top);
+}
+
+QWidget *TKXRowView::Widget(TKXReportView::TPart part) const
+{
+    switch (part) {
+    case TKXReportView::TPart::Button: return FButton;
+    case TKXReportView::TPart::Value: return FValue;
+    case TKXReportView::TPart::Field: return FField;
+    case TKXReportView::TPart::Comparison: return FComparison;
+    case TKXReportView::TPart::Value2: return FValue2;
+    }
+    return nullptr;
+}
+
+} // namespace korvex
