@@ -10,7 +10,9 @@
 //     hold-lock                 takes the directory's lock, says "held", keeps it until
 //                               standard input ends
 //     stress SECONDS SEED LOG   saves new reports, saves over and deletes listed ones at
-//                               random for SECONDS, one line of LOG per command
+//                               random for SECONDS, and on until it has done each of the three
+//                               a few times (a loaded machine must not thin out the run), one
+//                               line of LOG per command
 //
 // Prints the outcome: "done NUMBER", "changed", "taken" or "missing". With
 // KORVEX_KILL_AFTER=K in the environment the process kills itself right after the K-th
@@ -118,6 +120,11 @@ namespace {
 using test::ReportUserBytes;
 using test::ReportUserValue;
 
+bool Done(const TReportDirectory::TResult &result)
+{
+    return result.Outcome == TReportDirectory::TOutcome::Done;
+}
+
 QString Outcome(const TReportDirectory::TResult &result)
 {
     switch (result.Outcome) {
@@ -166,8 +173,11 @@ void Print(FILE *stream, const QString &text)
 // One command of a user who picks at random, logged as
 //   new NAME VALUE OUTCOME | over NAME OLD NEW OUTCOME | delete NAME VALUE OUTCOME
 // An entry that went between the listing and the loading is no command.
-void RandomCommand(const TReportDirectory &reports, int user, int &sequence,
-                   QRandomGenerator &random, FILE *log)
+enum class TStressKind { None, New, Over, Delete };
+
+// One random command; returns what it did when that was reported as done.
+TStressKind RandomCommand(const TReportDirectory &reports, int user, int &sequence,
+                          QRandomGenerator &random, FILE *log)
 {
     const QString dir = reports.Dir();
     const QString token = QStringLiteral("u%1s%2").arg(user).arg(++sequence);
@@ -177,11 +187,11 @@ void RandomCommand(const TReportDirectory &reports, int user, int &sequence,
         const TReportDirectory::TResult result =
             reports.SaveNew(token, Writer(dir, token, value));
         Print(log, QStringLiteral("new %1 %2 %3").arg(token, value, Outcome(result)));
-        return;
+        return Done(result) ? TStressKind::New : TStressKind::None;
     }
     const QList<TSavedReport> listed = reports.List();
     if (listed.isEmpty())
-        return;
+        return TStressKind::None;
     const TSavedReport &chosen = listed.at(random.bounded(int(listed.size())));
     QByteArray bytes;
     std::optional<TSavedReport> loaded;
@@ -190,7 +200,7 @@ void RandomCommand(const TReportDirectory &reports, int user, int &sequence,
             bytes = platform::ReadRegularFile(dir + fileName);
         });
     } catch (const platform::Exception &) {
-        return;
+        return TStressKind::None;
     }
     const QString value = ReportUserValue(bytes);
     if (dice < 8) {
@@ -199,10 +209,11 @@ void RandomCommand(const TReportDirectory &reports, int user, int &sequence,
             reports.SaveOver(*loaded, loaded->Name, Writer(dir, loaded->Name, newValue));
         Print(log, QStringLiteral("over %1 %2 %3 %4")
                        .arg(loaded->Name, value, newValue, Outcome(result)));
-        return;
+        return Done(result) ? TStressKind::Over : TStressKind::None;
     }
     const TReportDirectory::TResult result = reports.Delete(*loaded);
     Print(log, QStringLiteral("delete %1 %2 %3").arg(loaded->Name, value, Outcome(result)));
+    return Done(result) ? TStressKind::Delete : TStressKind::None;
 }
 
 int Run(const QStringList &args)
@@ -251,9 +262,17 @@ int Run(const QStringList &args)
         FILE *log = std::fopen(rest.at(2).toLocal8Bit().constData(), "w");
         if (!log)
             throw platform::Exception(QStringLiteral("cannot write ") + rest.at(2));
+        // However slow the machine, each kind is done often enough for the checks to mean
+        // something; ten times the time given is the limit.
+        constexpr int kEnoughOfEach = 8;
+        const QDeadlineTimer limit(rest.at(0).toInt() * 10000);
+        int done[4] = {};
         int sequence = 0;
-        while (!deadline.hasExpired())
-            RandomCommand(reports, int(rest.at(1).toUInt()), sequence, random, log);
+        while (!limit.hasExpired()
+               && (!deadline.hasExpired() || done[1] < kEnoughOfEach || done[2] < kEnoughOfEach
+                   || done[3] < kEnoughOfEach)) {
+            ++done[int(RandomCommand(reports, int(rest.at(1).toUInt()), sequence, random, log))];
+        }
         std::fclose(log);
     } else {
         throw platform::Exception(QStringLiteral("unknown command ") + args.mid(2).join(u' '));
