@@ -4,8 +4,19 @@
 #include "gui/WidgetForm.h"
 #include "rtl/StringUtils.h"
 
+#include <QCoreApplication>
 #include <QAbstractItemView>
 #include <QFocusEvent>
+
+namespace {
+
+// The texts of this file, translated in the context "KXComboBox".
+struct TTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(KXComboBox)
+};
+
+} // namespace
 
 namespace korvex {
 
@@ -17,8 +28,10 @@ void RegisterComboBox()
 }
 Q_CONSTRUCTOR_FUNCTION(RegisterComboBox)
 
-const QString kNoSource =
-    QStringLiteral("The KVexSource property does not reference a TKorvex object");
+QString NoSourceMessage()
+{
+    return TTexts::tr("The KVexSource property does not reference a TKorvex object");
+}
 
 } // namespace
 
@@ -38,7 +51,7 @@ TKXComboBox::~TKXComboBox() = default;
 void TKXComboBox::UpdateReportNames()
 {
     if (!FKVexSource)
-        throw ENoSource(kNoSource);
+        throw ENoSource(NoSourceMessage());
     // A copy: the source refills its list on every call.
     const QStringList names = FKVexSource->GetReportNames();
     clear();
@@ -60,7 +73,7 @@ void TKXComboBox::Change()
             FKVexSource->SetActiveReport(QString());
     } else {
         if (!FKVexSource)
-            throw ENoSource(kNoSource);
+            throw ENoSource(NoSourceMessage());
         FKVexSource->SetActiveReport(currentText());
     }
     Q_EMIT OnChange();

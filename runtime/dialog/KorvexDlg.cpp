@@ -18,6 +18,7 @@
 #include "rtl/StringUtils.h"
 #include "support/KXStrings.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QComboBox>
 #include <QFontDatabase>
@@ -30,6 +31,16 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+namespace {
+
+// The texts of this file, translated in the context "KorvexDlg".
+struct TTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(KorvexDlg)
+};
+
+} // namespace
 
 namespace korvex {
 
@@ -371,7 +382,7 @@ void TKorvexDlg::Configure(TKorvex &korvex)
     FieldsBtn->setVisible(korvex.CustomReportTypes());
 
     if (korvex.Fields()->Count() == 0)
-        throw EFieldsNotFound(QStringLiteral("No fields found"));
+        throw EFieldsNotFound(TTexts::tr("No fields found"));
     // Item i is field i, whatever its label reads.
     QStringList labels;
     for (int i = 0; i < korvex.Fields()->Count(); ++i)
@@ -688,7 +699,7 @@ void TKorvexDlg::LoadReport(const QString &fileName, int &topKind, QString &repo
     loaded.LoadFromFile(fileName, topKind, reportTypeName, listKinds, comparisons, *FKorvex);
     if (topKind < 0 || topKind >= listKinds.size()) {
         throw EInvalidReport(
-            QStringLiteral("The report file '%1' names the unknown list kind %2 in [MISC] Top")
+            TTexts::tr("The report file '%1' names the unknown list kind %2 in [MISC] Top")
                 .arg(FFileDir + fileName)
                 .arg(topKind));
     }
