@@ -6,42 +6,42 @@
     <message>
         <location filename="../apps/demo/DemoWindow.cpp" line="+76"/>
         <source>Korvex demo: customers and orders</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvex-Demo: Kunden und Bestellungen</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Korvex demo: customers and orders on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvex-Demo: Kunden und Bestellungen auf %1</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>&amp;Make selection...</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl &amp;treffen...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Saved reports:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gespeicherte Berichte:</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Database: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbank: %1</translation>
     </message>
     <message>
         <location line="+60"/>
         <source>No active report</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein aktiver Bericht</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Active report: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiver Bericht: %1</translation>
     </message>
 </context>
 <context>
@@ -49,12 +49,12 @@
     <message>
         <location filename="../apps/demo/PreviewDlg.cpp" line="+18"/>
         <source>Preview: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau: %1</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau</translation>
     </message>
 </context>
 <context>
@@ -62,32 +62,32 @@
     <message>
         <location filename="../apps/demo/QueryView.cpp" line="+33"/>
         <source>No active report: make a selection or pick a saved report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein aktiver Bericht: Treffen Sie eine Auswahl oder wählen Sie einen gespeicherten Bericht.</translation>
     </message>
     <message>
         <location line="+60"/>
         <source>The database says: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenbank meldet: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No rows: the database refused the statement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Zeilen: Die Datenbank hat die Anweisung abgelehnt.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The first %1 rows; more as you scroll</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ersten %1 Zeilen; weitere beim Blättern</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>1 row</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Zeile</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>%1 rows</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Zeilen</translation>
     </message>
 </context>
 </TS>

@@ -6,42 +6,42 @@
     <message>
         <location filename="../apps/demo/DemoWindow.cpp" line="+76"/>
         <source>Korvex demo: customers and orders</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvex-demo: kunder og ordrer</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Korvex demo: customers and orders on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvex-demo: kunder og ordrer på %1</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>&amp;Make selection...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gjør et utvalg ...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Saved reports:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lagrede rapporter:</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Database: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Database: %1</translation>
     </message>
     <message>
         <location line="+60"/>
         <source>No active report</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen aktiv rapport</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Active report: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiv rapport: %1</translation>
     </message>
 </context>
 <context>
@@ -49,12 +49,12 @@
     <message>
         <location filename="../apps/demo/PreviewDlg.cpp" line="+18"/>
         <source>Preview: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Forhåndsvisning: %1</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Forhåndsvisning</translation>
     </message>
 </context>
 <context>
@@ -62,32 +62,32 @@
     <message>
         <location filename="../apps/demo/QueryView.cpp" line="+33"/>
         <source>No active report: make a selection or pick a saved report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen aktiv rapport: gjør et utvalg eller velg en lagret rapport.</translation>
     </message>
     <message>
         <location line="+60"/>
         <source>The database says: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Databasen sier: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No rows: the database refused the statement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen rader: databasen avviste setningen.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>The first %1 rows; more as you scroll</source>
-        <translation type="unfinished"></translation>
+        <translation>De første %1 radene; flere når du blar</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>1 row</source>
-        <translation type="unfinished"></translation>
+        <translation>1 rad</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>%1 rows</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 rader</translation>
     </message>
 </context>
 </TS>

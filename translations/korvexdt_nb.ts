@@ -6,73 +6,74 @@
     <message>
         <location filename="../designtime/EditMaskDlg.cpp" line="+76"/>
         <source>Cannot read the mask file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke lese maskefilen %1: %2</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>Input Mask Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Redigering av inndatamaske</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Save &amp;Literal Characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagre &amp;litterale tegn</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&amp;Masks...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Masker ...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbryt</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hjelp</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Input Mask:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inndatamaske:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Character for &amp;Blanks:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tegn for &amp;blanke:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Sample Masks:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eksempelmasker:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Test Input:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Prøv inndata:</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Open Mask File</source>
-        <translation type="unfinished"></translation>
+        <translation>Åpne maskefil</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Edit Masks (*.dem)|*.dem|All Files (*.*)|*.*</source>
-        <translation type="unfinished"></translation>
+        <translation>Inndatamasker (*.dem)|*.dem|Alle filer (*.*)|*.*</translation>
     </message>
     <message>
         <location line="+97"/>
         <source>Invalid sample mask format
 Line %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ugyldig format på eksempelmaske
+Linje %1 i %2</translation>
     </message>
 </context>
 <context>
@@ -80,52 +81,52 @@ Line %1 of %2</source>
     <message>
         <location filename="../designtime/FieldsDlg.cpp" line="+111"/>
         <source>Select Fieldnames</source>
-        <translation type="unfinished"></translation>
+        <translation>Velg feltnavn</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Available fields:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tilgjengelige felt:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Selected fields:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Valgte felt:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbryt</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>&amp;Editmask:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inndatamaske:</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>&amp;Displaylabel:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Visningsnavn:</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>E&amp;numerated:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Oppramset:</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>&amp;Max length:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Største lengde:</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Datat&amp;ype:</source>
-        <translation type="unfinished"></translation>
+        <translation>Data&amp;type:</translation>
     </message>
 </context>
 <context>
@@ -133,12 +134,12 @@ Line %1 of %2</source>
     <message>
         <location filename="../designtime/FieldsProperty.cpp" line="+31"/>
         <source>Select Fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Velg felt</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>No fields found</source>
-        <translation type="unfinished"></translation>
+        <translation>Fant ingen felt</translation>
     </message>
 </context>
 <context>
@@ -146,47 +147,47 @@ Line %1 of %2</source>
     <message>
         <location filename="../designtime/JoinsDlg.cpp" line="+59"/>
         <source>Create Joins</source>
-        <translation type="unfinished"></translation>
+        <translation>Lag koblinger</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Is equal to</source>
-        <translation type="unfinished"></translation>
+        <translation>Er lik</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Legg til</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Joins:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Koblinger:</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Slett</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbryt</translation>
     </message>
     <message>
         <location line="+57"/>
         <source>You cannot join a field with itself</source>
-        <translation type="unfinished"></translation>
+        <translation>Et felt kan ikke kobles med seg selv</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>This join already exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne koblingen finnes allerede</translation>
     </message>
 </context>
 <context>
@@ -194,17 +195,17 @@ Line %1 of %2</source>
     <message>
         <location filename="../designtime/JoinsProperty.cpp" line="+30"/>
         <source>Create Joins</source>
-        <translation type="unfinished"></translation>
+        <translation>Lag koblinger</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>You need to select at least 2 tables before you can create a join</source>
-        <translation type="unfinished"></translation>
+        <translation>Du må velge minst 2 tabeller før du kan lage en kobling</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>No fields found</source>
-        <translation type="unfinished"></translation>
+        <translation>Fant ingen felt</translation>
     </message>
 </context>
 <context>
@@ -212,27 +213,27 @@ Line %1 of %2</source>
     <message>
         <location filename="../designtime/TablesDlg.cpp" line="+48"/>
         <source>Select tables</source>
-        <translation type="unfinished"></translation>
+        <translation>Velg tabeller</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Available tables:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tilgjengelige tabeller:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Selected tables:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Valgte tabeller:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbryt</translation>
     </message>
 </context>
 <context>
@@ -240,17 +241,17 @@ Line %1 of %2</source>
     <message>
         <location filename="../designtime/TablesProperty.cpp" line="+70"/>
         <source>Select Tables</source>
-        <translation type="unfinished"></translation>
+        <translation>Velg tabeller</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>These tables are left out because their names contain &quot;-&gt;&quot;, which separates the table from the field in a field&apos;s name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Disse tabellene er utelatt fordi navnene deres inneholder "-&gt;", som skiller tabellen fra feltet i et feltnavn: %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>No tables could be found in this database</source>
-        <translation type="unfinished"></translation>
+        <translation>Fant ingen tabeller i denne databasen</translation>
     </message>
 </context>
 </TS>
