@@ -101,8 +101,8 @@ void MirrorDesignedChildren(QWidget *container)
 
 void KeepChildrenAtLeadingEdge(QWidget *container)
 {
-    if (!RightToLeft(container) || container->findChild<TLeadingEdgeKeeper *>(
-                                       QString(), Qt::FindDirectChildrenOnly))
+    // The width it keeps marks a container that has its keeper.
+    if (!RightToLeft(container) || container->property(kMirrorWidth).isValid())
         return;
     container->installEventFilter(new TLeadingEdgeKeeper(container));
 }

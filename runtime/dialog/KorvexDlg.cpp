@@ -113,6 +113,20 @@ void SetCaption(QLabel *label, const QString &text)
     label->adjustSize();
 }
 
+// The width a button needs to show its caption whole, with room for a glyph when it may get
+// one; the style's minimum width of a button does not count.
+int CaptionWidth(const QPushButton *button, bool glyph)
+{
+    QString caption = button->text();
+    caption.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(u'&');
+    const QStyle *style = button->style();
+    int width = button->fontMetrics().horizontalAdvance(caption.replace(u'\x01', u'&'))
+        + 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button) + 4;
+    if (glyph)
+        width += 18 + 4;
+    return width;
+}
+
 } // namespace
 
 bool TKorvex::Execute()
@@ -417,14 +431,15 @@ void TKorvexDlg::Configure(TKorvex &korvex)
 // texts fit.
 void TKorvexDlg::FitToTexts()
 {
-    const auto hint = [](QWidget *widget) { return widget->sizeHint().width(); };
+    const auto hint = [](QPushButton *button) { return CaptionWidth(button, false); };
+    const auto glyphed = [](QPushButton *button) { return CaptionWidth(button, true); };
     const int labelsRight = std::max(ReportNameLbl->x() + ReportNameLbl->width(),
                                      ReportTypeLbl->x() + ReportTypeLbl->width());
     const int comboLeft = std::max(ReportNameCmb->x(), labelsRight + 5);
     const int first = std::max({SaveBtn->width(), hint(SaveBtn), hint(FieldsBtn)});
     const int second = std::max({DeleteBtn->width(), hint(DeleteBtn), hint(SortBtn)});
-    const int command = std::max({OKBtn->width(), hint(PreviewBtn), hint(OKBtn), hint(CancelBtn),
-                                  hint(HelpBtn)});
+    const int command = std::max({OKBtn->width(), glyphed(PreviewBtn), glyphed(OKBtn),
+                                  glyphed(CancelBtn), glyphed(HelpBtn)});
     AlignTopLine();
     const int sentence = RestOfTheTopLbl->x() + RestOfTheTopLbl->width();
 
