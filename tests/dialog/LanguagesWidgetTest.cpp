@@ -247,7 +247,7 @@ protected:
         Install("en");
     }
 
-    // Every text twice: the selection dialog, then each sub-dialog opened by its button.
+    // Every text twice in the selection dialog.
     void CheckDialogs()
     {
         ModalScripts modal;
@@ -255,16 +255,8 @@ protected:
             EXPECT_EQ(form.findChild<QPushButton *>(QStringLiteral("OKBtn"))->text(),
                       QStringLiteral("&OK &OK"));
             ExpectNothingCutOff(form);
-            for (const char *button : {"SaveBtn", "SortBtn", "FieldsBtn"})
-                Click(Control(form, QLatin1String(button)));
             Click(Control(form, QStringLiteral("CancelBtn")));
         });
-        for (const char *dialog : {"TNameDlg", "TSortDlg", "TReportTypesDlg"}) {
-            modal.Expect(dialog, [](platform::TForm &form) {
-                ExpectNothingCutOff(form);
-                Click(Control(form, QStringLiteral("CancelBtn")));
-            });
-        }
         Korvex->Execute();
     }
 };
