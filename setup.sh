@@ -5,7 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(cmake ninja-build g++ qt6-base-dev libqt6sql6-sqlite libqt6sql6-psql nlohmann-json3-dev
-          libgtest-dev libgmock-dev libbenchmark-dev postgresql mariadb-server libqt6sql6-mysql)
+          libgtest-dev libgmock-dev libbenchmark-dev postgresql mariadb-server libqt6sql6-mysql
+          qt6-l10n-tools qt6-translations-l10n)
 
 install_missing() {
   local missing=()

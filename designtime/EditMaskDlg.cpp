@@ -13,6 +13,7 @@
 #include "rtl/Exception.h"
 #include "rtl/FileUtils.h"
 
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QFrame>
@@ -23,6 +24,16 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
+
+namespace {
+
+// The texts of this file, translated in the context "EditMaskDlg".
+struct TTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(EditMaskDlg)
+};
+
+} // namespace
 
 namespace korvex {
 
@@ -62,7 +73,7 @@ QStringList ReadLines(const QString &fileName)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        throw EFileError(QStringLiteral("Cannot read the mask file %1: %2")
+        throw EFileError(TTexts::tr("Cannot read the mask file %1: %2")
                              .arg(fileName, file.errorString()));
     QString text = TCodePage::Default().Decode(file.readAll());
     if (text.isEmpty())
@@ -94,7 +105,7 @@ TEditMaskDlg::TEditMaskDlg(QWidget *parent)
     , FOpenDialog1(std::make_unique<TOpenDialog>())
 {
     setObjectName(QStringLiteral("EditMaskDlg"));
-    setWindowTitle(QStringLiteral("Input Mask Editor"));
+    setWindowTitle(TTexts::tr("Input Mask Editor"));
     setFont(DialogFont());
     SetSizeableClientSize(488, 211);
 
@@ -105,24 +116,24 @@ TEditMaskDlg::TEditMaskDlg(QWidget *parent)
     FInputMask = Place(new QLineEdit(this), "InputMask", 8, 24, 192, 21);
     FBlanks = Place(new QLineEdit(QStringLiteral("_"), this), "Blanks", 152, 56, 33, 21);
     FBlanks->setMaxLength(1);
-    FSaveMaskCheck = Place(new QCheckBox(QStringLiteral("Save &Literal Characters"), this),
+    FSaveMaskCheck = Place(new QCheckBox(TTexts::tr("Save &Literal Characters"), this),
                            "SaveMaskCheck", 8, 84, 177, 20);
     FTestEdit = Place(new TMaskEdit(this), "TestEdit", 12, 148, 185, 21);
     FListBox1 = Place(new QListWidget(this), "ListBox1", 208, 24, 268, 149);
     FListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
     FListBox1->setUniformItemSizes(true);
     FListBox1->setItemDelegate(new TSampleMaskDelegate(*this, FListBox1));
-    FMasks = Place(new QPushButton(QStringLiteral("&Masks..."), this), "Masks", 16, 181, 75, 25);
-    FOKButton = Place(new QPushButton(QStringLiteral("OK"), this), "OKButton", 241, 181, 75, 25);
+    FMasks = Place(new QPushButton(TTexts::tr("&Masks..."), this), "Masks", 16, 181, 75, 25);
+    FOKButton = Place(new QPushButton(TTexts::tr("OK"), this), "OKButton", 241, 181, 75, 25);
     FCancelButton =
-        Place(new QPushButton(QStringLiteral("Cancel"), this), "CancelButton", 321, 181, 75, 25);
+        Place(new QPushButton(TTexts::tr("Cancel"), this), "CancelButton", 321, 181, 75, 25);
     FHelpButton =
-        Place(new QPushButton(QStringLiteral("&Help"), this), "HelpButton", 401, 181, 75, 25);
+        Place(new QPushButton(TTexts::tr("&Help"), this), "HelpButton", 401, 181, 75, 25);
 
-    FLabel1 = PlaceLabel(this, "Label1", QStringLiteral("&Input Mask:"), FInputMask, 8, 8);
-    FLabel4 = PlaceLabel(this, "Label4", QStringLiteral("Character for &Blanks:"), FBlanks, 24, 60);
-    FLabel2 = PlaceLabel(this, "Label2", QStringLiteral("&Sample Masks:"), FListBox1, 208, 8);
-    FLabel3 = PlaceLabel(this, "Label3", QStringLiteral("&Test Input:"), FTestEdit, 12, 128);
+    FLabel1 = PlaceLabel(this, "Label1", TTexts::tr("&Input Mask:"), FInputMask, 8, 8);
+    FLabel4 = PlaceLabel(this, "Label4", TTexts::tr("Character for &Blanks:"), FBlanks, 24, 60);
+    FLabel2 = PlaceLabel(this, "Label2", TTexts::tr("&Sample Masks:"), FListBox1, 208, 8);
+    FLabel3 = PlaceLabel(this, "Label3", TTexts::tr("&Test Input:"), FTestEdit, 12, 128);
 
     setTabOrder(FInputMask, FBlanks);
     setTabOrder(FBlanks, FSaveMaskCheck);
@@ -142,9 +153,9 @@ TEditMaskDlg::TEditMaskDlg(QWidget *parent)
     for (QPushButton *button : {FOKButton, FCancelButton, FHelpButton})
         SetAnchors(button, akRight | akBottom);
 
-    FOpenDialog1->SetTitle(QStringLiteral("Open Mask File"));
+    FOpenDialog1->SetTitle(TTexts::tr("Open Mask File"));
     FOpenDialog1->SetDefaultExt(QStringLiteral("dem"));
-    FOpenDialog1->SetFilter(QStringLiteral("Edit Masks (*.dem)|*.dem|All Files (*.*)|*.*"));
+    FOpenDialog1->SetFilter(TTexts::tr("Edit Masks (*.dem)|*.dem|All Files (*.*)|*.*"));
 
     SetSampleLines(DefaultSampleLines());
 
@@ -241,7 +252,7 @@ void TEditMaskDlg::LoadMaskList(const QString &fileName)
         if (lines.at(pos).isEmpty()) {
             lines.removeAt(pos);
         } else if (GetMaskValue(lines.at(pos)).isEmpty()) {
-            throw EInvalidOperation(QStringLiteral("Invalid sample mask format\nLine %1 of %2")
+            throw EInvalidOperation(TTexts::tr("Invalid sample mask format\nLine %1 of %2")
                                         .arg(lineNumber)
                                         .arg(fileName));
         } else {

@@ -9,6 +9,7 @@
 #include "gui/Guard.h"
 #include "rtl/StringUtils.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFocusEvent>
@@ -20,6 +21,16 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QToolButton>
+
+namespace {
+
+// The texts of this file, translated in the context "FieldsDlg".
+struct TTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(FieldsDlg)
+};
+
+} // namespace
 
 namespace korvex {
 
@@ -97,14 +108,14 @@ TFieldsDlg::TFieldsDlg(QWidget *parent)
     : TTwoListChooser(FieldsChooser(), parent)
 {
     setObjectName(QStringLiteral("FieldsDlg"));
-    setWindowTitle(QStringLiteral("Select Fieldnames"));
-    SrcLbl->setText(QStringLiteral("&Available fields:"));
-    DstLbl->setText(QStringLiteral("&Selected fields:"));
+    setWindowTitle(TTexts::tr("Select Fieldnames"));
+    SrcLbl->setText(TTexts::tr("&Available fields:"));
+    DstLbl->setText(TTexts::tr("&Selected fields:"));
 
     CreatePropertyPanel();
 
-    OKBtn = DialogButton(this, QStringLiteral("OKBtn"), QStringLiteral("OK"), {327, 337, 75, 25});
-    CancelBtn = DialogButton(this, QStringLiteral("CancelBtn"), QStringLiteral("Cancel"),
+    OKBtn = DialogButton(this, QStringLiteral("OKBtn"), TTexts::tr("OK"), {327, 337, 75, 25});
+    CancelBtn = DialogButton(this, QStringLiteral("CancelBtn"), TTexts::tr("Cancel"),
                              {414, 337, 75, 25});
     SetOkCancelButtons(OKBtn, CancelBtn);
     for (QPushButton *button : {OKBtn, CancelBtn})
@@ -128,7 +139,7 @@ void TFieldsDlg::CreatePropertyPanel()
     PropPnl->setEnabled(false);
 
     EditMaskEdt = PanelEdit(PropPnl, QStringLiteral("EditMaskEdt"), {13, 32, 147, 21});
-    EditMaskLbl = PanelLabel(PropPnl, QStringLiteral("EditMaskLbl"), QStringLiteral("&Editmask:"),
+    EditMaskLbl = PanelLabel(PropPnl, QStringLiteral("EditMaskLbl"), TTexts::tr("&Editmask:"),
                              {13, 19}, EditMaskEdt);
     auto *maskButton = new QToolButton(PropPnl);
     maskButton->setObjectName(QStringLiteral("EditMaskSpd"));
@@ -148,9 +159,9 @@ void TFieldsDlg::CreatePropertyPanel()
 
     DispLabelEdt = PanelEdit(PropPnl, QStringLiteral("DispLabelEdt"), {198, 32, 147, 21});
     DispLabelLbl = PanelLabel(PropPnl, QStringLiteral("DispLabelLbl"),
-                              QStringLiteral("&Displaylabel:"), {198, 19}, DispLabelEdt);
+                              TTexts::tr("&Displaylabel:"), {198, 19}, DispLabelEdt);
 
-    EnumChk = new QCheckBox(QStringLiteral("E&numerated:"), PropPnl);
+    EnumChk = new QCheckBox(TTexts::tr("E&numerated:"), PropPnl);
     EnumChk->setObjectName(QStringLiteral("EnumChk"));
     EnumChk->setGeometry(352, 17, 119, 17);
     // The box right of its caption.
@@ -163,7 +174,7 @@ void TFieldsDlg::CreatePropertyPanel()
 
     MaxLengthEdt = PanelEdit(PropPnl, QStringLiteral("MaxLengthEdt"), {13, 103, 147, 21});
     MaxLengthLbl = PanelLabel(PropPnl, QStringLiteral("MaxLengthLbl"),
-                              QStringLiteral("&Max length:"), {13, 90}, MaxLengthEdt);
+                              TTexts::tr("&Max length:"), {13, 90}, MaxLengthEdt);
 
     DataTypeEdt = PanelEdit(PropPnl, QStringLiteral("DataTypeEdt"), {198, 103, 147, 21});
     DataTypeEdt->setReadOnly(true);
@@ -171,7 +182,7 @@ void TFieldsDlg::CreatePropertyPanel()
     QPalette silver = DataTypeEdt->palette();
     silver.setColor(QPalette::Base, QColor(0xc0, 0xc0, 0xc0));
     DataTypeEdt->setPalette(silver);
-    DataTypeLbl = PanelLabel(PropPnl, QStringLiteral("DataTypeLbl"), QStringLiteral("Datat&ype:"),
+    DataTypeLbl = PanelLabel(PropPnl, QStringLiteral("DataTypeLbl"), TTexts::tr("Datat&ype:"),
                              {198, 90}, DataTypeEdt);
 
     for (QWidget *box : QList<QWidget *>{EditMaskEdt, DispLabelEdt, EnumChk, EnumMmo, MaxLengthEdt,

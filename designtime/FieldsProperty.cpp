@@ -8,7 +8,18 @@
 #include "db/Table.h"
 #include "support/UCommon.h"
 
+#include <QCoreApplication>
 #include <QScopeGuard>
+
+namespace {
+
+// The texts of this file, translated in the context "FieldsProperty".
+struct TTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(FieldsProperty)
+};
+
+} // namespace
 
 namespace korvex {
 
@@ -17,7 +28,7 @@ void TKXFieldsProperty::Edit()
     TFieldsDlg dialog;
     TKorvex &component = EditedKorvex(*this);
     dialog.setWindowTitle(
-        GetPropDlgCaption(&component, GetName(), QStringLiteral("Select Fields")));
+        GetPropDlgCaption(&component, GetName(), TTexts::tr("Select Fields")));
 
     platform::TTable table;
     table.SetDatabaseName(component.DatabaseName());
@@ -38,7 +49,7 @@ void TKXFieldsProperty::Edit()
     }
     ReportRefusedFields(refused);
     if (dialog.SrcList->count() == 0)
-        throw EFieldsNotFound(QStringLiteral("No fields found"));
+        throw EFieldsNotFound(TTexts::tr("No fields found"));
 
     // A stored field the tables no longer have is not offered: it goes from Fields, and from
     // the report types, on OK only.

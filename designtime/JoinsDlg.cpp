@@ -5,11 +5,22 @@
 #include "gui/Guard.h"
 #include "rtl/MessageHook.h"
 
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+
+namespace {
+
+// The texts of this file, translated in the context "JoinsDlg".
+struct TTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(JoinsDlg)
+};
+
+} // namespace
 
 namespace korvex {
 
@@ -45,26 +56,26 @@ TJoinsDlg::TJoinsDlg(QWidget *parent)
     : TForm(parent)
 {
     setObjectName(QStringLiteral("JoinsDlg"));
-    setWindowTitle(QStringLiteral("Create Joins"));
+    setWindowTitle(TTexts::tr("Create Joins"));
     setFont(DialogFont());
     SetSizeableClientSize(414, 343);
 
     FJoinsPnl = Place(new QFrame(this), "JoinsPnl", 7, 9, 400, 290);
     FJoinsPnl->setFrameStyle(QFrame::Panel | QFrame::Raised);
     FRelCmb1 = Place(new QComboBox(FJoinsPnl), "RelCmb1", 13, 14, 375, 21);
-    FCompareLbl = PlaceLabel(FJoinsPnl, "CompareLbl", QStringLiteral("Is equal to"), 13, 52);
+    FCompareLbl = PlaceLabel(FJoinsPnl, "CompareLbl", TTexts::tr("Is equal to"), 13, 52);
     FRelCmb2 = Place(new QComboBox(FJoinsPnl), "RelCmb2", 13, 82, 375, 21);
-    FAddBtn = Place(new QPushButton(QStringLiteral("&Add"), FJoinsPnl), "AddBtn", 313, 114, 75, 25);
+    FAddBtn = Place(new QPushButton(TTexts::tr("&Add"), FJoinsPnl), "AddBtn", 313, 114, 75, 25);
     FJoinsLst = Place(new QListWidget(FJoinsPnl), "JoinsLst", 13, 148, 375, 98);
     FJoinsLst->setSelectionMode(QAbstractItemView::SingleSelection);
-    FJoinsLbl = PlaceLabel(FJoinsPnl, "JoinsLbl", QStringLiteral("&Joins:"), 13, 132);
+    FJoinsLbl = PlaceLabel(FJoinsPnl, "JoinsLbl", TTexts::tr("&Joins:"), 13, 132);
     FJoinsLbl->setBuddy(FJoinsLst);
     FDeleteBtn =
-        Place(new QPushButton(QStringLiteral("&Delete"), FJoinsPnl), "DeleteBtn", 313, 256, 75, 25);
+        Place(new QPushButton(TTexts::tr("&Delete"), FJoinsPnl), "DeleteBtn", 313, 256, 75, 25);
     FDeleteBtn->setEnabled(false);
-    FOKBtn = Place(new QPushButton(QStringLiteral("OK"), this), "OKBtn", 250, 310, 75, 25);
+    FOKBtn = Place(new QPushButton(TTexts::tr("OK"), this), "OKBtn", 250, 310, 75, 25);
     FCancelBtn =
-        Place(new QPushButton(QStringLiteral("Cancel"), this), "CancelBtn", 332, 310, 75, 25);
+        Place(new QPushButton(TTexts::tr("Cancel"), this), "CancelBtn", 332, 310, 75, 25);
 
     SetOkCancelButtons(FOKBtn, FCancelBtn);
 
@@ -121,7 +132,7 @@ void TJoinsDlg::AddBtnClick()
     const QString a = FRelCmb1->currentText();
     const QString b = FRelCmb2->currentText();
     if (a == b) {
-        MessageDlg(QStringLiteral("You cannot join a field with itself"), TMsgDlgType::Error, mbOK);
+        MessageDlg(TTexts::tr("You cannot join a field with itself"), TMsgDlgType::Error, mbOK);
         return;
     }
     const QString forward = JoinLine(a, b);
@@ -130,7 +141,7 @@ void TJoinsDlg::AddBtnClick()
         const QString line = FJoinsLst->item(i)->text();
         if (line.compare(forward, Qt::CaseInsensitive) == 0
             || line.compare(backward, Qt::CaseInsensitive) == 0) {
-            MessageDlg(QStringLiteral("This join already exists"), TMsgDlgType::Error, mbOK);
+            MessageDlg(TTexts::tr("This join already exists"), TMsgDlgType::Error, mbOK);
             return;
         }
     }

@@ -8,7 +8,18 @@
 #include "db/Table.h"
 #include "support/UCommon.h"
 
+#include <QCoreApplication>
 #include <QScopeGuard>
+
+namespace {
+
+// The texts of this file, translated in the context "JoinsProperty".
+struct TTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(JoinsProperty)
+};
+
+} // namespace
 
 namespace korvex {
 
@@ -16,10 +27,10 @@ void TKXJoinsProperty::Edit()
 {
     TJoinsDlg dialog;
     TKorvex &component = EditedKorvex(*this);
-    dialog.setWindowTitle(GetPropDlgCaption(&component, GetName(), QStringLiteral("Create Joins")));
+    dialog.setWindowTitle(GetPropDlgCaption(&component, GetName(), TTexts::tr("Create Joins")));
     if (component.Tables().size() < 2)
         throw ETablesNotFound(
-            QStringLiteral("You need to select at least 2 tables before you can create a join"));
+            TTexts::tr("You need to select at least 2 tables before you can create a join"));
 
     platform::TTable table;
     table.SetDatabaseName(component.DatabaseName());
@@ -35,7 +46,7 @@ void TKXJoinsProperty::Edit()
     }
     ReportRefusedFields(refused);
     if (fields.isEmpty())
-        throw EFieldsNotFound(QStringLiteral("No fields found"));
+        throw EFieldsNotFound(TTexts::tr("No fields found"));
     dialog.SetFields(fields);
 
     const TKXJoins &joins = *component.Joins();

@@ -3,6 +3,18 @@
 #include "core/Korvex.h"
 #include "rtl/StringUtils.h"
 
+#include <QCoreApplication>
+
+namespace {
+
+// The texts of this file, translated in the context "KVexSourceProperty".
+struct TTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(KVexSourceProperty)
+};
+
+} // namespace
+
 namespace korvex {
 
 QObjectList TKXKVexSourceProperty::OwnersComponents() const
@@ -41,7 +53,7 @@ void TKXKVexSourceProperty::SetValue(const QString &value)
             return;
         }
     }
-    throw EInvalidKXComp(QStringLiteral("This is not a valid TKorvex component"));
+    throw EInvalidKXComp(TTexts::tr("This is not a valid TKorvex component"));
 }
 
 } // namespace korvex

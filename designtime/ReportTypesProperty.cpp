@@ -4,6 +4,18 @@
 #include "dialog/ReportTypesDlg.h"
 #include "support/UCommon.h"
 
+#include <QCoreApplication>
+
+namespace {
+
+// The texts of this file, translated in the context "ReportTypesProperty".
+struct TTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(ReportTypesProperty)
+};
+
+} // namespace
+
 namespace korvex {
 
 void TKXReportTypesProperty::Edit()
@@ -11,11 +23,11 @@ void TKXReportTypesProperty::Edit()
     auto *component = qobject_cast<TKorvex *>(GetComponent(0));
     if (!component)
         throw platform::EInvalidOperation(
-            QStringLiteral("The property %1 can only be edited on a TKorvex component")
+            TTexts::tr("The property %1 can only be edited on a TKorvex component")
                 .arg(GetName()));
     TReportTypesDlg dialog;
     dialog.setWindowTitle(
-        GetPropDlgCaption(component, GetName(), QStringLiteral("Make Report Types")));
+        GetPropDlgCaption(component, GetName(), TTexts::tr("Make Report Types")));
     dialog.Fill(*component->Fields(), TReportTypesDlg::TFieldText::Name, *component->ReportTypes());
     if (dialog.ShowModal() == platform::mrOk)
         SetOrdValue(QVariant::fromValue<TKXReportTypes *>(&dialog.ReportTypes()));

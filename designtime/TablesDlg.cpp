@@ -3,8 +3,19 @@
 #include "dialog/DialogLook_p.h"
 #include "gui/Anchors.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
+
+namespace {
+
+// The texts of this file, translated in the context "TablesDlg".
+struct TTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(TablesDlg)
+};
+
+} // namespace
 
 namespace korvex {
 
@@ -34,11 +45,11 @@ TTablesDlg::TTablesDlg(QWidget *parent)
     : TTwoListChooser(TablesChooser(), parent)
 {
     setObjectName(QStringLiteral("TablesDlg"));
-    setWindowTitle(QStringLiteral("Select tables"));
-    SrcLbl->setText(QStringLiteral("&Available tables:"));
-    DstLbl->setText(QStringLiteral("&Selected tables:"));
-    OKBtn = DialogButton(this, QStringLiteral("OKBtn"), QStringLiteral("OK"), {192, 219, 75, 25});
-    CancelBtn = DialogButton(this, QStringLiteral("CancelBtn"), QStringLiteral("Cancel"),
+    setWindowTitle(TTexts::tr("Select tables"));
+    SrcLbl->setText(TTexts::tr("&Available tables:"));
+    DstLbl->setText(TTexts::tr("&Selected tables:"));
+    OKBtn = DialogButton(this, QStringLiteral("OKBtn"), TTexts::tr("OK"), {192, 219, 75, 25});
+    CancelBtn = DialogButton(this, QStringLiteral("CancelBtn"), TTexts::tr("Cancel"),
                              {273, 219, 75, 25});
     SetOkCancelButtons(OKBtn, CancelBtn);
     for (QPushButton *button : {OKBtn, CancelBtn})

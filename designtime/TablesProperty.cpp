@@ -9,7 +9,18 @@
 #include "rtl/MessageHook.h"
 #include "support/UCommon.h"
 
+#include <QCoreApplication>
 #include <QSet>
+
+namespace {
+
+// The texts of this file, translated in the context "TablesProperty".
+struct TTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(TablesProperty)
+};
+
+} // namespace
 
 namespace korvex {
 
@@ -56,7 +67,7 @@ void TKXTablesProperty::Edit()
     TTablesDlg dialog;
     TKorvex &component = EditedKorvex(*this);
     dialog.setWindowTitle(
-        GetPropDlgCaption(&component, GetName(), QStringLiteral("Select Tables")));
+        GetPropDlgCaption(&component, GetName(), TTexts::tr("Select Tables")));
 
     const int tableType = int(component.TableType());
     const QString pattern = tableType >= 0 && tableType < int(TableTypePatterns.size())
@@ -71,11 +82,11 @@ void TKXTablesProperty::Edit()
         refused);
     if (!refused.isEmpty())
         platform::ShowMessage(
-            QStringLiteral("These tables are left out because their names contain \"->\", which "
+            TTexts::tr("These tables are left out because their names contain \"->\", which "
                            "separates the table from the field in a field's name: %1")
                 .arg(refused.join(QStringLiteral(", "))));
     if (available.isEmpty())
-        throw ETablesNotFound(QStringLiteral("No tables could be found in this database"));
+        throw ETablesNotFound(TTexts::tr("No tables could be found in this database"));
 
     dialog.SrcList->clear();
     dialog.DstList->clear();

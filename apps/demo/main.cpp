@@ -11,11 +11,13 @@
 #include "gui/Form.h"
 #include "gui/Guard.h"
 #include "rtl/Exception.h"
+#include "support/KXTranslations.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QLocale>
 #include <QTableView>
 
 #include <cstdio>
@@ -102,6 +104,7 @@ bool IsAlias(const QString &value)
 
 int main(int argc, char **argv)
 {
+    RegisterTranslationCatalog(QStringLiteral("korvex-demo"));
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("korvex-demo"));
     QApplication::setApplicationVersion(QStringLiteral(KORVEX_VERSION));
@@ -124,8 +127,26 @@ int main(int argc, char **argv)
         QStringLiteral("ALIAS|FILE"));
     const QCommandLineOption loadSample(QStringLiteral("load-sample"),
         QStringLiteral("Copy the sample data into the database of --database ALIAS first."));
-    parser.addOptions({screenshot, reports, database, loadSample});
+    const QCommandLineOption language(QStringLiteral("lang"),
+        QStringLiteral("The language of the window and the dialogs: de, nb or en (default: the "
+                       "system's)."),
+        QStringLiteral("LANG"));
+    const QCommandLineOption reverse(QStringLiteral("reverse"),
+        QStringLiteral("Lay the window and the dialogs out right to left."));
+    parser.addOptions({screenshot, reports, database, loadSample, language, reverse});
     parser.process(app);
+    if (parser.isSet(reverse))
+        QApplication::setLayoutDirection(Qt::RightToLeft);
+    if (parser.isSet(language)) {
+        const QString name = parser.value(language);
+        if (name != u"en" && !InstallTranslations(QLocale(name))) {
+            std::fprintf(stderr, "korvex-demo: no translation for the language \"%s\" "
+                                 "(de, nb or en)\n", qPrintable(name));
+            return 64;
+        }
+        if (name == u"en")
+            InstallTranslations(QLocale(QLocale::English));
+    }
 
     demo::TDemoPaths paths = demo::DefaultPaths();
     if (parser.isSet(reports))

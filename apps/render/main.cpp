@@ -6,10 +6,12 @@
 #include "form/FormFile.h"
 #include "rtl/Exception.h"
 #include "rtl/MessageHook.h"
+#include "support/KXTranslations.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFileInfo>
+#include <QLocale>
 #include <QPixmap>
 #include <QWidget>
 
@@ -120,9 +122,23 @@ int main(int argc, char **argv)
          QStringLiteral("Show the dialog of --dialog this much larger than its designed size: "
                         "the extra width and height in pixels."),
          QStringLiteral("WxH")},
+        {QStringLiteral("lang"),
+         QStringLiteral("The language of the texts: de, nb, en, or pseudo for every text twice "
+                        "(default: the system's)."),
+         QStringLiteral("LANG")},
+        {QStringLiteral("reverse"), QStringLiteral("Lay the dialog out right to left.")},
         {QStringLiteral("out"), QStringLiteral("The PNG file to write."), QStringLiteral("PNG")},
     });
     parser.process(app);
+    if (parser.isSet(QStringLiteral("reverse")))
+        QApplication::setLayoutDirection(Qt::RightToLeft);
+    if (parser.isSet(QStringLiteral("lang"))) {
+        const QString language = parser.value(QStringLiteral("lang"));
+        if (language == u"pseudo")
+            InstallTranslations(QStringLiteral(KORVEX_PSEUDO_TRANSLATIONS), language);
+        else
+            InstallTranslations(QLocale(language));
+    }
 
     try {
         Render(parser);

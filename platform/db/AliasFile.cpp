@@ -2,6 +2,7 @@
 
 #include "db/DatabaseError.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,13 +19,25 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+namespace {
+
+// The texts of this file, translated in the context "AliasFile".
+struct TTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(AliasFile)
+};
+
+} // namespace
+
 namespace korvex::platform {
 
 namespace {
 
-const QString kPasswordRefused = QStringLiteral(
-    "%1: a password is never kept with an alias; PostgreSQL reads it from its password file "
-    "(PGPASSFILE) or authenticates by peer over its Unix socket");
+QString PasswordRefused()
+{
+    return TTexts::tr("%1: a password is never kept with an alias; PostgreSQL reads it from its "
+                      "password file (PGPASSFILE) or authenticates by peer over its Unix socket");
+}
 
 // Qt reports the offset just past the character it stumbled on.
 QString Place(const QByteArray &text, qsizetype offset)
@@ -33,7 +46,7 @@ QString Place(const QByteArray &text, qsizetype offset)
     const QByteArray before = text.left(offset);
     const qsizetype line = before.count('\n') + 1;
     const qsizetype column = offset - (before.lastIndexOf('\n') + 1) + 1;
-    return QStringLiteral("line %1, column %2").arg(line).arg(column);
+    return TTexts::tr("line %1, column %2").arg(line).arg(column);
 }
 
 QString Text(const QJsonObject &settings, const QString &key, const QString &where)
@@ -42,7 +55,7 @@ QString Text(const QJsonObject &settings, const QString &key, const QString &whe
     if (value.isUndefined())
         return {};
     if (!value.isString())
-        throw EDatabaseError(QStringLiteral("%1: \"%2\" must be a string").arg(where, key));
+        throw EDatabaseError(TTexts::tr("%1: \"%2\" must be a string").arg(where, key));
     return value.toString();
 }
 
@@ -54,24 +67,24 @@ int PortOf(const QJsonObject &settings, const QString &where)
     const double port = value.toDouble(-1);
     if (!value.isDouble() || port != int(port) || port < 1 || port > 65535)
         throw EDatabaseError(
-            QStringLiteral("%1: \"port\" must be a whole number from 1 to 65535").arg(where));
+            TTexts::tr("%1: \"port\" must be a whole number from 1 to 65535").arg(where));
     return int(port);
 }
 
 TDatabaseAlias AliasOf(const QString &name, const QJsonValue &value, const QString &file)
 {
-    const QString where = QStringLiteral("Alias file %1, alias \"%2\"").arg(file, name);
+    const QString where = TTexts::tr("Alias file %1, alias \"%2\"").arg(file, name);
     if (!value.isObject())
-        throw EDatabaseError(QStringLiteral("%1: the settings must be a JSON object").arg(where));
+        throw EDatabaseError(TTexts::tr("%1: the settings must be a JSON object").arg(where));
     const QJsonObject settings = value.toObject();
     static const QStringList known = {QStringLiteral("driver"), QStringLiteral("database"),
                                       QStringLiteral("host"),   QStringLiteral("port"),
                                       QStringLiteral("user"),   QStringLiteral("options")};
     for (const QString &key : settings.keys()) {
         if (key.compare(QLatin1String("password"), Qt::CaseInsensitive) == 0)
-            throw EDatabaseError(kPasswordRefused.arg(where));
+            throw EDatabaseError(PasswordRefused().arg(where));
         if (!known.contains(key))
-            throw EDatabaseError(QStringLiteral("%1: unknown key \"%2\" (known keys: %3)")
+            throw EDatabaseError(TTexts::tr("%1: unknown key \"%2\" (known keys: %3)")
                                      .arg(where, key, known.join(QLatin1String(", "))));
     }
     TDatabaseAlias alias;
@@ -94,14 +107,14 @@ TDatabaseAlias AliasOf(const QString &name, const QJsonValue &value, const QStri
 void CheckAlias(const TDatabaseAlias &alias, const QString &where)
 {
     if (alias.Name.trimmed().isEmpty())
-        throw EDatabaseError(QStringLiteral("%1: an alias needs a name").arg(where));
+        throw EDatabaseError(TTexts::tr("%1: an alias needs a name").arg(where));
     if (alias.Driver.isEmpty())
-        throw EDatabaseError(QStringLiteral("%1: \"driver\" is missing; name a Qt SQL driver such "
+        throw EDatabaseError(TTexts::tr("%1: \"driver\" is missing; name a Qt SQL driver such "
                                             "as QSQLITE or QPSQL").arg(where));
     for (const auto &[keyword, value] : ParseConnectOptions(alias.ConnectOptions, where)) {
         Q_UNUSED(value);
         if (keyword.compare(QLatin1String("password"), Qt::CaseInsensitive) == 0)
-            throw EDatabaseError(kPasswordRefused.arg(where));
+            throw EDatabaseError(PasswordRefused().arg(where));
     }
 }
 
@@ -111,7 +124,7 @@ QList<QPair<QString, QString>> ParseConnectOptions(const QString &options, const
     QString text = options;
     text.replace(u';', u' ');
     const auto refuse = [&](const QString &why) {
-        return EDatabaseError(QStringLiteral("%1: the options \"%2\" cannot be read: %3")
+        return EDatabaseError(TTexts::tr("%1: the options \"%2\" cannot be read: %3")
                                   .arg(where, options, why));
     };
     QList<QPair<QString, QString>> pairs;
@@ -128,7 +141,7 @@ QList<QPair<QString, QString>> ParseConnectOptions(const QString &options, const
         while (i < n && text.at(i).isSpace())
             ++i;
         if (i >= n || text.at(i) != u'=')
-            throw refuse(QStringLiteral("\"%1\" is not followed by \"=\"").arg(keyword));
+            throw refuse(TTexts::tr("\"%1\" is not followed by \"=\"").arg(keyword));
         ++i;
         while (i < n && text.at(i).isSpace())
             ++i;
@@ -148,7 +161,7 @@ QList<QPair<QString, QString>> ParseConnectOptions(const QString &options, const
                 }
             }
             if (!closed)
-                throw refuse(QStringLiteral("the quoted value of \"%1\" does not end").arg(keyword));
+                throw refuse(TTexts::tr("the quoted value of \"%1\" does not end").arg(keyword));
         } else {
             while (i < n && !text.at(i).isSpace()) {
                 const QChar c = text.at(i++);
@@ -170,10 +183,10 @@ QList<TDatabaseAlias> ParseAliasFile(const QString &path, const QByteArray &text
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(text, &error);
     if (error.error != QJsonParseError::NoError)
-        throw EDatabaseError(QStringLiteral("Alias file %1, %2: %3")
+        throw EDatabaseError(TTexts::tr("Alias file %1, %2: %3")
                                  .arg(path, Place(text, error.offset), error.errorString()));
     if (!document.isObject())
-        throw EDatabaseError(QStringLiteral("Alias file %1: the file must hold one JSON object "
+        throw EDatabaseError(TTexts::tr("Alias file %1: the file must hold one JSON object "
                                             "with the alias names as its keys").arg(path));
     const QJsonObject aliases = document.object();
     QList<TDatabaseAlias> result;
@@ -183,7 +196,7 @@ QList<TDatabaseAlias> ParseAliasFile(const QString &path, const QByteArray &text
         const QString key = it.key().toUpper();
         const auto earlier = names.constFind(key);
         if (earlier != names.constEnd())
-            throw EDatabaseError(QStringLiteral("Alias file %1: the alias \"%2\" is defined "
+            throw EDatabaseError(TTexts::tr("Alias file %1: the alias \"%2\" is defined "
                                                 "twice (as \"%3\")")
                                      .arg(path, it.key(), *earlier));
         names.insert(key, it.key());
@@ -199,7 +212,7 @@ QString SystemReason(int error)
 
 EDatabaseError Unreadable(const QString &path, const QString &why)
 {
-    return EDatabaseError(QStringLiteral("Cannot read the alias file %1: %2").arg(path, why));
+    return EDatabaseError(TTexts::tr("Cannot read the alias file %1: %2").arg(path, why));
 }
 
 // Closes a descriptor on every way out.
@@ -238,7 +251,7 @@ QByteArray ReadAll(int fd, const QString &path)
             break;
         bytes.append(buffer, n);
     }
-    throw Unreadable(path, QStringLiteral("it is larger than %1 bytes").arg(kAliasFileLimit));
+    throw Unreadable(path, TTexts::tr("it is larger than %1 bytes").arg(kAliasFileLimit));
 }
 
 bool SameTime(const timespec &a, const timespec &b)
@@ -272,18 +285,18 @@ const QList<TDatabaseAlias> &TAliasFile::Read(const QString &path)
             ++FGeneration;
             return none;
         }
-        throw Unreadable(path, error == EISDIR ? QStringLiteral("it is a directory")
+        throw Unreadable(path, error == EISDIR ? TTexts::tr("it is a directory")
                                                : SystemReason(error));
     }
     struct stat info {};
     if (::fstat(fd.Get(), &info) != 0)
         throw Unreadable(path, SystemReason(errno));
     if (S_ISDIR(info.st_mode))
-        throw Unreadable(path, QStringLiteral("it is a directory"));
+        throw Unreadable(path, TTexts::tr("it is a directory"));
     if (!S_ISREG(info.st_mode))
-        throw Unreadable(path, QStringLiteral("it is not a regular file"));
+        throw Unreadable(path, TTexts::tr("it is not a regular file"));
     if (info.st_size > kAliasFileLimit)
-        throw Unreadable(path, QStringLiteral("it is larger than %1 bytes").arg(kAliasFileLimit));
+        throw Unreadable(path, TTexts::tr("it is larger than %1 bytes").arg(kAliasFileLimit));
     const TStamp stamp{info.st_dev, info.st_ino, info.st_size, info.st_mtim, info.st_ctim};
     if (FValid && FPath == path && FStamp == stamp)
         return FAliases;

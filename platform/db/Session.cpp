@@ -15,6 +15,16 @@
 #include <algorithm>
 #include <map>
 
+namespace {
+
+// The texts of this file, translated in the context "Session".
+struct TTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(Session)
+};
+
+} // namespace
+
 namespace korvex::platform {
 
 namespace {
@@ -132,7 +142,7 @@ public:
         const QString key = Key(alias.Name);
         if (!QSqlDatabase::isDriverAvailable(alias.Driver))
             throw EDatabaseError(
-                QStringLiteral("Cannot open database \"%1\": the Qt SQL driver %2 is not "
+                TTexts::tr("Cannot open database \"%1\": the Qt SQL driver %2 is not "
                                "installed (installed: %3)")
                     .arg(alias.Name, alias.Driver,
                          QSqlDatabase::drivers().join(QLatin1String(", "))));
@@ -141,7 +151,7 @@ public:
             // Opening a missing file would create an empty database.
             if (!QFileInfo(alias.DatabaseName).isFile())
                 throw EDatabaseError(
-                    QStringLiteral("Cannot open database \"%1\": the database file \"%2\" does "
+                    TTexts::tr("Cannot open database \"%1\": the database file \"%2\" does "
                                    "not exist")
                         .arg(alias.Name, alias.DatabaseName));
             options = QStringLiteral("QSQLITE_OPEN_READONLY;") + options;
@@ -169,7 +179,7 @@ public:
             failure = database.lastError().text().trimmed();
         }
         QSqlDatabase::removeDatabase(name);
-        throw EDatabaseError(QStringLiteral("Cannot open database \"%1\" (%2): %3")
+        throw EDatabaseError(TTexts::tr("Cannot open database \"%1\" (%2): %3")
                                  .arg(alias.Name, alias.Driver, failure));
     }
 };
@@ -220,7 +230,7 @@ QString TSession::AliasFile() const
 
 void TSession::AddAlias(const TDatabaseAlias &alias)
 {
-    CheckAlias(alias, QStringLiteral("Alias \"%1\"").arg(alias.Name));
+    CheckAlias(alias, TTexts::tr("Alias \"%1\"").arg(alias.Name));
     const QString key = Key(alias.Name);
     d->Added.removeIf([&](const TDatabaseAlias &a) { return Key(a.Name) == key; });
     d->Added << alias;
@@ -233,7 +243,7 @@ void TSession::RemoveAlias(const QString &name)
     const QString key = Key(name);
     if (d->Added.removeIf([&](const TDatabaseAlias &a) { return Key(a.Name) == key; }) == 0)
         throw EDatabaseError(
-            QStringLiteral("The application has not added an alias \"%1\"").arg(name));
+            TTexts::tr("The application has not added an alias \"%1\"").arg(name));
     d->AddedChanged = true;
     d->Drop(key);
 }
@@ -248,7 +258,7 @@ TDatabaseAlias TSession::FindAlias(const QString &name) const
     for (const auto &[key, alias] : aliases)
         names << alias.Name;
     std::sort(names.begin(), names.end(), LessIgnoringCase);
-    throw EDatabaseError(QStringLiteral("Unknown database \"%1\" (the aliases are: %2)")
+    throw EDatabaseError(TTexts::tr("Unknown database \"%1\" (the aliases are: %2)")
                              .arg(name, names.join(QLatin1String(", "))));
 }
 
@@ -268,7 +278,7 @@ void TSession::GetTableNames(const QString &databaseName, const QString &pattern
     try {
         tables = TCatalog::For(database)->Tables();
     } catch (const EDatabaseError &e) {
-        throw EDatabaseError(QStringLiteral("Cannot list the tables of database \"%1\": %2")
+        throw EDatabaseError(TTexts::tr("Cannot list the tables of database \"%1\": %2")
                                  .arg(databaseName, e.Message()));
     }
     const QRegularExpression match = Wildcard(pattern);
@@ -290,7 +300,7 @@ bool TSession::CaseSensitiveNames(const QString &databaseName)
     try {
         return TCatalog::For(database)->CaseSensitiveNames();
     } catch (const EDatabaseError &e) {
-        throw EDatabaseError(QStringLiteral("Cannot read the settings of database \"%1\": %2")
+        throw EDatabaseError(TTexts::tr("Cannot read the settings of database \"%1\": %2")
                                  .arg(databaseName, e.Message()));
     }
 }

@@ -4,6 +4,18 @@
 #include "db/DatabaseError.h"
 #include "db/Session.h"
 
+#include <QCoreApplication>
+
+namespace {
+
+// The texts of this file, translated in the context "Table".
+struct TTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(Table)
+};
+
+} // namespace
+
 namespace korvex::platform {
 
 namespace {
@@ -22,12 +34,12 @@ TCatalogTable Resolve(const QList<TCatalogTable> &tables, const QString &name,
     if (candidates.size() == 1)
         return candidates.first();
     if (candidates.isEmpty())
-        throw EDatabaseError(QStringLiteral("Table \"%1\" not found in database \"%2\"")
+        throw EDatabaseError(TTexts::tr("Table \"%1\" not found in database \"%2\"")
                                  .arg(name, databaseName));
     QStringList names;
     for (const TCatalogTable &table : std::as_const(candidates))
         names << table.Name;
-    throw EDatabaseError(QStringLiteral("Table \"%1\" of database \"%2\" is ambiguous: it could be "
+    throw EDatabaseError(TTexts::tr("Table \"%1\" of database \"%2\" is ambiguous: it could be "
                                         "any of %3")
                              .arg(name, databaseName, names.join(QLatin1String(", "))));
 }
@@ -50,7 +62,7 @@ TTable::~TTable() = default;
 void TTable::CheckInactive(const char *what) const
 {
     if (FActive)
-        throw EDatabaseError(QStringLiteral("Cannot change the %1 of table \"%2\" while it is open")
+        throw EDatabaseError(TTexts::tr("Cannot change the %1 of table \"%2\" while it is open")
                                  .arg(QLatin1String(what), FTableName));
 }
 
@@ -72,11 +84,11 @@ void TTable::Open()
         return;
     if (FTableName.isEmpty())
         throw EDatabaseError(
-            QStringLiteral("No table name given for database \"%1\"").arg(FDatabaseName));
+            TTexts::tr("No table name given for database \"%1\"").arg(FDatabaseName));
     const QSqlDatabase database = FSession.OpenDatabase(FDatabaseName);
     const std::unique_ptr<TCatalog> catalog = TCatalog::For(database);
     const auto failed = [this](const EDatabaseError &e) {
-        return EDatabaseError(QStringLiteral("Cannot open table \"%1\" of database \"%2\": %3")
+        return EDatabaseError(TTexts::tr("Cannot open table \"%1\" of database \"%2\": %3")
                                   .arg(FTableName, FDatabaseName, e.Message()));
     };
     QList<TCatalogTable> tables;

@@ -2,7 +2,18 @@
 
 #include "rtl/Exception.h"
 
+#include <QCoreApplication>
 #include <QMetaEnum>
+
+namespace {
+
+// The texts of this file, translated in the context "PropertyEditor".
+struct TTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(PropertyEditor)
+};
+
+} // namespace
 
 namespace korvex::platform {
 
@@ -33,7 +44,7 @@ QString PlainTypeName(const QMetaProperty &property)
 
 [[noreturn]] void InvalidValue(const QString &value)
 {
-    throw EInvalidOperation(QStringLiteral("Invalid property value: '%1'").arg(value));
+    throw EInvalidOperation(TTexts::tr("Invalid property value: '%1'").arg(value));
 }
 
 } // namespace
@@ -150,7 +161,7 @@ void TPropertyEditor::SetValue(const QString &value)
     } else if (FProperty.metaType() == QMetaType::fromType<QString>()) {
         SetOrdValue(value);
     } else {
-        throw EInvalidOperation(QStringLiteral("The property %1 cannot be typed").arg(GetName()));
+        throw EInvalidOperation(TTexts::tr("The property %1 cannot be typed").arg(GetName()));
     }
 }
 
@@ -171,7 +182,7 @@ void TPropertyEditor::SetOrdValue(const QVariant &value)
 {
     for (const QPointer<QObject> &component : FComponents) {
         if (component && !FProperty.write(component, value)) {
-            throw EInvalidOperation(QStringLiteral("The property %1 of %2 cannot be written")
+            throw EInvalidOperation(TTexts::tr("The property %1 of %2 cannot be written")
                                         .arg(GetName(), component->objectName()));
         }
     }

@@ -3,6 +3,7 @@
 #include "rtl/Collection.h"
 #include "rtl/FileUtils.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QList>
 #include <QMetaEnum>
@@ -17,6 +18,16 @@
 #include <set>
 #include <string>
 #include <vector>
+
+namespace {
+
+// The texts of this file, translated in the context "FormFile".
+struct TTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(FormFile)
+};
+
+} // namespace
 
 namespace korvex::platform {
 
@@ -92,15 +103,15 @@ struct TPlace
         if (!Component.isEmpty())
             where += QStringLiteral(": ") + Component;
         if (!Property.isEmpty())
-            where += QStringLiteral(", property ") + Quoted(Property);
+            where += TTexts::tr(", property ") + Quoted(Property);
         throw EFormFileError(where + QStringLiteral(": ") + what);
     }
 };
 
 QString ComponentLabel(const QString &name, qsizetype position)
 {
-    return name.isEmpty() ? QStringLiteral("component #%1").arg(position + 1)
-                          : QStringLiteral("component ") + Quoted(name);
+    return name.isEmpty() ? TTexts::tr("component #%1").arg(position + 1)
+                          : TTexts::tr("component ") + Quoted(name);
 }
 
 QString TypeOf(const Json &value)
@@ -243,7 +254,7 @@ Json ToJson(const QString &text, const TPlace &place)
     const QByteArray utf8 = text.toUtf8();
     // Unpaired surrogates would come back as replacement characters.
     if (QString::fromUtf8(utf8) != text)
-        place.Fail(QStringLiteral("the text is not valid Unicode"));
+        place.Fail(TTexts::tr("the text is not valid Unicode"));
     return utf8.toStdString();
 }
 
@@ -328,14 +339,14 @@ std::optional<Json> StoreValue(const QMetaObject *meta, const QMetaProperty &pro
             return std::nullopt;
         const QString name = EnumName(property.enumerator(), number);
         if (name.isEmpty()) {
-            place.Fail(QStringLiteral("the value %1 has no name in %2")
+            place.Fail(TTexts::tr("the value %1 has no name in %2")
                            .arg(number)
                            .arg(QString::fromLatin1(property.enumerator().enumName())));
         }
         return ToJson(name, place);
     }
     default:
-        place.Fail(QStringLiteral("a value of type %1 cannot be stored")
+        place.Fail(TTexts::tr("a value of type %1 cannot be stored")
                        .arg(QString::fromLatin1(property.typeName())));
     }
 }
@@ -344,20 +355,20 @@ std::optional<Json> StoreValue(const QMetaObject *meta, const QMetaProperty &pro
 QVariant LoadValue(const QMetaProperty &property, const Json &json, const TPlace &place)
 {
     const auto expected = [&](const QString &what) {
-        place.Fail(QStringLiteral("expected %1, got %2").arg(what, TypeOf(json)));
+        place.Fail(TTexts::tr("expected %1, got %2").arg(what, TypeOf(json)));
     };
     switch (KindOf(property)) {
     case TKind::String:
         if (!json.is_string())
-            expected(QStringLiteral("a string"));
+            expected(TTexts::tr("a string"));
         return FromJson(json);
     case TKind::StringList: {
         if (!json.is_array())
-            expected(QStringLiteral("an array of strings"));
+            expected(TTexts::tr("an array of strings"));
         QStringList lines;
         for (std::size_t i = 0; i < json.size(); ++i) {
             if (!json[i].is_string()) {
-                place.Fail(QStringLiteral("expected an array of strings, item %1 is %2")
+                place.Fail(TTexts::tr("expected an array of strings, item %1 is %2")
                                .arg(i)
                                .arg(TypeOf(json[i])));
             }
@@ -367,17 +378,17 @@ QVariant LoadValue(const QMetaProperty &property, const Json &json, const TPlace
     }
     case TKind::Bool:
         if (!json.is_boolean())
-            expected(QStringLiteral("a boolean"));
+            expected(TTexts::tr("a boolean"));
         return json.get<bool>();
     case TKind::Int: {
         if (!json.is_number_integer())
-            expected(json.is_number() ? QStringLiteral("a whole number")
-                                      : QStringLiteral("a number"));
+            expected(json.is_number() ? TTexts::tr("a whole number")
+                                      : TTexts::tr("a number"));
         constexpr auto low = std::numeric_limits<int>::min();
         constexpr auto high = std::numeric_limits<int>::max();
         if (json.is_number_unsigned() ? json.get<std::uint64_t>() > std::uint64_t(high)
                                       : json.get<std::int64_t>() < low) {
-            place.Fail(QStringLiteral("%1 is outside the range of a 32-bit integer")
+            place.Fail(TTexts::tr("%1 is outside the range of a 32-bit integer")
                            .arg(QString::fromStdString(json.dump())));
         }
         return json.get<int>();
@@ -385,7 +396,7 @@ QVariant LoadValue(const QMetaProperty &property, const Json &json, const TPlace
     case TKind::Enum: {
         const QMetaEnum enumerator = property.enumerator();
         if (!json.is_string())
-            expected(QStringLiteral("a name of %1").arg(QLatin1String(enumerator.enumName())));
+            expected(TTexts::tr("a name of %1").arg(QLatin1String(enumerator.enumName())));
         const QString name = FromJson(json);
         const QByteArray latin1 = name.toLatin1();
         bool ok = false;
@@ -393,12 +404,12 @@ QVariant LoadValue(const QMetaProperty &property, const Json &json, const TPlace
                                                : enumerator.keyToValue(latin1.constData(), &ok);
         // Only the plain names are accepted, as written.
         if (!ok || EnumName(enumerator, number) != name) {
-            place.Fail(QStringLiteral("%1 is not a value of %2")
+            place.Fail(TTexts::tr("%1 is not a value of %2")
                            .arg(Quoted(name), QString::fromLatin1(enumerator.enumName())));
         }
         QVariant value(number);
         if (!value.convert(property.metaType()))
-            place.Fail(QStringLiteral("the value cannot be converted to %1")
+            place.Fail(TTexts::tr("the value cannot be converted to %1")
                            .arg(QString::fromLatin1(property.typeName())));
         return value;
     }
@@ -433,7 +444,7 @@ QVariant LoadValue(const QMetaProperty &property, const Json &json, const TPlace
         return value;
     }
     default:
-        place.Fail(QStringLiteral("a value of type %1 cannot be loaded")
+        place.Fail(TTexts::tr("a value of type %1 cannot be loaded")
                        .arg(QString::fromLatin1(property.typeName())));
     }
 }
@@ -456,7 +467,7 @@ void Apply(const TPlace &place, F write)
         place.Fail(e.Message());
     }
     if (!written)
-        place.Fail(QStringLiteral("the value cannot be written"));
+        place.Fail(TTexts::tr("the value cannot be written"));
 }
 
 // --- writing ---
@@ -506,8 +517,7 @@ Json WriteComponent(const QObject &component, const QHash<const QObject *, QStri
                 break;
             const auto name = names.constFind(target);
             if (name == names.constEnd())
-                at.Fail(QStringLiteral(
-                    "refers to an object that is not a named component of the form"));
+                at.Fail(TTexts::tr("refers to an object that is not a named component of the form"));
             json[property.name()] = ToJson(*name, at);
             break;
         }
@@ -534,11 +544,11 @@ QByteArray WriteForm(const QObject &form, const QString &source)
         const QString className = UnqualifiedName(component->metaObject()->className());
         if (!TFormClasses::Find(className))
             at.Fail(
-                QStringLiteral("class %1 is not a registered form class").arg(Quoted(className)));
+                TTexts::tr("class %1 is not a registered form class").arg(Quoted(className)));
         if (name.isEmpty())
             continue;
         if (used.contains(name))
-            at.Fail(QStringLiteral("another component has the same name"));
+            at.Fail(TTexts::tr("another component has the same name"));
         used.insert(name);
         names.insert(component, name);
     }
@@ -661,15 +671,15 @@ Json Parse(const QByteArray &bytes, const TPlace &place)
     try {
         return Json::parse(bytes.constBegin(), bytes.constEnd(), callback);
     } catch (const Json::parse_error &e) {
-        place.Fail(QStringLiteral("not JSON: ") + LibraryMessage(e));
+        place.Fail(TTexts::tr("not JSON: ") + LibraryMessage(e));
     } catch (const Json::exception &e) {
         // A number beyond the range of a double, for one; the parser says what, the path
         // says where.
         const QString where = path.Text();
-        place.Fail(QStringLiteral("not JSON: ") + LibraryMessage(e)
-                   + (where.isEmpty() ? QString() : QStringLiteral(" (at %1)").arg(where)));
+        place.Fail(TTexts::tr("not JSON: ") + LibraryMessage(e)
+                   + (where.isEmpty() ? QString() : TTexts::tr(" (at %1)").arg(where)));
     } catch (const TDuplicateKey &e) {
-        place.Fail(QStringLiteral("the key %1 appears twice in one object")
+        place.Fail(TTexts::tr("the key %1 appears twice in one object")
                        .arg(Quoted(QString::fromStdString(e.Key))));
     }
 }
@@ -684,14 +694,14 @@ struct TPending
 void LoadCollection(TCollection &collection, const Json &json, const TPlace &place)
 {
     if (!json.is_array())
-        place.Fail(QStringLiteral("expected an array of items, got %1").arg(TypeOf(json)));
+        place.Fail(TTexts::tr("expected an array of items, got %1").arg(TypeOf(json)));
     TUpdateBracket bracket(collection);
     collection.Clear();
     for (std::size_t i = 0; i < json.size(); ++i) {
         const Json &stored = json[i];
         const TPlace itemPlace = place.WithProperty(place.Property + QStringLiteral("[%1]").arg(i));
         if (!stored.is_object())
-            itemPlace.Fail(QStringLiteral("expected an object, got %1").arg(TypeOf(stored)));
+            itemPlace.Fail(TTexts::tr("expected an object, got %1").arg(TypeOf(stored)));
         TCollectionItem *item = collection.Add();
         const QMetaObject *meta = item->MetaObject();
         const QList<QMetaProperty> properties = StreamedProperties(meta);
@@ -721,7 +731,7 @@ void CheckFilled(QObject &component, const QMetaProperty &property, const TPlace
     QString problem;
     if (!QMetaObject::invokeMethod(&component, method, Qt::DirectConnection,
                                    Q_RETURN_ARG(QString, problem)))
-        at.Fail(QStringLiteral("its check %1 cannot be run").arg(QLatin1String(method)));
+        at.Fail(TTexts::tr("its check %1 cannot be run").arg(QLatin1String(method)));
     if (!problem.isEmpty())
         at.Fail(problem);
 }
@@ -732,7 +742,7 @@ void CheckKeys(const TPending &pending, const QList<QMetaProperty> &properties)
         if (key == kClassKey || key == kNameKey || FindProperty(properties, key))
             continue;
         pending.Place.WithProperty(QString::fromStdString(key))
-            .Fail(QStringLiteral("%1 has no such property")
+            .Fail(TTexts::tr("%1 has no such property")
                       .arg(UnqualifiedName(pending.Component->metaObject()->className())));
     }
 }
@@ -756,7 +766,7 @@ void LoadValues(const TPending &pending)
         case TKind::Collection: {
             TCollection *collection = CollectionOf(property, component);
             if (!collection)
-                at.Fail(QStringLiteral("the component has no collection to fill"));
+                at.Fail(TTexts::tr("the component has no collection to fill"));
             LoadCollection(*collection, stored, at);
             CheckFilled(*component, property, at);
             break;
@@ -784,15 +794,15 @@ void LoadReferences(const TPending &pending, const QHash<QString, QObject *> &co
         const Json &stored = *found;
         const TPlace at = pending.Place.WithProperty(QLatin1String(property.name()));
         if (!stored.is_string())
-            at.Fail(QStringLiteral("expected a component name, got %1").arg(TypeOf(stored)));
+            at.Fail(TTexts::tr("expected a component name, got %1").arg(TypeOf(stored)));
         const QString name = FromJson(stored);
         QObject *target = components.value(name);
         if (!target)
-            at.Fail(QStringLiteral("refers to the missing component %1").arg(Quoted(name)));
+            at.Fail(TTexts::tr("refers to the missing component %1").arg(Quoted(name)));
         Apply(at, [&] {
             if (property.write(component, QVariant::fromValue(target)))
                 return true;
-            at.Fail(QStringLiteral("component %1 is a %2, which does not fit")
+            at.Fail(TTexts::tr("component %1 is a %2, which does not fit")
                         .arg(Quoted(name), UnqualifiedName(target->metaObject()->className())));
         });
     }
@@ -804,17 +814,17 @@ std::unique_ptr<QObject> ReadForm(const QByteArray &bytes, const TPlace &place,
 {
     const Json document = Parse(bytes, place);
     if (!document.is_object())
-        place.Fail(QStringLiteral("the top level is %1, not an object").arg(TypeOf(document)));
+        place.Fail(TTexts::tr("the top level is %1, not an object").arg(TypeOf(document)));
     for (const auto &[key, value] : document.items()) {
         if (key != kNameKey && key != kComponentsKey)
-            place.Fail(QStringLiteral("unknown key %1").arg(Quoted(QString::fromStdString(key))));
+            place.Fail(TTexts::tr("unknown key %1").arg(Quoted(QString::fromStdString(key))));
     }
     const auto formName = document.find(kNameKey);
     if (formName == document.end() || !formName->is_string())
-        place.Fail(QStringLiteral("the form needs a \"Name\" string"));
+        place.Fail(TTexts::tr("the form needs a \"Name\" string"));
     const auto stored = document.find(kComponentsKey);
     if (stored == document.end() || !stored->is_array())
-        place.Fail(QStringLiteral("the form needs a \"Components\" array"));
+        place.Fail(TTexts::tr("the form needs a \"Components\" array"));
 
     std::unique_ptr<QObject> form;
     try {
@@ -823,7 +833,7 @@ std::unique_ptr<QObject> ReadForm(const QByteArray &bytes, const TPlace &place,
         place.Fail(e.Message());
     }
     if (!form)
-        place.Fail(QStringLiteral("no form object to read into"));
+        place.Fail(TTexts::tr("no form object to read into"));
     form->setObjectName(FromJson(*formName));
     TLoadingGuard loading;
 
@@ -835,13 +845,13 @@ std::unique_ptr<QObject> ReadForm(const QByteArray &bytes, const TPlace &place,
         const Json &entry = (*stored)[i];
         TPlace at = place.WithComponent(ComponentLabel({}, qsizetype(i)));
         if (!entry.is_object())
-            at.Fail(QStringLiteral("expected an object, got %1").arg(TypeOf(entry)));
+            at.Fail(TTexts::tr("expected an object, got %1").arg(TypeOf(entry)));
 
         QString name;
         if (const auto found = entry.find(kNameKey); found != entry.end()) {
             if (!found->is_string())
                 at.WithProperty(QLatin1String(kNameKey))
-                    .Fail(QStringLiteral("expected a string, got %1").arg(TypeOf(*found)));
+                    .Fail(TTexts::tr("expected a string, got %1").arg(TypeOf(*found)));
             name = FromJson(*found);
             at = place.WithComponent(ComponentLabel(name, qsizetype(i)));
         }
@@ -851,15 +861,15 @@ std::unique_ptr<QObject> ReadForm(const QByteArray &bytes, const TPlace &place,
             at.WithProperty(QLatin1String(kClassKey)).Fail(QStringLiteral("missing"));
         if (!className->is_string())
             at.WithProperty(QLatin1String(kClassKey))
-                .Fail(QStringLiteral("expected a string, got %1").arg(TypeOf(*className)));
+                .Fail(TTexts::tr("expected a string, got %1").arg(TypeOf(*className)));
         if (passOver.contains(FromJson(*className)))
             continue;
         const TFormClasses::Factory factory = TFormClasses::Find(FromJson(*className));
         if (!factory)
             at.WithProperty(QLatin1String(kClassKey))
-                .Fail(QStringLiteral("unknown class %1").arg(Quoted(FromJson(*className))));
+                .Fail(TTexts::tr("unknown class %1").arg(Quoted(FromJson(*className))));
         if (!name.isEmpty() && byName.contains(name))
-            at.Fail(QStringLiteral("another component has the same name"));
+            at.Fail(TTexts::tr("another component has the same name"));
 
         QObject *component = nullptr;
         try {
@@ -868,7 +878,7 @@ std::unique_ptr<QObject> ReadForm(const QByteArray &bytes, const TPlace &place,
             at.Fail(e.Message());
         }
         if (!component)
-            at.Fail(QStringLiteral("the class created no component"));
+            at.Fail(TTexts::tr("the class created no component"));
         if (component->parent() != form.get())
             component->setParent(form.get());
         component->setObjectName(name);
@@ -927,7 +937,7 @@ std::unique_ptr<QObject> TFormFile::Load(const QString &fileName, const FormFact
     try {
         bytes = ReadRegularFile(fileName);
     } catch (const EFileError &e) {
-        throw EFormFileError(fileName + QStringLiteral(": cannot be read: ")
+        throw EFormFileError(fileName + TTexts::tr(": cannot be read: ")
                              + ReasonOf(e, fileName));
     }
     return Read(bytes, fileName, makeForm, passOver);
@@ -946,7 +956,7 @@ std::unique_ptr<QObject> TFormFile::Read(const QByteArray &json, const QString &
 
 QByteArray TFormFile::Write(const QObject &form)
 {
-    return WriteFormFile(form, QStringLiteral("form ") + Quoted(form.objectName()));
+    return WriteFormFile(form, TTexts::tr("form ") + Quoted(form.objectName()));
 }
 
 void TFormFile::Save(const QObject &form, const QString &fileName)
@@ -955,7 +965,7 @@ void TFormFile::Save(const QObject &form, const QString &fileName)
     try {
         WriteFileAtomically(fileName, bytes);
     } catch (const EFileError &e) {
-        throw EFormFileError(fileName + QStringLiteral(": cannot be written: ")
+        throw EFormFileError(fileName + TTexts::tr(": cannot be written: ")
                              + ReasonOf(e, fileName));
     }
 }

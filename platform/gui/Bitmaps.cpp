@@ -2,12 +2,23 @@
 
 #include "rtl/Exception.h"
 
+#include <QCoreApplication>
 #include <QAbstractButton>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImageReader>
 
 #include <utility>
+
+namespace {
+
+// The texts of this file, translated in the context "Bitmaps".
+struct TTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(Bitmaps)
+};
+
+} // namespace
 
 namespace korvex::platform {
 
@@ -34,19 +45,19 @@ bool IsBareName(const QString &name)
 QPixmap LoadBitmap(const QString &name)
 {
     if (!IsBareName(name))
-        throw EInvalidOperation(QStringLiteral("'%1' is not a bitmap resource name").arg(name));
+        throw EInvalidOperation(TTexts::tr("'%1' is not a bitmap resource name").arg(name));
     const QString path = BitmapFolder() + name;
     if (!QFile::exists(path))
-        throw EInvalidOperation(QStringLiteral("Bitmap resource '%1' not found").arg(name));
+        throw EInvalidOperation(TTexts::tr("Bitmap resource '%1' not found").arg(name));
     if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         throw EInvalidOperation(
-            QStringLiteral("Bitmap resource '%1' cannot be loaded without a GUI application")
+            TTexts::tr("Bitmap resource '%1' cannot be loaded without a GUI application")
                 .arg(name));
 
     QImageReader reader(path);
     const QImage image = reader.read();
     if (image.isNull())
-        throw EInvalidOperation(QStringLiteral("Bitmap resource '%1' cannot be read: %2")
+        throw EInvalidOperation(TTexts::tr("Bitmap resource '%1' cannot be read: %2")
                                     .arg(name, reader.errorString()));
     return QPixmap::fromImage(image);
 }

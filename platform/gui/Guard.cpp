@@ -3,7 +3,18 @@
 #include "rtl/Exception.h"
 #include "rtl/MessageHook.h"
 
+#include <QCoreApplication>
 #include <QString>
+
+namespace {
+
+// The texts of this file, translated in the context "Guard".
+struct TTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(Guard)
+};
+
+} // namespace
 
 namespace korvex::platform {
 
@@ -19,7 +30,7 @@ void HandleException(std::exception_ptr exception)
     } catch (const std::exception &e) {
         text = QString::fromUtf8(e.what());
     } catch (...) {
-        text = QStringLiteral("An unknown error occurred");
+        text = TTexts::tr("An unknown error occurred");
     }
     // The handler's own failure (a message box that cannot be shown) must not escape either.
     try {

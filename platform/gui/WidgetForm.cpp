@@ -1,6 +1,17 @@
 #include "gui/WidgetForm.h"
 
+#include <QCoreApplication>
 #include <QApplication>
+
+namespace {
+
+// The texts of this file, translated in the context "WidgetForm".
+struct TTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(WidgetForm)
+};
+
+} // namespace
 
 namespace korvex::platform {
 
@@ -11,7 +22,7 @@ std::unique_ptr<QObject> MakeWidgetForm()
 {
     // A widget without a running QApplication would abort the process.
     if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
-        throw EFormFileError(QStringLiteral("a widget form needs a running QApplication"));
+        throw EFormFileError(TTexts::tr("a widget form needs a running QApplication"));
     return std::make_unique<QWidget>();
 }
 
@@ -36,7 +47,7 @@ QWidget *WidgetOwner(QObject *owner, const QString &className)
 {
     if (auto *widget = qobject_cast<QWidget *>(owner))
         return widget;
-    throw EFormFileError(QStringLiteral("%1 is a widget and needs a widget form to own it")
+    throw EFormFileError(TTexts::tr("%1 is a widget and needs a widget form to own it")
                              .arg(className));
 }
 

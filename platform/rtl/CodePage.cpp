@@ -2,7 +2,18 @@
 
 #include "rtl/Exception.h"
 
+#include <QCoreApplication>
 #include <algorithm>
+
+namespace {
+
+// The texts of this file, translated in the context "CodePage".
+struct TTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(CodePage)
+};
+
+} // namespace
 
 namespace korvex::platform {
 
@@ -96,7 +107,7 @@ TCodePage::TCodePage(QString name, const std::array<char16_t, 128> &upperHalf)
         const auto byte = static_cast<unsigned char>(0x80 + i);
         if (c < 0x80 || QChar::isSurrogate(c)) {
             throw EInvalidOperation(
-                QStringLiteral("Code page %1: byte 0x%2 cannot stand for %3")
+                TTexts::tr("Code page %1: byte 0x%2 cannot stand for %3")
                     .arg(FName, QString::number(byte, 16).toUpper(), hexCode(c)));
         }
         FReverse[i] = {c, byte};
@@ -106,7 +117,7 @@ TCodePage::TCodePage(QString name, const std::array<char16_t, 128> &upperHalf)
         std::adjacent_find(FReverse.begin(), FReverse.end(),
                            [](const auto &a, const auto &b) { return a.first == b.first; });
     if (dup != FReverse.end()) {
-        throw EInvalidOperation(QStringLiteral("Code page %1: %2 is given for two bytes")
+        throw EInvalidOperation(TTexts::tr("Code page %1: %2 is given for two bytes")
                                     .arg(FName, hexCode(dup->first)));
     }
 }

@@ -2,7 +2,18 @@
 
 #include "rtl/Exception.h"
 
+#include <QCoreApplication>
 #include <algorithm>
+
+namespace {
+
+// The texts of this file, translated in the context "Collection".
+struct TTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(Collection)
+};
+
+} // namespace
 
 namespace korvex::platform {
 
@@ -15,7 +26,7 @@ void TPersistent::Assign(const TPersistent &source)
 
 void TPersistent::AssignError(const TPersistent &source) const
 {
-    throw EAssignError(QStringLiteral("Cannot assign a %1 to a %2")
+    throw EAssignError(TTexts::tr("Cannot assign a %1 to a %2")
                            .arg(QLatin1String(source.ClassName()), QLatin1String(ClassName())));
 }
 

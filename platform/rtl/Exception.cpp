@@ -1,5 +1,17 @@
 #include "rtl/Exception.h"
 
+#include <QCoreApplication>
+
+namespace {
+
+// The texts of this file, translated in the context "Exception".
+struct TTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(Exception)
+};
+
+} // namespace
+
 namespace korvex::platform {
 
 Exception::Exception(QString message)
@@ -9,13 +21,13 @@ Exception::Exception(QString message)
 }
 
 EAbort::EAbort()
-    : Exception(QStringLiteral("Operation aborted"))
+    : Exception(TTexts::tr("Operation aborted"))
 {
 }
 
 void ListIndexError(qsizetype index)
 {
-    throw EListError(QStringLiteral("List index out of bounds (%1)").arg(index));
+    throw EListError(TTexts::tr("List index out of bounds (%1)").arg(index));
 }
 
 } // namespace korvex::platform

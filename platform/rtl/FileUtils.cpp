@@ -16,6 +16,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace {
+
+// The texts of this file, translated in the context "FileUtils".
+struct TTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(FileUtils)
+};
+
+} // namespace
+
 namespace korvex::platform {
 
 QString ExtractFileExt(const QString &fileName)
@@ -106,7 +116,7 @@ TFileIdentity FileIdentityOf(const QString &fileName)
         const int error = errno;
         if (error == ENOENT || error == ENOTDIR)
             return identity;
-        throw EFileError(QStringLiteral("Cannot examine the file '%1': %2")
+        throw EFileError(TTexts::tr("Cannot examine the file '%1': %2")
                              .arg(fileName, SystemErrorText(error)));
     }
     identity.Exists = true;
@@ -192,7 +202,7 @@ void ReadRegularFileInChunks(const QString &fileName,
                              qsizetype *size)
 {
     const auto fail = [&](const QString &reason) {
-        return EFileError(QStringLiteral("Cannot read the file '%1': %2").arg(fileName, reason));
+        return EFileError(TTexts::tr("Cannot read the file '%1': %2").arg(fileName, reason));
     };
     // Non-blocking, so that opening a FIFO without a writer returns at once.
     TDescriptor fd(
@@ -200,16 +210,16 @@ void ReadRegularFileInChunks(const QString &fileName,
     if (fd.Get() < 0) {
         const int error = errno;
         if (error == EISDIR)
-            throw fail(QStringLiteral("it is a directory"));
+            throw fail(TTexts::tr("it is a directory"));
         throw fail(SystemReason(error));
     }
     struct stat info {};
     if (::fstat(fd.Get(), &info) != 0)
         throw fail(SystemReason(errno));
     if (S_ISDIR(info.st_mode))
-        throw fail(QStringLiteral("it is a directory"));
+        throw fail(TTexts::tr("it is a directory"));
     if (!S_ISREG(info.st_mode))
-        throw fail(QStringLiteral("it is not a regular file"));
+        throw fail(TTexts::tr("it is not a regular file"));
     if (size)
         *size = qsizetype(info.st_size);
 
@@ -307,12 +317,12 @@ void WriteFileAtomically(const QString &fileName, const QByteArray &bytes)
     if (ReplaceFileContent(fileName, bytes, &error))
         return;
     if (error == ELOOP) {
-        throw EFileError(QStringLiteral("Cannot save the file '%1': it is a symbolic link, and "
+        throw EFileError(TTexts::tr("Cannot save the file '%1': it is a symbolic link, and "
                                         "a link is never written through")
                              .arg(fileName));
     }
     throw EFileError(
-        QStringLiteral("Cannot save the file '%1': %2").arg(fileName, SystemReason(error)));
+        TTexts::tr("Cannot save the file '%1': %2").arg(fileName, SystemReason(error)));
 }
 
 } // namespace korvex::platform

@@ -4,12 +4,23 @@
 #include "rtl/FileUtils.h"
 #include "rtl/StringUtils.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QHash>
 #include <QStringDecoder>
 
 #include <limits>
 #include <vector>
+
+namespace {
+
+// The texts of this file, translated in the context "IniFile".
+struct TTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(IniFile)
+};
+
+} // namespace
 
 namespace korvex::platform {
 
@@ -199,7 +210,7 @@ bool isDecimalOf(QStringView name, int n)
 Span TIniFile::Data::Add(QStringView piece)
 {
     if (added.size() + piece.size() > kMaxText)
-        throw EFileError(QStringLiteral("The INI file has grown beyond what it can hold"));
+        throw EFileError(TTexts::tr("The INI file has grown beyond what it can hold"));
     const Span span{quint32(added.size()), quint32(piece.size()), true};
     added += piece;
     return span;
@@ -362,14 +373,14 @@ TIniFile::TIniFile(QString fileName, const TCodePage &codePage)
         d->text = utf8.decode(QByteArrayView(bytes).sliced(utf8Mark().size()));
         if (utf8.hasError()) {
             throw EEncodingError(
-                QStringLiteral("Cannot read the file '%1': it starts with a UTF-8 byte "
+                TTexts::tr("Cannot read the file '%1': it starts with a UTF-8 byte "
                                "order mark, but the rest is not UTF-8")
                     .arg(FFileName));
         }
     }
     if (d->text.size() > kMaxText)
         throw EFileError(
-            QStringLiteral("Cannot read the file '%1': it is too large").arg(FFileName));
+            TTexts::tr("Cannot read the file '%1': it is too large").arg(FFileName));
     d->Parse();
 }
 
@@ -462,17 +473,17 @@ void TIniFile::WriteString(const QString &section, const QString &key, const QSt
     const QStringView keyName = trimBlanks(key);
     const auto writeError = [&](const QString &reason) {
         return EFileError(
-            QStringLiteral("Cannot write to the file '%1': %2").arg(FFileName, reason));
+            TTexts::tr("Cannot write to the file '%1': %2").arg(FFileName, reason));
     };
     if (hasLineBreak(sectionName))
-        throw writeError(QStringLiteral("a section name cannot hold a line break"));
+        throw writeError(TTexts::tr("a section name cannot hold a line break"));
     if (keyName.isEmpty() || keyName.contains(u'=') || hasLineBreak(keyName)
         || keyName.startsWith(u';') || keyName.startsWith(u'[')) {
-        throw writeError(QStringLiteral("'%1' cannot be a key name (section [%2])")
+        throw writeError(TTexts::tr("'%1' cannot be a key name (section [%2])")
                              .arg(keyName.toString(), sectionName));
     }
     if (hasLineBreak(value))
-        throw writeError(QStringLiteral("the value of %1 in [%2] holds a line break")
+        throw writeError(TTexts::tr("the value of %1 in [%2] holds a line break")
                              .arg(keyName.toString(), sectionName));
 
     IniSection *s = d->Find(sectionName);
@@ -659,7 +670,7 @@ void TIniFile::UpdateFile()
         if (bad >= 0) {
             const qsizetype lineNo = QStringView(text).first(bad).count(u'\n') + 1;
             throw EFileError(
-                QStringLiteral("Cannot save the file '%1': line %2 holds %3, half of a "
+                TTexts::tr("Cannot save the file '%1': line %2 holds %3, half of a "
                                "surrogate pair without its other half, which no text file "
                                "can hold")
                     .arg(FFileName, QString::number(lineNo), describeCharacter(text, bad)));

@@ -2,7 +2,18 @@
 
 #include "rtl/Exception.h"
 
+#include <QCoreApplication>
 #include <QLocale>
+
+namespace {
+
+// The texts of this file, translated in the context "StringUtils".
+struct TTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(StringUtils)
+};
+
+} // namespace
 
 namespace korvex::platform {
 
@@ -58,7 +69,7 @@ int StrToInt(QStringView s)
     bool ok = false;
     const int value = s.trimmed().toInt(&ok, 10);
     if (!ok)
-        throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(s));
+        throw EConvertError(TTexts::tr("'%1' is not a valid integer value").arg(s));
     return value;
 }
 

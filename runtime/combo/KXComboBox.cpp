@@ -6,6 +6,7 @@
 #include "rtl/Exception.h"
 #include "rtl/StringUtils.h"
 
+#include <QCoreApplication>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QFocusEvent>
@@ -14,6 +15,16 @@
 #include <algorithm>
 #include <utility>
 #include <vector>
+
+namespace {
+
+// The texts of this file, translated in the context "KXComboBox".
+struct TTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(KXComboBox)
+};
+
+} // namespace
 
 namespace korvex {
 
@@ -25,8 +36,10 @@ void RegisterComboBox()
 }
 Q_CONSTRUCTOR_FUNCTION(RegisterComboBox)
 
-const QString kNoSource =
-    QStringLiteral("The KVexSource property does not reference a TKorvex object");
+QString NoSourceMessage()
+{
+    return TTexts::tr("The KVexSource property does not reference a TKorvex object");
+}
 
 // A value the control cannot take: an error while a form file is read, so that the file and
 // the place are named, otherwise a warning and nothing changed, as Qt does.
@@ -114,7 +127,7 @@ TKXComboBox::~TKXComboBox() = default;
 void TKXComboBox::UpdateReportNames()
 {
     if (!FKVexSource)
-        throw ENoSource(kNoSource);
+        throw ENoSource(NoSourceMessage());
     // A copy: the source refills its list on every call.
     const QStringList names = FKVexSource->GetReportNames();
     clear();
@@ -222,7 +235,7 @@ void TKXComboBox::Change()
             FKVexSource->SetActiveReport(QString());
     } else {
         if (!FKVexSource)
-            throw ENoSource(kNoSource);
+            throw ENoSource(NoSourceMessage());
         FKVexSource->SetActiveReport(currentText());
     }
     Q_EMIT OnChange();

@@ -2,7 +2,18 @@
 #include "core/KXJoins.h"
 #include "core/KXReportTypes.h"
 
+#include <QCoreApplication>
 #include <QHash>
+
+namespace {
+
+// The texts of this file, translated in the context "KXItems".
+struct TTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(KXItems)
+};
+
+} // namespace
 
 namespace korvex {
 
@@ -81,7 +92,7 @@ QString TKXFields::DuplicateDisplayLabel() const
             firstOfLabel.insert(field.DisplayLabel(), i);
             continue;
         }
-        return QStringLiteral("The fields %1 and %2 have the same display label \"%3\"; the end "
+        return TTexts::tr("The fields %1 and %2 have the same display label \"%3\"; the end "
                               "user could not tell them apart")
             .arg(Items(*known)->Name(), field.Name(), field.DisplayLabel());
     }

@@ -12,6 +12,18 @@
 #include "rtl/StringUtils.h"
 #include "support/KXStrings.h"
 
+#include <QCoreApplication>
+
+
+namespace {
+
+// The texts of this file, translated in the context "KorvexReports".
+struct TTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(KorvexReports)
+};
+
+} // namespace
 
 namespace korvex {
 
@@ -189,7 +201,7 @@ void TKorvex::ConvertLoaded(TKXReport &report, int topKind, const QString &repor
         const int index = reportTypes.IndexOfName(reportTypeName);
         if (index < 0) {
             throw EInvalidReport(
-                QStringLiteral("This report is corrupt and can't be loaded.\r"
+                TTexts::tr("This report is corrupt and can't be loaded.\r"
                                "It contains the ReportType \"%1\" which is unknown")
                     .arg(reportTypeName));
         }
@@ -209,7 +221,7 @@ void TKorvex::ConvertLoaded(TKXReport &report, int topKind, const QString &repor
     } catch (const EInvalidReport &e) {
         // One message says both what happened and why.
         conversionAborted = true;
-        throw EInvalidReport(QStringLiteral("This report is corrupt and can't be loaded\r")
+        throw EInvalidReport(TTexts::tr("This report is corrupt and can't be loaded\r")
                              + e.Message());
     }
 }

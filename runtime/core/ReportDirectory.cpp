@@ -7,6 +7,7 @@
 #include "rtl/IniFile.h"
 #include "rtl/StringUtils.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -18,6 +19,16 @@
 
 #include <dirent.h>
 #include <sys/stat.h>
+
+namespace {
+
+// The texts of this file, translated in the context "ReportDirectory".
+struct TTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(ReportDirectory)
+};
+
+} // namespace
 
 namespace korvex {
 
@@ -32,7 +43,7 @@ constexpr int kLoadAttempts = 5;
 
 QString CannotDelete(const QString &path, int error)
 {
-    return QStringLiteral("Cannot delete the report file '%1': %2. No report file was changed.")
+    return TTexts::tr("Cannot delete the report file '%1': %2. No report file was changed.")
         .arg(path, platform::SystemErrorText(error));
 }
 
@@ -45,7 +56,7 @@ bool AnyReportFileIn(const QString &dir)
         const int error = errno;
         if (error == ENOENT || error == ENOTDIR)
             return false;
-        throw platform::EFileError(QStringLiteral("Cannot read the report directory '%1': %2")
+        throw platform::EFileError(TTexts::tr("Cannot read the report directory '%1': %2")
                                        .arg(dir, platform::SystemErrorText(error)));
     }
     bool found = false;
@@ -79,7 +90,7 @@ bool IsDanglingLink(const platform::TFileIdentity &file, const QString &path)
 
 QString SkippedLinkNote(const QString &path)
 {
-    return QStringLiteral("'%1' is a symbolic link to a file that does not exist; it keeps its "
+    return TTexts::tr("'%1' is a symbolic link to a file that does not exist; it keeps its "
                           "number, and the new report took a later one.")
         .arg(path);
 }
@@ -96,13 +107,13 @@ TReportDirectory::TReportDirectory(const TKorvex &korvex, QString dir)
 
 QString TReportDirectory::ChangedMessage()
 {
-    return QStringLiteral("Another user has changed the saved reports; the list is brought up "
+    return TTexts::tr("Another user has changed the saved reports; the list is brought up "
                           "to date");
 }
 
 QString TReportDirectory::NameTakenMessage(const QString &name)
 {
-    return QStringLiteral("A saved report is already called \"%1\" (names are compared "
+    return TTexts::tr("A saved report is already called \"%1\" (names are compared "
                           "without regard to letter case). Please choose another name.")
         .arg(name);
 }
@@ -187,7 +198,7 @@ TSavedReport TReportDirectory::Load(int number, const TFileAction &read) const
             return {number, name, after};
         if (attempt == kLoadAttempts) {
             throw platform::EFileError(
-                QStringLiteral("The report file '%1' was replaced again and again while it "
+                TTexts::tr("The report file '%1' was replaced again and again while it "
                                "was read; please try again.")
                     .arg(path));
         }
@@ -263,13 +274,13 @@ QString TReportDirectory::Complete(const TRenumbering &renumbering) const
         if (error == ENOENT)
             break;
         if (error == EEXIST) {
-            note = QStringLiteral("The file '%1' is in the way of the report file '%2' and was "
+            note = TTexts::tr("The file '%1' is in the way of the report file '%2' and was "
                                   "left as it is. The renumbering stopped there.")
                        .arg(ReportPath(j - 1), ReportPath(j));
             break;
         }
         throw platform::EFileError(
-            QStringLiteral("Cannot rename the report file '%1' to '%2': %3. The renumbering "
+            TTexts::tr("Cannot rename the report file '%1' to '%2': %3. The renumbering "
                            "stopped there; the next change of the saved reports goes on with "
                            "it.")
                 .arg(ReportPath(j), ReportPath(j - 1), platform::SystemErrorText(error)));
@@ -338,11 +349,11 @@ TReportDirectory::TResult TReportDirectory::SaveNew(const QString &name, const T
                 // A report after a directory would never be listed.
                 const QString reason = error != EEXIST ? platform::SystemErrorText(error)
                     : there.IsDirectory()
-                    ? QStringLiteral("a directory of that name stands where the next report "
+                    ? TTexts::tr("a directory of that name stands where the next report "
                                      "must go")
-                    : QStringLiteral("other programs keep taking the next numbers");
+                    : TTexts::tr("other programs keep taking the next numbers");
                 throw platform::EFileError(
-                    QStringLiteral("Cannot save the file '%1': %2. The report was not saved.")
+                    TTexts::tr("Cannot save the file '%1': %2. The report was not saved.")
                         .arg(ReportPath(number), reason));
             }
             // Another program that takes no lock saved a report there meanwhile.

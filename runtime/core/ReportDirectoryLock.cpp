@@ -3,6 +3,7 @@
 #include "rtl/Exception.h"
 #include "rtl/FileUtils.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QThread>
@@ -12,6 +13,16 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
+
+namespace {
+
+// The texts of this file, translated in the context "ReportDirectoryLock".
+struct TTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(ReportDirectoryLock)
+};
+
+} // namespace
 
 namespace korvex {
 
@@ -62,11 +73,11 @@ TReportDirectoryLock::TReportDirectoryLock(const QString &dir, const QString &co
         if (opened == TOpened::NotCreatable)
             return;
         const QString reason = error == ELOOP
-            ? QStringLiteral("its lock file '%1' is a symbolic link").arg(path)
-            : QStringLiteral("its lock file '%1' cannot be opened: %2")
+            ? TTexts::tr("its lock file '%1' is a symbolic link").arg(path)
+            : TTexts::tr("its lock file '%1' cannot be opened: %2")
                   .arg(path, platform::SystemErrorText(error));
         throw platform::EFileError(
-            QStringLiteral("Cannot lock the saved reports in '%1': %2").arg(dir, reason));
+            TTexts::tr("Cannot lock the saved reports in '%1': %2").arg(dir, reason));
     }
 
     const QDeadlineTimer deadline(timeoutMs);
@@ -84,12 +95,12 @@ TReportDirectoryLock::TReportDirectoryLock(const QString &dir, const QString &co
         FFd = -1;
         if (error == EWOULDBLOCK) {
             throw platform::EFileError(
-                QStringLiteral("The saved reports in '%1' are being changed by another "
+                TTexts::tr("The saved reports in '%1' are being changed by another "
                                "program, which has held their lock '%2' for over %3 "
                                "seconds. Nothing was changed; please try again.")
                     .arg(dir, path, QString::number(timeoutMs / 1000.0)));
         }
-        throw platform::EFileError(QStringLiteral("Cannot lock the saved reports in '%1' with "
+        throw platform::EFileError(TTexts::tr("Cannot lock the saved reports in '%1' with "
                                                   "their lock file '%2': %3")
                                        .arg(dir, path, platform::SystemErrorText(error)));
     }

@@ -10,6 +10,7 @@
 #include "gui/Bitmaps.h"
 #include "gui/Guard.h"
 #include "gui/HelpHook.h"
+#include "gui/Mirroring.h"
 #include "mask/MaskEdit.h"
 #include "report/CustomReportTypes.h"
 #include "report/KXClickLabel_p.h"
@@ -18,12 +19,14 @@
 #include "rtl/StringUtils.h"
 #include "support/KXStrings.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -31,12 +34,23 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+namespace {
+
+// The texts of this file, translated in the context "KorvexDlg".
+struct TTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(KorvexDlg)
+};
+
+} // namespace
+
 namespace korvex {
 
 namespace {
 
 const QString kNewReportName = QStringLiteral("[NEW REPORT]");
 const QColor kLinkColor = Qt::blue;
+constexpr int kTopSentenceLeft = 28;
 
 // The dialog's text face: the platform's sans-serif at the size of a small dialog font.
 QFont SelectionDialogFont()
@@ -97,6 +111,20 @@ void SetCaption(QLabel *label, const QString &text)
 {
     label->setText(text);
     label->adjustSize();
+}
+
+// The width a button needs to show its caption whole, with room for a glyph when it may get
+// one; the style's minimum width of a button does not count.
+int CaptionWidth(const QPushButton *button, bool glyph)
+{
+    QString caption = button->text();
+    caption.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(u'&');
+    const QStyle *style = button->style();
+    int width = button->fontMetrics().horizontalAdvance(caption.replace(u'\x01', u'&'))
+        + 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button) + 4;
+    if (glyph)
+        width += 18 + 4;
+    return width;
 }
 
 } // namespace
@@ -275,6 +303,9 @@ void TKorvexDlg::CreateVisualPage()
     FontLbl->hide();
 
     CreatePopups();
+    // Right to left, the designed places are taken from the right edge.
+    platform::MirrorDesignedChildren(VisualTab);
+    platform::MirrorDesignedChildren(ScrollContent);
 
     connect(StartBtn, &QPushButton::clicked, this, platform::GuardedSlot([this] { StartBtnClick(); }));
     connect(allLbl, &TKXClickLabel::clicked, this, platform::GuardedSlot([this] { AllLblClick(); }));
@@ -347,6 +378,7 @@ void TKorvexDlg::Configure(TKorvex &korvex)
 
     SetCaption(EntityLbl, korvex.EntityName());
     setWindowTitle(korvex.Title());
+    FitToTexts();
 
     FFileDir = korvex.FileDir();
     FFields = korvex.Fields();
@@ -364,7 +396,7 @@ void TKorvexDlg::Configure(TKorvex &korvex)
     FieldsBtn->setVisible(korvex.CustomReportTypes());
 
     if (korvex.Fields()->Count() == 0)
-        throw EFieldsNotFound(QStringLiteral("No fields found"));
+        throw EFieldsNotFound(TTexts::tr("No fields found"));
     // Item i is field i, whatever its label reads.
     QStringList labels;
     for (int i = 0; i < korvex.Fields()->Count(); ++i)
@@ -384,6 +416,54 @@ void TKorvexDlg::Configure(TKorvex &korvex)
         ReportTypeCmb->addItem(FReportTypes->Items(i)->Name());
 
     AlignTopLine();
+    platform::MirrorDesignedChildren(this);
+}
+
+// The designed places hold the English texts. Longer ones (a translation) widen their
+// controls, the combo boxes and the dialog with them; the designed places stay where the
+// texts fit.
+void TKorvexDlg::FitToTexts()
+{
+    const auto hint = [](QPushButton *button) { return CaptionWidth(button, false); };
+    const auto glyphed = [](QPushButton *button) { return CaptionWidth(button, true); };
+    const int labelsRight = std::max(ReportNameLbl->x() + ReportNameLbl->width(),
+                                     ReportTypeLbl->x() + ReportTypeLbl->width());
+    const int comboLeft = std::max(ReportNameCmb->x(), labelsRight + 5);
+    const int first = std::max({SaveBtn->width(), hint(SaveBtn), hint(FieldsBtn)});
+    const int second = std::max({DeleteBtn->width(), hint(DeleteBtn), hint(SortBtn)});
+    const int command = std::max({OKBtn->width(), glyphed(PreviewBtn), glyphed(OKBtn),
+                                  glyphed(CancelBtn), glyphed(HelpBtn)});
+    AlignTopLine();
+    const int sentence = RestOfTheTopLbl->x() + RestOfTheTopLbl->width();
+
+    // The designed gaps: 7 between the combo boxes and the buttons, 6 at the right edge;
+    // 14, 13 and 14 between the four buttons at the bottom; 13 after the sentence's page.
+    const int comboWidth = ReportNameCmb->width();
+    const int width = std::max({this->width(), comboLeft + comboWidth + 7 + first + 7 + second + 6,
+                                5 + 4 * command + 14 + 13 + 14 + 5, sentence + 13 + 10 + 10});
+    const int grown = width - this->width();
+    if (grown == 0 && comboLeft == ReportNameCmb->x() && first == SaveBtn->width()
+        && second == DeleteBtn->width() && command == OKBtn->width())
+        return;
+
+    const int secondLeft = width - 6 - second;
+    const int firstLeft = secondLeft - 7 - first;
+    for (QComboBox *combo : {ReportNameCmb, ReportTypeCmb})
+        combo->setGeometry(comboLeft, combo->y(), firstLeft - 7 - comboLeft, combo->height());
+    for (QPushButton *button : {SaveBtn, FieldsBtn})
+        button->setGeometry(firstLeft, button->y(), first, button->height());
+    for (QPushButton *button : {DeleteBtn, SortBtn})
+        button->setGeometry(secondLeft, button->y(), second, button->height());
+    int left = PreviewBtn->x();
+    const int gaps[] = {14, 13, 14, 0};
+    int gap = 0;
+    for (QPushButton *button : {PreviewBtn, OKBtn, CancelBtn, HelpBtn}) {
+        button->setGeometry(left, button->y(), command, button->height());
+        left += command + gaps[gap++];
+    }
+    PageControl->resize(PageControl->width() + grown, PageControl->height());
+    platform::ResizeLogical(ScrollBox, QSize(ScrollBox->width() + grown, ScrollBox->height()));
+    SetClientSize(width, height());
 }
 
 void TKorvexDlg::FormShow()
@@ -518,13 +598,32 @@ void TKorvexDlg::ShowChangedReports()
     throw platform::Exception(TReportDirectory::ChangedMessage());
 }
 
+// The words of the top sentence in the order of the language: a translation may put the
+// entity name first ("Zeilen einschließen, für die alle der folgenden gelten:").
+QList<QLabel *> TKorvexDlg::TopSentence() const
+{
+    const QList<QLabel *> words{IncludeLbl, EntityLbl, WhereLbl, AllLbl, RestOfTheTopLbl};
+    //: The order of the top sentence's words, each once: %1 "Include", %2 the entity name
+    //: ("rows"), %3 "where", %4 the list kind ("all"), %5 "of the following apply:"
+    const QString order = TTexts::tr("%1 %2 %3 %4 %5");
+    static const QRegularExpression number(QStringLiteral("%([1-5])"));
+    QList<QLabel *> ordered;
+    for (const QRegularExpressionMatch &match : number.globalMatch(order)) {
+        QLabel *word = words.at(match.captured(1).toInt() - 1);
+        if (!ordered.contains(word))
+            ordered << word;
+    }
+    return ordered.size() == words.size() ? ordered : words;
+}
+
+// From the designed place of the first word, each word 3 pixels after the one before.
 void TKorvexDlg::AlignTopLine()
 {
-    QLabel *previous = IncludeLbl;
-    for (QLabel *label : {EntityLbl, WhereLbl, AllLbl, RestOfTheTopLbl}) {
+    int left = kTopSentenceLeft;
+    for (QLabel *label : TopSentence()) {
         label->adjustSize();
-        label->move(previous->x() + previous->width() + 3, label->y());
-        previous = label;
+        platform::MoveLogical(label, left, label->y());
+        left += label->width() + 3;
     }
 }
 
@@ -542,7 +641,8 @@ void TKorvexDlg::ApplyTopKind()
 void TKorvexDlg::ShowTopKind()
 {
     SetCaption(AllLbl, ListCriteriaBox->item(FReport->TopKind())->text());
-    RestOfTheTopLbl->move(AllLbl->x() + AllLbl->width() + 3, RestOfTheTopLbl->y());
+    // The words after the list kind follow its new width.
+    AlignTopLine();
 }
 
 void TKorvexDlg::ReportNameCmbClick()
@@ -681,7 +781,7 @@ void TKorvexDlg::LoadReport(const QString &fileName, int &topKind, QString &repo
     loaded.LoadFromFile(fileName, topKind, reportTypeName, listKinds, comparisons, *FKorvex);
     if (topKind < 0 || topKind >= listKinds.size()) {
         throw EInvalidReport(
-            QStringLiteral("The report file '%1' names the unknown list kind %2 in [MISC] Top")
+            TTexts::tr("The report file '%1' names the unknown list kind %2 in [MISC] Top")
                 .arg(FFileDir + fileName)
                 .arg(topKind));
     }
@@ -712,7 +812,7 @@ void TKorvexDlg::UpdateContentSize()
         if (!widget || widget->isHidden() || qobject_cast<TKXListBox *>(widget)
             || widget == MaskEdit)
             continue;
-        right = std::max(right, widget->geometry().right() + 1);
+        right = std::max(right, platform::LogicalGeometry(widget).right() + 1);
         bottom = std::max(bottom, widget->geometry().bottom() + 1);
     }
     right += 5;

@@ -65,6 +65,8 @@ private:
     void FormDestroy();
     void GetReportNames();
     void AlignTopLine();
+    QList<QLabel *> TopSentence() const;
+    void FitToTexts();
     // Puts the list-kind pop-up back on the top sentence and shows the report's top kind.
     void ApplyTopKind();
     void ShowTopKind();

@@ -17,12 +17,23 @@
 #include "rtl/MessageHook.h"
 #include "support/KXStrings.h"
 
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSignalBlocker>
 #include <QTabWidget>
+
+namespace {
+
+// The texts of this file, translated in the context "KorvexDlgCommands".
+struct TTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(KorvexDlgCommands)
+};
+
+} // namespace
 
 namespace korvex {
 
@@ -209,7 +220,7 @@ void TKorvexDlg::FieldsBtnClick()
     if (FReport)
         FReport->RepType = ReportTypeAt(0);
     if (changed) {
-        throw platform::Exception(QStringLiteral("Another user has changed the custom report "
+        throw platform::Exception(TTexts::tr("Another user has changed the custom report "
                                                  "types; the list is brought up to date"));
     }
 }

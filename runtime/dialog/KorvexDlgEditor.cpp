@@ -5,6 +5,7 @@
 
 #include "dialog/KXListBox_p.h"
 #include "gui/Guard.h"
+#include "gui/Mirroring.h"
 #include "mask/MaskEdit.h"
 #include "rtl/MessageHook.h"
 #include "rtl/StringUtils.h"
@@ -138,10 +139,15 @@ void TKorvexDlg::AlignControl(QWidget *control)
     if (!anchor)
         return;
 
-    // The rules work in the visible area of the scroll box; its content may be scrolled.
-    const QPoint scrolled = control->parentWidget() == ScrollContent ? ScrollContent->pos()
-                                                                      : QPoint();
-    const QRect a = anchor->geometry().translated(scrolled);
+    // The rules work in the visible area of the scroll box; its content may be scrolled. The
+    // places are taken from the leading edge, the right one in a right-to-left dialog.
+    QPoint scrolled;
+    if (control->parentWidget() == ScrollContent) {
+        scrolled = ScrollContent->pos();
+        if (ScrollContent->layoutDirection() == Qt::RightToLeft)
+            scrolled.rx() = ScrollBox->viewport()->width() - scrolled.x() - ScrollContent->width();
+    }
+    const QRect a = platform::LogicalGeometry(anchor).translated(scrolled);
     const int boxWidth = ScrollBox->width();
     const int boxHeight = ScrollBox->height();
 
@@ -164,7 +170,8 @@ void TKorvexDlg::AlignControl(QWidget *control)
             }
         }
     }
-    control->setGeometry(left - scrolled.x(), top - scrolled.y(), control->width(), height);
+    platform::SetLogicalGeometry(
+        control, QRect(left - scrolled.x(), top - scrolled.y(), control->width(), height));
     if (listBox && listBox != FieldBox)
         SetWidth(listBox);
     control->show();
@@ -184,7 +191,7 @@ void TKorvexDlg::SetWidth(TKXListBox *listBox)
         widest = std::max(widest, metrics.horizontalAdvance(item));
     // A shortened list scrolls and needs room for its scroll bar.
     const bool scrolls = listBox->count() * listBox->ItemHeight() + 4 > listBox->height();
-    listBox->resize(widest + (scrolls ? 30 : 10), listBox->height());
+    platform::ResizeLogical(listBox, QSize(widest + (scrolls ? 30 : 10), listBox->height()));
 }
 
 void TKorvexDlg::StartBtnClick()

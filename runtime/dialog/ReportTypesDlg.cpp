@@ -8,6 +8,7 @@
 #include "rtl/StringUtils.h"
 #include "support/KXStrings.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +16,16 @@
 #include <QToolButton>
 
 #include <algorithm>
+
+namespace {
+
+// The texts of this file, translated in the context "ReportTypesDlg".
+struct TTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(ReportTypesDlg)
+};
+
+} // namespace
 
 namespace korvex {
 
@@ -57,10 +68,10 @@ QString FieldNameOf(const QListWidgetItem *item)
 TReportTypesDlg::TReportTypesDlg(QWidget *parent)
     : TTwoListChooser(ReportTypesChooser(), parent)
     , FUntitledText(QStringLiteral("[Untitled]"))
-    , FEmptyTypesText(QStringLiteral("All empty report types will be deleted!"))
+    , FEmptyTypesText(TTexts::tr("All empty report types will be deleted!"))
 {
     setObjectName(QStringLiteral("ReportTypesDlg"));
-    setWindowTitle(QStringLiteral("Choices Dialog"));
+    setWindowTitle(TTexts::tr("Choices Dialog"));
 
     ReportNamePnl = BevelPanel(this, QStringLiteral("ReportNamePnl"), {8, 7, 501, 152});
     ReportTypesLbx = new platform::TListBox(ReportNamePnl);
@@ -71,23 +82,23 @@ TReportTypesDlg::TReportTypesDlg(QWidget *parent)
     ReportNameEdt->setObjectName(QStringLiteral("ReportNameEdt"));
     ReportNameEdt->setGeometry(11, 121, 479, 21);
     // Both labels grow with their captions, up to the width of the control below them.
-    ReportTypesLbl = new QLabel(QStringLiteral("Report &types:"), ReportNamePnl);
+    ReportTypesLbl = new QLabel(TTexts::tr("Report &types:"), ReportNamePnl);
     ReportTypesLbl->setObjectName(QStringLiteral("ReportTypesLbl"));
     ReportTypesLbl->setGeometry(11, 8, 479, 13);
     ReportTypesLbl->setBuddy(ReportTypesLbx);
-    ReportNameLbl = new QLabel(QStringLiteral("&Report type name:"), ReportNamePnl);
+    ReportNameLbl = new QLabel(TTexts::tr("&Report type name:"), ReportNamePnl);
     ReportNameLbl->setObjectName(QStringLiteral("ReportNameLbl"));
     ReportNameLbl->setGeometry(11, 107, 479, 13);
     ReportNameLbl->setBuddy(ReportNameEdt);
 
-    AddBtn = DialogButton(this, QStringLiteral("AddBtn"), QStringLiteral("&Add"),
+    AddBtn = DialogButton(this, QStringLiteral("AddBtn"), TTexts::tr("&Add"),
                           {351, 168, 75, 25});
-    DeleteBtn = DialogButton(this, QStringLiteral("DeleteBtn"), QStringLiteral("&Delete"),
+    DeleteBtn = DialogButton(this, QStringLiteral("DeleteBtn"), TTexts::tr("&Delete"),
                              {434, 168, 75, 25});
-    SrcLbl->setText(QStringLiteral("A&vailable fields:"));
-    DstLbl->setText(QStringLiteral("&Selected fields:"));
-    OKBtn = DialogButton(this, QStringLiteral("OKBtn"), QStringLiteral("OK"), {351, 380, 75, 25});
-    CancelBtn = DialogButton(this, QStringLiteral("CancelBtn"), QStringLiteral("Cancel"),
+    SrcLbl->setText(TTexts::tr("A&vailable fields:"));
+    DstLbl->setText(TTexts::tr("&Selected fields:"));
+    OKBtn = DialogButton(this, QStringLiteral("OKBtn"), TTexts::tr("OK"), {351, 380, 75, 25});
+    CancelBtn = DialogButton(this, QStringLiteral("CancelBtn"), TTexts::tr("Cancel"),
                              {434, 380, 75, 25});
     SetOkCancelButtons(OKBtn, CancelBtn);
 
@@ -127,7 +138,7 @@ TReportTypesDlg::~TReportTypesDlg() = default;
 void TReportTypesDlg::Fill(const TKXFields &fields, TFieldText text, const TKXReportTypes &types)
 {
     if (fields.Count() == 0)
-        throw EFieldsNotFound(QStringLiteral("No fields found!"));
+        throw EFieldsNotFound(TTexts::tr("No fields found!"));
     SrcList->clear();
     DstList->clear();
     for (int i = 0; i < fields.Count(); ++i) {

@@ -4,8 +4,19 @@
 #include "gui/Anchors.h"
 #include "support/KXStrings.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
+
+namespace {
+
+// The texts of this file, translated in the context "SortDlg".
+struct TTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(SortDlg)
+};
+
+} // namespace
 
 namespace korvex {
 
@@ -33,11 +44,11 @@ TSortDlg::TSortDlg(QWidget *parent)
     : TTwoListChooser(SortChooser(), parent)
 {
     setObjectName(QStringLiteral("SortDlg"));
-    setWindowTitle(QStringLiteral("Choices Dialog"));
-    SrcLbl->setText(QStringLiteral("Source List:"));
-    DstLbl->setText(QStringLiteral("Destination List:"));
-    OKBtn = DialogButton(this, QStringLiteral("OKBtn"), QStringLiteral("OK"), {359, 231, 75, 25});
-    CancelBtn = DialogButton(this, QStringLiteral("CancelBtn"), QStringLiteral("Cancel"),
+    setWindowTitle(TTexts::tr("Choices Dialog"));
+    SrcLbl->setText(TTexts::tr("Source List:"));
+    DstLbl->setText(TTexts::tr("Destination List:"));
+    OKBtn = DialogButton(this, QStringLiteral("OKBtn"), TTexts::tr("OK"), {359, 231, 75, 25});
+    CancelBtn = DialogButton(this, QStringLiteral("CancelBtn"), TTexts::tr("Cancel"),
                              {442, 231, 75, 25});
     SetOkCancelButtons(OKBtn, CancelBtn);
     for (QPushButton *button : {OKBtn, CancelBtn})

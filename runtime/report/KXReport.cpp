@@ -2,8 +2,19 @@
 
 #include "rtl/Exception.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <iterator>
+
+namespace {
+
+// The texts of this file, translated in the context "KXReport".
+struct TTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(KXReport)
+};
+
+} // namespace
 
 namespace korvex {
 
@@ -33,7 +44,7 @@ void TKXReport::SetCurrentLine(const TKXLine *line)
 {
     const int index = line == &FTopLine ? -1 : IndexOf(line);
     if (index < -1)
-        throw platform::EInvalidOperation(QStringLiteral("The line is not part of this report"));
+        throw platform::EInvalidOperation(TTexts::tr("The line is not part of this report"));
     FCurrent = index;
 }
 

@@ -10,10 +10,21 @@
 #include "rtl/StringUtils.h"
 #include "support/KXStrings.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <array>
 #include <optional>
+
+namespace {
+
+// The texts of this file, translated in the context "KXReportFile".
+struct TTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(KXReportFile)
+};
+
+} // namespace
 
 namespace korvex {
 
@@ -112,7 +123,7 @@ void CheckSlotText(const QString &text, int line, const char *what, QChar slotEn
 {
     if (HoldsNul(text)) {
         throw platform::Exception(
-            QStringLiteral("Line %1 of the report cannot be saved: its %2 holds a NUL character, "
+            TTexts::tr("Line %1 of the report cannot be saved: its %2 holds a NUL character, "
                            "which the SQL text cannot carry")
                 .arg(line)
                 .arg(QLatin1String(what)));
@@ -121,7 +132,7 @@ void CheckSlotText(const QString &text, int line, const char *what, QChar slotEn
     if (marker.isEmpty())
         return;
     throw platform::Exception(
-        QStringLiteral("Line %1 of the report cannot be saved: its %2 \"%3\" contains \"%4\", "
+        TTexts::tr("Line %1 of the report cannot be saved: its %2 \"%3\" contains \"%4\", "
                        "which the report file uses to separate the parts of a line")
             .arg(line)
             .arg(QLatin1String(what), text, marker));
@@ -148,7 +159,7 @@ QString WhereValue(const TKXLineVariant &line, QChar slotEnd)
 // Where a key of a section lies, for messages about a damaged file.
 QString KeyPlace(const QString &fileName, const QString &section, const QString &key)
 {
-    return QStringLiteral(" (key %1 of [%2] in '%3')").arg(key, section, fileName);
+    return TTexts::tr(" (key %1 of [%2] in '%3')").arg(key, section, fileName);
 }
 
 QString EntryPlace(const QString &fileName, int key)
@@ -167,13 +178,13 @@ int VocabularyIndex(const QStringList &vocabulary, int known, int index)
 
 QString EmptyListMessage(int key, const QString &path)
 {
-    return QStringLiteral("A list without lines ends here%1").arg(EntryPlace(path, key));
+    return TTexts::tr("A list without lines ends here%1").arg(EntryPlace(path, key));
 }
 
 void CheckLoadedText(QStringView text, const QString &section, int key, const QString &path)
 {
     if (text.contains(QChar(u'\0')))
-        throw EInvalidReport(QStringLiteral("A NUL character, which the SQL text cannot carry, is "
+        throw EInvalidReport(TTexts::tr("A NUL character, which the SQL text cannot carry, is "
                                             "in the value%1")
                                  .arg(KeyPlace(path, section, QString::number(key))));
 }
@@ -197,7 +208,7 @@ void CheckPlace(const TKXReport &report, int level, QStringView levelText, int k
     if (previous && previous->IsListTop() && level != deepest)
         throw EInvalidReport(EmptyListMessage(key, path));
     if (level < 1 || level > deepest) {
-        throw EInvalidReport(QStringLiteral("Level %1 is not possible here; the levels allowed "
+        throw EInvalidReport(TTexts::tr("Level %1 is not possible here; the levels allowed "
                                             "are 1 to %2%3")
                                  .arg(levelText.toString())
                                  .arg(deepest)
@@ -232,7 +243,7 @@ void TKXReport::SaveToFile(const QString &fileName, int topKind, const QStringLi
     for (qsizetype j = 0; j < SortFields.size(); ++j) {
         if (HoldsNul(SortFields.at(j))) {
             throw platform::Exception(
-                QStringLiteral("Sort field %1 of the report cannot be saved: it holds a NUL "
+                TTexts::tr("Sort field %1 of the report cannot be saved: it holds a NUL "
                                "character, which the SQL text cannot carry")
                     .arg(j));
         }
@@ -274,7 +285,7 @@ void TKXReport::LoadFromFile(const QString &fileName, int &topKind, QString &rep
     // must not read as a report without criteria, which would select every row.
     if (!ini.SectionExists(kMisc)) {
         throw EInvalidReport(
-            QStringLiteral("This report is corrupt and can't be loaded (no [MISC] section in '%1')")
+            TTexts::tr("This report is corrupt and can't be loaded (no [MISC] section in '%1')")
                 .arg(path));
     }
     const QString typeName = ini.ReadString(kMisc, kReportTypeKey, QString());
@@ -288,7 +299,7 @@ void TKXReport::LoadFromFile(const QString &fileName, int &topKind, QString &rep
         }
     }
     if (top < 0 || top >= listKinds.size() || top >= kListKindCount) {
-        throw EInvalidReport(QStringLiteral("List index out of bounds (%1)").arg(top)
+        throw EInvalidReport(TTexts::tr("List index out of bounds (%1)").arg(top)
                              + KeyPlace(path, kMisc, kTopKey));
     }
     reportTypeName = typeName;

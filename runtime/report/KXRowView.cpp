@@ -1,6 +1,7 @@
 #include "report/KXRowView_p.h"
 
 #include "gui/Guard.h"
+#include "gui/Mirroring.h"
 #include "report/KXClickLabel_p.h"
 
 #include <QPalette>
@@ -25,7 +26,8 @@ void SetText(QLabel *label, const QString &text)
 // Left of the next word: 5 pixels after the right edge of the one before it.
 void PlaceRightOf(QWidget *widget, const QWidget *leftNeighbour)
 {
-    widget->move(leftNeighbour->x() + leftNeighbour->width() + kGap, widget->y());
+    platform::MoveLogical(widget, platform::LogicalGeometry(leftNeighbour).right() + 1 + kGap,
+                          widget->y());
 }
 
 } // namespace
@@ -121,7 +123,8 @@ void TKXRowView::Show(const TKXLineVariant &line, int index)
     FIndex = index;
     const int top = kRowHeight * index;
     FButton->setText(QString::number(index));
-    FButton->setGeometry(kIndent * (LineOf(line).Level - 1), top, kButtonWidth, kButtonHeight);
+    platform::SetLogicalGeometry(
+        FButton, QRect(kIndent * (LineOf(line).Level - 1), top, kButtonWidth, kButtonHeight));
     for (QWidget *widget : Widgets())
         widget->move(widget->x(), top);
 

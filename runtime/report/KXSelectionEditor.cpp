@@ -4,6 +4,18 @@
 #include "core/KorvexExceptions.h"
 #include "rtl/Exception.h"
 
+#include <QCoreApplication>
+
+namespace {
+
+// The texts of this file, translated in the context "KXSelectionEditor".
+struct TTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(KXSelectionEditor)
+};
+
+} // namespace
+
 namespace korvex {
 
 // One change of the lines and the top kind: the lines from First on before and after it, and
@@ -63,7 +75,7 @@ const TKXCriterion &TKXSelectionEditor::CurrentCriterion() const
 {
     const TKXCriterion *criterion = FReport.CurrentLine()->AsCriterion();
     if (!criterion || FReport.CurrentIndex() < 0)
-        throw platform::EInvalidOperation(QStringLiteral("The current line is no criterion"));
+        throw platform::EInvalidOperation(TTexts::tr("The current line is no criterion"));
     return *criterion;
 }
 
@@ -71,7 +83,7 @@ const TKXListTop &TKXSelectionEditor::CurrentListTop() const
 {
     const TKXListTop *top = FReport.CurrentLine()->AsListTop();
     if (!top || FReport.CurrentIndex() < 0)
-        throw platform::EInvalidOperation(QStringLiteral("The current line is no list"));
+        throw platform::EInvalidOperation(TTexts::tr("The current line is no list"));
     return *top;
 }
 
@@ -95,7 +107,7 @@ std::vector<TKXLineVariant> TKXSelectionEditor::NewListLines(int level) const
 void TKXSelectionEditor::AddNewCriterion(std::vector<TKXLineVariant> &lines, int level) const
 {
     if (FFields.Count() == 0)
-        throw EFieldsNotFound(QStringLiteral("No fields found"));
+        throw EFieldsNotFound(TTexts::tr("No fields found"));
     std::get<TKXCriterion>(
         lines.emplace_back(std::in_place_type<TKXCriterion>, FFields.Items(0)->Name()))
         .Level = level;
@@ -105,7 +117,7 @@ void TKXSelectionEditor::NewCriterionAfter()
 {
     const int current = FReport.CurrentIndex();
     if (current < 0)
-        throw platform::EInvalidOperation(QStringLiteral("The top sentence has no line after it"));
+        throw platform::EInvalidOperation(TTexts::tr("The top sentence has no line after it"));
     const TKXReport::TRange block = FReport.BlockOf(current);
     const int last = block.First + block.Count - 1;
     Replace(last + 1, 0, NewCriterionLines(FReport.At(current).Level), last);
@@ -115,7 +127,7 @@ void TKXSelectionEditor::NewListAfter()
 {
     const int current = FReport.CurrentIndex();
     if (current < 0)
-        throw platform::EInvalidOperation(QStringLiteral("The top sentence has no line after it"));
+        throw platform::EInvalidOperation(TTexts::tr("The top sentence has no line after it"));
     const TKXReport::TRange block = FReport.BlockOf(current);
     const int last = block.First + block.Count - 1;
     Replace(last + 1, 0, NewListLines(FReport.At(current).Level), last);

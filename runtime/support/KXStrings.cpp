@@ -2,83 +2,159 @@
 
 #include "rtl/StringUtils.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace korvex {
 
 namespace {
 
-constexpr std::array<const char *, 68> kTexts = {
-    "Reportname:",                  // 0
-    "Report type:",
-    "Save...",
-    "Delete...",
-    "Sorting...",
-    "&Visual",                      // 5
-    "&SQL",
-    "One moment... Collecting data",
-    "&Preview",
-    "&OK",
-    "&Cancel",                      // 10
-    "&Help",
-    "Make selection",
-    "Include",
-    "rows",
-    "where",                        // 15
-    "all",
-    "of the following apply:",
-    nullptr,
-    nullptr,
-    nullptr,                        // 20
-    "all",
-    "any",
-    "none",
-    "New criterion",
-    "New list",                     // 25
-    "Delete all",
-    "is equal to",
-    "is less than",
-    "is less than or equal to",
-    "is greater than",              // 30
-    "is greater than or equal to",
-    "is between",
-    "is not equal to",
-    "is not between",
-    "is null",                      // 35
-    "New criterion",
-    "New list",
-    "New criterion in this list",
-    "New list in this list",
-    "Delete list",                  // 40
-    "New criterion",
-    "New list",
-    "Delete criterion",
-    "and",
-    "Are you sure you want to delete all?", // 45
-    "&Reportname:",
-    "[New report]",
-    "[Custom]",
-    "Make Report Types",
-    "Report &types:",               // 50
-    "&Name",
-    "&Add",
-    "&Delete",
-    "A&vailable fields:",
-    "&Selected fields:",            // 55
-    nullptr,
-    nullptr,
-    "Fields...",
-    "[Untitled]",
-    "Reportname",                   // 60
-    "Do you wish to delete",
-    "All empty report types will be deleted!",
-    "Choose which fields the report should be sorted by",
-    "This report contains fields which are not in the Fields property. %sCan't convert to SQL "
-    "before this error is corrected. %sPlease contact the author of the program",
-    "Are you sure you want to delete the report type?", // 65
-    "The report '%s' was not found",
-    "The reportfile '%s' was not found",
+// Every text by its number. The number is the disambiguation of its translation, so that
+// texts that read alike in English ("all", "New criterion") may differ in another language.
+struct TText
+{
+    const char *Source;
+    const char *Number;
 };
+
+constexpr std::array<TText, 68> kTexts = {{
+    //: Label of the report name box of the selection dialog
+    QT_TRANSLATE_NOOP3("KXStrings", "Reportname:", "0"),
+    //: Label of the report type box
+    QT_TRANSLATE_NOOP3("KXStrings", "Report type:", "1"),
+    //: Button that saves the selection under a name
+    QT_TRANSLATE_NOOP3("KXStrings", "Save...", "2"),
+    //: Button that deletes the chosen saved report
+    QT_TRANSLATE_NOOP3("KXStrings", "Delete...", "3"),
+    //: Button that chooses the sort order
+    QT_TRANSLATE_NOOP3("KXStrings", "Sorting...", "4"),
+    //: Page of the sentences; & marks the access key
+    QT_TRANSLATE_NOOP3("KXStrings", "&Visual", "5"),
+    //: Page of the generated SQL
+    QT_TRANSLATE_NOOP3("KXStrings", "&SQL", "6"),
+    //: Not shown
+    QT_TRANSLATE_NOOP3("KXStrings", "One moment... Collecting data", "7"),
+    //: Button that shows the selected rows
+    QT_TRANSLATE_NOOP3("KXStrings", "&Preview", "8"),
+    //: OK button of the selection dialog and its sub-dialogs
+    QT_TRANSLATE_NOOP3("KXStrings", "&OK", "9"),
+    //: Cancel button of the same dialogs
+    QT_TRANSLATE_NOOP3("KXStrings", "&Cancel", "10"),
+    //: Help button
+    QT_TRANSLATE_NOOP3("KXStrings", "&Help", "11"),
+    //: First caption of a new component
+    QT_TRANSLATE_NOOP3("KXStrings", "Make selection", "12"),
+    //: Top sentence: Include <rows> where <all> of the following apply: (the word order is the entry "%1 %2 %3 %4 %5")
+    QT_TRANSLATE_NOOP3("KXStrings", "Include", "13"),
+    //: First entity name of a new component: the rows a report selects
+    QT_TRANSLATE_NOOP3("KXStrings", "rows", "14"),
+    //: Top sentence: the word after the entity name
+    QT_TRANSLATE_NOOP3("KXStrings", "where", "15"),
+    //: Top sentence: its first list kind; must be the same text as entry 21
+    QT_TRANSLATE_NOOP3("KXStrings", "all", "16"),
+    //: End of the top sentence and of every list row, after the list kind (all, any, none)
+    QT_TRANSLATE_NOOP3("KXStrings", "of the following apply:", "17"),
+    {nullptr, nullptr},
+    {nullptr, nullptr},
+    {nullptr, nullptr},
+    //: List kind 0: every criterion of the list must apply
+    QT_TRANSLATE_NOOP3("KXStrings", "all", "21"),
+    //: List kind 1: at least one criterion must apply
+    QT_TRANSLATE_NOOP3("KXStrings", "any", "22"),
+    //: List kind 2: no criterion may apply
+    QT_TRANSLATE_NOOP3("KXStrings", "none", "23"),
+    //: Menu of the top sentence's button
+    QT_TRANSLATE_NOOP3("KXStrings", "New criterion", "24"),
+    //: Menu of the top sentence's button
+    QT_TRANSLATE_NOOP3("KXStrings", "New list", "25"),
+    //: Menu of the top sentence's button
+    QT_TRANSLATE_NOOP3("KXStrings", "Delete all", "26"),
+    //: Comparison 0 of a criterion row: <field> <comparison> <value>
+    QT_TRANSLATE_NOOP3("KXStrings", "is equal to", "27"),
+    //: Comparison 1
+    QT_TRANSLATE_NOOP3("KXStrings", "is less than", "28"),
+    //: Comparison 2
+    QT_TRANSLATE_NOOP3("KXStrings", "is less than or equal to", "29"),
+    //: Comparison 3
+    QT_TRANSLATE_NOOP3("KXStrings", "is greater than", "30"),
+    //: Comparison 4
+    QT_TRANSLATE_NOOP3("KXStrings", "is greater than or equal to", "31"),
+    //: Comparison 5: <field> is between <value> and <value>
+    QT_TRANSLATE_NOOP3("KXStrings", "is between", "32"),
+    //: Comparison 6
+    QT_TRANSLATE_NOOP3("KXStrings", "is not equal to", "33"),
+    //: Comparison 7: <field> is not between <value> and <value>
+    QT_TRANSLATE_NOOP3("KXStrings", "is not between", "34"),
+    //: Comparison 8: the field holds no value
+    QT_TRANSLATE_NOOP3("KXStrings", "is null", "35"),
+    //: Menu of a list row's button: a criterion after the list
+    QT_TRANSLATE_NOOP3("KXStrings", "New criterion", "36"),
+    //: Menu of a list row's button: a list after the list
+    QT_TRANSLATE_NOOP3("KXStrings", "New list", "37"),
+    //: Menu of a list row's button
+    QT_TRANSLATE_NOOP3("KXStrings", "New criterion in this list", "38"),
+    //: Menu of a list row's button
+    QT_TRANSLATE_NOOP3("KXStrings", "New list in this list", "39"),
+    //: Menu of a list row's button
+    QT_TRANSLATE_NOOP3("KXStrings", "Delete list", "40"),
+    //: Menu of a criterion row's button
+    QT_TRANSLATE_NOOP3("KXStrings", "New criterion", "41"),
+    //: Menu of a criterion row's button
+    QT_TRANSLATE_NOOP3("KXStrings", "New list", "42"),
+    //: Menu of a criterion row's button
+    QT_TRANSLATE_NOOP3("KXStrings", "Delete criterion", "43"),
+    //: Between the two values of is between and is not between
+    QT_TRANSLATE_NOOP3("KXStrings", "and", "44"),
+    //: Question before every row is deleted
+    QT_TRANSLATE_NOOP3("KXStrings", "Are you sure you want to delete all?", "45"),
+    //: Label of the name box of the Save dialog
+    QT_TRANSLATE_NOOP3("KXStrings", "&Reportname:", "46"),
+    //: First entry of the report name box: the selection not saved under a name
+    QT_TRANSLATE_NOOP3("KXStrings", "[New report]", "47"),
+    //: Not shown
+    QT_TRANSLATE_NOOP3("KXStrings", "[Custom]", "48"),
+    //: Caption of the dialog of the user's own report types
+    QT_TRANSLATE_NOOP3("KXStrings", "Make Report Types", "49"),
+    //: Label of the report type list
+    QT_TRANSLATE_NOOP3("KXStrings", "Report &types:", "50"),
+    //: Label of the report type name box
+    QT_TRANSLATE_NOOP3("KXStrings", "&Name", "51"),
+    //: Button that adds a report type
+    QT_TRANSLATE_NOOP3("KXStrings", "&Add", "52"),
+    //: Button that deletes a report type
+    QT_TRANSLATE_NOOP3("KXStrings", "&Delete", "53"),
+    //: Label of the list of fields not chosen
+    QT_TRANSLATE_NOOP3("KXStrings", "A&vailable fields:", "54"),
+    //: Label of the list of chosen fields
+    QT_TRANSLATE_NOOP3("KXStrings", "&Selected fields:", "55"),
+    {nullptr, nullptr},
+    {nullptr, nullptr},
+    //: Button that opens the user's own report types
+    QT_TRANSLATE_NOOP3("KXStrings", "Fields...", "58"),
+    //: Name of a new report type
+    QT_TRANSLATE_NOOP3("KXStrings", "[Untitled]", "59"),
+    //: Caption of the Save dialog
+    QT_TRANSLATE_NOOP3("KXStrings", "Reportname", "60"),
+    //: First line of the question before a saved report is deleted; its name follows
+    QT_TRANSLATE_NOOP3("KXStrings", "Do you wish to delete", "61"),
+    //: Warning when report types without fields are left
+    QT_TRANSLATE_NOOP3("KXStrings", "All empty report types will be deleted!", "62"),
+    //: Caption of the sort dialog
+    QT_TRANSLATE_NOOP3("KXStrings", "Choose which fields the report should be sorted by", "63"),
+    //: Each %s is a line break
+    QT_TRANSLATE_NOOP3("KXStrings",
+                       "This report contains fields which are not in the Fields property. "
+                       "%sCan't convert to SQL before this error is corrected. %sPlease contact "
+                       "the author of the program",
+                       "64"),
+    //: Question before a report type is deleted
+    QT_TRANSLATE_NOOP3("KXStrings", "Are you sure you want to delete the report type?", "65"),
+    //: %s is the report's name
+    QT_TRANSLATE_NOOP3("KXStrings", "The report '%s' was not found", "66"),
+    //: %s is the file's path
+    QT_TRANSLATE_NOOP3("KXStrings", "The reportfile '%s' was not found", "67"),
+}};
 
 QStringList Range(int first, int last)
 {
@@ -92,18 +168,11 @@ QStringList Range(int first, int last)
 
 QString LoadStr(int id)
 {
-    // Made once: every line that shows a text of the table shares it.
-    static const std::array<QString, kTexts.size()> texts = [] {
-        std::array<QString, kTexts.size()> made;
-        for (std::size_t i = 0; i < kTexts.size(); ++i) {
-            if (kTexts[i])
-                made[i] = QString::fromLatin1(kTexts[i]);
-        }
-        return made;
-    }();
-    if (id < 0 || id >= int(texts.size()))
+    if (id < 0 || id >= int(kTexts.size()) || !kTexts[std::size_t(id)].Source)
         return {};
-    return texts[std::size_t(id)];
+    // In the language installed now: a report loaded in one language shows in another.
+    const TText &text = kTexts[std::size_t(id)];
+    return QCoreApplication::translate("KXStrings", text.Source, text.Number);
 }
 
 QString FmtLoadStr(int id, const QStringList &args)
@@ -113,14 +182,12 @@ QString FmtLoadStr(int id, const QStringList &args)
 
 QStringList ListKindTexts()
 {
-    static const QStringList texts = Range(sAll, sNone);
-    return texts;
+    return Range(sAll, sNone);
 }
 
 QStringList ComparisonTexts()
 {
-    static const QStringList texts = Range(sIsEqualTo, sIsNull);
-    return texts;
+    return Range(sIsEqualTo, sIsNull);
 }
 
 } // namespace korvex
