@@ -40,12 +40,12 @@
     <message>
         <location filename="../platform/rtl/FileUtils.cpp" line="+119"/>
         <source>Cannot examine the file &apos;%1&apos;: %2</source>
-        <translation>Die Datei '%1' kann nicht untersucht werden: %2</translation>
+        <translation>Die Datei &apos;%1&apos; kann nicht untersucht werden: %2</translation>
     </message>
     <message>
         <location line="+86"/>
         <source>Cannot read the file &apos;%1&apos;: %2</source>
-        <translation>Die Datei '%1' kann nicht gelesen werden: %2</translation>
+        <translation>Die Datei &apos;%1&apos; kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -61,12 +61,12 @@
     <message>
         <location line="+98"/>
         <source>Cannot save the file &apos;%1&apos;: it is a symbolic link, and a link is never written through</source>
-        <translation>Die Datei '%1' kann nicht gespeichert werden: Sie ist ein symbolischer Link, und durch einen Link wird nie geschrieben</translation>
+        <translation>Die Datei &apos;%1&apos; kann nicht gespeichert werden: Sie ist ein symbolischer Link, und durch einen Link wird nie geschrieben</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Cannot save the file &apos;%1&apos;: %2</source>
-        <translation>Die Datei '%1' kann nicht gespeichert werden: %2</translation>
+        <translation>Die Datei &apos;%1&apos; kann nicht gespeichert werden: %2</translation>
     </message>
 </context>
 <context>
@@ -87,12 +87,12 @@
         <translation>Komponente </translation>
     </message>
     <message>
-        <location line="+112"/>
+        <location line="+143"/>
         <source>the text is not valid Unicode</source>
         <translation>der Text ist kein gültiges Unicode</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+85"/>
         <source>the value %1 has no name in %2</source>
         <translation>der Wert %1 hat keinen Namen in %2</translation>
     </message>
@@ -157,7 +157,7 @@
         <translation>der Wert kann nicht in %1 umgewandelt werden</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+35"/>
         <source>a value of type %1 cannot be loaded</source>
         <translation>ein Wert vom Typ %1 kann nicht geladen werden</translation>
     </message>
@@ -167,7 +167,7 @@
         <translation>der Wert kann nicht geschrieben werden</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+50"/>
         <source>refers to an object that is not a named component of the form</source>
         <translation>verweist auf ein Objekt, das keine benannte Komponente des Formulars ist</translation>
     </message>
@@ -178,12 +178,12 @@
     </message>
     <message>
         <location line="+4"/>
-        <location line="+327"/>
+        <location line="+321"/>
         <source>another component has the same name</source>
         <translation>eine andere Komponente hat denselben Namen</translation>
     </message>
     <message>
-        <location line="-204"/>
+        <location line="-198"/>
         <location line="+5"/>
         <source>not JSON: </source>
         <translation>kein JSON: </translation>
@@ -205,13 +205,12 @@
     </message>
     <message>
         <location line="+7"/>
-        <location line="+150"/>
+        <location line="+144"/>
         <source>expected an object, got %1</source>
         <translation>erwartet: ein Objekt, gefunden: %1</translation>
     </message>
     <message>
-        <location line="-143"/>
-        <location line="+40"/>
+        <location line="-103"/>
         <source>%1 has no such property</source>
         <translation>%1 hat keine solche Eigenschaft</translation>
     </message>
@@ -253,12 +252,12 @@
     <message>
         <location line="+4"/>
         <source>the form needs a &quot;Name&quot; string</source>
-        <translation>das Formular braucht eine Zeichenkette "Name"</translation>
+        <translation>das Formular braucht eine Zeichenkette &quot;Name&quot;</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the form needs a &quot;Components&quot; array</source>
-        <translation>das Formular braucht ein Array "Components"</translation>
+        <translation>das Formular braucht ein Array &quot;Components&quot;</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -307,17 +306,17 @@
     <message>
         <location line="+163"/>
         <source>Cannot read the file &apos;%1&apos;: it starts with a UTF-8 byte order mark, but the rest is not UTF-8</source>
-        <translation>Die Datei '%1' kann nicht gelesen werden: Sie beginnt mit einer UTF-8-Bytereihenfolgemarkierung, der Rest ist aber kein UTF-8</translation>
+        <translation>Die Datei &apos;%1&apos; kann nicht gelesen werden: Sie beginnt mit einer UTF-8-Bytereihenfolgemarkierung, der Rest ist aber kein UTF-8</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Cannot read the file &apos;%1&apos;: it is too large</source>
-        <translation>Die Datei '%1' kann nicht gelesen werden: Sie ist zu groß</translation>
+        <translation>Die Datei &apos;%1&apos; kann nicht gelesen werden: Sie ist zu groß</translation>
     </message>
     <message>
         <location line="+93"/>
         <source>Cannot write to the file &apos;%1&apos;: %2</source>
-        <translation>In die Datei '%1' kann nicht geschrieben werden: %2</translation>
+        <translation>In die Datei &apos;%1&apos; kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -327,7 +326,7 @@
     <message>
         <location line="+3"/>
         <source>&apos;%1&apos; cannot be a key name (section [%2])</source>
-        <translation>'%1' kann kein Schlüsselname sein (Abschnitt [%2])</translation>
+        <translation>&apos;%1&apos; kann kein Schlüsselname sein (Abschnitt [%2])</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -337,7 +336,7 @@
     <message>
         <location line="+187"/>
         <source>Cannot save the file &apos;%1&apos;: line %2 holds %3, half of a surrogate pair without its other half, which no text file can hold</source>
-        <translation>Die Datei '%1' kann nicht gespeichert werden: Zeile %2 enthält %3, die Hälfte eines Surrogatpaars ohne die andere Hälfte, die keine Textdatei fassen kann</translation>
+        <translation>Die Datei &apos;%1&apos; kann nicht gespeichert werden: Zeile %2 enthält %3, die Hälfte eines Surrogatpaars ohne die andere Hälfte, die keine Textdatei fassen kann</translation>
     </message>
 </context>
 <context>
@@ -345,7 +344,7 @@
     <message>
         <location filename="../runtime/core/KXItems.cpp" line="+95"/>
         <source>The fields %1 and %2 have the same display label &quot;%3&quot;; the end user could not tell them apart</source>
-        <translation>Die Felder %1 und %2 haben dieselbe Anzeigebezeichnung "%3"; der Endbenutzer könnte sie nicht unterscheiden</translation>
+        <translation>Die Felder %1 und %2 haben dieselbe Anzeigebezeichnung &quot;%3&quot;; der Endbenutzer könnte sie nicht unterscheiden</translation>
     </message>
 </context>
 <context>
@@ -366,12 +365,12 @@
     <message>
         <location line="+9"/>
         <source>Line %1 of the report cannot be saved: its %2 &quot;%3&quot; contains &quot;%4&quot;, which the report file uses to separate the parts of a line</source>
-        <translation>Zeile %1 des Berichts kann nicht gespeichert werden: %2 "%3" enthält "%4", womit die Berichtsdatei die Teile einer Zeile trennt</translation>
+        <translation>Zeile %1 des Berichts kann nicht gespeichert werden: %2 &quot;%3&quot; enthält &quot;%4&quot;, womit die Berichtsdatei die Teile einer Zeile trennt</translation>
     </message>
     <message>
         <location line="+27"/>
         <source> (key %1 of [%2] in &apos;%3&apos;)</source>
-        <translation> (Schlüssel %1 von [%2] in '%3')</translation>
+        <translation> (Schlüssel %1 von [%2] in &apos;%3&apos;)</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -396,7 +395,7 @@
     <message>
         <location line="+42"/>
         <source>This report is corrupt and can&apos;t be loaded (no [MISC] section in &apos;%1&apos;)</source>
-        <translation>Dieser Bericht ist beschädigt und kann nicht geladen werden (kein Abschnitt [MISC] in '%1')</translation>
+        <translation>Dieser Bericht ist beschädigt und kann nicht geladen werden (kein Abschnitt [MISC] in &apos;%1&apos;)</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -862,22 +861,22 @@
         <source>The report &apos;%s&apos; was not found</source>
         <comment>66</comment>
         <extracomment>%s is the report&apos;s name</extracomment>
-        <translation>Der Bericht '%s' wurde nicht gefunden</translation>
+        <translation>Der Bericht &apos;%s&apos; wurde nicht gefunden</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The reportfile &apos;%s&apos; was not found</source>
         <comment>67</comment>
         <extracomment>%s is the file&apos;s path</extracomment>
-        <translation>Die Berichtsdatei '%s' wurde nicht gefunden</translation>
+        <translation>Die Berichtsdatei &apos;%s&apos; wurde nicht gefunden</translation>
     </message>
 </context>
 <context>
     <name>KorvexReports</name>
     <message>
-        <location filename="../runtime/core/KorvexReports.cpp" line="+201"/>
+        <location filename="../runtime/core/KorvexReports.cpp" line="+204"/>
         <source>This report is corrupt and can&apos;t be loaded.<byte value="xd"/>It contains the ReportType &quot;%1&quot; which is unknown</source>
-        <translation>Dieser Bericht ist beschädigt und kann nicht geladen werden.<byte value="xd"/>Er enthält den unbekannten Berichtstyp "%1"</translation>
+        <translation>Dieser Bericht ist beschädigt und kann nicht geladen werden.<byte value="xd"/>Er enthält den unbekannten Berichtstyp &quot;%1&quot;</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -890,17 +889,17 @@
     <message>
         <location filename="../runtime/core/ReportDirectory.cpp" line="+46"/>
         <source>Cannot delete the report file &apos;%1&apos;: %2. No report file was changed.</source>
-        <translation>Die Berichtsdatei '%1' kann nicht gelöscht werden: %2. Keine Berichtsdatei wurde geändert.</translation>
+        <translation>Die Berichtsdatei &apos;%1&apos; kann nicht gelöscht werden: %2. Keine Berichtsdatei wurde geändert.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Cannot read the report directory &apos;%1&apos;: %2</source>
-        <translation>Das Berichtsverzeichnis '%1' kann nicht gelesen werden: %2</translation>
+        <translation>Das Berichtsverzeichnis &apos;%1&apos; kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>&apos;%1&apos; is a symbolic link to a file that does not exist; it keeps its number, and the new report took a later one.</source>
-        <translation>'%1' ist ein symbolischer Link auf eine Datei, die es nicht gibt; er behält seine Nummer, und der neue Bericht hat eine spätere bekommen.</translation>
+        <translation>&apos;%1&apos; ist ein symbolischer Link auf eine Datei, die es nicht gibt; er behält seine Nummer, und der neue Bericht hat eine spätere bekommen.</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -910,22 +909,22 @@
     <message>
         <location line="+6"/>
         <source>A saved report is already called &quot;%1&quot; (names are compared without regard to letter case). Please choose another name.</source>
-        <translation>Ein gespeicherter Bericht heißt bereits "%1" (Namen werden ohne Rücksicht auf Groß- und Kleinschreibung verglichen). Bitte wählen Sie einen anderen Namen.</translation>
+        <translation>Ein gespeicherter Bericht heißt bereits &quot;%1&quot; (Namen werden ohne Rücksicht auf Groß- und Kleinschreibung verglichen). Bitte wählen Sie einen anderen Namen.</translation>
     </message>
     <message>
         <location line="+85"/>
         <source>The report file &apos;%1&apos; was replaced again and again while it was read; please try again.</source>
-        <translation>Die Berichtsdatei '%1' wurde beim Lesen immer wieder ersetzt; bitte versuchen Sie es erneut.</translation>
+        <translation>Die Berichtsdatei &apos;%1&apos; wurde beim Lesen immer wieder ersetzt; bitte versuchen Sie es erneut.</translation>
     </message>
     <message>
         <location line="+76"/>
         <source>The file &apos;%1&apos; is in the way of the report file &apos;%2&apos; and was left as it is. The renumbering stopped there.</source>
-        <translation>Die Datei '%1' steht der Berichtsdatei '%2' im Weg und wurde belassen, wie sie ist. Die Neunummerierung hat dort angehalten.</translation>
+        <translation>Die Datei &apos;%1&apos; steht der Berichtsdatei &apos;%2&apos; im Weg und wurde belassen, wie sie ist. Die Neunummerierung hat dort angehalten.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Cannot rename the report file &apos;%1&apos; to &apos;%2&apos;: %3. The renumbering stopped there; the next change of the saved reports goes on with it.</source>
-        <translation>Die Berichtsdatei '%1' kann nicht in '%2' umbenannt werden: %3. Die Neunummerierung hat dort angehalten; die nächste Änderung der gespeicherten Berichte setzt sie fort.</translation>
+        <translation>Die Berichtsdatei &apos;%1&apos; kann nicht in &apos;%2&apos; umbenannt werden: %3. Die Neunummerierung hat dort angehalten; die nächste Änderung der gespeicherten Berichte setzt sie fort.</translation>
     </message>
     <message>
         <location line="+69"/>
@@ -940,7 +939,7 @@
     <message>
         <location line="+2"/>
         <source>Cannot save the file &apos;%1&apos;: %2. The report was not saved.</source>
-        <translation>Die Datei '%1' kann nicht gespeichert werden: %2. Der Bericht wurde nicht gespeichert.</translation>
+        <translation>Die Datei &apos;%1&apos; kann nicht gespeichert werden: %2. Der Bericht wurde nicht gespeichert.</translation>
     </message>
 </context>
 <context>
@@ -948,27 +947,27 @@
     <message>
         <location filename="../runtime/core/ReportDirectoryLock.cpp" line="+76"/>
         <source>its lock file &apos;%1&apos; is a symbolic link</source>
-        <translation>ihre Sperrdatei '%1' ist ein symbolischer Link</translation>
+        <translation>ihre Sperrdatei &apos;%1&apos; ist ein symbolischer Link</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>its lock file &apos;%1&apos; cannot be opened: %2</source>
-        <translation>ihre Sperrdatei '%1' kann nicht geöffnet werden: %2</translation>
+        <translation>ihre Sperrdatei &apos;%1&apos; kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cannot lock the saved reports in &apos;%1&apos;: %2</source>
-        <translation>Die gespeicherten Berichte in '%1' können nicht gesperrt werden: %2</translation>
+        <translation>Die gespeicherten Berichte in &apos;%1&apos; können nicht gesperrt werden: %2</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>The saved reports in &apos;%1&apos; are being changed by another program, which has held their lock &apos;%2&apos; for over %3 seconds. Nothing was changed; please try again.</source>
-        <translation>Die gespeicherten Berichte in '%1' werden von einem anderen Programm geändert, das ihre Sperre '%2' seit über %3 Sekunden hält. Nichts wurde geändert; bitte versuchen Sie es erneut.</translation>
+        <translation>Die gespeicherten Berichte in &apos;%1&apos; werden von einem anderen Programm geändert, das ihre Sperre &apos;%2&apos; seit über %3 Sekunden hält. Nichts wurde geändert; bitte versuchen Sie es erneut.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Cannot lock the saved reports in &apos;%1&apos; with their lock file &apos;%2&apos;: %3</source>
-        <translation>Die gespeicherten Berichte in '%1' können mit ihrer Sperrdatei '%2' nicht gesperrt werden: %3</translation>
+        <translation>Die gespeicherten Berichte in &apos;%1&apos; können mit ihrer Sperrdatei &apos;%2&apos; nicht gesperrt werden: %3</translation>
     </message>
 </context>
 <context>
@@ -976,7 +975,7 @@
     <message>
         <location filename="../platform/rtl/StringUtils.cpp" line="+72"/>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>'%1' ist kein gültiger ganzzahliger Wert</translation>
+        <translation>&apos;%1&apos; ist kein gültiger ganzzahliger Wert</translation>
     </message>
 </context>
 </TS>

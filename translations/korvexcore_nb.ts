@@ -40,12 +40,12 @@
     <message>
         <location filename="../platform/rtl/FileUtils.cpp" line="+119"/>
         <source>Cannot examine the file &apos;%1&apos;: %2</source>
-        <translation>Kan ikke undersøke filen '%1': %2</translation>
+        <translation>Kan ikke undersøke filen &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <location line="+86"/>
         <source>Cannot read the file &apos;%1&apos;: %2</source>
-        <translation>Kan ikke lese filen '%1': %2</translation>
+        <translation>Kan ikke lese filen &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -61,12 +61,12 @@
     <message>
         <location line="+98"/>
         <source>Cannot save the file &apos;%1&apos;: it is a symbolic link, and a link is never written through</source>
-        <translation>Kan ikke lagre filen '%1': den er en symbolsk lenke, og det skrives aldri gjennom en lenke</translation>
+        <translation>Kan ikke lagre filen &apos;%1&apos;: den er en symbolsk lenke, og det skrives aldri gjennom en lenke</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Cannot save the file &apos;%1&apos;: %2</source>
-        <translation>Kan ikke lagre filen '%1': %2</translation>
+        <translation>Kan ikke lagre filen &apos;%1&apos;: %2</translation>
     </message>
 </context>
 <context>
@@ -87,12 +87,12 @@
         <translation>komponenten </translation>
     </message>
     <message>
-        <location line="+112"/>
+        <location line="+143"/>
         <source>the text is not valid Unicode</source>
         <translation>teksten er ikke gyldig Unicode</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+85"/>
         <source>the value %1 has no name in %2</source>
         <translation>verdien %1 har ikke noe navn i %2</translation>
     </message>
@@ -157,7 +157,7 @@
         <translation>verdien kan ikke gjøres om til %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+35"/>
         <source>a value of type %1 cannot be loaded</source>
         <translation>en verdi av typen %1 kan ikke lastes</translation>
     </message>
@@ -167,7 +167,7 @@
         <translation>verdien kan ikke skrives</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+50"/>
         <source>refers to an object that is not a named component of the form</source>
         <translation>viser til et objekt som ikke er en navngitt komponent i skjemaet</translation>
     </message>
@@ -178,12 +178,12 @@
     </message>
     <message>
         <location line="+4"/>
-        <location line="+327"/>
+        <location line="+321"/>
         <source>another component has the same name</source>
         <translation>en annen komponent har samme navn</translation>
     </message>
     <message>
-        <location line="-204"/>
+        <location line="-198"/>
         <location line="+5"/>
         <source>not JSON: </source>
         <translation>ikke JSON: </translation>
@@ -205,13 +205,12 @@
     </message>
     <message>
         <location line="+7"/>
-        <location line="+150"/>
+        <location line="+144"/>
         <source>expected an object, got %1</source>
         <translation>ventet et objekt, fikk %1</translation>
     </message>
     <message>
-        <location line="-143"/>
-        <location line="+40"/>
+        <location line="-103"/>
         <source>%1 has no such property</source>
         <translation>%1 har ingen slik egenskap</translation>
     </message>
@@ -253,12 +252,12 @@
     <message>
         <location line="+4"/>
         <source>the form needs a &quot;Name&quot; string</source>
-        <translation>skjemaet trenger en streng "Name"</translation>
+        <translation>skjemaet trenger en streng &quot;Name&quot;</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the form needs a &quot;Components&quot; array</source>
-        <translation>skjemaet trenger en matrise "Components"</translation>
+        <translation>skjemaet trenger en matrise &quot;Components&quot;</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -307,17 +306,17 @@
     <message>
         <location line="+163"/>
         <source>Cannot read the file &apos;%1&apos;: it starts with a UTF-8 byte order mark, but the rest is not UTF-8</source>
-        <translation>Kan ikke lese filen '%1': den begynner med et UTF-8-byterekkefølgemerke, men resten er ikke UTF-8</translation>
+        <translation>Kan ikke lese filen &apos;%1&apos;: den begynner med et UTF-8-byterekkefølgemerke, men resten er ikke UTF-8</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Cannot read the file &apos;%1&apos;: it is too large</source>
-        <translation>Kan ikke lese filen '%1': den er for stor</translation>
+        <translation>Kan ikke lese filen &apos;%1&apos;: den er for stor</translation>
     </message>
     <message>
         <location line="+93"/>
         <source>Cannot write to the file &apos;%1&apos;: %2</source>
-        <translation>Kan ikke skrive til filen '%1': %2</translation>
+        <translation>Kan ikke skrive til filen &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -327,7 +326,7 @@
     <message>
         <location line="+3"/>
         <source>&apos;%1&apos; cannot be a key name (section [%2])</source>
-        <translation>'%1' kan ikke være et nøkkelnavn (seksjon [%2])</translation>
+        <translation>&apos;%1&apos; kan ikke være et nøkkelnavn (seksjon [%2])</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -337,7 +336,7 @@
     <message>
         <location line="+187"/>
         <source>Cannot save the file &apos;%1&apos;: line %2 holds %3, half of a surrogate pair without its other half, which no text file can hold</source>
-        <translation>Kan ikke lagre filen '%1': linje %2 inneholder %3, halvparten av et surrogatpar uten den andre halvparten, som ingen tekstfil kan romme</translation>
+        <translation>Kan ikke lagre filen &apos;%1&apos;: linje %2 inneholder %3, halvparten av et surrogatpar uten den andre halvparten, som ingen tekstfil kan romme</translation>
     </message>
 </context>
 <context>
@@ -345,7 +344,7 @@
     <message>
         <location filename="../runtime/core/KXItems.cpp" line="+95"/>
         <source>The fields %1 and %2 have the same display label &quot;%3&quot;; the end user could not tell them apart</source>
-        <translation>Feltene %1 og %2 har samme visningsnavn "%3"; sluttbrukeren kunne ikke skille dem fra hverandre</translation>
+        <translation>Feltene %1 og %2 har samme visningsnavn &quot;%3&quot;; sluttbrukeren kunne ikke skille dem fra hverandre</translation>
     </message>
 </context>
 <context>
@@ -366,12 +365,12 @@
     <message>
         <location line="+9"/>
         <source>Line %1 of the report cannot be saved: its %2 &quot;%3&quot; contains &quot;%4&quot;, which the report file uses to separate the parts of a line</source>
-        <translation>Linje %1 i rapporten kan ikke lagres: %2 "%3" inneholder "%4", som rapportfilen bruker til å skille delene av en linje</translation>
+        <translation>Linje %1 i rapporten kan ikke lagres: %2 &quot;%3&quot; inneholder &quot;%4&quot;, som rapportfilen bruker til å skille delene av en linje</translation>
     </message>
     <message>
         <location line="+27"/>
         <source> (key %1 of [%2] in &apos;%3&apos;)</source>
-        <translation> (nøkkel %1 i [%2] i '%3')</translation>
+        <translation> (nøkkel %1 i [%2] i &apos;%3&apos;)</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -396,7 +395,7 @@
     <message>
         <location line="+42"/>
         <source>This report is corrupt and can&apos;t be loaded (no [MISC] section in &apos;%1&apos;)</source>
-        <translation>Denne rapporten er skadet og kan ikke lastes (ingen seksjon [MISC] i '%1')</translation>
+        <translation>Denne rapporten er skadet og kan ikke lastes (ingen seksjon [MISC] i &apos;%1&apos;)</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -862,22 +861,22 @@
         <source>The report &apos;%s&apos; was not found</source>
         <comment>66</comment>
         <extracomment>%s is the report&apos;s name</extracomment>
-        <translation>Fant ikke rapporten '%s'</translation>
+        <translation>Fant ikke rapporten &apos;%s&apos;</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The reportfile &apos;%s&apos; was not found</source>
         <comment>67</comment>
         <extracomment>%s is the file&apos;s path</extracomment>
-        <translation>Fant ikke rapportfilen '%s'</translation>
+        <translation>Fant ikke rapportfilen &apos;%s&apos;</translation>
     </message>
 </context>
 <context>
     <name>KorvexReports</name>
     <message>
-        <location filename="../runtime/core/KorvexReports.cpp" line="+201"/>
+        <location filename="../runtime/core/KorvexReports.cpp" line="+204"/>
         <source>This report is corrupt and can&apos;t be loaded.<byte value="xd"/>It contains the ReportType &quot;%1&quot; which is unknown</source>
-        <translation>Denne rapporten er skadet og kan ikke lastes.<byte value="xd"/>Den inneholder rapporttypen "%1", som er ukjent</translation>
+        <translation>Denne rapporten er skadet og kan ikke lastes.<byte value="xd"/>Den inneholder rapporttypen &quot;%1&quot;, som er ukjent</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -890,17 +889,17 @@
     <message>
         <location filename="../runtime/core/ReportDirectory.cpp" line="+46"/>
         <source>Cannot delete the report file &apos;%1&apos;: %2. No report file was changed.</source>
-        <translation>Kan ikke slette rapportfilen '%1': %2. Ingen rapportfil ble endret.</translation>
+        <translation>Kan ikke slette rapportfilen &apos;%1&apos;: %2. Ingen rapportfil ble endret.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Cannot read the report directory &apos;%1&apos;: %2</source>
-        <translation>Kan ikke lese rapportmappen '%1': %2</translation>
+        <translation>Kan ikke lese rapportmappen &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>&apos;%1&apos; is a symbolic link to a file that does not exist; it keeps its number, and the new report took a later one.</source>
-        <translation>'%1' er en symbolsk lenke til en fil som ikke finnes; den beholder nummeret sitt, og den nye rapporten fikk et senere.</translation>
+        <translation>&apos;%1&apos; er en symbolsk lenke til en fil som ikke finnes; den beholder nummeret sitt, og den nye rapporten fikk et senere.</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -910,22 +909,22 @@
     <message>
         <location line="+6"/>
         <source>A saved report is already called &quot;%1&quot; (names are compared without regard to letter case). Please choose another name.</source>
-        <translation>En lagret rapport heter allerede "%1" (navn sammenlignes uten hensyn til store og små bokstaver). Velg et annet navn.</translation>
+        <translation>En lagret rapport heter allerede &quot;%1&quot; (navn sammenlignes uten hensyn til store og små bokstaver). Velg et annet navn.</translation>
     </message>
     <message>
         <location line="+85"/>
         <source>The report file &apos;%1&apos; was replaced again and again while it was read; please try again.</source>
-        <translation>Rapportfilen '%1' ble erstattet gang på gang mens den ble lest; prøv igjen.</translation>
+        <translation>Rapportfilen &apos;%1&apos; ble erstattet gang på gang mens den ble lest; prøv igjen.</translation>
     </message>
     <message>
         <location line="+76"/>
         <source>The file &apos;%1&apos; is in the way of the report file &apos;%2&apos; and was left as it is. The renumbering stopped there.</source>
-        <translation>Filen '%1' står i veien for rapportfilen '%2' og ble latt være som den er. Omnummereringen stoppet der.</translation>
+        <translation>Filen &apos;%1&apos; står i veien for rapportfilen &apos;%2&apos; og ble latt være som den er. Omnummereringen stoppet der.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Cannot rename the report file &apos;%1&apos; to &apos;%2&apos;: %3. The renumbering stopped there; the next change of the saved reports goes on with it.</source>
-        <translation>Kan ikke gi rapportfilen '%1' nytt navn '%2': %3. Omnummereringen stoppet der; neste endring av de lagrede rapportene fortsetter den.</translation>
+        <translation>Kan ikke gi rapportfilen &apos;%1&apos; nytt navn &apos;%2&apos;: %3. Omnummereringen stoppet der; neste endring av de lagrede rapportene fortsetter den.</translation>
     </message>
     <message>
         <location line="+69"/>
@@ -940,7 +939,7 @@
     <message>
         <location line="+2"/>
         <source>Cannot save the file &apos;%1&apos;: %2. The report was not saved.</source>
-        <translation>Kan ikke lagre filen '%1': %2. Rapporten ble ikke lagret.</translation>
+        <translation>Kan ikke lagre filen &apos;%1&apos;: %2. Rapporten ble ikke lagret.</translation>
     </message>
 </context>
 <context>
@@ -948,27 +947,27 @@
     <message>
         <location filename="../runtime/core/ReportDirectoryLock.cpp" line="+76"/>
         <source>its lock file &apos;%1&apos; is a symbolic link</source>
-        <translation>låsefilen '%1' er en symbolsk lenke</translation>
+        <translation>låsefilen &apos;%1&apos; er en symbolsk lenke</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>its lock file &apos;%1&apos; cannot be opened: %2</source>
-        <translation>låsefilen '%1' kan ikke åpnes: %2</translation>
+        <translation>låsefilen &apos;%1&apos; kan ikke åpnes: %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Cannot lock the saved reports in &apos;%1&apos;: %2</source>
-        <translation>Kan ikke låse de lagrede rapportene i '%1': %2</translation>
+        <translation>Kan ikke låse de lagrede rapportene i &apos;%1&apos;: %2</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>The saved reports in &apos;%1&apos; are being changed by another program, which has held their lock &apos;%2&apos; for over %3 seconds. Nothing was changed; please try again.</source>
-        <translation>De lagrede rapportene i '%1' blir endret av et annet program, som har holdt låsen '%2' i over %3 sekunder. Ingenting ble endret; prøv igjen.</translation>
+        <translation>De lagrede rapportene i &apos;%1&apos; blir endret av et annet program, som har holdt låsen &apos;%2&apos; i over %3 sekunder. Ingenting ble endret; prøv igjen.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Cannot lock the saved reports in &apos;%1&apos; with their lock file &apos;%2&apos;: %3</source>
-        <translation>Kan ikke låse de lagrede rapportene i '%1' med låsefilen '%2': %3</translation>
+        <translation>Kan ikke låse de lagrede rapportene i &apos;%1&apos; med låsefilen &apos;%2&apos;: %3</translation>
     </message>
 </context>
 <context>
@@ -976,7 +975,7 @@
     <message>
         <location filename="../platform/rtl/StringUtils.cpp" line="+72"/>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>'%1' er ikke en gyldig heltallsverdi</translation>
+        <translation>&apos;%1&apos; er ikke en gyldig heltallsverdi</translation>
     </message>
 </context>
 </TS>

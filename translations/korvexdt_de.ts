@@ -209,6 +209,27 @@ Zeile %1 von %2</translation>
     </message>
 </context>
 <context>
+    <name>KVexSourceProperty</name>
+    <message>
+        <location filename="../designtime/KVexSourceProperty.cpp" line="+56"/>
+        <source>This is not a valid TKorvex component</source>
+        <translation>Dies ist keine gültige TKorvex-Komponente</translation>
+    </message>
+</context>
+<context>
+    <name>ReportTypesProperty</name>
+    <message>
+        <location filename="../designtime/ReportTypesProperty.cpp" line="+26"/>
+        <source>The property %1 can only be edited on a TKorvex component</source>
+        <translation>Die Eigenschaft %1 kann nur an einer TKorvex-Komponente bearbeitet werden</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Make Report Types</source>
+        <translation>Berichtstypen festlegen</translation>
+    </message>
+</context>
+<context>
     <name>TablesDlg</name>
     <message>
         <location filename="../designtime/TablesDlg.cpp" line="+48"/>
@@ -246,7 +267,7 @@ Zeile %1 von %2</translation>
     <message>
         <location line="+15"/>
         <source>These tables are left out because their names contain &quot;-&gt;&quot;, which separates the table from the field in a field&apos;s name: %1</source>
-        <translation>Diese Tabellen werden ausgelassen, weil ihre Namen "-&gt;" enthalten, das im Namen eines Feldes die Tabelle vom Feld trennt: %1</translation>
+        <translation>Diese Tabellen werden ausgelassen, weil ihre Namen &quot;-&gt;&quot; enthalten, das im Namen eines Feldes die Tabelle vom Feld trennt: %1</translation>
     </message>
     <message>
         <location line="+4"/>

@@ -209,6 +209,27 @@ Linje %1 i %2</translation>
     </message>
 </context>
 <context>
+    <name>KVexSourceProperty</name>
+    <message>
+        <location filename="../designtime/KVexSourceProperty.cpp" line="+56"/>
+        <source>This is not a valid TKorvex component</source>
+        <translation>Dette er ikke en gyldig TKorvex-komponent</translation>
+    </message>
+</context>
+<context>
+    <name>ReportTypesProperty</name>
+    <message>
+        <location filename="../designtime/ReportTypesProperty.cpp" line="+26"/>
+        <source>The property %1 can only be edited on a TKorvex component</source>
+        <translation>Egenskapen %1 kan bare redigeres på en TKorvex-komponent</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Make Report Types</source>
+        <translation>Lag rapporttyper</translation>
+    </message>
+</context>
+<context>
     <name>TablesDlg</name>
     <message>
         <location filename="../designtime/TablesDlg.cpp" line="+48"/>
@@ -246,7 +267,7 @@ Linje %1 i %2</translation>
     <message>
         <location line="+15"/>
         <source>These tables are left out because their names contain &quot;-&gt;&quot;, which separates the table from the field in a field&apos;s name: %1</source>
-        <translation>Disse tabellene er utelatt fordi navnene deres inneholder "-&gt;", som skiller tabellen fra feltet i et feltnavn: %1</translation>
+        <translation>Disse tabellene er utelatt fordi navnene deres inneholder &quot;-&gt;&quot;, som skiller tabellen fra feltet i et feltnavn: %1</translation>
     </message>
     <message>
         <location line="+4"/>
