@@ -63,6 +63,18 @@ public:
     // of a report's name ends them too). A missing number that a renumbering is moving a
     // report into does not end them.
     QList<TSavedReport> List() const;
+
+    // What stands at the number of a saved report, as List finds it.
+    struct TEntry
+    {
+        enum class TKind { Missing, Directory, Report };
+        TKind Kind = TKind::Missing;
+        TSavedReport Report;
+        // Every later change of it shows as a change of an entry of the directory: a regular
+        // file with no other link to it, read directly. A symbolic link may point anywhere.
+        bool ChangesShowInDirectory = false;
+    };
+    TEntry Examine(int number) const;
     // Runs read on the file of report number and says which file it read. Raises what read
     // raises; EFileError when the file keeps being replaced while it is read.
     TSavedReport Load(int number, const TFileAction &read) const;
@@ -90,7 +102,10 @@ public:
     static QString NameTakenMessage(const QString &name);
 
 private:
+    class TEntryReader;
+
     QString ReadName(const QString &path) const;
+    TEntry ExamineWith(TEntryReader &reader, int number) const;
     QList<TSavedReport> Scan(const TRenumbering *passing) const;
     bool StillLoaded(const TSavedReport &loaded) const;
     bool NameTaken(const QString &name, int except) const;
