@@ -113,6 +113,11 @@ QString TReportDirectory::NameTakenMessage(const QString &name)
         .arg(name);
 }
 
+QString TReportDirectory::ComponentName() const
+{
+    return FKorvex.Name();
+}
+
 QString TReportDirectory::ReportPath(int number) const
 {
     return FDir + FKorvex.ReportFileName(number);
@@ -135,58 +140,42 @@ QString TReportDirectory::ReadName(const QString &path) const
     }
 }
 
-// Opens the report files of one component: relative to the directory when many are read, so
-// that the directory's path is not looked up for each of them, by their whole path otherwise.
-class TReportDirectory::TEntryReader
+TReportDirectory::TEntryReader::TEntryReader(const TReportDirectory &directory, bool many)
 {
-public:
-    TEntryReader(const QString &dir, const QString &componentName, bool many)
-    {
-        if (many) {
-            FDirectory = ::open(QFile::encodeName(dir).constData(),
-                                O_PATH | O_DIRECTORY | O_CLOEXEC);
-        }
-        FName = QFile::encodeName(FDirectory >= 0 ? componentName : dir + componentName);
-        FPrefix = FName.size();
-        FExtension = QFile::encodeName(fileformat::kReportExtension);
+    // One file alone is opened by its whole path, as before.
+    if (many) {
+        FDirectory = ::open(QFile::encodeName(directory.Dir()).constData(),
+                            O_PATH | O_DIRECTORY | O_CLOEXEC);
     }
-    ~TEntryReader()
-    {
-        if (FDirectory >= 0)
-            ::close(FDirectory);
-    }
-    TEntryReader(const TEntryReader &) = delete;
-    TEntryReader &operator=(const TEntryReader &) = delete;
+    const QString prefix = directory.FKorvex.Name();
+    FName = QFile::encodeName(FDirectory >= 0 ? prefix : directory.Dir() + prefix);
+    FPrefix = FName.size();
+    FExtension = QFile::encodeName(fileformat::kReportExtension);
+}
 
-    // The file of report number, opened for reading without following a link and without
-    // waiting for a writer; -1 with errno set when it cannot be.
-    int Open(int number)
-    {
-        char digits[16];
-        const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
-        FName.truncate(FPrefix);
-        FName.append(digits, end - digits).append(FExtension);
-        return ::openat(FDirectory >= 0 ? FDirectory : AT_FDCWD, FName.constData(),
-                        O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
-    }
+TReportDirectory::TEntryReader::~TEntryReader()
+{
+    if (FDirectory >= 0)
+        ::close(FDirectory);
+}
 
-    // The first piece holds the name of any report written by the component.
-    char Piece[4096];
-
-private:
-    int FDirectory = -1;
-    QByteArray FName;
-    qsizetype FPrefix = 0;
-    QByteArray FExtension;
-};
+int TReportDirectory::TEntryReader::Open(int number)
+{
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    FName.truncate(FPrefix);
+    FName.append(digits, end - digits).append(FExtension);
+    return ::openat(FDirectory >= 0 ? FDirectory : AT_FDCWD, FName.constData(),
+                    O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+}
 
 TReportDirectory::TEntry TReportDirectory::Examine(int number) const
 {
-    TEntryReader reader(FDir, FKorvex.Name(), false);
-    return ExamineWith(reader, number);
+    TEntryReader reader(*this, false);
+    return Examine(reader, number);
 }
 
-TReportDirectory::TEntry TReportDirectory::ExamineWith(TEntryReader &reader, int number) const
+TReportDirectory::TEntry TReportDirectory::Examine(TEntryReader &reader, int number) const
 {
     TEntry entry;
     entry.Report.Number = number;
@@ -250,11 +239,11 @@ TReportDirectory::TEntry TReportDirectory::ExamineWith(TEntryReader &reader, int
 
 QList<TSavedReport> TReportDirectory::Scan(const TRenumbering *passing) const
 {
-    TEntryReader reader(FDir, FKorvex.Name(), true);
+    TEntryReader reader(*this);
     QList<TSavedReport> reports;
     bool passedGap = false;
     for (int n = 1; n < std::numeric_limits<int>::max(); ++n) {
-        TEntry entry = ExamineWith(reader, n);
+        TEntry entry = Examine(reader, n);
         if (entry.Kind == TEntry::TKind::Missing) {
             if (passing && !passedGap && n >= passing->Deleted && n < passing->Last) {
                 passedGap = true;

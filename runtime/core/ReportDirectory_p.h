@@ -5,6 +5,7 @@
 #include "core/RenumberingJournal_p.h"
 #include "rtl/FileUtils.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -75,6 +76,33 @@ public:
         bool ChangesShowInDirectory = false;
     };
     TEntry Examine(int number) const;
+
+    // Opens the files of many numbers relative to the directory, which is looked up once.
+    class TEntryReader
+    {
+    public:
+        explicit TEntryReader(const TReportDirectory &directory, bool many = true);
+        ~TEntryReader();
+        TEntryReader(const TEntryReader &) = delete;
+        TEntryReader &operator=(const TEntryReader &) = delete;
+
+        // The file of report number, opened for reading without following a link and
+        // without waiting for a writer; -1 with errno set when it cannot be.
+        int Open(int number);
+
+        // The first piece holds the name of any report written by the component.
+        char Piece[4096];
+
+    private:
+        int FDirectory = -1;
+        QByteArray FName;
+        qsizetype FPrefix = 0;
+        QByteArray FExtension;
+    };
+    TEntry Examine(TEntryReader &reader, int number) const;
+
+    // The journal of a renumbering, while one is going on or was left unfinished.
+    const QString &JournalPath() const { return FJournal.Path(); }
     // Runs read on the file of report number and says which file it read. Raises what read
     // raises; EFileError when the file keeps being replaced while it is read.
     TSavedReport Load(int number, const TFileAction &read) const;
@@ -94,6 +122,7 @@ public:
     void Locked(const std::function<void(const TReportDirectoryLock &lock)> &action) const;
 
     const QString &Dir() const { return FDir; }
+    QString ComponentName() const;
     QString ReportPath(int number) const;
     // How long a change waits for another program's lock.
     void SetLockTimeout(int milliseconds) { FLockTimeout = milliseconds; }
@@ -102,10 +131,7 @@ public:
     static QString NameTakenMessage(const QString &name);
 
 private:
-    class TEntryReader;
-
     QString ReadName(const QString &path) const;
-    TEntry ExamineWith(TEntryReader &reader, int number) const;
     QList<TSavedReport> Scan(const TRenumbering *passing) const;
     bool StillLoaded(const TSavedReport &loaded) const;
     bool NameTaken(const QString &name, int except) const;
