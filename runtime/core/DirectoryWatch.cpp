@@ -13,6 +13,7 @@
 #include <thread>
 
 #include <poll.h>
+#include <pthread.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -45,7 +46,12 @@ public:
     static TWatchRegistry &Instance()
     {
         // Never destroyed: a watch may end after the static objects of the program.
-        static TWatchRegistry *const registry = new TWatchRegistry;
+        static TWatchRegistry *const registry = [] {
+            auto *made = new TWatchRegistry;
+            ::pthread_atfork([] { Instance().FMutex.lock(); }, [] { Instance().FMutex.unlock(); },
+                             [] { Instance().AfterFork(); });
+            return made;
+        }();
         return *registry;
     }
 
@@ -78,15 +84,17 @@ public:
     void Stop(TDirectoryWatch &watch)
     {
         const std::lock_guard lock(FMutex);
+        bool found = false;
         const auto [first, last] = FWatches.equal_range(watch.FWatch);
         for (auto it = first; it != last; ++it) {
             if (it->second == &watch) {
                 FWatches.erase(it);
+                found = true;
                 break;
             }
         }
         // (one the system has ended already is refused, which does no harm)
-        if (FWatches.count(watch.FWatch) == 0)
+        if (found && FWatches.count(watch.FWatch) == 0)
             ::inotify_rm_watch(FQueue, watch.FWatch);
         watch.FWatch = -1;
     }
@@ -142,6 +150,19 @@ private:
                 }
             }
         }
+    }
+
+    // In a child process: the queue is the parent's, and reading it would take the parent's
+    // changes away; the reader thread is not there. The child starts anew when it watches.
+    void AfterFork()
+    {
+        if (FQueue >= 0)
+            ::close(FQueue);
+        FQueue = -1;
+        for (auto &[id, watch] : FWatches)
+            watch->FEnded = true;
+        FWatches.clear();
+        FMutex.unlock();
     }
 
     static void Lose(TDirectoryWatch &watch)

@@ -85,12 +85,14 @@ std::optional<TReportIndex::TFound> TReportIndex::Find(const TReportDirectory &d
                                                        const QString &name)
 {
     const QString component = directory.ComponentName();
-    const void *codePage = &platform::TCodePage::Default();
-    if (directory.Dir() != FDir || component != FComponent || codePage != FCodePage) {
+    const platform::TCodePage *codePage = &platform::TCodePage::Default();
+    if (directory.Dir() != FDir || component != FComponent || codePage != FCodePage
+        || codePage->Name() != FCodePageName) {
         Stop();
         FDir = directory.Dir();
         FComponent = component;
         FCodePage = codePage;
+        FCodePageName = codePage->Name();
         FNever = false;
     }
     try {
@@ -128,6 +130,12 @@ std::optional<TReportIndex::TFound> TReportIndex::Find(const TReportDirectory &d
             const int number = index >= 0 ? int(index) + 1 : FListed + 1;
             if (!StillAsListed(directory, number))
                 continue;
+            // What was read was read from the directory watched.
+            if (!Watching(directory)) {
+                if (!Restart(directory))
+                    return std::nullopt;
+                continue;
+            }
             return TFound{index >= 0 ? number : 0, names};
         }
     } catch (const platform::Exception &) {
@@ -229,10 +237,14 @@ bool TReportIndex::TakeChanges()
             moving = {};
             movingCookie = change.Cookie;
             if (entry && !entry->Fresh
-                && (entry->State == TState::Report || entry->State == TState::Directory))
+                && (entry->State == TState::Report || entry->State == TState::Directory)) {
                 moving = *entry;
-            if (entry)
-                gone(*entry);
+                entry->State = TState::Missing;
+            } else if (entry) {
+                // What went is not known, nor whether something took its place at once:
+                // an exchange reports two renamings.
+                entry->State = TState::Unknown;
+            }
         } else if (change.Mask & IN_MOVED_TO) {
             const bool known = movingCookie == change.Cookie && moving.State != TState::Unknown;
             if (entry) {

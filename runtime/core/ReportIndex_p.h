@@ -3,6 +3,8 @@
 #include "core/DirectoryWatch_p.h"
 #include "core/ReportDirectory_p.h"
 
+#include "rtl/CodePage.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -65,7 +67,8 @@ private:
     // What the index is for: the directory, the component's name, the code page of names.
     QString FDir;
     QString FComponent;
-    const void *FCodePage = nullptr;
+    const platform::TCodePage *FCodePage = nullptr;
+    QString FCodePageName;
     // Never for this directory: it is on a file system whose changes cannot be trusted.
     bool FNever = false;
 
