@@ -103,6 +103,7 @@ public:
 
     // The journal of a renumbering, while one is going on or was left unfinished.
     const QString &JournalPath() const { return FJournal.Path(); }
+
     // Runs read on the file of report number and says which file it read. Raises what read
     // raises; EFileError when the file keeps being replaced while it is read.
     TSavedReport Load(int number, const TFileAction &read) const;
