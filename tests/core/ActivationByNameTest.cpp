@@ -22,6 +22,8 @@
 
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace korvex;
 using namespace korvex::test;
@@ -364,6 +366,30 @@ INSTANTIATE_TEST_SUITE_P(Changes, ActivationByNameTest, ::testing::ValuesIn(Chan
                          korvex::test::RowName());
 
 using ActivationWhileReadingTest = ActivationByNameTest;
+
+TEST_F(ActivationWhileReadingTest, AChildProcessFindsReportsOfItsOwnAndLeavesItsParentsAlone)
+{
+    // GIVEN a program that has activated reports by name
+    const QStringList before = K.GetReportNames();
+    ASSERT_EQ(Answer(K, QStringLiteral("R9")), kName + QStringLiteral("9.KXR"));
+    // WHEN it forks a child that changes a report and activates by name
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        WriteBytes(Path(9), ReportUserBytes(QStringLiteral("Child"), QStringLiteral("c")));
+        const bool right = Answer(K, QStringLiteral("Child")) == kName + QStringLiteral("9.KXR")
+            && Answer(K, QStringLiteral("R9")) == kNotFound;
+        ::_exit(right ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    // THEN the child found what it changed
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    // AND the parent sees the child's change and the changes after it
+    EXPECT_EQ(Answer(K, QStringLiteral("Child")), kName + QStringLiteral("9.KXR"));
+    Other({QStringLiteral("delete"), QStringLiteral("R2")});
+    ExpectFreshAnswers(Probes(before));
+}
 
 TEST_F(ActivationWhileReadingTest, AFileRenumberedJustBeforeItIsReadIsNotTakenForWhatItHeld)
 {
