@@ -217,6 +217,10 @@ bool TReportIndex::TakeChanges()
     quint32 movingCookie = 0;
     for (const TDirectoryWatch::TChange &change : FChanges.List) {
         const QByteArrayView entryName = FChanges.NameOf(change);
+        // The directory's own permissions changed: whether this program may list it at all
+        // is to be found out afresh.
+        if (entryName.isEmpty())
+            return false;
         if (entryName == FJournalName) {
             if (change.Mask & (IN_CREATE | IN_MOVED_TO))
                 FJournal = true;

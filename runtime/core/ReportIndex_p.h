@@ -53,7 +53,8 @@ private:
     bool Restart(const TReportDirectory &directory);
     void Stop();
     bool Watching(const TReportDirectory &directory) const;
-    // Applies the changes reported since the last call; false when they tell nothing.
+    // Applies the changes reported since the last call; false when they tell nothing, or
+    // the directory itself changed.
     bool TakeChanges();
     // Reads what the listing now needs: every entry not known as it is, up to the first
     // number that ends the listing.

@@ -22,6 +22,7 @@
 
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -80,6 +81,7 @@ namespace {
 
 const QString kName = QStringLiteral("Korvex1");
 const QString kNotFound = QStringLiteral("(not found)");
+const QString kError = QStringLiteral("(error) ");
 
 void Configure(TKorvex &k, const QString &dir)
 {
@@ -95,6 +97,8 @@ QString Answer(TKorvex &k, const QString &name)
         return k.FindReportFile(name);
     } catch (const EReportNotFound &) {
         return kNotFound;
+    } catch (const platform::Exception &e) {
+        return kError + e.Message();
     }
 }
 
@@ -103,7 +107,12 @@ QString Answer(TKorvex &k, const QString &name)
 QString WalkAnswer(const TKorvex &k, const QString &name, QStringList *names = nullptr)
 {
     const QString dir = k.ResolvedFileDir();
-    const QList<TSavedReport> listed = TReportDirectory(k, dir).List();
+    QList<TSavedReport> listed;
+    try {
+        listed = TReportDirectory(k, dir).List();
+    } catch (const platform::Exception &e) {
+        return kError + e.Message();
+    }
     QStringList listedNames;
     for (const TSavedReport &report : listed)
         listedNames << report.Name;
@@ -142,11 +151,14 @@ public:
         Dir = Base.File(QStringLiteral("reports/"));
         ASSERT_TRUE(QDir().mkpath(Dir));
         Configure(K, Dir);
+        Listed = &K.GetReportNames();
         // R1 to R12, then report 13 called r5: two reports of one name, letter case aside.
         for (int n = 1; n <= 12; ++n)
             Put(n, QStringLiteral("R%1").arg(n));
         Put(13, QStringLiteral("r5"));
     }
+    void TearDown() override { ::chmod(QFile::encodeName(Dir).constData(), 0755); }
+
     void Put(int number, const QString &name)
     {
         WriteBytes(Path(number), ReportUserBytes(name, QStringLiteral("v") + name));
@@ -184,19 +196,22 @@ public:
     // it finds one are the fresh listing's.
     void ExpectFreshAnswers(const QStringList &probes)
     {
-        const QStringList &kept = K.GetReportNames();
         for (const QString &probe : probes) {
             SCOPED_TRACE(probe.toStdString());
             QStringList names;
             const QString expected = WalkAnswer(K, probe, &names);
             EXPECT_EQ(Answer(K, probe), expected);
-            EXPECT_EQ(kept, names);
+            if (!expected.startsWith(kError)) {
+                EXPECT_EQ(*Listed, names);
+            }
         }
     }
 
     TempDir Base;
     QString Dir;
     TKorvex K;
+    // The component's list of report names, which every activation by name fills.
+    const QStringList *Listed = nullptr;
 };
 
 TEST_P(ActivationByNameTest, GivesWhatAFreshListingGives)
@@ -209,6 +224,8 @@ TEST_P(ActivationByNameTest, GivesWhatAFreshListingGives)
 
     // WHEN other programs change the report directory
     GetParam().change(*this);
+    if (IsSkipped())
+        return;
 
     // THEN every name gives what a fresh listing gives, at once and again later
     const QStringList probes = Probes(before);
@@ -218,7 +235,7 @@ TEST_P(ActivationByNameTest, GivesWhatAFreshListingGives)
     // AND activating gives each found report's own statement
     for (const QString &probe : probes) {
         const QString file = WalkAnswer(K, probe);
-        if (file == kNotFound)
+        if (file == kNotFound || file.startsWith(kError))
             continue;
         SCOPED_TRACE(probe.toStdString());
         TKorvex fresh;
@@ -318,6 +335,13 @@ const ChangeRow ChangeRows[] = {
          EXPECT_TRUE(killed.Killed) << killed.Out.toStdString();
          t.Other({QStringLiteral("save-new"), QStringLiteral("Added"), QStringLiteral("a")});
      }},
+    {"the report directory made unreadable, its files still reachable",
+     [](ActivationByNameTest &t) {
+         if (::geteuid() == 0)
+             GTEST_SKIP() << "the superuser reads every directory";
+         ASSERT_EQ(::chmod(QFile::encodeName(t.Dir).constData(), 0300), 0);
+     },
+     false},
     {"the unsaved report written",
      [](ActivationByNameTest &t) { t.Other({QStringLiteral("write-unsaved"), QStringLiteral("u")}); }},
     {"the report directory replaced by another",
