@@ -2,8 +2,9 @@
 // another program changes the directory between two activations: SetActiveReport, and
 // FindReportFile with GetReport, which is what `korvex sql REPORT` does in its process. The
 // reports are small (one criterion whose value is the report's name), so the time is that of
-// finding the report. After each activation the statement must be that of the report asked
-// for: a benchmark that found another one stops with an error.
+// finding the report. The program has activated the last report once before the timing
+// starts, as a running program has. After each activation the statement must be that of the
+// report asked for: a benchmark that found another one stops with an error.
 //
 // The changes (change:N), made outside the timing before every activation:
 //   0 none: nothing changes; the last report is activated;
@@ -129,6 +130,12 @@ void Measure(benchmark::State &state, Activate activate)
         state.SkipWithError("cannot write the report files");
         return;
     }
+    // A running program: it has activated a report before.
+    if (!IsStatementOf(activate(fixture.Korvex(), directory.Apply(None)),
+                       ReportFixture::ReportName(count))) {
+        state.SkipWithError("the activation found another report");
+        return;
+    }
     for (auto _ : state) {
         state.PauseTiming();
         const QString name = directory.Apply(change);
@@ -167,12 +174,24 @@ void BM_SqlByName(benchmark::State &state)
 
 void Directories(benchmark::internal::Benchmark *b)
 {
-    b->ArgsProduct({{1000, 10000}, {None, NewOrDeleted, Renumbered, Rewritten}})
-        ->ArgNames({"reports", "change"})
-        ->Unit(benchmark::kMillisecond);
+    b->ArgNames({"reports", "change"})->Unit(benchmark::kMillisecond);
+    for (const int count : {1000, 10000}) {
+        for (const Change change : {None, NewOrDeleted, Rewritten})
+            b->Args({count, change});
+    }
+}
+
+// Each renumbering moves half the reports, outside the timing: a fixed number of them.
+void Renumberings(benchmark::internal::Benchmark *b)
+{
+    b->ArgNames({"reports", "change"})->Unit(benchmark::kMillisecond)->Iterations(40);
+    for (const int count : {1000, 10000})
+        b->Args({count, Renumbered});
 }
 
 BENCHMARK(BM_SetActiveReport)->Apply(Directories);
+BENCHMARK(BM_SetActiveReport)->Apply(Renumberings);
 BENCHMARK(BM_SqlByName)->Apply(Directories);
+BENCHMARK(BM_SqlByName)->Apply(Renumberings);
 
 } // namespace

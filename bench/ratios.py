@@ -16,6 +16,7 @@ import filecmp
 import json
 import os
 import platform
+import re
 import shutil
 import statistics
 import subprocess
@@ -298,6 +299,8 @@ def activation(programs, rounds, work):
     for r in range(rounds):
         for run in benchmark(programs.activation, "BM_SetActiveReport/"):
             name = run["run_name"] if "run_name" in run else run["name"]
+            # (a benchmark with a fixed number of iterations says so in its name)
+            name = re.sub(r"/iterations:\d+$", "", name)
             figures.setdefault(name, []).append(seconds(run))
         print("activation: round %d of %d done" % (r + 1, rounds), file=sys.stderr)
     changes = {0: "none", 1: "new/deleted file", 2: "renumbered files", 3: "rewritten in place"}

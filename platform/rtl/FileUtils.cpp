@@ -1,6 +1,7 @@
 #include "rtl/FileUtils.h"
 
 #include "rtl/Exception.h"
+#include "rtl/FileIdentity_p.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -111,21 +112,14 @@ TFileIdentity FileIdentityOf(const QString &fileName)
 {
     const QByteArray path = QFile::encodeName(fileName);
     struct stat info {};
-    TFileIdentity identity;
     if (::lstat(path.constData(), &info) != 0) {
         const int error = errno;
         if (error == ENOENT || error == ENOTDIR)
-            return identity;
+            return {};
         throw EFileError(TTexts::tr("Cannot examine the file '%1': %2")
                              .arg(fileName, SystemErrorText(error)));
     }
-    identity.Exists = true;
-    identity.Kind = info.st_mode & S_IFMT;
-    identity.Device = quint64(info.st_dev);
-    identity.Inode = quint64(info.st_ino);
-    identity.Modified = qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
-    identity.Size = qint64(info.st_size);
-    return identity;
+    return FileIdentityOfStat(info);
 }
 
 QString ExeDir()

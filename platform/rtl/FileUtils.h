@@ -31,7 +31,7 @@ KORVEXCORE_EXPORT QString SystemErrorText(int error);
 // A directory entry as it stands, a symbolic link taken as the link itself: which file it
 // is (device and inode), its kind, its last modification and its size. A file replaced by
 // a save, or moved onto another name, no longer has the identity that was taken of it.
-struct TFileIdentity
+struct KORVEXCORE_EXPORT TFileIdentity
 {
     bool Exists = false;
     unsigned Kind = 0; // the file-type bits of the mode

@@ -2,6 +2,7 @@
 
 #include "rtl/Exception.h"
 #include "rtl/FileUtils.h"
+#include "rtl/IniStartScanner_p.h"
 #include "rtl/StringUtils.h"
 
 #include <QCoreApplication>
@@ -556,73 +557,11 @@ QString TIniFile::ReadStringFromStart(const QString &fileName, const QString &se
 {
     if (!QFileInfo::exists(fileName))
         return fallback;
-    const QStringView sectionName = trimBlanks(section);
-    const QStringView keyName = trimBlanks(key);
-    enum class TState { Before, InSection, Found, Past, WholeFile } state = TState::Before;
-    QString found;
-    QByteArray pending;
-    bool first = true;
-
-    // One line of the file, as the parser above takes it.
-    const auto take = [&](QByteArrayView bytes) {
-        const QString line = codePage.Decode(bytes.toByteArray());
-        const QStringView trimmed = trimBlanks(line);
-        if (trimmed.startsWith(u'[')) {
-            const qsizetype close = trimmed.lastIndexOf(u']');
-            if (close > 0) {
-                const QStringView name = trimBlanks(trimmed.sliced(1, close - 1));
-                if (state == TState::InSection)
-                    state = TState::Past;
-                else if (name.compare(sectionName, Qt::CaseInsensitive) == 0)
-                    state = TState::InSection;
-                return;
-            }
-        }
-        if (state != TState::InSection)
-            return;
-        const qsizetype eq = line.indexOf(u'=');
-        if (eq < 0 || trimmed.startsWith(u';') || trimmed.startsWith(u'['))
-            return;
-        const QStringView name = trimBlanks(QStringView(line).first(eq));
-        if (!name.isEmpty() && name.compare(keyName, Qt::CaseInsensitive) == 0) {
-            found = line.sliced(eq + 1);
-            state = TState::Found;
-        }
-    };
-    const auto done = [&] { return state == TState::Found || state == TState::Past; };
-
-    ReadRegularFileInChunks(fileName, [&](QByteArrayView chunk) {
-        pending.append(chunk);
-        // A file that starts with a UTF-8 byte order mark is read as a whole, as the
-        // constructor reads it, with its check of the whole text.
-        if (first && pending.size() >= 3) {
-            first = false;
-            if (pending.startsWith(utf8Mark())) {
-                state = TState::WholeFile;
-                return false;
-            }
-        }
-        if (first)
-            return true;
-        qsizetype start = 0;
-        for (qsizetype i = 0; i < pending.size() && !done(); ++i) {
-            const char c = pending.at(i);
-            if (c != '\r' && c != '\n')
-                continue;
-            take(QByteArrayView(pending).sliced(start, i - start));
-            start = i + 1;
-        }
-        pending.remove(0, start);
-        return !done();
-    });
-    if (state == TState::WholeFile)
+    TIniStartScanner scanner(section, key, codePage);
+    ReadRegularFileInChunks(fileName, [&](QByteArrayView chunk) { return scanner.Feed(chunk); });
+    if (scanner.NeedsWholeFile())
         return TIniFile(fileName, codePage).ReadString(section, key, fallback);
-    // Shorter than a section header and a key: nothing to find.
-    if (first)
-        return fallback;
-    if (!done() && !pending.isEmpty())
-        take(pending);
-    return state == TState::Found ? found : fallback;
+    return scanner.Value().value_or(fallback);
 }
 
 bool TIniFile::Modified() const

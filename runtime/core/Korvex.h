@@ -12,10 +12,12 @@
 #include <QVariantList>
 
 #include <functional>
+#include <memory>
 
 namespace korvex {
 
 class TKXReport;
+class TReportIndex;
 
 // Called when the end user presses Preview: the component, the generated statement and
 // the report type chosen in the dialog (nullptr for none).
@@ -253,6 +255,8 @@ private:
     bool FStartWithActiveReport = true;
     QString FActiveReport;
     QStringList FReportNames;
+    // What FindReportFile keeps to find a report without reading every report file.
+    std::shared_ptr<TReportIndex> FReportIndex;
     TSQLDialect FSQLDialect = sdLegacy;
     QStringList FParameterizedSQL;
     QVariantList FSQLParameters;

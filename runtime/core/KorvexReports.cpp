@@ -4,6 +4,7 @@
 #include "core/ReportStateSignals_p.h"
 
 #include "core/ReportDirectory_p.h"
+#include "core/ReportIndex_p.h"
 #include "report/CustomReportTypes.h"
 #include "report/KXFileFormat_p.h"
 #include "report/KXReport.h"
@@ -85,14 +86,25 @@ const QStringList &TKorvex::GetReportNames()
 
 QString TKorvex::FindReportFile(const QString &name)
 {
-    const QList<TSavedReport> reports = TReportDirectory(*this, ResolvedFileDir()).List();
-    FReportNames.clear();
-    for (const TSavedReport &report : reports)
-        FReportNames << report.Name;
-    // The listed report's own number: the numbers run on past a renumbering's gap.
-    const qsizetype index = platform::IndexOfText(FReportNames, name);
-    if (index >= 0)
-        return ReportFileName(reports.at(index).Number);
+    const TReportDirectory directory(*this, ResolvedFileDir());
+    if (!FReportIndex)
+        FReportIndex = std::make_shared<TReportIndex>();
+    int number = 0;
+    if (std::optional<TReportIndex::TFound> found = FReportIndex->Find(directory, name)) {
+        FReportNames = found->Names;
+        number = found->Number;
+    } else {
+        const QList<TSavedReport> reports = directory.List();
+        FReportNames.clear();
+        for (const TSavedReport &report : reports)
+            FReportNames << report.Name;
+        // The listed report's own number: the numbers run on past a renumbering's gap.
+        const qsizetype index = platform::IndexOfText(FReportNames, name);
+        if (index >= 0)
+            number = reports.at(index).Number;
+    }
+    if (number > 0)
+        return ReportFileName(number);
     if (platform::AnsiUpperCase(name) == kNewReport) {
         SetFileDir(ResolvedFileDir());
         if (platform::FileExists(FFileDir + NewReportFileName()))

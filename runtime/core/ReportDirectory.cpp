@@ -4,7 +4,9 @@
 #include "core/ReportDirectoryLock_p.h"
 #include "report/KXFileFormat_p.h"
 #include "rtl/Exception.h"
+#include "rtl/FileIdentity_p.h"
 #include "rtl/IniFile.h"
+#include "rtl/IniStartScanner_p.h"
 #include "rtl/StringUtils.h"
 
 #include <QCoreApplication>
@@ -12,13 +14,17 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QThread>
 
 #include <cerrno>
+#include <charconv>
 #include <limits>
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -118,6 +124,11 @@ QString TReportDirectory::NameTakenMessage(const QString &name)
         .arg(name);
 }
 
+QString TReportDirectory::ComponentName() const
+{
+    return FKorvex.Name();
+}
+
 QString TReportDirectory::ReportPath(int number) const
 {
     return FDir + FKorvex.ReportFileName(number);
@@ -140,14 +151,111 @@ QString TReportDirectory::ReadName(const QString &path) const
     }
 }
 
+TReportDirectory::TEntryReader::TEntryReader(const TReportDirectory &directory, bool many)
+{
+    // One file alone is opened by its whole path, as before.
+    if (many) {
+        FDirectory = ::open(QFile::encodeName(directory.Dir()).constData(),
+                            O_PATH | O_DIRECTORY | O_CLOEXEC);
+    }
+    const QString prefix = directory.FKorvex.Name();
+    FName = QFile::encodeName(FDirectory >= 0 ? prefix : directory.Dir() + prefix);
+    FPrefix = FName.size();
+    FExtension = QFile::encodeName(fileformat::kReportExtension);
+}
+
+TReportDirectory::TEntryReader::~TEntryReader()
+{
+    if (FDirectory >= 0)
+        ::close(FDirectory);
+}
+
+int TReportDirectory::TEntryReader::Open(int number)
+{
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    FName.truncate(FPrefix);
+    FName.append(digits, end - digits).append(FExtension);
+    return ::openat(FDirectory >= 0 ? FDirectory : AT_FDCWD, FName.constData(),
+                    O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+}
+
+TReportDirectory::TEntry TReportDirectory::Examine(int number) const
+{
+    TEntryReader reader(*this, false);
+    return Examine(reader, number);
+}
+
+TReportDirectory::TEntry TReportDirectory::Examine(TEntryReader &reader, int number) const
+{
+    TEntry entry;
+    entry.Report.Number = number;
+    const auto byPath = [&] {
+        // A link, a file this program may not open, a socket: taken as the entry it is.
+        const QString path = ReportPath(number);
+        entry.Report.File = platform::FileIdentityOf(path);
+        if (!entry.Report.File.Exists)
+            entry.Kind = TEntry::TKind::Missing;
+        else if (entry.Report.File.IsDirectory())
+            entry.Kind = TEntry::TKind::Directory;
+        else
+            entry = {TEntry::TKind::Report, {number, ReadName(path), entry.Report.File}, false};
+        return entry;
+    };
+
+    const int fd = reader.Open(number);
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            return entry;
+        return byPath();
+    }
+    const auto closed = qScopeGuard([fd] { ::close(fd); });
+    struct stat info {};
+    if (::fstat(fd, &info) != 0)
+        return byPath();
+    entry.Report.File = platform::FileIdentityOfStat(info);
+    if (S_ISDIR(info.st_mode)) {
+        entry.Kind = TEntry::TKind::Directory;
+        return entry;
+    }
+    entry.Kind = TEntry::TKind::Report;
+    // Listed under its path; activating it tells what is wrong with it.
+    if (!S_ISREG(info.st_mode)) {
+        entry.Report.Name = ReportPath(number);
+        return entry;
+    }
+    // Only as far as the name: listing must not cost more for long reports.
+    platform::TIniStartScanner scanner(fileformat::kMiscSection, fileformat::kNameKey,
+                                       platform::TCodePage::Default());
+    for (;;) {
+        const ssize_t got = ::read(fd, reader.Piece, sizeof reader.Piece);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            entry.Report.Name = ReportPath(number);
+            return entry;
+        }
+        if (got == 0 || !scanner.Feed(QByteArrayView(reader.Piece, got)))
+            break;
+    }
+    if (scanner.NeedsWholeFile())
+        entry.Report.Name = ReadName(ReportPath(number));
+    else if (std::optional<QString> name = scanner.Value())
+        entry.Report.Name = std::move(*name);
+    else
+        entry.Report.Name = ReportPath(number);
+    entry.ChangesShowInDirectory = info.st_nlink == 1;
+    return entry;
+}
+
 QList<TSavedReport> TReportDirectory::Scan(const TRenumbering *passing) const
 {
+    TEntryReader reader(*this);
     QList<TSavedReport> reports;
     bool passedGap = false;
     for (int n = 1; n < std::numeric_limits<int>::max(); ++n) {
-        const QString path = ReportPath(n);
-        const platform::TFileIdentity file = platform::FileIdentityOf(path);
-        if (!file.Exists) {
+        TEntry entry = Examine(reader, n);
+        if (entry.Kind == TEntry::TKind::Missing) {
             if (passing && !passedGap && n >= passing->Deleted && n < passing->Last) {
                 passedGap = true;
                 continue;
@@ -155,9 +263,9 @@ QList<TSavedReport> TReportDirectory::Scan(const TRenumbering *passing) const
             break;
         }
         // A directory is no report: the saved reports end before it.
-        if (file.IsDirectory())
+        if (entry.Kind == TEntry::TKind::Directory)
             break;
-        reports.append({n, ReadName(path), file});
+        reports.append(std::move(entry.Report));
     }
     return reports;
 }

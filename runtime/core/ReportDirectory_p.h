@@ -5,6 +5,7 @@
 #include "core/RenumberingJournal_p.h"
 #include "rtl/FileUtils.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -63,6 +64,46 @@ public:
     // of a report's name ends them too). A missing number that a renumbering is moving a
     // report into does not end them.
     QList<TSavedReport> List() const;
+
+    // What stands at the number of a saved report, as List finds it.
+    struct TEntry
+    {
+        enum class TKind { Missing, Directory, Report };
+        TKind Kind = TKind::Missing;
+        TSavedReport Report;
+        // Every later change of it shows as a change of an entry of the directory: a regular
+        // file with no other link to it, read directly. A symbolic link may point anywhere.
+        bool ChangesShowInDirectory = false;
+    };
+    TEntry Examine(int number) const;
+
+    // Opens the files of many numbers relative to the directory, which is looked up once.
+    class TEntryReader
+    {
+    public:
+        explicit TEntryReader(const TReportDirectory &directory, bool many = true);
+        ~TEntryReader();
+        TEntryReader(const TEntryReader &) = delete;
+        TEntryReader &operator=(const TEntryReader &) = delete;
+
+        // The file of report number, opened for reading without following a link and
+        // without waiting for a writer; -1 with errno set when it cannot be.
+        int Open(int number);
+
+        // The first piece holds the name of any report written by the component.
+        char Piece[4096];
+
+    private:
+        int FDirectory = -1;
+        QByteArray FName;
+        qsizetype FPrefix = 0;
+        QByteArray FExtension;
+    };
+    TEntry Examine(TEntryReader &reader, int number) const;
+
+    // The journal of a renumbering, while one is going on or was left unfinished.
+    const QString &JournalPath() const { return FJournal.Path(); }
+
     // Runs read on the file of report number and says which file it read. Raises what read
     // raises; EFileError when the file keeps being replaced while it is read.
     TSavedReport Load(int number, const TFileAction &read) const;
@@ -82,6 +123,7 @@ public:
     void Locked(const std::function<void(const TReportDirectoryLock &lock)> &action) const;
 
     const QString &Dir() const { return FDir; }
+    QString ComponentName() const;
     QString ReportPath(int number) const;
     // How long a change waits for another program's lock.
     void SetLockTimeout(int milliseconds) { FLockTimeout = milliseconds; }

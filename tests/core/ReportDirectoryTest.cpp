@@ -7,6 +7,7 @@
 #include "core/ReportDirectory_p.h"
 #include "rtl/Exception.h"
 #include "rtl/FileUtils.h"
+#include "rtl/IniFile.h"
 
 #include "CoreApplication.h"
 #include "CustomerOrders.h"
@@ -399,6 +400,89 @@ TEST_F(ReportDirectoryTest, AFileThatCannotBeReadIsListedUnderItsPathAndFailsOnl
         }
         EXPECT_EQ(K.ActiveReport(), QStringLiteral("R3"));
     }
+}
+
+// A listed name is what reading the whole file as INI text gives, wherever in the file the
+// name stands and however the file is written.
+struct NameRow
+{
+    const char *name;
+    QByteArray bytes;
+};
+
+void PrintTo(const NameRow &row, std::ostream *os)
+{
+    *os << row.name;
+}
+
+class ListedNameTest : public ReportDirectoryTest, public ::testing::WithParamInterface<NameRow>
+{
+};
+
+TEST_P(ListedNameTest, IsTheNameTheWholeFileHolds)
+{
+    // GIVEN report 2 of these bytes between two ordinary reports
+    PutReports(3);
+    const QString path = ReportPath(Dir.Path(), 2);
+    WriteBytes(path, GetParam().bytes);
+    const QString whole = platform::TIniFile(path).ReadString(QStringLiteral("MISC"),
+                                                              QStringLiteral("NAME"), path);
+    // WHEN the reports are listed THEN report 2 has the name the whole file gives, or its path
+    EXPECT_EQ(K.GetReportNames(), (QStringList{QStringLiteral("R1"), whole, QStringLiteral("R3")}));
+    // AND it is found by that name
+    EXPECT_EQ(K.FindReportFile(whole), kName + QStringLiteral("2.KXR"));
+}
+
+QByteArray Padded(const QByteArray &head, qsizetype size, const QByteArray &tail)
+{
+    return head + QByteArray(size - head.size() - tail.size(), 'x') + tail;
+}
+
+const NameRow NameRows[] = {
+    {"CRLF", "[MISC]\r\nName=Plain\r\n[WHERE]\r\n"},
+    {"LF", "[MISC]\nName=Lf\n"},
+    {"CR", "[MISC]\rName=Cr\r"},
+    {"no final line end", "[MISC]\r\nInfo=x\r\nName=Last line"},
+    {"blanks and another letter case", " [ misc ]\t\r\n\t nAmE  =  spaced  \r\n"},
+    {"Windows-1252 name", "[MISC]\r\nName=Troms\xF8 \x80\r\n"},
+    {"Windows-1252 around the name",
+     "\xE9t\xE9\r\n[MISC]\xA0\r\nInfo=\xC6\r\n;Name=\xFF\r\nName=\xC5se\r\n"},
+    {"UTF-8 after a byte order mark", "\xEF\xBB\xBF[MISC]\r\nName=Troms\xC3\xB8\r\n"},
+    {"the name beyond the first 4 KiB",
+     Padded("[WHERE]\r\n0=", 9000, "\r\n[MISC]\r\nName=Far\r\n")},
+    {"the name across the end of the first 4 KiB",
+     Padded("[MISC]\r\nInfo=", 4093, "\r\n") + "Name=Straddling\r\n"},
+    {"a line end across the end of the first 4 KiB",
+     Padded("[MISC]\r\nName=", 4095, "\r") + "\nInfo=x\r\n"},
+    {"a name only in a second MISC section", "[MISC]\r\nInfo=x\r\n[MISC]\r\nName=second\r\n"},
+    {"a key before any section", "Name=outside\r\n[MISC]\r\nTop=0\r\n"},
+    {"no name", "[MISC]\r\nInfo=x\r\n"},
+    {"two bytes", "[M"},
+    {"empty", ""},
+};
+INSTANTIATE_TEST_SUITE_P(Files, ListedNameTest, ::testing::ValuesIn(NameRows),
+                         korvex::test::RowName());
+
+TEST_F(ReportDirectoryTest, AReportReachedByAnotherLinkIsListedWithItsName)
+{
+    // GIVEN report 2 a hard link to a file elsewhere, report 3 a link to a report elsewhere
+    PutReports(1);
+    TempDir elsewhere;
+    WriteBytes(elsewhere.File(QStringLiteral("hard.KXR")),
+               ReportUserBytes(QStringLiteral("Hard"), QStringLiteral("h")));
+    ASSERT_EQ(::link(QFile::encodeName(elsewhere.File(QStringLiteral("hard.KXR"))).constData(),
+                     QFile::encodeName(ReportPath(Dir.Path(), 2)).constData()),
+              0);
+    WriteBytes(elsewhere.File(QStringLiteral("soft.KXR")),
+               ReportUserBytes(QStringLiteral("Soft"), QStringLiteral("s")));
+    ASSERT_TRUE(QFile::link(elsewhere.File(QStringLiteral("soft.KXR")), ReportPath(Dir.Path(), 3)));
+    // THEN both are listed with their names, and the entries are the links themselves
+    EXPECT_EQ(K.GetReportNames(), (QStringList{"R1", "Hard", "Soft"}));
+    const QList<TSavedReport> listed = TReportDirectory(K, Dir.Path()).List();
+    ASSERT_EQ(listed.size(), 3);
+    EXPECT_EQ(listed.at(1).File, platform::FileIdentityOf(ReportPath(Dir.Path(), 2)));
+    EXPECT_EQ(listed.at(2).File, platform::FileIdentityOf(ReportPath(Dir.Path(), 3)));
+    EXPECT_TRUE(listed.at(2).File.IsSymLink());
 }
 
 TEST_F(ReportDirectoryTest, ANewReportNeverReplacesAFileAndSkipsALinkToNowhere)

@@ -13,6 +13,18 @@
 //                               random for SECONDS, and on until it has done each of the three
 //                               a few times (a loaded machine must not thin out the run), one
 //                               line of LOG per command
+//     rename-report REPORT NEW  the listed report REPORT, loaded, saved under the name NEW
+//
+// and, as a program that knows nothing of the directory's lock and numbering would:
+//     write-in-place N REPORT VALUE   overwrites file N in place with a report REPORT, then
+//                                     gives it back its modification time
+//     replace N REPORT VALUE    deletes file N and makes a new one, with the old file's
+//                               modification time
+//     link-over N TARGET        puts a symbolic link to TARGET in place of file N
+//     exchange N M              exchanges files N and M in one step
+//     unlink N                  deletes file N
+//     mkdir N                   makes a directory of file N's name
+//     move-directory OTHER      moves DIR away and OTHER in its place
 //
 // Prints the outcome: "done NUMBER", "changed", "taken" or "missing". With
 // KORVEX_KILL_AFTER=K in the environment the process kills itself right after the K-th
@@ -35,7 +47,11 @@
 #include <dlfcn.h>
 #include <string>
 
+#include <QFile>
+
+#include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace korvex;
@@ -216,6 +232,74 @@ TStressKind RandomCommand(const TReportDirectory &reports, int user, int &sequen
     return Done(result) ? TStressKind::Delete : TStressKind::None;
 }
 
+void Check(bool done, const QString &what)
+{
+    if (!done) {
+        throw platform::Exception(
+            QStringLiteral("%1: %2").arg(what, platform::SystemErrorText(errno)));
+    }
+}
+
+// A change of the directory by a program that takes no lock and keeps no numbering; false
+// for a command that is none of them.
+bool RawChange(const TKorvex &korvex, const QString &dir, const QString &command,
+               const QStringList &rest)
+{
+    const auto path = [&](int i) {
+        return QFile::encodeName(dir + korvex.ReportFileName(rest.at(i).toInt()));
+    };
+    const auto bytes = [&] { return ReportUserBytes(rest.at(1), rest.at(2)); };
+    if ((command == QLatin1String("write-in-place") || command == QLatin1String("replace"))
+        && rest.size() == 3) {
+        struct stat old {};
+        Check(::stat(path(0).constData(), &old) == 0, QStringLiteral("stat"));
+        if (command == QLatin1String("replace"))
+            Check(::unlink(path(0).constData()) == 0, QStringLiteral("unlink"));
+        const int fd = ::open(path(0).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+        Check(fd >= 0, QStringLiteral("open"));
+        const QByteArray content = bytes();
+        Check(::write(fd, content.constData(), size_t(content.size())) == content.size(),
+              QStringLiteral("write"));
+        Check(::ftruncate(fd, content.size()) == 0, QStringLiteral("ftruncate"));
+        const timespec times[2] = {old.st_atim, old.st_mtim};
+        Check(::futimens(fd, times) == 0, QStringLiteral("futimens"));
+        ::close(fd);
+        return true;
+    }
+    if (command == QLatin1String("link-over") && rest.size() == 2) {
+        const QByteArray link = path(0) + ".link";
+        Check(::symlink(QFile::encodeName(rest.at(1)).constData(), link.constData()) == 0,
+              QStringLiteral("symlink"));
+        Check(::rename(link.constData(), path(0).constData()) == 0, QStringLiteral("rename"));
+        return true;
+    }
+    if (command == QLatin1String("exchange") && rest.size() == 2) {
+        Check(::renameat2(AT_FDCWD, path(0).constData(), AT_FDCWD, path(1).constData(),
+                          RENAME_EXCHANGE)
+                  == 0,
+              QStringLiteral("renameat2"));
+        return true;
+    }
+    if (command == QLatin1String("unlink") && rest.size() == 1) {
+        Check(::unlink(path(0).constData()) == 0, QStringLiteral("unlink"));
+        return true;
+    }
+    if (command == QLatin1String("mkdir") && rest.size() == 1) {
+        Check(::mkdir(path(0).constData(), 0755) == 0, QStringLiteral("mkdir"));
+        return true;
+    }
+    if (command == QLatin1String("move-directory") && rest.size() == 1) {
+        QByteArray here = QFile::encodeName(dir);
+        here.chop(1);
+        Check(::rename(here.constData(), (here + ".moved").constData()) == 0,
+              QStringLiteral("rename"));
+        Check(::rename(QFile::encodeName(rest.at(0)).constData(), here.constData()) == 0,
+              QStringLiteral("rename"));
+        return true;
+    }
+    return false;
+}
+
 int Run(const QStringList &args)
 {
     if (args.size() < 3)
@@ -274,6 +358,16 @@ int Run(const QStringList &args)
             ++done[int(RandomCommand(reports, int(rest.at(1).toUInt()), sequence, random, log))];
         }
         std::fclose(log);
+    } else if (command == QLatin1String("rename-report") && rest.size() == 2) {
+        gArmed = false;
+        QString value;
+        const std::optional<TSavedReport> loaded = LoadByName(reports, rest.at(0), &value);
+        gArmed = true;
+        Print(stdout, loaded ? Outcome(reports.SaveOver(*loaded, rest.at(1),
+                                                        Writer(dir, rest.at(1), value)))
+                             : QStringLiteral("missing"));
+    } else if (RawChange(korvex, dir, command, rest)) {
+        Print(stdout, QStringLiteral("done 0"));
     } else {
         throw platform::Exception(QStringLiteral("unknown command ") + args.mid(2).join(u' '));
     }

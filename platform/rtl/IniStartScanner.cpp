@@ -1,0 +1,164 @@
+#include "rtl/IniStartScanner_p.h"
+
+#include <QLatin1StringView>
+
+#include <type_traits>
+#include <utility>
+
+namespace korvex::platform {
+
+namespace {
+
+template<class View>
+View TrimBlanks(View s)
+{
+    const auto blank = [](auto c) { return c == u' ' || c == u'\t'; };
+    qsizetype begin = 0;
+    qsizetype end = s.size();
+    while (begin < end && blank(s[begin]))
+        ++begin;
+    while (end > begin && blank(s[end - 1]))
+        --end;
+    return s.sliced(begin, end - begin);
+}
+
+bool SameName(QStringView a, QStringView b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+// ASCII bytes stand for the same characters in every code page.
+bool SameName(QByteArrayView ascii, QStringView b)
+{
+    return QLatin1StringView(ascii).compare(b, Qt::CaseInsensitive) == 0;
+}
+
+bool IsAscii(QByteArrayView bytes)
+{
+    for (const char c : bytes) {
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+QString TextOf(QStringView text)
+{
+    return text.toString();
+}
+
+QString TextOf(QByteArrayView ascii)
+{
+    return QString::fromLatin1(ascii);
+}
+
+const QByteArrayView kUtf8Mark("\xEF\xBB\xBF");
+
+} // namespace
+
+TIniStartScanner::TIniStartScanner(const QString &section, const QString &key,
+                                   const TCodePage &codePage)
+    : FSection(TrimBlanks(QStringView(section)))
+    , FKey(TrimBlanks(QStringView(key)))
+    , FCodePage(codePage)
+{
+}
+
+bool TIniStartScanner::Done() const
+{
+    return FState == TState::Found || FState == TState::Past || FState == TState::WholeFile;
+}
+
+bool TIniStartScanner::Feed(QByteArrayView piece)
+{
+    if (Done())
+        return false;
+    if (FPending.isEmpty() && (!FFirst || piece.size() >= kUtf8Mark.size())) {
+        // The usual case: the piece is scanned where it lies.
+        if (std::exchange(FFirst, false) && piece.startsWith(kUtf8Mark)) {
+            FState = TState::WholeFile;
+            return false;
+        }
+        ScanLines(piece);
+        return !Done();
+    }
+    FPending.append(piece);
+    if (FFirst) {
+        // Too short to tell yet.
+        if (FPending.size() < kUtf8Mark.size())
+            return true;
+        FFirst = false;
+        if (FPending.startsWith(kUtf8Mark)) {
+            FState = TState::WholeFile;
+            return false;
+        }
+    }
+    const QByteArray bytes = std::exchange(FPending, {});
+    ScanLines(bytes);
+    return !Done();
+}
+
+void TIniStartScanner::ScanLines(QByteArrayView bytes)
+{
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < bytes.size() && !Done(); ++i) {
+        const char c = bytes[i];
+        if (c != '\r' && c != '\n')
+            continue;
+        Take(bytes.sliced(start, i - start));
+        start = i + 1;
+    }
+    if (!Done() && start < bytes.size())
+        FPending = bytes.sliced(start).toByteArray();
+}
+
+void TIniStartScanner::Take(QByteArrayView bytes)
+{
+    // One line, as TIniFile's parser takes it; a line of ASCII is taken without decoding.
+    const auto take = [this](auto line) {
+        using Char = std::conditional_t<std::is_same_v<decltype(line), QStringView>, char16_t,
+                                        char>;
+        const auto trimmed = TrimBlanks(line);
+        if (trimmed.startsWith(Char('['))) {
+            const qsizetype close = trimmed.lastIndexOf(Char(']'));
+            if (close > 0) {
+                const auto name = TrimBlanks(trimmed.sliced(1, close - 1));
+                if (FState == TState::InSection)
+                    FState = TState::Past;
+                else if (SameName(name, FSection))
+                    FState = TState::InSection;
+                return;
+            }
+        }
+        if (FState != TState::InSection)
+            return;
+        const qsizetype eq = line.indexOf(Char('='));
+        if (eq < 0 || trimmed.startsWith(Char(';')) || trimmed.startsWith(Char('[')))
+            return;
+        const auto name = TrimBlanks(line.first(eq));
+        if (!name.isEmpty() && SameName(name, FKey)) {
+            FFound = TextOf(line.sliced(eq + 1));
+            FState = TState::Found;
+        }
+    };
+    if (IsAscii(bytes)) {
+        take(bytes);
+    } else {
+        const QString line = FCodePage.Decode(bytes.toByteArray());
+        take(QStringView(line));
+    }
+}
+
+std::optional<QString> TIniStartScanner::Value()
+{
+    // Shorter than a section header and a key: nothing to find.
+    if (FFirst)
+        return std::nullopt;
+    if (!Done() && !FPending.isEmpty())
+        Take(std::exchange(FPending, {}));
+    if (FState != TState::Found)
+        return std::nullopt;
+    return FFound;
+}
+
+} // namespace korvex::platform
