@@ -1,7 +1,7 @@
 #pragma once
 
 #include "db/FieldDefs.h"
-#include "rtl/MessageHook.h"
+#include "gui/Services.h"
 
 #include <QString>
 #include <QStringList>
@@ -32,7 +32,7 @@ inline void ReportRefusedFields(const QStringList &refused)
 {
     if (refused.isEmpty())
         return;
-    platform::ShowMessage(
+    platform::ShowMessage(nullptr,
         QStringLiteral("These fields are left out because their names contain \"->\", which "
                        "separates the table from the field in a field's name: %1")
             .arg(refused.join(QStringLiteral(", "))));

@@ -3,7 +3,7 @@
 #include "dialog/DialogLook_p.h"
 #include "gui/Anchors.h"
 #include "gui/Guard.h"
-#include "rtl/MessageHook.h"
+#include "gui/Services.h"
 
 #include <QCoreApplication>
 #include <QComboBox>
@@ -132,7 +132,7 @@ void TJoinsDlg::AddBtnClick()
     const QString a = FRelCmb1->currentText();
     const QString b = FRelCmb2->currentText();
     if (a == b) {
-        MessageDlg(TTexts::tr("You cannot join a field with itself"), TMsgDlgType::Error, mbOK);
+        MessageDlg(this, TTexts::tr("You cannot join a field with itself"), TMsgDlgType::Error, mbOK);
         return;
     }
     const QString forward = JoinLine(a, b);
@@ -141,7 +141,7 @@ void TJoinsDlg::AddBtnClick()
         const QString line = FJoinsLst->item(i)->text();
         if (line.compare(forward, Qt::CaseInsensitive) == 0
             || line.compare(backward, Qt::CaseInsensitive) == 0) {
-            MessageDlg(TTexts::tr("This join already exists"), TMsgDlgType::Error, mbOK);
+            MessageDlg(this, TTexts::tr("This join already exists"), TMsgDlgType::Error, mbOK);
             return;
         }
     }

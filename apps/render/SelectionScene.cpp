@@ -6,6 +6,7 @@
 #include "core/Korvex.h"
 #include "dialog/KorvexDlg.h"
 #include "gui/Form.h"
+#include "gui/ScopedServices_p.h"
 #include "rtl/Exception.h"
 #include "rtl/StringUtils.h"
 
@@ -97,15 +98,16 @@ std::unique_ptr<QWidget> OpenFromButton(TKorvexDlg &dialog, const QString &name,
     if (!button || !button->isVisible() || !button->isEnabled())
         throw platform::Exception(QStringLiteral("The selection dialog cannot open '%1'").arg(name));
     QPixmap picture;
-    const platform::TModalHandler previous =
-        platform::SetModalHandler([&](platform::TForm &form) {
+    {
+        platform::TScopedServices services;
+        services.Modal = [&](platform::TForm &form) {
             form.show();
             form.resize(form.size() + grow);
             QApplication::processEvents();
             picture = OverSelection(dialog, form);
-        });
-    Click(button);
-    platform::SetModalHandler(previous);
+        };
+        Click(button);
+    }
     if (picture.isNull())
         throw platform::Exception(QStringLiteral("'%1' did not open").arg(name));
     auto label = std::make_unique<QLabel>();

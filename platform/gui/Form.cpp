@@ -1,7 +1,7 @@
 #include "gui/Form.h"
 
 #include "gui/Guard.h"
-#include "gui/HelpHook.h"
+#include "gui/Services.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>
@@ -12,12 +12,6 @@ namespace korvex::platform {
 
 namespace {
 
-TModalHandler &CurrentHandler()
-{
-    static TModalHandler handler;
-    return handler;
-}
-
 // The forms being shown modally, the last one on top.
 QList<QPointer<TForm>> &ModalForms()
 {
@@ -26,11 +20,6 @@ QList<QPointer<TForm>> &ModalForms()
 }
 
 } // namespace
-
-TModalHandler SetModalHandler(TModalHandler handler)
-{
-    return std::exchange(CurrentHandler(), std::move(handler));
-}
 
 TForm::TForm(QWidget *parent)
     : QDialog(parent)
@@ -53,11 +42,8 @@ int TForm::ShowModal()
     FOpener = shown.isEmpty() ? nullptr : shown.constLast();
     shown.append(this);
     const auto done = qScopeGuard([this] { ModalForms().removeAll(this); });
-    if (const TModalHandler &handler = CurrentHandler())
-        handler(*this);
-    else
-        exec();
-    if (isVisible()) // a handler that left the form open closes it as the close box would
+    TServices::Of(this).ShowModal(*this);
+    if (isVisible()) // services that left the form open closes it as the close box would
         reject();
     return FModalResult;
 }
@@ -104,7 +90,7 @@ void TForm::ShowHelp()
     }
     for (const TForm *form = this; form; form = form->FOpener) {
         if (form->HelpContext() != 0) {
-            platform::HelpContext(form->HelpContext());
+            TServices::Of(this).ShowHelp(form->HelpContext());
             return;
         }
     }

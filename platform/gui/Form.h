@@ -7,20 +7,12 @@
 #include <QDialog>
 #include <QPointer>
 
-#include <functional>
-
 class QAbstractButton;
 class QPushButton;
 
 namespace korvex::platform {
 
 class TForm;
-
-// Shows a form modally; returns when the form has closed. Tests install their own to drive
-// dialogs; an application may restyle them.
-using TModalHandler = std::function<void(TForm &form)>;
-// Installs handler and returns the previous one; an empty handler restores exec().
-KORVEXRT_EXPORT TModalHandler SetModalHandler(TModalHandler handler);
 
 // A modal form with the platform's modal results: a button with a modal result closes the
 // form with it, the close box and Escape close it with mrCancel, and closing can be refused
@@ -37,7 +29,7 @@ public:
     int ModalResult() const { return FModalResult; }
     // Any result but mrNone asks the form to close with it.
     void SetModalResult(int result);
-    // Shows the form through the modal hook; returns its modal result.
+    // Shows the form through its services (TServices::ShowModal); returns its modal result.
     int ShowModal();
 
     // Clicking button closes the form with result.

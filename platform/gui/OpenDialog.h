@@ -5,19 +5,9 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
-
 class QWidget;
 
 namespace korvex::platform {
-
-class TOpenDialog;
-
-// Shows a file-open dialog; true when the user picked a file, which the handler stores with
-// SetFileName. Tests install their own to answer the dialog.
-using TOpenDialogHandler = std::function<bool(TOpenDialog &dialog)>;
-// Installs handler and returns the previous one; an empty handler restores QFileDialog.
-KORVEXRT_EXPORT TOpenDialogHandler SetOpenDialogHandler(TOpenDialogHandler handler);
 
 // The platform's file-open dialog: asks for one existing file.
 class KORVEXRT_EXPORT TOpenDialog
@@ -39,7 +29,8 @@ public:
     int HelpContext() const { return FHelpContext; }
     void SetHelpContext(int helpContext) { FHelpContext = helpContext; }
 
-    // Shows the dialog through the hook; true when a file was picked (FileName()).
+    // Shows the dialog through the services of parent (TServices::OpenFile); true when a file
+    // was picked (FileName()).
     bool Execute(QWidget *parent = nullptr);
 
 private:

@@ -32,12 +32,11 @@ struct TMessage
 // Shows the message and returns the modal result of the button chosen.
 using TMessageHandler = std::function<int(const TMessage &)>;
 
-// Installs handler and returns the previous one; an empty handler restores the default.
-// The default of a program without widgets writes the text to standard error and answers
-// with the first button; the widget library replaces it with real message boxes.
+// Installs handler and returns the previous one; an empty handler restores the default,
+// which writes the text to standard error and answers with the first button. Only programs
+// without widgets come here: the dialogs and the combo box ask their services
+// (TServices in KorvexWidgets), which show message boxes.
 KORVEXCORE_EXPORT TMessageHandler SetMessageHandler(TMessageHandler handler);
-// The default used while no handler is installed (empty: standard error).
-KORVEXCORE_EXPORT void SetDefaultMessageHandler(TMessageHandler handler);
 
 KORVEXCORE_EXPORT int MessageDlg(const QString &text, TMsgDlgType type, TMsgDlgButtons buttons);
 KORVEXCORE_EXPORT void ShowMessage(const QString &text);

@@ -9,7 +9,7 @@
 #include "dialog/SavedReportFiles_p.h"
 #include "gui/Bitmaps.h"
 #include "gui/Guard.h"
-#include "gui/HelpHook.h"
+#include "gui/Services.h"
 #include "gui/Mirroring.h"
 #include "mask/MaskEdit.h"
 #include "report/CustomReportTypes.h"
@@ -387,8 +387,11 @@ void TKorvexDlg::Configure(TKorvex &korvex)
     PreviewBtn->setVisible(korvex.PreviewButton());
     SetHelpContext(korvex.HelpContext());
 
-    // Without the application's help handler there is no help to show.
-    if (!korvex.HelpButton() || !platform::HelpHandlerInstalled()) {
+    // The component's services serve the dialog and everything opened over it. Without help
+    // among them there is none to show.
+    if (platform::TServices *own = platform::TServices::OwnServices(&korvex))
+        platform::TServices::SetServices(this, own);
+    if (!korvex.HelpButton() || !platform::TServices::Of(this).HelpAvailable()) {
         HelpBtn->hide();
         OKBtn->move(CancelBtn->x(), OKBtn->y());
         CancelBtn->move(HelpBtn->x(), CancelBtn->y());
@@ -711,7 +714,7 @@ void TKorvexDlg::Preview()
 
 void TKorvexDlg::HelpBtnClick()
 {
-    platform::HelpContext(HelpContext());
+    platform::TServices::Of(this).ShowHelp(HelpContext());
 }
 
 void TKorvexDlg::RefreshSQL()

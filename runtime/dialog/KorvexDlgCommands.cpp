@@ -14,7 +14,7 @@
 #include "report/KXFileFormat_p.h"
 #include "rtl/FileUtils.h"
 #include "rtl/Exception.h"
-#include "rtl/MessageHook.h"
+#include "gui/Services.h"
 #include "support/KXStrings.h"
 
 #include <QCoreApplication>
@@ -110,7 +110,7 @@ void TKorvexDlg::SaveBtnClick()
     SelectReportEntry(FSaved->EntryOfNumber(result.Saved.Number));
     DeleteBtn->setEnabled(true);
     if (!result.Notes.isEmpty())
-        platform::ShowMessage(result.Notes.join(QChar(13)));
+        platform::ShowMessage(this, result.Notes.join(QChar(13)));
 }
 
 void TKorvexDlg::DeleteBtnClick()
@@ -121,7 +121,7 @@ void TKorvexDlg::DeleteBtnClick()
     ClosePopups();
     const QString question = LoadStr(sConfirmDeleteReport) + QChar(13) + u'"'
         + ReportNameCmb->itemText(selected) + u'"';
-    if (platform::MessageDlg(question, platform::TMsgDlgType::Confirmation,
+    if (platform::MessageDlg(this, question, platform::TMsgDlgType::Confirmation,
                              platform::mbYes | platform::mbNo)
         != platform::mrYes)
         return;

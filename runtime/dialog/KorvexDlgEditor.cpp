@@ -7,7 +7,7 @@
 #include "gui/Guard.h"
 #include "gui/Mirroring.h"
 #include "mask/MaskEdit.h"
-#include "rtl/MessageHook.h"
+#include "gui/Services.h"
 #include "rtl/StringUtils.h"
 #include "support/KXStrings.h"
 
@@ -225,7 +225,7 @@ void TKorvexDlg::StartBoxClick()
         break;
     case 2:
         if (FReport->Count() > 0
-            && platform::MessageDlg(LoadStr(sConfirmDeleteAll), platform::TMsgDlgType::Confirmation,
+            && platform::MessageDlg(this, LoadStr(sConfirmDeleteAll), platform::TMsgDlgType::Confirmation,
                                     platform::mbYes | platform::mbNo)
                    == platform::mrYes)
             FEditor->DeleteAll();

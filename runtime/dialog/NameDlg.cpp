@@ -3,6 +3,7 @@
 #include "core/ReportDirectory_p.h"
 #include "dialog/DialogLook_p.h"
 #include "gui/Anchors.h"
+#include "gui/Services.h"
 #include "rtl/StringUtils.h"
 #include "support/KXStrings.h"
 
@@ -58,7 +59,7 @@ bool TNameDlg::FormCloseQuery()
         return false;
     if (platform::IndexOfText(FTakenNames, name) < 0)
         return true;
-    platform::MessageDlg(TReportDirectory::NameTakenMessage(name),
+    platform::MessageDlg(this, TReportDirectory::NameTakenMessage(name),
                          platform::TMsgDlgType::Warning, platform::mbOK);
     Edit->setFocus();
     Edit->selectAll();

@@ -75,7 +75,7 @@ class MessageScript
 public:
     MessageScript()
     {
-        FPrevious = platform::SetMessageHandler([this](const platform::TMessage &m) {
+        FServices.Message = [this](const platform::TMessage &m) {
             Messages << m.Text;
             if (m.Type == platform::TMsgDlgType::Confirmation) {
                 if (WhileConfirming)
@@ -83,9 +83,8 @@ public:
                 return int(platform::mrYes);
             }
             return platform::FirstButtonResult(m.Buttons);
-        });
+        };
     }
-    ~MessageScript() { platform::SetMessageHandler(std::move(FPrevious)); }
     MessageScript(const MessageScript &) = delete;
     MessageScript &operator=(const MessageScript &) = delete;
 
@@ -93,7 +92,7 @@ public:
     std::function<void()> WhileConfirming;
 
 private:
-    platform::TMessageHandler FPrevious;
+    platform::TScopedServices FServices;
 };
 
 // Answers the name dialog with name; before, another user may act.
