@@ -137,10 +137,10 @@ void TJoinsDlg::AddBtnClick()
     }
     const QString forward = JoinLine(a, b);
     const QString backward = JoinLine(b, a);
+    const Qt::CaseSensitivity sensitivity = FCaseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
     for (int i = 0; i < FJoinsLst->count(); ++i) {
         const QString line = FJoinsLst->item(i)->text();
-        if (line.compare(forward, Qt::CaseInsensitive) == 0
-            || line.compare(backward, Qt::CaseInsensitive) == 0) {
+        if (line.compare(forward, sensitivity) == 0 || line.compare(backward, sensitivity) == 0) {
             MessageDlg(this, TTexts::tr("This join already exists"), TMsgDlgType::Error, mbOK);
             return;
         }
