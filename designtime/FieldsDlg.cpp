@@ -362,7 +362,7 @@ void TFieldsDlg::ShowPropertyData(TPanelMode mode)
     EnumChkClick();
 }
 
-TKXField *TFieldsDlg::FieldOfItem(const QListWidgetItem *item) const
+TKXField *TFieldsDlg::FieldOfItem(const QListWidgetItem *item)
 {
     if (!item)
         return nullptr;
@@ -373,7 +373,7 @@ TKXField *TFieldsDlg::FieldOfItem(const QListWidgetItem *item) const
     return nullptr;
 }
 
-TKXField *TFieldsDlg::PanelField() const
+TKXField *TFieldsDlg::PanelField()
 {
     return FieldOfItem(FPanelItem);
 }

@@ -35,7 +35,8 @@ public:
     }
 
     // The item at index; EListError outside 0..Count-1.
-    T *Items(int index) const { return static_cast<T *>(Item(index)); }
+    T *Items(int index) { return static_cast<T *>(Item(index)); }
+    const T *Items(int index) const { return static_cast<const T *>(Item(index)); }
     // Assigns the content of value to the item at index.
     void SetItems(int index, const T &value) { Items(index)->Assign(value); }
     T *Add() { return static_cast<T *>(TKXCollection::Add()); }

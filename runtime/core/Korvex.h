@@ -181,8 +181,8 @@ public:
     // The file of the saved report called name (any letter case; the first of equal names),
     // or of the unsaved report for "[NEW REPORT]"; EReportNotFound when there is none.
     QString FindReportFile(const QString &name);
-    // The names of the saved reports in number order. The list is refilled on every call.
-    const QStringList &GetReportNames();
+    // The names of the saved reports in number order, as the directory holds them now.
+    QStringList GetReportNames() const;
     // Converts the report file (relative to the report directory) into sql.
     void GetReport(const QString &reportFile, QStringList &sql);
     // The same conversion with "?" in place of each value; params receives the values.
@@ -254,7 +254,6 @@ private:
     bool FHelpButton = true;
     bool FStartWithActiveReport = true;
     QString FActiveReport;
-    QStringList FReportNames;
     // What FindReportFile keeps to find a report without reading every report file.
     std::shared_ptr<TReportIndex> FReportIndex;
     TSQLDialect FSQLDialect = sdLegacy;

@@ -76,12 +76,12 @@ QString TKorvex::NewReportFileName() const
     return Name() + fileformat::kNewReportFileSuffix;
 }
 
-const QStringList &TKorvex::GetReportNames()
+QStringList TKorvex::GetReportNames() const
 {
-    FReportNames.clear();
+    QStringList names;
     for (const TSavedReport &report : TReportDirectory(*this, ResolvedFileDir()).List())
-        FReportNames << report.Name;
-    return FReportNames;
+        names << report.Name;
+    return names;
 }
 
 QString TKorvex::FindReportFile(const QString &name)
@@ -91,23 +91,21 @@ QString TKorvex::FindReportFile(const QString &name)
         FReportIndex = std::make_shared<TReportIndex>();
     int number = 0;
     if (std::optional<TReportIndex::TFound> found = FReportIndex->Find(directory, name)) {
-        FReportNames = found->Names;
         number = found->Number;
     } else {
         const QList<TSavedReport> reports = directory.List();
-        FReportNames.clear();
+        QStringList names;
         for (const TSavedReport &report : reports)
-            FReportNames << report.Name;
+            names << report.Name;
         // The listed report's own number: the numbers run on past a renumbering's gap.
-        const qsizetype index = platform::IndexOfText(FReportNames, name);
+        const qsizetype index = platform::IndexOfText(names, name);
         if (index >= 0)
             number = reports.at(index).Number;
     }
     if (number > 0)
         return ReportFileName(number);
     if (platform::AnsiUpperCase(name) == kNewReport) {
-        SetFileDir(ResolvedFileDir());
-        if (platform::FileExists(FFileDir + NewReportFileName()))
+        if (platform::FileExists(ResolvedFileDir() + NewReportFileName()))
             return NewReportFileName();
     }
     throw EReportNotFound(FmtLoadStr(sReportNotFound, {name}));
@@ -133,7 +131,6 @@ void TKorvex::SetActiveReport(const QString &value)
 void TKorvex::SetActiveReport(const QString &value, TKXReport &report, int topKind)
 {
     const TReportStateSignals notify(*this);
-    SetFileDir(ResolvedFileDir());
     // The report type as its file would name it, looked up as the file's would be.
     const QString reportTypeName = report.RepType ? report.RepType->Name() : QString();
     Activate(value, [&](QStringList *sql, QStringList *boundSql, QVariantList *params,
@@ -156,10 +153,13 @@ void TKorvex::Activate(
     try {
         convert(&sql, &boundSql, &params, aborted);
     } catch (const EInvalidReport &) {
+        // A report that cannot be converted leaves no active report: no statement, and no
+        // name that would claim one.
         if (aborted) {
             FSQL.clear();
             FParameterizedSQL.clear();
             FSQLParameters.clear();
+            FActiveReport.clear();
         }
         throw;
     }
@@ -187,7 +187,6 @@ void TKorvex::ConvertReport(const QString &reportFile, QStringList *sql, QString
     conversionAborted = false;
     TKXReport report(parent());
     TKXReportTypes reportTypes;
-    SetFileDir(ResolvedFileDir());
     MergeReportTypes(reportTypes, *this);
     int topKind = 0;
     QString reportTypeName;

@@ -380,7 +380,7 @@ void TKorvexDlg::Configure(TKorvex &korvex)
     setWindowTitle(korvex.Title());
     FitToTexts();
 
-    FFileDir = korvex.FileDir();
+    FFileDir = korvex.ResolvedFileDir();
     FFields = korvex.Fields();
     FOnPreview = korvex.OnPreview();
     FKorvex = &korvex;
@@ -407,7 +407,6 @@ void TKorvexDlg::Configure(TKorvex &korvex)
     FieldBox->SetItems(labels);
 
     FFileDir = korvex.ResolvedFileDir();
-    korvex.SetFileDir(FFileDir);
     FSaved = std::make_unique<TSavedReportFiles>(korvex, FFileDir);
 
     if (korvex.CustomReportTypes())

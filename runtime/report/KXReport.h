@@ -107,7 +107,7 @@ public:
 
     // --- report file ---
 
-    // Writes the report into component.FileDir() + fileName (checked by VisualToSQL first).
+    // Writes the report into component.ResolvedFileDir() + fileName (checked by VisualToSQL first).
     void SaveToFile(const QString &fileName, int topKind, const QStringList &listKinds,
                     const QStringList &comparisons, const TKorvex &component);
     // Replaces lines, name, top kind and sort fields with the file's content; returns the

@@ -656,8 +656,11 @@ TEST_F(DialogLifecycleTest, ARelativeReportDirectoryIsTakenFromTheExecutablesDir
                           Case{Dir.Path(), Dir.Path()}}) {
         SCOPED_TRACE(c.fileDir.toStdString());
         Korvex->SetFileDir(c.fileDir);
+        const QString stored = Korvex->FileDir();
         RunDialog([](TKorvexDlg &) {});
-        EXPECT_EQ(Korvex->FileDir(), c.resolved);
+        // The dialog reads the resolved directory and leaves the one set as it was.
+        EXPECT_EQ(Korvex->ResolvedFileDir(), c.resolved);
+        EXPECT_EQ(Korvex->FileDir(), stored);
     }
 }
 
