@@ -7,7 +7,7 @@
 
 namespace korvex {
 
-// A field the end user may filter, sort and show.
+/// A field the end user may filter, sort and show.
 class KORVEXCORE_EXPORT TKXField : public platform::TCollectionItem
 {
     Q_GADGET
@@ -21,15 +21,15 @@ class KORVEXCORE_EXPORT TKXField : public platform::TCollectionItem
 public:
     explicit TKXField(platform::TCollection *collection);
 
-    // The field identifier, TABLE->COLUMN.
+    /// The field identifier, TABLE->COLUMN.
     const QString &Name() const { return FName; }
     void SetName(const QString &value) { FName = value; }
     const QString &DisplayLabel() const { return FDisplayLabel; }
     void SetDisplayLabel(const QString &value) { FDisplayLabel = value; }
-    // 0: no limit on typed values.
+    /// 0: no limit on typed values.
     int MaxLength() const { return FMaxLength; }
     void SetMaxLength(int value) { FMaxLength = value; }
-    // True: the value editor offers Values as a pick list.
+    /// True: the value editor offers Values as a pick list.
     bool Enumerated() const { return FEnumerated; }
     void SetEnumerated(bool value) { FEnumerated = value; }
     const QString &EditMask() const { return FEditMask; }
@@ -55,13 +55,13 @@ class KORVEXCORE_EXPORT TKXFields : public TKXTypedCollection<TKXField>
 public:
     TKXFields();
 
-    // Position of the first item whose Name (DisplayLabel) equals the argument exactly, or -1.
+    /// Position of the first item whose Name (DisplayLabel) equals the argument exactly, or -1.
     int IndexOfName(const QString &name) const;
     int IndexOfName(QStringView name) const;
     int IndexOfDisplayLabel(const QString &displayLabel) const;
-    // Why the fields cannot be offered to an end user: two of them share a display label,
-    // so a row could not show which of them it means. The text names both fields; empty
-    // when every field has a label of its own or none.
+    /// Why the fields cannot be offered to an end user: two of them share a display label,
+    /// so a row could not show which of them it means. The text names both fields; empty
+    /// when every field has a label of its own or none.
     QString DuplicateDisplayLabel() const;
 
     const char *ClassName() const noexcept override { return "TKXFields"; }
@@ -73,7 +73,7 @@ Q_DECLARE_METATYPE(korvex::TKXFields *)
 
 namespace korvex {
 
-// The table part of a field identifier: the text before the first "->" (empty without one).
+/// The table part of a field identifier: the text before the first "->" (empty without one).
 KORVEXCORE_EXPORT QString TableOfField(const QString &identifier);
 
 } // namespace korvex

@@ -7,7 +7,7 @@
 
 namespace korvex {
 
-// A named, ordered list of output columns.
+/// A named, ordered list of output columns.
 class KORVEXCORE_EXPORT TKXReportType : public platform::TCollectionItem
 {
     Q_GADGET
@@ -19,7 +19,7 @@ public:
 
     const QString &Name() const { return FName; }
     void SetName(const QString &value) { FName = value; }
-    // Field identifiers in column order.
+    /// Field identifiers in column order.
     const QStringList &Fields() const { return FFields; }
     QStringList &Fields() { return FFields; }
     void SetFields(const QStringList &value) { FFields = value; }
@@ -38,7 +38,7 @@ class KORVEXCORE_EXPORT TKXReportTypes : public TKXTypedCollection<TKXReportType
 public:
     TKXReportTypes();
 
-    // Position of the first report type named exactly name, or -1.
+    /// Position of the first report type named exactly name, or -1.
     int IndexOfName(const QString &name) const;
 
     const char *ClassName() const noexcept override { return "TKXReportTypes"; }

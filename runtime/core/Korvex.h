@@ -19,13 +19,13 @@ namespace korvex {
 class TKXReport;
 class TReportIndex;
 
-// Called when the end user presses Preview: the component, the generated statement and
-// the report type chosen in the dialog (nullptr for none).
+/// Called when the end user presses Preview: the component, the generated statement and
+/// the report type chosen in the dialog (nullptr for none).
 using TPreviewEvent =
     std::function<void(QObject *sender, const QStringList &sql, const TKXReportType *report)>;
 
-// The query-building component: the configuration of a selection and the SQL of the
-// active report. Owner = QObject parent, Name = objectName.
+/// The query-building component: the configuration of a selection and the SQL of the
+/// active report. Owner = QObject parent, Name = objectName.
 class KORVEXCORE_EXPORT TKorvex : public QObject
 {
     Q_OBJECT
@@ -73,33 +73,33 @@ public:
     QString Name() const { return objectName(); }
     void SetName(const QString &name) { setObjectName(name); }
 
-    // Caption of the selection dialog.
+    /// Caption of the selection dialog.
     const QString &Title() const { return FTitle; }
     void SetTitle(const QString &value);
-    // The word of the top sentence that names what is selected.
+    /// The word of the top sentence that names what is selected.
     const QString &EntityName() const { return FEntityName; }
     void SetEntityName(const QString &value);
 
-    // Database alias, kept in upper case. Another alias clears Tables, Fields,
-    // ReportTypes and Joins.
+    /// Database alias, kept in upper case. Another alias clears Tables, Fields,
+    /// ReportTypes and Joins.
     const QString &DatabaseName() const { return FDatabaseName; }
     void SetDatabaseName(const QString &value);
 
-    // Table file names, upper case with extension. Setting them prunes Fields and Joins.
+    /// Table file names, upper case with extension. Setting them prunes Fields and Joins.
     const QStringList &Tables() const { return FTables; }
     void SetTables(const QStringList &value);
 
-    // Which table extensions Tables accepts; a change prunes Tables.
+    /// Which table extensions Tables accepts; a change prunes Tables.
     platform::TTableType TableType() const { return FTableType; }
     void SetTableType(platform::TTableType value);
 
     TKXFields *Fields() { return &FFields; }
     const TKXFields *Fields() const { return &FFields; }
-    // Copies value; report types are then cleaned of fields no longer present.
-    // EDuplicateDisplayLabel, changing nothing, when two fields share a display label.
+    /// Copies value; report types are then cleaned of fields no longer present.
+    /// EDuplicateDisplayLabel, changing nothing, when two fields share a display label.
     void SetFields(const TKXFields &value);
-    // The writers of the published collection properties (a designer writes working copies
-    // through them); nullptr empties the collection.
+    /// The writers of the published collection properties (a designer writes working copies
+    /// through them); nullptr empties the collection.
     void SetFields(const TKXFields *value);
 
     int HelpContext() const { return FHelpContext; }
@@ -110,7 +110,7 @@ public:
     void SetReportTypes(const TKXReportTypes &value);
     void SetReportTypes(const TKXReportTypes *value);
 
-    // Report directory; a value without a final "/" gets one.
+    /// Report directory; a value without a final "/" gets one.
     const QString &FileDir() const { return FFileDir; }
     void SetFileDir(const QString &value);
 
@@ -132,15 +132,15 @@ public:
     bool StartWithActiveReport() const { return FStartWithActiveReport; }
     void SetStartWithActiveReport(bool value);
 
-    // The preview handler, and the name under which a form file stores it.
+    /// The preview handler, and the name under which a form file stores it.
     const TPreviewEvent &OnPreview() const { return FOnPreview; }
     void SetOnPreview(TPreviewEvent handler, const QString &name = QString());
     const QString &OnPreviewName() const { return FOnPreviewName; }
-    // Binds a handler name read from a form file; the application supplies the handler
-    // with SetOnPreview(handler, OnPreviewName()).
+    /// Binds a handler name read from a form file; the application supplies the handler
+    /// with SetOnPreview(handler, OnPreviewName()).
     void SetOnPreviewName(const QString &name);
 
-    // How the generated SELECT names its columns; sdLegacy keeps the text of earlier versions.
+    /// How the generated SELECT names its columns; sdLegacy keeps the text of earlier versions.
     TSQLDialect SQLDialect() const { return FSQLDialect; }
     void SetSQLDialect(TSQLDialect value);
 
@@ -148,54 +148,54 @@ public:
     // when they can.
     Q_INVOKABLE QString FieldsProblem() const { return FFields.DuplicateDisplayLabel(); }
 
-    // The consistency rules run by the writers.
+    /// The consistency rules run by the writers.
     void CheckTables();
     void CheckFields();
     void CheckReportTypes();
     void CheckJoins();
 
-    // Shows the selection dialog modally; true when the user closed it with OK, which saved
-    // the selection and made it the active report. EFieldsNotFound without fields. Defined
-    // in korvexrt: a program that calls it links the widget library.
+    /// Shows the selection dialog modally; true when the user closed it with OK, which saved
+    /// the selection and made it the active report. EFieldsNotFound without fields. Defined
+    /// in korvexrt: a program that calls it links the widget library.
     bool Execute();
-    // The same, modal to the window of parent, a widget, and centred on it; nullptr, or an
-    // object that is no widget (with a warning), opens it as Execute() does. This library
-    // knows no widgets, so the window comes as an object.
+    /// The same, modal to the window of parent, a widget, and centred on it; nullptr, or an
+    /// object that is no widget (with a warning), opens it as Execute() does. This library
+    /// knows no widgets, so the window comes as an object.
     bool Execute(QObject *parent);
 
     // --- report services ---
 
-    // The SQL text of the active report, values written as literals.
+    /// The SQL text of the active report, values written as literals.
     const QStringList &SQL() const { return FSQL; }
-    // The same statement with one "?" in place of each value, and the values in the order
-    // of their placeholders, ready for QSqlQuery::prepare and addBindValue.
+    /// The same statement with one "?" in place of each value, and the values in the order
+    /// of their placeholders, ready for QSqlQuery::prepare and addBindValue.
     const QStringList &ParameterizedSQL() const { return FParameterizedSQL; }
     const QVariantList &SQLParameters() const { return FSQLParameters; }
     const QString &ActiveReport() const { return FActiveReport; }
-    // Makes the named saved report (or "[NEW REPORT]", any case) active and keeps its SQL.
+    /// Makes the named saved report (or "[NEW REPORT]", any case) active and keeps its SQL.
     void SetActiveReport(const QString &value);
-    // Makes report, held in memory, the active report under the name value, converted as a
-    // report file of it would be: the selection dialog's unsaved selection, which another
-    // program may overwrite on disk at any moment.
+    /// Makes report, held in memory, the active report under the name value, converted as a
+    /// report file of it would be: the selection dialog's unsaved selection, which another
+    /// program may overwrite on disk at any moment.
     void SetActiveReport(const QString &value, TKXReport &report, int topKind);
-    // The file of the saved report called name (any letter case; the first of equal names),
-    // or of the unsaved report for "[NEW REPORT]"; EReportNotFound when there is none.
+    /// The file of the saved report called name (any letter case; the first of equal names),
+    /// or of the unsaved report for "[NEW REPORT]"; EReportNotFound when there is none.
     QString FindReportFile(const QString &name);
-    // The names of the saved reports in number order, as the directory holds them now.
+    /// The names of the saved reports in number order, as the directory holds them now.
     QStringList GetReportNames() const;
-    // Converts the report file (relative to the report directory) into sql.
+    /// Converts the report file (relative to the report directory) into sql.
     void GetReport(const QString &reportFile, QStringList &sql);
-    // The same conversion with "?" in place of each value; params receives the values.
+    /// The same conversion with "?" in place of each value; params receives the values.
     void GetReport(const QString &reportFile, QStringList &sql, QVariantList &params);
 
-    // The report directory: FileDir resolved against the executable's directory.
+    /// The report directory: FileDir resolved against the executable's directory.
     QString ResolvedFileDir() const;
-    // The file of saved report n (1, 2, ...) and of the unsaved report.
+    /// The file of saved report n (1, 2, ...) and of the unsaved report.
     QString ReportFileName(int n) const;
     QString NewReportFileName() const;
 
 Q_SIGNALS:
-    // One per published property, emitted when its value changed.
+    /// One per published property, emitted when its value changed.
     void TitleChanged();
     void EntityNameChanged();
     void DatabaseNameChanged();
@@ -214,22 +214,22 @@ Q_SIGNALS:
     void StartWithActiveReportChanged();
     void OnPreviewChanged();
     void SQLDialectChanged();
-    // The active report has another name (also none), once per change.
+    /// The active report has another name (also none), once per change.
     void activeReportChanged(const QString &name);
-    // SQL, ParameterizedSQL and SQLParameters hold another statement, once per change.
+    /// SQL, ParameterizedSQL and SQLParameters hold another statement, once per change.
     void sqlChanged();
 
 private:
-    // GetReport into whichever of the literal and the parameterized statement is asked for;
-    // conversionAborted tells whether the conversion itself gave up (a field that Fields
-    // lacks), the one failure that leaves the active SQL empty.
+    /// GetReport into whichever of the literal and the parameterized statement is asked for;
+    /// conversionAborted tells whether the conversion itself gave up (a field that Fields
+    /// lacks), the one failure that leaves the active SQL empty.
     void ConvertReport(const QString &reportFile, QStringList *sql, QStringList *boundSql,
                        QVariantList *params, bool &conversionAborted);
-    // The conversion of a loaded report whose file names the report type reportTypeName.
+    /// The conversion of a loaded report whose file names the report type reportTypeName.
     void ConvertLoaded(TKXReport &report, int topKind, const QString &reportTypeName,
                        const TKXReportTypes &reportTypes, QStringList *sql,
                        QStringList *boundSql, QVariantList *params, bool &conversionAborted);
-    // Keeps the statements that convert makes as the active report value.
+    /// Keeps the statements that convert makes as the active report value.
     void Activate(const QString &value,
                   const std::function<void(QStringList *, QStringList *, QVariantList *,
                                            bool &)> &convert);
@@ -254,7 +254,7 @@ private:
     bool FHelpButton = true;
     bool FStartWithActiveReport = true;
     QString FActiveReport;
-    // What FindReportFile keeps to find a report without reading every report file.
+    /// What FindReportFile keeps to find a report without reading every report file.
     std::shared_ptr<TReportIndex> FReportIndex;
     TSQLDialect FSQLDialect = sdLegacy;
     QStringList FParameterizedSQL;

@@ -9,8 +9,8 @@
 
 namespace korvex {
 
-// The list kinds and comparisons a line holds: their positions in ListKindTexts() and
-// ComparisonTexts(), the numbers report files store.
+/// The list kinds and comparisons a line holds: their positions in ListKindTexts() and
+/// ComparisonTexts(), the numbers report files store.
 enum TListKind : std::uint8_t { lkAll = 0, lkAny = 1, lkNone = 2 };
 enum TComparison : std::uint8_t {
     cmpEqual = 0, cmpLess = 1, cmpLessOrEqual = 2, cmpGreater = 3, cmpGreaterOrEqual = 4,
@@ -19,22 +19,22 @@ enum TComparison : std::uint8_t {
 inline constexpr int kListKindCount = 3;
 inline constexpr int kComparisonCount = 9;
 
-// A value that holds no value.
+/// A value that holds no value.
 inline const QString kUnsetValue = QStringLiteral("__");
 
 class TKXListTop;
 class TKXCriterion;
 
-// One line of a report: a list top or a criterion. Lines are data; what a row shows is made
-// from them where it is shown.
+/// One line of a report: a list top or a criterion. Lines are data; what a row shows is made
+/// from them where it is shown.
 class KORVEXCORE_EXPORT TKXLine
 {
 public:
-    // The nesting level: 1 directly under the top sentence.
+    /// The nesting level: 1 directly under the top sentence.
     int Level = 1;
 
     bool IsListTop() const { return FListTop; }
-    // The line as what it is; nullptr when it is the other kind.
+    /// The line as what it is; nullptr when it is the other kind.
     const TKXListTop *AsListTop() const;
     const TKXCriterion *AsCriterion() const;
     TKXListTop *AsListTop();
@@ -55,7 +55,7 @@ private:
     bool FListTop;
 };
 
-// A line that opens a nested list: "all", "any" or "none" "of the following apply:".
+/// A line that opens a nested list: "all", "any" or "none" "of the following apply:".
 class KORVEXCORE_EXPORT TKXListTop : public TKXLine
 {
 public:
@@ -70,7 +70,7 @@ public:
     friend bool operator==(const TKXListTop &, const TKXListTop &) = default;
 };
 
-// A criterion: a field, a comparison and the values it compares with.
+/// A criterion: a field, a comparison and the values it compares with.
 class KORVEXCORE_EXPORT TKXCriterion : public TKXLine
 {
 public:
@@ -85,24 +85,24 @@ public:
     }
 
     TComparison Comparison;
-    // The field identifier TABLE->FIELD as stored, also when the component no longer has
-    // that field.
+    /// The field identifier TABLE->FIELD as stored, also when the component no longer has
+    /// that field.
     QString Field;
-    // The values as entered, kUnsetValue when unset.
+    /// The values as entered, kUnsetValue when unset.
     QString Value1;
     QString Value2;
 
-    // "is between" and "is not between" compare with both values; "is null" with none.
+    /// "is between" and "is not between" compare with both values; "is null" with none.
     bool UsesSecondValue() const { return Comparison == cmpBetween || Comparison == cmpNotBetween; }
     bool UsesFirstValue() const { return Comparison != cmpNull; }
 
     friend bool operator==(const TKXCriterion &, const TKXCriterion &) = default;
 };
 
-// A line as a report holds it.
+/// A line as a report holds it.
 using TKXLineVariant = std::variant<TKXCriterion, TKXListTop>;
 
-// The line inside the variant, as its common part.
+/// The line inside the variant, as its common part.
 inline const TKXLine &LineOf(const TKXLineVariant &line)
 {
     if (const auto *criterion = std::get_if<TKXCriterion>(&line))

@@ -8,7 +8,7 @@
 // The numbered string table of the runtime library.
 namespace korvex {
 
-// Texts by number: 0..67; 18, 19, 20, 56 and 57 have none.
+/// Texts by number: 0..67; 18, 19, 20, 56 and 57 have none.
 enum KXStringId : int {
     sReportName = 0, sReportType = 1, sSave = 2, sDelete = 3, sSorting = 4, sVisual = 5, sSQL = 6,
     sCollecting = 7, sPreview = 8, sOK = 9, sCancel = 10, sHelp = 11, sMakeSelection = 12,
@@ -29,12 +29,12 @@ enum KXStringId : int {
     sReportNotFound = 66, sReportFileNotFound = 67,
 };
 
-// The text of id; empty for ids without text.
+/// The text of id; empty for ids without text.
 KORVEXCORE_EXPORT QString LoadStr(int id);
-// The text of id with its "%s" placeholders filled in order.
+/// The text of id with its "%s" placeholders filled in order.
 KORVEXCORE_EXPORT QString FmtLoadStr(int id, const QStringList &args);
 
-// The list kinds (strings 21..23) and comparisons (27..35) in index order.
+/// The list kinds (strings 21..23) and comparisons (27..35) in index order.
 KORVEXCORE_EXPORT QStringList ListKindTexts();
 KORVEXCORE_EXPORT QStringList ComparisonTexts();
 
