@@ -89,10 +89,12 @@ void TCodePage::SetDefault(const TCodePage &page)
 
 TCodePage::TCodePage(QString name, const std::array<char16_t, 128> &upperHalf)
     : FName(std::move(name))
-    , FUpperHalf(upperHalf)
 {
-    for (std::size_t i = 0; i < FUpperHalf.size(); ++i) {
-        const char16_t c = FUpperHalf[i];
+    for (std::size_t i = 0; i < 0x80; ++i)
+        FChars[i] = char16_t(i);
+    for (std::size_t i = 0; i < upperHalf.size(); ++i) {
+        const char16_t c = upperHalf[i];
+        FChars[0x80 + i] = c;
         const auto byte = static_cast<unsigned char>(0x80 + i);
         if (c < 0x80 || QChar::isSurrogate(c)) {
             throw EInvalidOperation(
@@ -114,7 +116,7 @@ TCodePage::TCodePage(QString name, const std::array<char16_t, 128> &upperHalf)
 int TCodePage::ByteOf(char16_t c) const
 {
     // Most upper-half characters of a Latin code page are the byte of the same value.
-    if (c < 0x100 && FUpperHalf[c - 0x80] == c)
+    if (c < 0x100 && FChars[c] == c)
         return c;
     const auto it = std::lower_bound(FReverse.begin(), FReverse.end(), c,
                                      [](const auto &entry, char16_t v) { return entry.first < v; });
@@ -123,18 +125,26 @@ int TCodePage::ByteOf(char16_t c) const
 
 QChar TCodePage::CharOf(unsigned char byte) const
 {
-    return QChar(byte < 0x80 ? char16_t(byte) : FUpperHalf[byte - 0x80]);
+    return QChar(FChars[byte]);
+}
+
+void TCodePage::DecodeTo(QByteArrayView bytes, QChar *out) const
+{
+    for (const char b : bytes)
+        *out++ = QChar(FChars[static_cast<unsigned char>(b)]);
 }
 
 QString TCodePage::Decode(const QByteArray &bytes) const
 {
     QString text(bytes.size(), Qt::Uninitialized);
-    QChar *out = text.data();
-    for (const char b : bytes) {
-        const auto u = static_cast<unsigned char>(b);
-        *out++ = QChar(u < 0x80 ? char16_t(u) : FUpperHalf[u - 0x80]);
-    }
+    DecodeTo(bytes, text.data());
     return text;
+}
+
+void TCodePage::Decode(QByteArrayView bytes, QString &text) const
+{
+    text.resize(bytes.size());
+    DecodeTo(bytes, text.data());
 }
 
 bool TCodePage::Encode(const QString &text, QByteArray *bytes, qsizetype *badPosition) const
