@@ -4,6 +4,10 @@
 
 #include <algorithm>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace korvex::platform {
 
 namespace {
@@ -103,6 +107,9 @@ TCodePage::TCodePage(QString name, const std::array<char16_t, 128> &upperHalf)
         }
         FReverse[i] = {c, byte};
     }
+    FPlainFrom = 0x100;
+    while (FPlainFrom > 0x80 && FChars[std::size_t(FPlainFrom - 1)] == FPlainFrom - 1)
+        --FPlainFrom;
     std::sort(FReverse.begin(), FReverse.end());
     const auto dup =
         std::adjacent_find(FReverse.begin(), FReverse.end(),
@@ -130,8 +137,29 @@ QChar TCodePage::CharOf(unsigned char byte) const
 
 void TCodePage::DecodeTo(QByteArrayView bytes, QChar *out) const
 {
-    for (const char b : bytes)
-        *out++ = QChar(FChars[static_cast<unsigned char>(b)]);
+    const char *p = bytes.data();
+    const char *end = p + bytes.size();
+    char16_t *to = reinterpret_cast<char16_t *>(out);
+#if defined(__SSE2__)
+    // Sixteen bytes at a time, and without the table where each stands for the character of
+    // its own value, as ASCII and most of the upper half of a Latin code page do: a byte
+    // stands for another character when it lies from 0x80 up to FPlainFrom, which as a
+    // signed byte is below FPlainFrom - 256.
+    const __m128i other = _mm_set1_epi8(static_cast<char>(FPlainFrom - 256));
+    const __m128i zero = _mm_setzero_si128();
+    for (; end - p >= 16; p += 16, to += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+        if (_mm_movemask_epi8(_mm_cmplt_epi8(block, other)) != 0) {
+            for (int i = 0; i < 16; ++i)
+                to[i] = FChars[static_cast<unsigned char>(p[i])];
+            continue;
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(to), _mm_unpacklo_epi8(block, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(to + 8), _mm_unpackhi_epi8(block, zero));
+    }
+#endif
+    for (; p < end; ++p)
+        *to++ = FChars[static_cast<unsigned char>(*p)];
 }
 
 QString TCodePage::Decode(const QByteArray &bytes) const

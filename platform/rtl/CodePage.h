@@ -56,6 +56,8 @@ private:
     QString FName;
     // The character of every byte.
     std::array<char16_t, 256> FChars;
+    // Every byte from this one on stands for the character of its own value.
+    int FPlainFrom;
     // (character, byte) of the upper half, sorted by character.
     std::array<std::pair<char16_t, unsigned char>, 128> FReverse;
 };
