@@ -15,6 +15,7 @@
 #include <QRegularExpression>
 
 #include <array>
+#include <cstring>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -67,9 +68,9 @@ public:
             const char16_t digit = value[at + 1].unicode();
             if (digit < u'0' || digit > u'9' || value[at + 2] != (open ? u':' : u';'))
                 continue;
-            qsizetype &first = (open ? FOpen : FClose)[std::size_t(digit - u'0')];
+            qint32 &first = (open ? FOpen : FClose)[std::size_t(digit - u'0')];
             if (first < 0)
-                first = at;
+                first = qint32(at);
         }
     }
 
@@ -92,8 +93,9 @@ public:
 
 private:
     QStringView FValue;
-    std::array<qsizetype, 10> FOpen;
-    std::array<qsizetype, 10> FClose;
+    // Positions within a value, which holds less than a file object's 2^32 characters.
+    std::array<qint32, 10> FOpen;
+    std::array<qint32, 10> FClose;
 };
 
 // A value that holds a slot marker would be read back as another slot.
@@ -266,8 +268,11 @@ private:
                 const QStringView field = parts.Get('2');
                 const QStringView value1 = parts.Get('1');
                 const QStringView value2 = parts.Get('4');
-                for (const QStringView text : {field, value1, value2})
-                    CheckLoadedText(text, kWhere, n, FPath);
+                // A value without NUL has none in its slots: one look at the whole value.
+                if (value.indexOf(QChar(u'\0')) >= 0) {
+                    for (const QStringView text : {field, value1, value2})
+                        CheckLoadedText(text, kWhere, n, FPath);
+                }
                 // The identifier as written; a known field's Name shares its text.
                 const int index = FFields.IndexOfName(field);
                 line.emplace(TKXCriterion(
@@ -299,23 +304,37 @@ private:
     int FWhereCount = 0;
 };
 
-// "17" for n = 17, without a string: the key names of the numbered sections.
-bool IsDecimalOf(QStringView name, int n)
+// The key names of a numbered section, "0", "1", "2", ..., one after the other, counted in
+// their digits.
+class TNumberedKeys
 {
-    char digits[16];
-    int length = 0;
-    do {
-        digits[length++] = char('0' + n % 10);
-        n /= 10;
-    } while (n > 0);
-    if (name.size() != length)
-        return false;
-    for (int i = 0; i < length; ++i) {
-        if (name[i] != QLatin1Char(digits[length - 1 - i]))
+public:
+    // Whether name is the next key; if so, the one after it is next.
+    bool Next(QStringView name)
+    {
+        if (name.size() != FLength)
             return false;
+        for (int i = 0; i < FLength; ++i) {
+            if (name[i].unicode() != char16_t(FDigits[i]))
+                return false;
+        }
+        int i = FLength - 1;
+        while (i >= 0 && FDigits[i] == '9')
+            FDigits[i--] = '0';
+        if (i >= 0) {
+            ++FDigits[i];
+        } else {
+            std::memmove(FDigits + 1, FDigits, std::size_t(FLength));
+            FDigits[0] = '1';
+            ++FLength;
+        }
+        return true;
     }
-    return true;
-}
+
+private:
+    char FDigits[16] = {'0'};
+    int FLength = 1;
+};
 
 // A report file taken in one pass, as the whole file reads: the first section of each name
 // and the first key of each name in it count. Reading stops where [WHERE] or [ORDER BY] has
@@ -361,12 +380,12 @@ public:
             }
             return true;
         case TPart::Where:
-            FInOrder = IsDecimalOf(name, FContent.WhereCount());
+            FInOrder = FWhereKeys.Next(name);
             if (FInOrder)
                 FContent.AddWhere(value);
             return FInOrder;
         case TPart::OrderBy:
-            FInOrder = IsDecimalOf(name, int(FContent.SortFields.size()));
+            FInOrder = FOrderByKeys.Next(name);
             if (FInOrder)
                 FContent.SortFields.push_back(value.toString());
             return FInOrder;
@@ -380,6 +399,8 @@ private:
     enum class TPart { Other, Misc, Where, OrderBy };
 
     TReportFileContent &FContent;
+    TNumberedKeys FWhereKeys;
+    TNumberedKeys FOrderByKeys;
     TPart FPart = TPart::Other;
     bool FSeenMisc = false;
     bool FSeenWhere = false;
