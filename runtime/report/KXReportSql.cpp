@@ -2,6 +2,7 @@
 
 #include "report/KXReport.h"
 #include "report/KXReportSql_p.h"
+#include "report/SQLStatementLines_p.h"
 #include "report/SQLSyntax_p.h"
 
 #include "core/Korvex.h"
@@ -11,9 +12,7 @@
 #include "support/UCommon.h"
 
 #include <QHash>
-#include <QIODevice>
 #include <QSet>
-#include <QStringEncoder>
 
 #include <algorithm>
 #include <array>
@@ -122,119 +121,11 @@ void AppendComparison(QString &text, const TKXCriterion &criterion, QVariantList
     text += u')';
 }
 
-// Where the lines of one form of the statement go: its criterion lines first, as they are
-// made, then the clauses ahead of them and after them.
-class TStatementLines
-{
-public:
-    virtual ~TStatementLines() = default;
-    // Room for count criterion lines, with up to before lines ahead of them and after lines
-    // behind them.
-    virtual void Reserve(qsizetype before, qsizetype count, qsizetype after) = 0;
-    virtual void AddCriterion(QStringView line) = 0;
-    // The statement: before, the criterion lines, after.
-    virtual void Finish(const QStringList &before, const QStringList &after) = 0;
-    // Drops what a failed conversion made.
-    virtual void Clear() = 0;
-};
-
-// Into a string list, each line exactly as long as it is. The criterion lines go into the
-// list that becomes the statement, so that a long statement is neither copied nor moved: it
-// starts with room for the lines ahead of the criteria and has room after them.
-class TStringListLines final : public TStatementLines
-{
-public:
-    explicit TStringListLines(QStringList &sql)
-        : FSql(sql)
-    {
-    }
-
-    void Reserve(qsizetype before, qsizetype count, qsizetype after) override
-    {
-        FLines.reserve(before + count + after);
-        FLines.resize(before);
-        FRoom = before;
-    }
-    void AddCriterion(QStringView line) override { FLines.append(line.toString()); }
-    void Finish(const QStringList &before, const QStringList &after) override
-    {
-        const qsizetype unused = FRoom - before.size();
-        std::copy(before.cbegin(), before.cend(), FLines.begin() + unused);
-        // Removing at the front only moves the start of the list.
-        FLines.remove(0, unused);
-        FLines << after;
-        FSql.swap(FLines);
-    }
-    void Clear() override
-    {
-        FSql.clear();
-        FLines.clear();
-    }
-
-private:
-    QStringList &FSql;
-    QStringList FLines;
-    qsizetype FRoom = 0;
-};
-
-// Into a device as UTF-8 text, LF after each line. The criterion lines are kept as that text
-// until the clauses ahead of them are known; the device gets the statement only once it is
-// whole.
-class TTextLines final : public TStatementLines
-{
-public:
-    explicit TTextLines(QIODevice &out)
-        : FOut(out)
-        , FEncoder(QStringEncoder::Utf8)
-    {
-    }
-
-    void Reserve(qsizetype, qsizetype, qsizetype) override {}
-    void AddCriterion(QStringView line) override { Append(FCriteria, line); }
-    void Finish(const QStringList &before, const QStringList &after) override
-    {
-        QByteArray text;
-        for (const QString &line : before)
-            Append(text, line);
-        Write(text);
-        Write(FCriteria);
-        FCriteria.clear();
-        text.clear();
-        for (const QString &line : after)
-            Append(text, line);
-        Write(text);
-    }
-    void Clear() override { FCriteria.clear(); }
-
-private:
-    void Append(QByteArray &text, QStringView line)
-    {
-        const qsizetype at = text.size();
-        const qsizetype room = FEncoder.requiredSpace(line.size()) + 1;
-        if (text.capacity() - at < room)
-            text.reserve(std::max(2 * text.capacity(), at + room));
-        text.resize(at + room);
-        char *end = FEncoder.appendToBuffer(text.data() + at, line);
-        *end++ = '\n';
-        text.truncate(end - text.constData());
-    }
-    void Write(const QByteArray &text)
-    {
-        if (FOut.write(text) != text.size())
-            throw platform::EFileError(
-                QStringLiteral("Cannot write the SQL text: %1").arg(FOut.errorString()));
-    }
-
-    QIODevice &FOut;
-    QStringEncoder FEncoder;
-    QByteArray FCriteria;
-};
-
 // One form of the statement: the literal one (no Params), or the one with placeholders whose
 // values go to Params.
 struct TStatementForm
 {
-    TStatementLines *Lines;
+    TSQLStatementLines *Lines;
     QVariantList *Params;
 };
 
@@ -472,8 +363,8 @@ void VisualToBothSQL(const TKXReport &report, QStringList &sql, QStringList &bou
                      const QStringList &comparisons, const TKorvex &component)
 {
     Q_UNUSED(comparisons);
-    TStringListLines literal(sql);
-    TStringListLines bound(boundSql);
+    TSQLStringListLines literal(sql);
+    TSQLStringListLines bound(boundSql);
     const std::array<TStatementForm, 2> forms{{{&literal, nullptr}, {&bound, &params}}};
     Convert(report, forms, topKind, listKinds, component);
 }
@@ -483,7 +374,7 @@ void VisualToSQLText(const TKXReport &report, QIODevice &out, int topKind,
                      const TKorvex &component)
 {
     Q_UNUSED(comparisons);
-    TTextLines text(out);
+    TSQLTextLines text(out);
     const std::array<TStatementForm, 1> forms{{{&text, nullptr}}};
     Convert(report, forms, topKind, listKinds, component);
 }
@@ -493,7 +384,7 @@ bool TKXReport::VisualToSQL(QStringList &sql, int topKind, const QStringList &li
                             const QStringList &comparisons, const TKorvex &component) const
 {
     Q_UNUSED(comparisons);
-    TStringListLines literal(sql);
+    TSQLStringListLines literal(sql);
     const std::array<TStatementForm, 1> forms{{{&literal, nullptr}}};
     Convert(*this, forms, topKind, listKinds, component);
     return true;
@@ -504,7 +395,7 @@ bool TKXReport::VisualToSQL(QStringList &sql, QVariantList &params, int topKind,
                             const TKorvex &component) const
 {
     Q_UNUSED(comparisons);
-    TStringListLines bound(sql);
+    TSQLStringListLines bound(sql);
     const std::array<TStatementForm, 1> forms{{{&bound, &params}}};
     Convert(*this, forms, topKind, listKinds, component);
     return true;
