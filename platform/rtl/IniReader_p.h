@@ -9,11 +9,12 @@
 
 namespace korvex::platform {
 
-// Reads an INI file once from start to end, in the dialect of TIniFile, and hands each section
-// header and key over as it comes, holding no more of the file than a piece of it: for a file
-// too long to keep whole that is read in order. Every line is handed over as it stands; which
-// of two sections or keys of the same name counts is the visitor's choice (TIniFile takes the
-// first).
+// Reads an INI file from start to end, in the dialect of TIniFile, and hands each section
+// header and key over as it comes, holding a piece of 64 KiB of the file at a time (and a line
+// that runs across pieces): for a file too long to keep whole that is read in order. The file
+// is read twice through one descriptor, first to count its lines. Every section and key is
+// handed over as it stands; which of two of the same name counts is the visitor's choice
+// (TIniFile takes the first).
 class KORVEXCORE_EXPORT TIniReader
 {
 public:
