@@ -4,12 +4,12 @@
 <context>
     <name>CodePage</name>
     <message>
-        <location filename="../platform/rtl/CodePage.cpp" line="+110"/>
+        <location filename="../platform/rtl/CodePage.cpp" line="+116"/>
         <source>Code page %1: byte 0x%2 cannot stand for %3</source>
         <translation>Codepage %1: Das Byte 0x%2 kann nicht für %3 stehen</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+13"/>
         <source>Code page %1: %2 is given for two bytes</source>
         <translation>Codepage %1: %2 ist für zwei Bytes angegeben</translation>
     </message>
@@ -43,13 +43,13 @@
         <translation>Die Datei &apos;%1&apos; kann nicht untersucht werden: %2</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+56"/>
         <source>Cannot read the file &apos;%1&apos;: %2</source>
         <translation>Die Datei &apos;%1&apos; kann nicht gelesen werden: %2</translation>
     </message>
     <message>
+        <location line="+32"/>
         <location line="+8"/>
-        <location line="+7"/>
         <source>it is a directory</source>
         <translation>sie ist ein Verzeichnis</translation>
     </message>
@@ -59,7 +59,7 @@
         <translation>sie ist keine gewöhnliche Datei</translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location line="+122"/>
         <source>Cannot save the file &apos;%1&apos;: it is a symbolic link, and a link is never written through</source>
         <translation>Die Datei &apos;%1&apos; kann nicht gespeichert werden: Sie ist ein symbolischer Link, und durch einen Link wird nie geschrieben</translation>
     </message>
@@ -299,17 +299,19 @@
 <context>
     <name>IniFile</name>
     <message>
-        <location filename="../platform/rtl/IniFile.cpp" line="+213"/>
+        <location filename="../platform/rtl/IniFile.cpp" line="+235"/>
         <source>The INI file has grown beyond what it can hold</source>
         <translation>Die INI-Datei ist größer geworden, als sie fassen kann</translation>
     </message>
     <message>
-        <location line="+163"/>
+        <location line="+157"/>
+        <location filename="../platform/rtl/IniReader.cpp" line="+185"/>
         <source>Cannot read the file &apos;%1&apos;: it starts with a UTF-8 byte order mark, but the rest is not UTF-8</source>
         <translation>Die Datei &apos;%1&apos; kann nicht gelesen werden: Sie beginnt mit einer UTF-8-Bytereihenfolgemarkierung, der Rest ist aber kein UTF-8</translation>
     </message>
     <message>
         <location line="+7"/>
+        <location filename="../platform/rtl/IniReader.cpp" line="+31"/>
         <source>Cannot read the file &apos;%1&apos;: it is too large</source>
         <translation>Die Datei &apos;%1&apos; kann nicht gelesen werden: Sie ist zu groß</translation>
     </message>
@@ -334,7 +336,7 @@
         <translation>der Wert von %1 in [%2] enthält einen Zeilenumbruch</translation>
     </message>
     <message>
-        <location line="+187"/>
+        <location line="+125"/>
         <source>Cannot save the file &apos;%1&apos;: line %2 holds %3, half of a surrogate pair without its other half, which no text file can hold</source>
         <translation>Die Datei &apos;%1&apos; kann nicht gespeichert werden: Zeile %2 enthält %3, die Hälfte eines Surrogatpaars ohne die andere Hälfte, die keine Textdatei fassen kann</translation>
     </message>
@@ -358,7 +360,7 @@
 <context>
     <name>KXReportFile</name>
     <message>
-        <location filename="../runtime/report/KXReportFile.cpp" line="+126"/>
+        <location filename="../runtime/report/KXReportFile.cpp" line="+132"/>
         <source>Line %1 of the report cannot be saved: its %2 holds a NUL character, which the SQL text cannot carry</source>
         <translation>Zeile %1 des Berichts kann nicht gespeichert werden: Ihr Feld %2 enthält ein NUL-Zeichen, das der SQL-Text nicht tragen kann</translation>
     </message>
@@ -383,17 +385,17 @@
         <translation>Im Wert steht ein NUL-Zeichen, das der SQL-Text nicht tragen kann%1</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+23"/>
         <source>Level %1 is not possible here; the levels allowed are 1 to %2%3</source>
         <translation>Ebene %1 ist hier nicht möglich; erlaubt sind die Ebenen 1 bis %2%3</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+260"/>
         <source>Sort field %1 of the report cannot be saved: it holds a NUL character, which the SQL text cannot carry</source>
         <translation>Sortierfeld %1 des Berichts kann nicht gespeichert werden: Es enthält ein NUL-Zeichen, das der SQL-Text nicht tragen kann</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+52"/>
         <source>This report is corrupt and can&apos;t be loaded (no [MISC] section in &apos;%1&apos;)</source>
         <translation>Dieser Bericht ist beschädigt und kann nicht geladen werden (kein Abschnitt [MISC] in &apos;%1&apos;)</translation>
     </message>
@@ -401,6 +403,14 @@
         <location line="+14"/>
         <source>List index out of bounds (%1)</source>
         <translation>Listenindex außerhalb des gültigen Bereichs (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>KXReportSql</name>
+    <message>
+        <location filename="../runtime/report/SQLStatementLines.cpp" line="+104"/>
+        <source>Cannot write the SQL text: %1</source>
+        <translation>Der SQL-Text kann nicht geschrieben werden: %1</translation>
     </message>
 </context>
 <context>
@@ -874,12 +884,12 @@
 <context>
     <name>KorvexReports</name>
     <message>
-        <location filename="../runtime/core/KorvexReports.cpp" line="+204"/>
+        <location filename="../runtime/core/KorvexReports.cpp" line="+222"/>
         <source>This report is corrupt and can&apos;t be loaded.<byte value="xd"/>It contains the ReportType &quot;%1&quot; which is unknown</source>
         <translation>Dieser Bericht ist beschädigt und kann nicht geladen werden.<byte value="xd"/>Er enthält den unbekannten Berichtstyp &quot;%1&quot;</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+22"/>
         <source>This report is corrupt and can&apos;t be loaded<byte value="xd"/></source>
         <translation>Dieser Bericht ist beschädigt und kann nicht geladen werden<byte value="xd"/></translation>
     </message>
@@ -887,7 +897,7 @@
 <context>
     <name>ReportDirectory</name>
     <message>
-        <location filename="../runtime/core/ReportDirectory.cpp" line="+46"/>
+        <location filename="../runtime/core/ReportDirectory.cpp" line="+52"/>
         <source>Cannot delete the report file &apos;%1&apos;: %2. No report file was changed.</source>
         <translation>Die Berichtsdatei &apos;%1&apos; kann nicht gelöscht werden: %2. Keine Berichtsdatei wurde geändert.</translation>
     </message>
@@ -912,7 +922,7 @@
         <translation>Ein gespeicherter Bericht heißt bereits &quot;%1&quot; (Namen werden ohne Rücksicht auf Groß- und Kleinschreibung verglichen). Bitte wählen Sie einen anderen Namen.</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+187"/>
         <source>The report file &apos;%1&apos; was replaced again and again while it was read; please try again.</source>
         <translation>Die Berichtsdatei &apos;%1&apos; wurde beim Lesen immer wieder ersetzt; bitte versuchen Sie es erneut.</translation>
     </message>

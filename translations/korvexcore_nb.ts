@@ -4,12 +4,12 @@
 <context>
     <name>CodePage</name>
     <message>
-        <location filename="../platform/rtl/CodePage.cpp" line="+110"/>
+        <location filename="../platform/rtl/CodePage.cpp" line="+116"/>
         <source>Code page %1: byte 0x%2 cannot stand for %3</source>
         <translation>Tegntabell %1: byten 0x%2 kan ikke stå for %3</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+13"/>
         <source>Code page %1: %2 is given for two bytes</source>
         <translation>Tegntabell %1: %2 er oppgitt for to byter</translation>
     </message>
@@ -43,13 +43,13 @@
         <translation>Kan ikke undersøke filen &apos;%1&apos;: %2</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+56"/>
         <source>Cannot read the file &apos;%1&apos;: %2</source>
         <translation>Kan ikke lese filen &apos;%1&apos;: %2</translation>
     </message>
     <message>
+        <location line="+32"/>
         <location line="+8"/>
-        <location line="+7"/>
         <source>it is a directory</source>
         <translation>den er en mappe</translation>
     </message>
@@ -59,7 +59,7 @@
         <translation>den er ikke en vanlig fil</translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location line="+122"/>
         <source>Cannot save the file &apos;%1&apos;: it is a symbolic link, and a link is never written through</source>
         <translation>Kan ikke lagre filen &apos;%1&apos;: den er en symbolsk lenke, og det skrives aldri gjennom en lenke</translation>
     </message>
@@ -299,17 +299,19 @@
 <context>
     <name>IniFile</name>
     <message>
-        <location filename="../platform/rtl/IniFile.cpp" line="+213"/>
+        <location filename="../platform/rtl/IniFile.cpp" line="+235"/>
         <source>The INI file has grown beyond what it can hold</source>
         <translation>INI-filen har vokst ut over det den kan romme</translation>
     </message>
     <message>
-        <location line="+163"/>
+        <location line="+157"/>
+        <location filename="../platform/rtl/IniReader.cpp" line="+185"/>
         <source>Cannot read the file &apos;%1&apos;: it starts with a UTF-8 byte order mark, but the rest is not UTF-8</source>
         <translation>Kan ikke lese filen &apos;%1&apos;: den begynner med et UTF-8-byterekkefølgemerke, men resten er ikke UTF-8</translation>
     </message>
     <message>
         <location line="+7"/>
+        <location filename="../platform/rtl/IniReader.cpp" line="+31"/>
         <source>Cannot read the file &apos;%1&apos;: it is too large</source>
         <translation>Kan ikke lese filen &apos;%1&apos;: den er for stor</translation>
     </message>
@@ -334,7 +336,7 @@
         <translation>verdien til %1 i [%2] inneholder et linjeskift</translation>
     </message>
     <message>
-        <location line="+187"/>
+        <location line="+125"/>
         <source>Cannot save the file &apos;%1&apos;: line %2 holds %3, half of a surrogate pair without its other half, which no text file can hold</source>
         <translation>Kan ikke lagre filen &apos;%1&apos;: linje %2 inneholder %3, halvparten av et surrogatpar uten den andre halvparten, som ingen tekstfil kan romme</translation>
     </message>
@@ -358,7 +360,7 @@
 <context>
     <name>KXReportFile</name>
     <message>
-        <location filename="../runtime/report/KXReportFile.cpp" line="+126"/>
+        <location filename="../runtime/report/KXReportFile.cpp" line="+132"/>
         <source>Line %1 of the report cannot be saved: its %2 holds a NUL character, which the SQL text cannot carry</source>
         <translation>Linje %1 i rapporten kan ikke lagres: %2 inneholder et NUL-tegn, som SQL-teksten ikke kan bære</translation>
     </message>
@@ -383,17 +385,17 @@
         <translation>Verdien inneholder et NUL-tegn, som SQL-teksten ikke kan bære%1</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+23"/>
         <source>Level %1 is not possible here; the levels allowed are 1 to %2%3</source>
         <translation>Nivå %1 er ikke mulig her; tillatte nivåer er 1 til %2%3</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+260"/>
         <source>Sort field %1 of the report cannot be saved: it holds a NUL character, which the SQL text cannot carry</source>
         <translation>Sorteringsfelt %1 i rapporten kan ikke lagres: det inneholder et NUL-tegn, som SQL-teksten ikke kan bære</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+52"/>
         <source>This report is corrupt and can&apos;t be loaded (no [MISC] section in &apos;%1&apos;)</source>
         <translation>Denne rapporten er skadet og kan ikke lastes (ingen seksjon [MISC] i &apos;%1&apos;)</translation>
     </message>
@@ -401,6 +403,14 @@
         <location line="+14"/>
         <source>List index out of bounds (%1)</source>
         <translation>Listeindeks utenfor gyldig område (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>KXReportSql</name>
+    <message>
+        <location filename="../runtime/report/SQLStatementLines.cpp" line="+104"/>
+        <source>Cannot write the SQL text: %1</source>
+        <translation>Kan ikke skrive SQL-teksten: %1</translation>
     </message>
 </context>
 <context>
@@ -874,12 +884,12 @@
 <context>
     <name>KorvexReports</name>
     <message>
-        <location filename="../runtime/core/KorvexReports.cpp" line="+204"/>
+        <location filename="../runtime/core/KorvexReports.cpp" line="+222"/>
         <source>This report is corrupt and can&apos;t be loaded.<byte value="xd"/>It contains the ReportType &quot;%1&quot; which is unknown</source>
         <translation>Denne rapporten er skadet og kan ikke lastes.<byte value="xd"/>Den inneholder rapporttypen &quot;%1&quot;, som er ukjent</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+22"/>
         <source>This report is corrupt and can&apos;t be loaded<byte value="xd"/></source>
         <translation>Denne rapporten er skadet og kan ikke lastes<byte value="xd"/></translation>
     </message>
@@ -887,7 +897,7 @@
 <context>
     <name>ReportDirectory</name>
     <message>
-        <location filename="../runtime/core/ReportDirectory.cpp" line="+46"/>
+        <location filename="../runtime/core/ReportDirectory.cpp" line="+52"/>
         <source>Cannot delete the report file &apos;%1&apos;: %2. No report file was changed.</source>
         <translation>Kan ikke slette rapportfilen &apos;%1&apos;: %2. Ingen rapportfil ble endret.</translation>
     </message>
@@ -912,7 +922,7 @@
         <translation>En lagret rapport heter allerede &quot;%1&quot; (navn sammenlignes uten hensyn til store og små bokstaver). Velg et annet navn.</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+187"/>
         <source>The report file &apos;%1&apos; was replaced again and again while it was read; please try again.</source>
         <translation>Rapportfilen &apos;%1&apos; ble erstattet gang på gang mens den ble lest; prøv igjen.</translation>
     </message>

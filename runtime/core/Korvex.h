@@ -14,6 +14,8 @@
 #include <functional>
 #include <memory>
 
+class QIODevice;
+
 namespace korvex {
 
 class TKXReport;
@@ -187,6 +189,10 @@ public:
     void GetReport(const QString &reportFile, QStringList &sql);
     // The same conversion with "?" in place of each value; params receives the values.
     void GetReport(const QString &reportFile, QStringList &sql, QVariantList &params);
+    // The same conversion written to sql: the lines in UTF-8, each followed by LF, without
+    // holding them as strings, for long reports. Nothing is written when the conversion
+    // fails; EFileError when sql does not take all of the text.
+    void GetReport(const QString &reportFile, QIODevice &sql);
 
     // The report directory: FileDir resolved against the executable's directory.
     QString ResolvedFileDir() const;
@@ -223,12 +229,14 @@ private:
     // GetReport into whichever of the literal and the parameterized statement is asked for;
     // conversionAborted tells whether the conversion itself gave up (a field that Fields
     // lacks), the one failure that leaves the active SQL empty.
+    // text, when given, receives the literal statement as text instead.
     void ConvertReport(const QString &reportFile, QStringList *sql, QStringList *boundSql,
-                       QVariantList *params, bool &conversionAborted);
+                       QVariantList *params, bool &conversionAborted, QIODevice *text = nullptr);
     // The conversion of a loaded report whose file names the report type reportTypeName.
     void ConvertLoaded(TKXReport &report, int topKind, const QString &reportTypeName,
                        const TKXReportTypes &reportTypes, QStringList *sql,
-                       QStringList *boundSql, QVariantList *params, bool &conversionAborted);
+                       QStringList *boundSql, QVariantList *params, bool &conversionAborted,
+                       QIODevice *text = nullptr);
     // Keeps the statements that convert makes as the active report value.
     void Activate(const QString &value,
                   const std::function<void(QStringList *, QStringList *, QVariantList *,

@@ -181,8 +181,14 @@ void TKorvex::GetReport(const QString &reportFile, QStringList &sql, QVariantLis
     ConvertReport(reportFile, nullptr, &sql, &params, aborted);
 }
 
+void TKorvex::GetReport(const QString &reportFile, QIODevice &sql)
+{
+    bool aborted = false;
+    ConvertReport(reportFile, nullptr, nullptr, nullptr, aborted, &sql);
+}
+
 void TKorvex::ConvertReport(const QString &reportFile, QStringList *sql, QStringList *boundSql,
-                            QVariantList *params, bool &conversionAborted)
+                            QVariantList *params, bool &conversionAborted, QIODevice *text)
 {
     conversionAborted = false;
     TKXReport report(parent());
@@ -194,13 +200,13 @@ void TKorvex::ConvertReport(const QString &reportFile, QStringList *sql, QString
     report.LoadFromFile(reportFile, topKind, reportTypeName, ListKindTexts(), ComparisonTexts(),
                         *this);
     ConvertLoaded(report, topKind, reportTypeName, reportTypes, sql, boundSql, params,
-                  conversionAborted);
+                  conversionAborted, text);
 }
 
 void TKorvex::ConvertLoaded(TKXReport &report, int topKind, const QString &reportTypeName,
                             const TKXReportTypes &reportTypes, QStringList *sql,
                             QStringList *boundSql, QVariantList *params,
-                            bool &conversionAborted)
+                            bool &conversionAborted, QIODevice *text)
 {
     conversionAborted = false;
     const QStringList listKinds = ListKindTexts();
@@ -223,7 +229,9 @@ void TKorvex::ConvertLoaded(TKXReport &report, int topKind, const QString &repor
     try {
         // Both forms come from one pass over the loaded report; a report that cannot be
         // converted leaves both empty.
-        if (sql && boundSql)
+        if (text)
+            VisualToSQLText(report, *text, topKind, listKinds, comparisons, *this);
+        else if (sql && boundSql)
             VisualToBothSQL(report, *sql, *boundSql, *params, topKind, listKinds, comparisons,
                             *this);
         else if (sql)

@@ -2,6 +2,7 @@
 
 #include "report/KXReport.h"
 #include "report/KXReportSql_p.h"
+#include "report/SQLStatementLines_p.h"
 #include "report/SQLSyntax_p.h"
 
 #include "core/Korvex.h"
@@ -124,14 +125,7 @@ void AppendComparison(QString &text, const TKXCriterion &criterion, QVariantList
 // values go to Params.
 struct TStatementForm
 {
-    QStringList *Sql;
-    QVariantList *Params;
-};
-
-// The criterion lines of one form, written before the clauses that come ahead of them.
-struct TCriteriaForm
-{
-    QStringList Lines;
+    TSQLStatementLines *Lines;
     QVariantList *Params;
 };
 
@@ -140,7 +134,7 @@ struct TCriteriaForm
 // and reading its lines costs more than writing the texts. The open-list stack starts with
 // the top sentence, on level 0.
 void WriteCriteria(const TKXReport &report, qsizetype topKind, const TKXFields &fields,
-                   std::span<TCriteriaForm> forms, std::vector<bool> &usedFields,
+                   std::span<const TStatementForm> forms, std::vector<bool> &usedFields,
                    const TSQLSyntax &syntax)
 {
     TFieldFinder finder(fields);
@@ -160,6 +154,8 @@ void WriteCriteria(const TKXReport &report, qsizetype topKind, const TKXFields &
     QString opening = openingOf(topKind);
     QString closing;
     QString head;
+    // Each line is made here and handed over: its form keeps it as long as it is.
+    QString text;
     const std::span<const TKXLineVariant> lines = report.Lines();
     const std::size_t count = lines.size();
     for (std::size_t i = 0; i < count; ++i) {
@@ -222,15 +218,13 @@ void WriteCriteria(const TKXReport &report, qsizetype topKind, const TKXFields &
         } else {
             closing += u')';
         }
-        const qsizetype valuesSize = criterion.Value1.size() + criterion.Value2.size();
-        for (TCriteriaForm &form : forms) {
-            QString text;
-            text.reserve(head.size() + closing.size() + valuesSize + 32);
+        for (const TStatementForm &form : forms) {
+            text.truncate(0);
             text += head;
             AppendComparison(text, criterion, form.Params, syntax);
             text += closing;
             text += joiner;
-            form.Lines.append(std::move(text));
+            form.Lines->AddCriterion(text);
         }
         closing.clear();
     }
@@ -266,25 +260,18 @@ void WriteStatement(const TKXReport &report, std::span<const TStatementForm> for
     }
 
     // The criteria are written in the same pass that finds their tables (what InWHERE
-    // answers per table), so a report is read once whatever the number of tables.
-    // Each form's criteria list becomes its statement, so that a long statement is neither
-    // copied nor moved: it starts with room for the lines ahead of the criteria (SELECT, the
-    // columns, FROM, the tables, WHERE, the joins) and has room after them for ORDER BY and
-    // the sort fields.
+    // answers per table), so a report is read once whatever the number of tables. Each form
+    // makes room for the lines ahead of the criteria (SELECT, the columns, FROM, the tables,
+    // WHERE, the joins) and after them (ORDER BY and the sort fields).
     const qsizetype columnCount = reportType ? reportType->Fields().size() : 1;
     const qsizetype roomBefore = 3 + std::max<qsizetype>(columnCount, 1)
         + component.Tables().size() + component.Joins()->Count();
     const qsizetype roomAfter = 1 + report.SortFields.size();
-    std::array<TCriteriaForm, 2> criteriaForms;
-    for (std::size_t k = 0; k < forms.size(); ++k) {
-        criteriaForms[k].Params = forms[k].Params;
-        criteriaForms[k].Lines.reserve(roomBefore + report.Count() + roomAfter);
-        criteriaForms[k].Lines.resize(roomBefore);
-    }
-    const std::span<TCriteriaForm> criteria(criteriaForms.data(), forms.size());
+    for (const TStatementForm &form : forms)
+        form.Lines->Reserve(roomBefore, report.Count(), roomAfter);
     std::vector<bool> usedFields;
     // Only criteria hold values, so their placeholders come in the order of the text.
-    WriteCriteria(report, topKind, fields, criteria, usedFields, syntax);
+    WriteCriteria(report, topKind, fields, forms, usedFields, syntax);
     QSet<QString> criterionTables;
     for (std::size_t f = 0; f < usedFields.size(); ++f) {
         if (usedFields[f])
@@ -341,15 +328,8 @@ void WriteStatement(const TKXReport &report, std::span<const TStatementForm> for
         }
     }
 
-    for (std::size_t k = 0; k < forms.size(); ++k) {
-        QStringList &lines = criteria[k].Lines;
-        const qsizetype unused = roomBefore - before.size();
-        std::copy(before.cbegin(), before.cend(), lines.begin() + unused);
-        // Removing at the front only moves the start of the list.
-        lines.remove(0, unused);
-        lines << after;
-        forms[k].Sql->swap(lines);
-    }
+    for (const TStatementForm &form : forms)
+        form.Lines->Finish(before, after);
 }
 
 // Fills every form with the statement of the report, or, when that fails, leaves every form
@@ -359,7 +339,7 @@ void Convert(const TKXReport &report, std::span<const TStatementForm> forms, int
 {
     const auto clear = [forms] {
         for (const TStatementForm &form : forms) {
-            form.Sql->clear();
+            form.Lines->Clear();
             if (form.Params)
                 form.Params->clear();
         }
@@ -383,7 +363,19 @@ void VisualToBothSQL(const TKXReport &report, QStringList &sql, QStringList &bou
                      const QStringList &comparisons, const TKorvex &component)
 {
     Q_UNUSED(comparisons);
-    const std::array<TStatementForm, 2> forms{{{&sql, nullptr}, {&boundSql, &params}}};
+    TSQLStringListLines literal(sql);
+    TSQLStringListLines bound(boundSql);
+    const std::array<TStatementForm, 2> forms{{{&literal, nullptr}, {&bound, &params}}};
+    Convert(report, forms, topKind, listKinds, component);
+}
+
+void VisualToSQLText(const TKXReport &report, QIODevice &out, int topKind,
+                     const QStringList &listKinds, const QStringList &comparisons,
+                     const TKorvex &component)
+{
+    Q_UNUSED(comparisons);
+    TSQLTextLines text(out);
+    const std::array<TStatementForm, 1> forms{{{&text, nullptr}}};
     Convert(report, forms, topKind, listKinds, component);
 }
 
@@ -392,7 +384,8 @@ bool TKXReport::VisualToSQL(QStringList &sql, int topKind, const QStringList &li
                             const QStringList &comparisons, const TKorvex &component) const
 {
     Q_UNUSED(comparisons);
-    const std::array<TStatementForm, 1> forms{{{&sql, nullptr}}};
+    TSQLStringListLines literal(sql);
+    const std::array<TStatementForm, 1> forms{{{&literal, nullptr}}};
     Convert(*this, forms, topKind, listKinds, component);
     return true;
 }
@@ -402,7 +395,8 @@ bool TKXReport::VisualToSQL(QStringList &sql, QVariantList &params, int topKind,
                             const TKorvex &component) const
 {
     Q_UNUSED(comparisons);
-    const std::array<TStatementForm, 1> forms{{{&sql, &params}}};
+    TSQLStringListLines bound(sql);
+    const std::array<TStatementForm, 1> forms{{{&bound, &params}}};
     Convert(*this, forms, topKind, listKinds, component);
     return true;
 }

@@ -179,6 +179,25 @@ TEST(CliTest, SqlAndConvertPrintTheStatementLineByLine)
     }
 }
 
+// A script must not take a cut statement for a whole one.
+TEST(CliTest, AStatementThatCannotBeWrittenFailsWithStatusOne)
+{
+    for (const char *command : {"sql", "convert"}) {
+        SCOPED_TRACE(command);
+        QProcess process;
+        process.setStandardOutputFile(QStringLiteral("/dev/full"));
+        process.start(QStringLiteral(KORVEX_CLI),
+                      {QString::fromLatin1(command),
+                       QLatin1String(command) == QLatin1String("sql") ? QStringLiteral("Big customers")
+                                                                      : QStringLiteral("Korvex11.KXR"),
+                       QStringLiteral("--form"), SampleForm, QStringLiteral("--dir"), SampleReports});
+        ASSERT_TRUE(process.waitForFinished(60000));
+        EXPECT_EQ(process.exitCode(), 1);
+        EXPECT_EQ(process.readAllStandardError(),
+                  QByteArray("EFileError: Cannot write the SQL text: No space left on device\n"));
+    }
+}
+
 TEST(CliTest, UnsavedReportIsFoundInAnyLetterCase)
 {
     TempForm form;
