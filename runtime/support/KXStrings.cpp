@@ -9,11 +9,11 @@ namespace korvex {
 namespace {
 
 constexpr std::array<const char *, 68> kTexts = {
-    "Reportname:",                  // 0
-    "Report type:",
-    "Save...",
-    "Delete...",
-    "Sorting...",
+    "&Reportname:",                 // 0
+    "Report &type:",
+    "S&ave...",
+    "&Delete...",
+    "Sort&ing...",
     "&Visual",                      // 5
     "&SQL",
     "One moment... Collecting data",
@@ -67,7 +67,7 @@ constexpr std::array<const char *, 68> kTexts = {
     "&Selected fields:",            // 55
     nullptr,
     nullptr,
-    "Fields...",
+    "&Fields...",
     "[Untitled]",
     "Reportname",                   // 60
     "Do you wish to delete",
@@ -80,6 +80,47 @@ constexpr std::array<const char *, 68> kTexts = {
     "The reportfile '%s' was not found",
 };
 
+constexpr int kEditingFirst = 100;
+constexpr std::array<const char *, 32> kEditingTexts = {
+    "Move up",                      // 100
+    "Move down",
+    "Duplicate",
+    "Undo the last change (Ctrl+Z)",
+    "Redo the change undone last (Ctrl+Shift+Z, Ctrl+Y)",
+    "Adds a criterion or a list at the top, or deletes all rows", // 105
+    "Chooses whether all, any or none of the rows below must apply",
+    "Adds a criterion or a list after this row, moves, duplicates or deletes it "
+    "(Insert, Ctrl+Up, Ctrl+Down, Ctrl+D, Delete)",
+    "Adds a criterion or a list after or inside this list, moves, duplicates or deletes it "
+    "(Insert, Ctrl+Up, Ctrl+Down, Ctrl+D, Delete)",
+    "Chooses whether all, any or none of this list must apply",
+    "Chooses the field this row compares", // 110
+    "Chooses how the field is compared",
+    "Edits the value",
+    "Edits the second value",
+    "Chooses the value from the list",
+    "Chooses the second value from the list", // 115
+    "Row %s has no value: it selects the rows where %s is empty.",
+    "Row %s has no first value: it selects the rows where %s is empty.",
+    "Row %s has no second value: it selects the rows where %s is empty.",
+    "And %s more rows without a value.",
+    "Go on?",                       // 120
+    "%s is not a number: type digits, with a point before the decimals and a sign in front, "
+    "as in -1234.5",
+    "%s is not a real date",
+    "%s is not a real time of day",
+    "The value is incomplete: fill the places %s requires",
+    "Save report",                  // 125
+    "Save the selection as \"%s\": rename the report \"%s\", or save a new report and keep "
+    "\"%s\" as it is?",
+    "&Rename this report",
+    "Save as a &new report",
+    "A report needs a name: please type one.",
+    "\"%s\" stands for the unsaved report: please choose another name.", // 130
+    "The report \"%s\" could not be read, so nothing is saved over it. Choose another report, "
+    "or delete this one with Delete.",
+};
+
 QStringList Range(int first, int last)
 {
     QStringList texts;
@@ -88,22 +129,29 @@ QStringList Range(int first, int last)
     return texts;
 }
 
+template<std::size_t N>
+std::array<QString, N> Made(const std::array<const char *, N> &sources)
+{
+    std::array<QString, N> made;
+    for (std::size_t i = 0; i < N; ++i) {
+        if (sources[i])
+            made[i] = QString::fromLatin1(sources[i]);
+    }
+    return made;
+}
+
 } // namespace
 
 QString LoadStr(int id)
 {
     // Made once: every line that shows a text of the table shares it.
-    static const std::array<QString, kTexts.size()> texts = [] {
-        std::array<QString, kTexts.size()> made;
-        for (std::size_t i = 0; i < kTexts.size(); ++i) {
-            if (kTexts[i])
-                made[i] = QString::fromLatin1(kTexts[i]);
-        }
-        return made;
-    }();
-    if (id < 0 || id >= int(texts.size()))
-        return {};
-    return texts[std::size_t(id)];
+    static const std::array<QString, kTexts.size()> texts = Made(kTexts);
+    static const std::array<QString, kEditingTexts.size()> editing = Made(kEditingTexts);
+    if (id >= 0 && id < int(texts.size()))
+        return texts[std::size_t(id)];
+    if (id >= kEditingFirst && id < kEditingFirst + int(editing.size()))
+        return editing[std::size_t(id - kEditingFirst)];
+    return {};
 }
 
 QString FmtLoadStr(int id, const QStringList &args)
