@@ -6,6 +6,8 @@
 
 #include "dialog/DialogLook_p.h"
 #include "dialog/KXListBox_p.h"
+#include "dialog/KXRowDragDrop_p.h"
+#include "dialog/KXRowKeyboard_p.h"
 #include "dialog/SavedReportFiles_p.h"
 #include "gui/Bitmaps.h"
 #include "gui/Guard.h"
@@ -37,6 +39,8 @@ namespace {
 
 const QString kNewReportName = QStringLiteral("[NEW REPORT]");
 const QColor kLinkColor = Qt::blue;
+// Unset values the statement turns into IS NULL.
+const QColor kMarkColor(0xc0, 0x30, 0x00);
 
 // The dialog's text face: the platform's sans-serif at the size of a small dialog font.
 QFont SelectionDialogFont()
@@ -138,12 +142,19 @@ void TKorvexDlg::FormDestroy()
 void TKorvexDlg::CreateControls()
 {
     setFont(SelectionDialogFont());
-    SetClientSize(519, 427);
+    // The designed size is the first and the smallest; the dialog grows from it.
+    FDesignedSize = QSize(519, 427);
+    resize(FDesignedSize);
+    setMinimumSize(FDesignedSize);
+    setSizeGripEnabled(true);
 
     ReportNameLbl = MakeLabel(this, "ReportNameLbl", QStringLiteral("Reportname:"), 5, 12);
     ReportTypeLbl = MakeLabel(this, "ReportTypeLbl", QStringLiteral("Report type:"), 5, 40);
     ReportNameCmb = MakeDropDownList(this, "ReportNameCmb", {88, 8, 289, 21});
     ReportTypeCmb = MakeDropDownList(this, "ReportTypeCmb", {88, 37, 289, 21});
+    // The labels' accelerators lead to their combo boxes.
+    ReportNameLbl->setBuddy(ReportNameCmb);
+    ReportTypeLbl->setBuddy(ReportTypeCmb);
     SaveBtn = MakeButton(this, "SaveBtn", QStringLiteral("Save..."), {384, 8, 61, 21});
     DeleteBtn = MakeButton(this, "DeleteBtn", QStringLiteral("Delete..."), {452, 8, 61, 21});
     DeleteBtn->setEnabled(false);
@@ -184,6 +195,9 @@ void TKorvexDlg::CreateControls()
     HelpBtn = MakeButton(this, "HelpBtn", QStringLiteral("&Help"), {397, 392, 117, 27});
     SetButtonResult(OKBtn, platform::mrOk);
     SetButtonResult(CancelBtn, platform::mrCancel);
+    // Enter outside a value editor or pop-up list presses OK.
+    SetDefaultButton(OKBtn);
+    CreateEditingControls();
 
     setTabOrder(ReportTypeCmb, ReportNameCmb);
     setTabOrder(ReportNameCmb, SaveBtn);
@@ -296,11 +310,13 @@ void TKorvexDlg::CreatePopups()
                             QStringLiteral("Delete all")});
     CompareBox = MakeListBox(ScrollContent, "CompareBox", {327, 62, 146, 94}, ComparisonTexts());
     CriteriaBox = MakeListBox(ScrollContent, "CriteriaBox", {111, 105, 89, 49},
-                              Texts({sCritNewCriterion, sCritNewList, sCritDeleteCriterion}));
+                              Texts({sCritNewCriterion, sCritNewList, sCritDeleteCriterion,
+                                     sMoveUp, sMoveDown, sDuplicate}));
     FieldBox = MakeListBox(ScrollContent, "FieldBox", {42, 163, 431, 67}, {});
     ListTopBox = MakeListBox(ScrollContent, "ListTopBox", {205, 84, 120, 71},
                              Texts({sListNewCriterion, sListNewList, sListNewCriterionInList,
-                                    sListNewListInList, sListDeleteList}));
+                                    sListNewListInList, sListDeleteList, sMoveUp, sMoveDown,
+                                    sDuplicate}));
     ValuesBox = MakeListBox(ScrollContent, "ValuesBox", {4, 51, 195, 51}, {});
 
     MaskEdit = new platform::TMaskEdit(ScrollContent);
@@ -320,8 +336,13 @@ void TKorvexDlg::CreatePopups()
 
 void TKorvexDlg::ConnectPopup(TKXListBox *listBox, void (TKorvexDlg::*choice)())
 {
+    // The focus goes back to what opened the list, where the keyboard goes on from.
     connect(listBox, &TKXListBox::Chosen, this,
-            platform::GuardedSlot([this, choice] { (this->*choice)(); }));
+            platform::GuardedSlot([this, listBox, choice] {
+                ReturnFocus(listBox);
+                (this->*choice)();
+            }));
+    connect(listBox, &TKXListBox::Cancelled, this, [this, listBox] { ReturnFocus(listBox); });
     connect(listBox, &TKXListBox::Exited, this,
             platform::GuardedSlot([this, listBox] { ListBoxExit(listBox); }));
 }
@@ -348,8 +369,10 @@ void TKorvexDlg::Configure(TKorvex &korvex)
     StartBox->SetItems(Texts({sLeadNewCriterion, sLeadNewList, sLeadDeleteAll}));
     CompareBox->SetItems(ComparisonTexts());
     ListTopBox->SetItems(Texts({sListNewCriterion, sListNewList, sListNewCriterionInList,
-                                sListNewListInList, sListDeleteList}));
-    CriteriaBox->SetItems(Texts({sCritNewCriterion, sCritNewList, sCritDeleteCriterion}));
+                                sListNewListInList, sListDeleteList, sMoveUp, sMoveDown,
+                                sDuplicate}));
+    CriteriaBox->SetItems(Texts({sCritNewCriterion, sCritNewList, sCritDeleteCriterion,
+                                 sMoveUp, sMoveDown, sDuplicate}));
 
     SetCaption(EntityLbl, korvex.EntityName());
     setWindowTitle(korvex.Title());
@@ -396,6 +419,10 @@ void TKorvexDlg::FormShow()
     if (!FKorvex)
         return;
     PageControl->setCurrentWidget(VisualTab);
+    // Every click outside an open pop-up closes it, also one on a control that takes no focus.
+    qApp->installEventFilter(FClickWatch);
+    // The focus shows from the start, not only after the first Tab.
+    setAttribute(Qt::WA_KeyboardFocusChange);
 
     if (FKorvex->Glyphs()) {
         LoadGlyph(PreviewBtn, QStringLiteral("KXPREVIEW"));
@@ -428,8 +455,17 @@ void TKorvexDlg::FormShow()
     FRows->SetLinkStyle(FontLbl->font(), kLinkColor);
     FRows->SetClickHandler(
         [this](int line, TKXReportView::TPart part) { LineClicked(line, part); });
+    FRows->SetMarkColor(kMarkColor);
     FRows->Follow(*FEditor);
-    connect(FEditor.get(), &TKXSelectionEditor::Changed, this, [this] { UpdateContentSize(); });
+    FKeyboard->SetRows(FRows.get());
+    FRows->SetDragHandler([this](int line) {
+        FDragDrop->StartDrag(line, FRows->Widget(line, TKXReportView::TPart::Button));
+    });
+    FDragDrop->SetEditor(FEditor.get());
+    connect(FEditor.get(), &TKXSelectionEditor::Changed, this, [this] {
+        UpdateContentSize();
+        UpdateUndoButtons();
+    });
     connect(FEditor.get(), &TKXSelectionEditor::TopKindChanged, this, [this] { ShowTopKind(); });
 
     QString fileName;
@@ -466,6 +502,7 @@ void TKorvexDlg::FormShow()
     }
     FReportIndexChanged = false;
     UpdateContentSize();
+    UpdateUndoButtons();
 }
 
 void TKorvexDlg::FormClose()
@@ -474,6 +511,16 @@ void TKorvexDlg::FormClose()
         return;
     ClosePopups();
     const int entry = ReportNameCmb->currentIndex();
+    if (CorruptReportChosen())
+        throw platform::Exception(FmtLoadStr(sUnreadReportNotSaved, {ReportNameCmb->itemText(entry)}));
+    // A report that cannot be converted says so first; one that can may still ask.
+    {
+        QStringList sql;
+        FReport->VisualToSQL(sql, TopKind(), ListCriteriaBox->Items(), CompareBox->Items(),
+                             *FKorvex);
+    }
+    if (!AskUnsetValues())
+        throw platform::EAbort();
     if (entry >= 1) {
         if (!FSaved->Loaded)
             ShowChangedReports();
@@ -553,6 +600,7 @@ void TKorvexDlg::ShowTopKind()
 void TKorvexDlg::ReportNameCmbClick()
 {
     ClosePopups();
+    FSaved->Corrupt.reset();
     const int number = ReportNameCmb->currentIndex();
     const int previous = FReportIndexChanged ? FReportIndexBefore : number;
     FReportIndexChanged = false;
@@ -561,6 +609,14 @@ void TKorvexDlg::ReportNameCmbClick()
         QString reportTypeName;
         try {
             LoadSavedReport(number, topKind, reportTypeName);
+        } catch (const EInvalidReport &) {
+            // Read, but no report: it stays chosen so that Delete can remove it, the rows
+            // stay as they were, and nothing is saved over it.
+            FSaved->Loaded.reset();
+            FSaved->Corrupt = FSaved->Listed.at(number - 1);
+            FReportIndexChanged = false;
+            DeleteBtn->setEnabled(true);
+            throw;
         } catch (...) {
             // The rows shown are still those of the entry before; so is the choice, or OK
             // would save them under the other report's number.
@@ -608,6 +664,8 @@ void TKorvexDlg::Preview()
 {
     ClosePopups();
     RefreshSQL();
+    if (!AskUnsetValues())
+        return;
     const QStringList sql = SQLMemo->toPlainText().split(u'\n');
     const TKXReportType *reportType = SelectedReportType();
     if (FOnPreview)

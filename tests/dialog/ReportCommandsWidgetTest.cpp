@@ -4,6 +4,7 @@
 #include "core/KXReportTypes.h"
 #include "dialog/NameDlg.h"
 #include "dialog/ReportTypesDlg.h"
+#include "dialog/SaveQuestionDlg.h"
 #include "dialog/SortDlg.h"
 #include "report/CustomReportTypes.h"
 #include "report/KXReport.h"
@@ -126,6 +127,19 @@ QStringList SubDialogsAlive()
             alive << widget->objectName();
     }
     return alive;
+}
+
+// The answer to the question that Save asks when a saved report gets another name.
+void AnswerSaveQuestion(ModalScripts &modal, TSaveQuestionDlg::TChoice choice)
+{
+    modal.Expect("TSaveQuestionDlg", [choice](platform::TForm &form) {
+        auto &question = static_cast<TSaveQuestionDlg &>(form);
+        switch (choice) {
+        case TSaveQuestionDlg::TChoice::Rename: Click(question.RenameBtn); break;
+        case TSaveQuestionDlg::TChoice::SaveAsNew: Click(question.SaveAsNewBtn); break;
+        case TSaveQuestionDlg::TChoice::Cancel: Click(question.CancelBtn); break;
+        }
+    });
 }
 
 struct CliResult
@@ -274,7 +288,8 @@ TEST_F(ReportCommandsTest, SaveOnSavedReportRenamesItInPlace)
             Retype(nameDlg.Edit, QStringLiteral("Renamed"));
             QTest::keyClick(nameDlg.Edit, Qt::Key_Return);
         });
-        // WHEN the user saves it under a new name
+        AnswerSaveQuestion(modal, TSaveQuestionDlg::TChoice::Rename);
+        // WHEN the user saves it under a new name and renames the report
         Click(Control(dialog, QStringLiteral("SaveBtn")));
 
         // THEN entry 2 shows the new name and stays selected
@@ -368,6 +383,8 @@ TEST_F(ReportCommandsTest, SaveThatFailsWritesNothing)
                 Retype(nameDlg.Edit, unsavable);
                 Click(nameDlg.OKBtn);
             });
+            if (c.report > 0)
+                AnswerSaveQuestion(modal, TSaveQuestionDlg::TChoice::Rename);
             MessageCapture messages;
             {
                 ScopedFileSizeLimit limit(16);
@@ -410,6 +427,7 @@ TEST_F(ReportCommandsTest, ANameInAnyScriptIsSavedListedAndRenumbered)
                 Retype(nameDlg.Edit, s.Name);
                 Click(nameDlg.OKBtn);
             });
+            AnswerSaveQuestion(modal, TSaveQuestionDlg::TChoice::Rename);
             // WHEN the user saves it under a name in the script
             MessageCapture messages(platform::mrYes);
             Click(Control(dialog, QStringLiteral("SaveBtn")));
@@ -709,6 +727,7 @@ TEST_F(ReportCommandsTest, SortFieldsOutsideTheReportTypeAreDroppedOnOk)
         EXPECT_NE(sqlAfter, sqlBefore);
         EXPECT_EQ(sqlAfter, SqlPage(dialog));
         ShowVisualPage(dialog);
+        UnsetValuesAnswer goOn;
         Click(Control(dialog, QStringLiteral("OKBtn")));
     });
     // AND the saved report has the new order, which the tool uses too
@@ -826,12 +845,12 @@ TEST_F(CustomReportTypesTest, FieldsConfirmedRewritesTheFileAndRebuildsTheCombo)
         EXPECT_EQ(stored.Items(0)->Fields(), QStringList{"CUSTOMER.DB->CITY"});
         EXPECT_EQ(stored.Items(1)->Name(), QStringLiteral("Amounts"));
         EXPECT_EQ(stored.Items(1)->Fields(), QStringList{"ORDERS.DB->AMOUNT"});
-        // AND the combo is rebuilt with the first type chosen and used
+        // AND the combo is rebuilt with the report's type, still there, chosen and used
         EXPECT_EQ(ComboItems(dialog, QStringLiteral("ReportTypeCmb")),
                   (QStringList{"Overview", "Orders", "Mine", "Amounts"}));
-        EXPECT_EQ(Selected(dialog, QStringLiteral("ReportTypeCmb")), 0);
+        EXPECT_EQ(Selected(dialog, QStringLiteral("ReportTypeCmb")), 1);
         ASSERT_NE(dialog.Report()->RepType, nullptr);
-        EXPECT_EQ(dialog.Report()->RepType->Name(), QStringLiteral("Overview"));
+        EXPECT_EQ(dialog.Report()->RepType->Name(), QStringLiteral("Orders"));
         EXPECT_TRUE(Control(dialog, QStringLiteral("SortBtn"))->isEnabled());
 
         // AND a report of the new type, once saved, reads back through the tool
