@@ -1,5 +1,7 @@
 #pragma once
 
+#include "korvexrt_export.h"
+
 #include "report/KXSelectionEditor.h"
 
 #include <QObject>
@@ -20,7 +22,7 @@ namespace korvex {
 // lower half after a criterion, or into a list as its first line; below the last row they go
 // last under the top sentence. A line shows where they would go; a place the editor refuses
 // (inside the dragged list, where they are already) takes no drop.
-class TKXRowDragDrop : public QObject
+class KORVEXRT_EXPORT TKXRowDragDrop : public QObject
 {
     Q_OBJECT
 

@@ -103,9 +103,16 @@ void TKorvexDlg::CreateEditingControls()
     ValueHintLbl->setFrameShape(QFrame::Box);
     ValueHintLbl->setMargin(2);
     ValueHintLbl->hide();
+    // While typing: what the field cannot take is said at once, an incomplete mask only
+    // after Enter, or every first keystroke of a date would be wrong.
     connect(MaskEdit, &QLineEdit::textChanged, this, [this] {
-        if (!ValueHintLbl->isHidden())
-            ShowValueHint(EditedValueProblem());
+        const TKXCriterion *criterion = CurrentCriterion();
+        const TKXField *field = criterion ? FieldOf(criterion->Field) : nullptr;
+        if (!field || MaskEdit->isHidden())
+            return;
+        if (ValueHintLbl->isHidden() && ValueIncomplete(*field, MaskEdit->Text()))
+            return;
+        ShowValueHint(EditedValueProblem());
     });
 
     FClickWatch = new TClickWatch(

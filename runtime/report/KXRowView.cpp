@@ -132,6 +132,19 @@ void TKXRowView::ShowHints(const TKXLineVariant &line, int index)
         SetLinkColor(FValue, firstMarked ? FView.MarkColor() : FView.LinkColor());
         SetLinkColor(FValue2, secondMarked ? FView.MarkColor() : FView.LinkColor());
     }
+    // A pale ground makes the short placeholder of a missing value stand out.
+    for (auto [word, marked] : {std::pair(FValue.data(), firstMarked),
+                                std::pair(FValue2.data(), secondMarked)}) {
+        if (marked) {
+            QPalette palette = word->palette();
+            const QColor mark = FView.MarkColor();
+            const auto pale = [](int part) { return 255 - (255 - part) * 3 / 10; };
+            palette.setColor(QPalette::Window,
+                             QColor(pale(mark.red()), pale(mark.green()), pale(mark.blue())));
+            word->setPalette(palette);
+        }
+        word->setAutoFillBackground(marked);
+    }
 }
 
 void TKXRowView::Connect(QObject *sender, TKXReportView::TPart part)

@@ -406,16 +406,23 @@ void TKXSelectionEditor::SetTopKind(TListKind kind)
     FHistory.Push(std::make_unique<TChange>(*this, 0, std::vector<TKXLineVariant>(),
                                             std::vector<TKXLineVariant>(), before, kind, current,
                                             current));
+    Q_EMIT Changed();
 }
 
 void TKXSelectionEditor::Undo()
 {
+    if (!FHistory.CanUndo())
+        return;
     FHistory.Undo();
+    Q_EMIT Changed();
 }
 
 void TKXSelectionEditor::Redo()
 {
+    if (!FHistory.CanRedo())
+        return;
     FHistory.Redo();
+    Q_EMIT Changed();
 }
 
 void TKXSelectionEditor::Reset()
@@ -441,6 +448,7 @@ void TKXSelectionEditor::Replace(int first, int count, std::vector<TKXLineVarian
     const TListKind top = FReport.TopKind();
     FHistory.Push(std::make_unique<TChange>(*this, first, std::move(before), std::move(lines), top,
                                             top, FReport.CurrentIndex(), currentAfter));
+    Q_EMIT Changed();
 }
 
 void TKXSelectionEditor::Apply(int first, int count, const std::vector<TKXLineVariant> &lines,
@@ -455,7 +463,6 @@ void TKXSelectionEditor::Apply(int first, int count, const std::vector<TKXLineVa
         Q_EMIT LinesChanged(first, count, int(lines.size()));
     if (topChange)
         Q_EMIT TopKindChanged();
-    Q_EMIT Changed();
 }
 
 } // namespace korvex

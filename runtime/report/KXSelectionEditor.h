@@ -105,7 +105,7 @@ Q_SIGNALS:
     void TopKindChanged();
     // Everything may have changed.
     void ReportReset();
-    // After every change, undo and redo included.
+    // After every change, undo and redo included, once the history holds it.
     void Changed();
 
 private:

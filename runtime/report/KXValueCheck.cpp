@@ -138,20 +138,30 @@ TValueKind ValueKindOf(const TKXField &field)
     return points <= 1 && !timeOrSpace ? TValueKind::Number : TValueKind::Text;
 }
 
+bool ValueIncomplete(const TKXField &field, const QString &value)
+{
+    if (value.isEmpty() || value == kUnsetValue)
+        return false;
+    const TEditMask mask(field.EditMask());
+    if (mask.IsEmpty())
+        return false;
+    const QString contents = mask.Place(value);
+    for (qsizetype i = 0; i < mask.Positions().size(); ++i) {
+        const platform::TMaskPosition &position = mask.Positions().at(i);
+        if (!position.IsLiteral() && position.Required && contents.at(i).isNull())
+            return true;
+    }
+    return false;
+}
+
 QString ValueProblem(const TKXField &field, const QString &value)
 {
     if (value.isEmpty() || value == kUnsetValue)
         return {};
     const TEditMask mask(field.EditMask());
-    QString contents;
-    if (!mask.IsEmpty()) {
-        contents = mask.Place(value);
-        for (qsizetype i = 0; i < mask.Positions().size(); ++i) {
-            const platform::TMaskPosition &position = mask.Positions().at(i);
-            if (!position.IsLiteral() && position.Required && contents.at(i).isNull())
-                return FmtLoadStr(sIncompleteValue, {mask.Shown(mask.EmptyContents())});
-        }
-    }
+    if (ValueIncomplete(field, value))
+        return FmtLoadStr(sIncompleteValue, {mask.Shown(mask.EmptyContents())});
+    const QString contents = mask.IsEmpty() ? QString() : mask.Place(value);
     switch (ValueKindOf(field)) {
     case TValueKind::Text:
         return {};

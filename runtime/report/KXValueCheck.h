@@ -25,6 +25,9 @@ KORVEXCORE_EXPORT TValueKind ValueKindOf(const TKXField &field);
 // be a real one in the order of its mask (day and month either way round when the year is
 // last).
 KORVEXCORE_EXPORT QString ValueProblem(const TKXField &field, const QString &value);
+// True when value leaves a required place of the field's mask empty, as a value does while
+// it is being typed.
+KORVEXCORE_EXPORT bool ValueIncomplete(const TKXField &field, const QString &value);
 
 // Which value of a criterion is unset where the statement needs one.
 enum class TUnsetValue { None, Value, FirstOfRange, SecondOfRange };
