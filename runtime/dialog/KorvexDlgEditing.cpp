@@ -94,7 +94,8 @@ void TKorvexDlg::CreateEditingControls()
     AllLbl->setToolTip(LoadStr(sTopKindHint));
 
     // What the value editor cannot take, said beside it.
-    ValueHintLbl = new QLabel(ScrollContent);
+    // Over the rows, not among them.
+    ValueHintLbl = new QLabel(VisualTab);
     ValueHintLbl->setObjectName(QStringLiteral("ValueHintLbl"));
     ValueHintLbl->setTextFormat(Qt::PlainText);
     ValueHintLbl->setForegroundRole(QPalette::ToolTipText);
@@ -349,14 +350,12 @@ void TKorvexDlg::ShowValueHint(const QString &problem)
     }
     ValueHintLbl->setText(problem);
     ValueHintLbl->adjustSize();
-    // Below the editor, or above it where the rows end; within the visible rows.
-    const QRect editor = MaskEdit->geometry();
-    const QPoint scrolled = ScrollContent->pos();
+    // Below the editor, or above it where the page ends; within the page.
+    const QRect editor(MaskEdit->mapTo(VisualTab, QPoint()), MaskEdit->size());
     int top = editor.bottom() + 2;
-    if (top + ValueHintLbl->height() + scrolled.y() > ScrollBox->viewport()->height())
+    if (top + ValueHintLbl->height() > VisualTab->height())
         top = editor.top() - ValueHintLbl->height() - 2;
-    const int right = ScrollBox->viewport()->width() - scrolled.x();
-    const int left = std::max(-scrolled.x(), std::min(editor.left(), right - ValueHintLbl->width()));
+    const int left = std::max(0, std::min(editor.left(), VisualTab->width() - ValueHintLbl->width() - 2));
     ValueHintLbl->move(left, top);
     ValueHintLbl->show();
     ValueHintLbl->raise();
