@@ -4,6 +4,7 @@
 //   selection-dialog-marked-row.png   a row without a value, marked, with its tooltip
 //   selection-dialog-enlarged.png     the dialog made larger than designed
 //   save-question.png                 Save's question for a report saved under another name
+//   selection-dialog-value-hint.png   the value editor refusing a date that does not exist
 //
 //   korvex-editing-shots FORM.json REPORT_DIR OUTDIR
 
@@ -24,6 +25,7 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
 #include <QTest>
@@ -146,6 +148,42 @@ void Enlarged(const QString &form, const QString &dir)
     Save(scene.Dialog->grab(), QStringLiteral("selection-dialog-enlarged.png"));
 }
 
+void Click(QWidget *widget)
+{
+    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+    QApplication::processEvents();
+}
+
+void Choose(QWidget &dialog, const QString &listName, const QString &text)
+{
+    auto *list = dialog.findChild<QListWidget *>(listName);
+    const QList<QListWidgetItem *> items = list ? list->findItems(text, Qt::MatchExactly)
+                                                : QList<QListWidgetItem *>();
+    if (items.size() != 1)
+        throw platform::Exception(QStringLiteral("%1 offers no %2").arg(listName, text));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(items.first()).center());
+    QApplication::processEvents();
+}
+
+// A new criterion on the sale date, its value editor refusing the 31st of February.
+void ValueHint(const QString &form, const QString &dir)
+{
+    TScene scene(form, dir);
+    TKorvexDlg &dialog = *scene.Dialog;
+    Click(dialog.findChild<QWidget *>(QStringLiteral("StartBtn")));
+    Choose(dialog, QStringLiteral("StartBox"), QStringLiteral("New criterion"));
+    Click(RowWidget(dialog, 0, TKXReportView::TPart::Field));
+    Choose(dialog, QStringLiteral("FieldBox"), QStringLiteral("Sale date"));
+    Click(RowWidget(dialog, 0, TKXReportView::TPart::Value));
+    auto *editor = dialog.findChild<QLineEdit *>(QStringLiteral("MaskEdit"));
+    QTest::keyClicks(editor, QStringLiteral("31022024"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+    if (!dialog.findChild<QWidget *>(QStringLiteral("ValueHintLbl"))->isVisible())
+        throw platform::Exception(QStringLiteral("The value editor took the 31st of February"));
+    Save(dialog.grab(), QStringLiteral("selection-dialog-value-hint.png"));
+}
+
 // The question of Save, when the chosen report is saved under another name, over the dialog.
 void SaveQuestion(const QString &form, const QString &dir)
 {
@@ -208,7 +246,7 @@ int main(int argc, char **argv)
     try {
         if (!QDir().mkpath(OutDir))
             throw platform::Exception(QStringLiteral("Cannot create %1").arg(OutDir));
-        for (const auto &shot : {&FocusOnAWord, &MarkedRow, &Enlarged, &SaveQuestion})
+        for (const auto &shot : {&FocusOnAWord, &MarkedRow, &Enlarged, &SaveQuestion, &ValueHint})
             shot(form, dir);
     } catch (const platform::Exception &e) {
         std::fprintf(stderr, "korvex-editing-shots: %s\n", qPrintable(e.Message()));
