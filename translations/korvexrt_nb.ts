@@ -43,18 +43,18 @@
 <context>
     <name>KorvexDlg</name>
     <message>
-        <location filename="../runtime/dialog/KorvexDlg.cpp" line="+399"/>
+        <location filename="../runtime/dialog/KorvexDlg.cpp" line="+422"/>
         <source>No fields found</source>
         <translation>Fant ingen felt</translation>
     </message>
     <message>
-        <location line="+209"/>
+        <location line="+233"/>
         <source>%1 %2 %3 %4 %5</source>
         <extracomment>The order of the top sentence&apos;s words, each once: %1 &quot;Include&quot;, %2 the entity name (&quot;rows&quot;), %3 &quot;where&quot;, %4 the list kind (&quot;all&quot;), %5 &quot;of the following apply:&quot;</extracomment>
         <translation>%1 %2 %3 %4 %5</translation>
     </message>
     <message>
-        <location line="+176"/>
+        <location line="+187"/>
         <source>The report file &apos;%1&apos; names the unknown list kind %2 in [MISC] Top</source>
         <translation>Rapportfilen &apos;%1&apos; oppgir den ukjente listetypen %2 i [MISC] Top</translation>
     </message>
@@ -62,7 +62,7 @@
 <context>
     <name>KorvexDlgCommands</name>
     <message>
-        <location filename="../runtime/dialog/KorvexDlgCommands.cpp" line="+223"/>
+        <location filename="../runtime/dialog/KorvexDlgCommands.cpp" line="+257"/>
         <source>Another user has changed the custom report types; the list is brought up to date</source>
         <translation>En annen bruker har endret de egendefinerte rapporttypene; listen blir oppdatert</translation>
     </message>

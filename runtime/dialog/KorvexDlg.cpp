@@ -6,6 +6,8 @@
 
 #include "dialog/DialogLook_p.h"
 #include "dialog/KXListBox_p.h"
+#include "dialog/KXRowDragDrop_p.h"
+#include "dialog/KXRowKeyboard_p.h"
 #include "dialog/SavedReportFiles_p.h"
 #include "gui/Bitmaps.h"
 #include "gui/Guard.h"
@@ -51,6 +53,8 @@ namespace {
 const QString kNewReportName = QStringLiteral("[NEW REPORT]");
 const QColor kLinkColor = Qt::blue;
 constexpr int kTopSentenceLeft = 28;
+// Unset values the statement turns into IS NULL.
+const QColor kMarkColor(0xc0, 0x30, 0x00);
 
 // The dialog's text face: the platform's sans-serif at the size of a small dialog font.
 QFont SelectionDialogFont()
@@ -159,12 +163,19 @@ void TKorvexDlg::FormDestroy()
 void TKorvexDlg::CreateControls()
 {
     setFont(SelectionDialogFont());
-    SetClientSize(519, 427);
+    // The designed size is the first and the smallest; the dialog grows from it.
+    FDesignedSize = QSize(519, 427);
+    resize(FDesignedSize);
+    setMinimumSize(FDesignedSize);
+    setSizeGripEnabled(true);
 
     ReportNameLbl = MakeLabel(this, "ReportNameLbl", QStringLiteral("Reportname:"), 5, 12);
     ReportTypeLbl = MakeLabel(this, "ReportTypeLbl", QStringLiteral("Report type:"), 5, 40);
     ReportNameCmb = MakeDropDownList(this, "ReportNameCmb", {88, 8, 289, 21});
     ReportTypeCmb = MakeDropDownList(this, "ReportTypeCmb", {88, 37, 289, 21});
+    // The labels' accelerators lead to their combo boxes.
+    ReportNameLbl->setBuddy(ReportNameCmb);
+    ReportTypeLbl->setBuddy(ReportTypeCmb);
     SaveBtn = MakeButton(this, "SaveBtn", QStringLiteral("Save..."), {384, 8, 61, 21});
     DeleteBtn = MakeButton(this, "DeleteBtn", QStringLiteral("Delete..."), {452, 8, 61, 21});
     DeleteBtn->setEnabled(false);
@@ -205,6 +216,9 @@ void TKorvexDlg::CreateControls()
     HelpBtn = MakeButton(this, "HelpBtn", QStringLiteral("&Help"), {397, 392, 117, 27});
     SetButtonResult(OKBtn, platform::mrOk);
     SetButtonResult(CancelBtn, platform::mrCancel);
+    // Enter outside a value editor or pop-up list presses OK.
+    SetDefaultButton(OKBtn);
+    CreateEditingControls();
 
     setTabOrder(ReportTypeCmb, ReportNameCmb);
     setTabOrder(ReportNameCmb, SaveBtn);
@@ -321,11 +335,13 @@ void TKorvexDlg::CreatePopups()
                             QStringLiteral("Delete all")});
     CompareBox = MakeListBox(ScrollContent, "CompareBox", {327, 62, 146, 94}, ComparisonTexts());
     CriteriaBox = MakeListBox(ScrollContent, "CriteriaBox", {111, 105, 89, 49},
-                              Texts({sCritNewCriterion, sCritNewList, sCritDeleteCriterion}));
+                              Texts({sCritNewCriterion, sCritNewList, sCritDeleteCriterion,
+                                     sMoveUp, sMoveDown, sDuplicate}));
     FieldBox = MakeListBox(ScrollContent, "FieldBox", {42, 163, 431, 67}, {});
     ListTopBox = MakeListBox(ScrollContent, "ListTopBox", {205, 84, 120, 71},
                              Texts({sListNewCriterion, sListNewList, sListNewCriterionInList,
-                                    sListNewListInList, sListDeleteList}));
+                                    sListNewListInList, sListDeleteList, sMoveUp, sMoveDown,
+                                    sDuplicate}));
     ValuesBox = MakeListBox(ScrollContent, "ValuesBox", {4, 51, 195, 51}, {});
 
     MaskEdit = new platform::TMaskEdit(ScrollContent);
@@ -345,8 +361,13 @@ void TKorvexDlg::CreatePopups()
 
 void TKorvexDlg::ConnectPopup(TKXListBox *listBox, void (TKorvexDlg::*choice)())
 {
+    // The focus goes back to what opened the list, where the keyboard goes on from.
     connect(listBox, &TKXListBox::Chosen, this,
-            platform::GuardedSlot([this, choice] { (this->*choice)(); }));
+            platform::GuardedSlot([this, listBox, choice] {
+                ReturnFocus(listBox);
+                (this->*choice)();
+            }));
+    connect(listBox, &TKXListBox::Cancelled, this, [this, listBox] { ReturnFocus(listBox); });
     connect(listBox, &TKXListBox::Exited, this,
             platform::GuardedSlot([this, listBox] { ListBoxExit(listBox); }));
 }
@@ -373,8 +394,10 @@ void TKorvexDlg::Configure(TKorvex &korvex)
     StartBox->SetItems(Texts({sLeadNewCriterion, sLeadNewList, sLeadDeleteAll}));
     CompareBox->SetItems(ComparisonTexts());
     ListTopBox->SetItems(Texts({sListNewCriterion, sListNewList, sListNewCriterionInList,
-                                sListNewListInList, sListDeleteList}));
-    CriteriaBox->SetItems(Texts({sCritNewCriterion, sCritNewList, sCritDeleteCriterion}));
+                                sListNewListInList, sListDeleteList, sMoveUp, sMoveDown,
+                                sDuplicate}));
+    CriteriaBox->SetItems(Texts({sCritNewCriterion, sCritNewList, sCritDeleteCriterion,
+                                 sMoveUp, sMoveDown, sDuplicate}));
 
     SetCaption(EntityLbl, korvex.EntityName());
     setWindowTitle(korvex.Title());
@@ -385,7 +408,8 @@ void TKorvexDlg::Configure(TKorvex &korvex)
     FOnPreview = korvex.OnPreview();
     FKorvex = &korvex;
     PreviewBtn->setVisible(korvex.PreviewButton());
-    SetHelpContext(korvex.HelpContext());
+    // Without a Help button F1 gives no help either, here and in the dialogs opened from here.
+    SetHelpContext(korvex.HelpButton() ? korvex.HelpContext() : 0);
 
     // Without the application's help handler there is no help to show.
     if (!korvex.HelpButton() || !platform::HelpHandlerInstalled()) {
@@ -434,13 +458,17 @@ void TKorvexDlg::FitToTexts()
     const int command = std::max({OKBtn->width(), glyphed(PreviewBtn), glyphed(OKBtn),
                                   glyphed(CancelBtn), glyphed(HelpBtn)});
     AlignTopLine();
-    const int sentence = RestOfTheTopLbl->x() + RestOfTheTopLbl->width();
+    const int sentence = platform::LogicalGeometry(RestOfTheTopLbl).right() + 1;
+    // Undo and redo stand after the sentence, at the right edge of the rows.
+    const QRect undo = platform::LogicalGeometry(UndoBtn);
+    const QRect redo = platform::LogicalGeometry(RedoBtn);
 
     // The designed gaps: 7 between the combo boxes and the buttons, 6 at the right edge;
     // 14, 13 and 14 between the four buttons at the bottom; 13 after the sentence's page.
     const int comboWidth = ReportNameCmb->width();
     const int width = std::max({this->width(), comboLeft + comboWidth + 7 + first + 7 + second + 6,
-                                5 + 4 * command + 14 + 13 + 14 + 5, sentence + 13 + 10 + 10});
+                                5 + 4 * command + 14 + 13 + 14 + 5, sentence + 13 + 10 + 10,
+                                this->width() + sentence + 6 - undo.x()});
     const int grown = width - this->width();
     if (grown == 0 && comboLeft == ReportNameCmb->x() && first == SaveBtn->width()
         && second == DeleteBtn->width() && command == OKBtn->width())
@@ -461,9 +489,14 @@ void TKorvexDlg::FitToTexts()
         button->setGeometry(left, button->y(), command, button->height());
         left += command + gaps[gap++];
     }
+    for (const auto &[button, place] : {std::pair{UndoBtn, undo}, std::pair{RedoBtn, redo}})
+        platform::MoveLogical(button, place.x() + grown, place.y());
     PageControl->resize(PageControl->width() + grown, PageControl->height());
     platform::ResizeLogical(ScrollBox, QSize(ScrollBox->width() + grown, ScrollBox->height()));
     SetClientSize(width, height());
+    // The size that holds the texts is the one the window grows from and never goes below.
+    FDesignedSize = size();
+    setMinimumSize(FDesignedSize);
 }
 
 void TKorvexDlg::FormShow()
@@ -471,6 +504,10 @@ void TKorvexDlg::FormShow()
     if (!FKorvex)
         return;
     PageControl->setCurrentWidget(VisualTab);
+    // Every click outside an open pop-up closes it, also one on a control that takes no focus.
+    qApp->installEventFilter(FClickWatch);
+    // The focus shows from the start, not only after the first Tab.
+    setAttribute(Qt::WA_KeyboardFocusChange);
 
     if (FKorvex->Glyphs()) {
         LoadGlyph(PreviewBtn, QStringLiteral("KXPREVIEW"));
@@ -503,8 +540,17 @@ void TKorvexDlg::FormShow()
     FRows->SetLinkStyle(FontLbl->font(), kLinkColor);
     FRows->SetClickHandler(
         [this](int line, TKXReportView::TPart part) { LineClicked(line, part); });
+    FRows->SetMarkColor(kMarkColor);
     FRows->Follow(*FEditor);
-    connect(FEditor.get(), &TKXSelectionEditor::Changed, this, [this] { UpdateContentSize(); });
+    FKeyboard->SetRows(FRows.get());
+    FRows->SetDragHandler([this](int line) {
+        FDragDrop->StartDrag(line, FRows->Widget(line, TKXReportView::TPart::Button));
+    });
+    FDragDrop->SetEditor(FEditor.get());
+    connect(FEditor.get(), &TKXSelectionEditor::Changed, this, [this] {
+        UpdateContentSize();
+        UpdateUndoButtons();
+    });
     connect(FEditor.get(), &TKXSelectionEditor::TopKindChanged, this, [this] { ShowTopKind(); });
 
     QString fileName;
@@ -541,6 +587,7 @@ void TKorvexDlg::FormShow()
     }
     FReportIndexChanged = false;
     UpdateContentSize();
+    UpdateUndoButtons();
 }
 
 void TKorvexDlg::FormClose()
@@ -549,6 +596,16 @@ void TKorvexDlg::FormClose()
         return;
     ClosePopups();
     const int entry = ReportNameCmb->currentIndex();
+    if (CorruptReportChosen())
+        throw platform::Exception(FmtLoadStr(sUnreadReportNotSaved, {ReportNameCmb->itemText(entry)}));
+    // A report that cannot be converted says so first; one that can may still ask.
+    {
+        QStringList sql;
+        FReport->VisualToSQL(sql, TopKind(), ListCriteriaBox->Items(), CompareBox->Items(),
+                             *FKorvex);
+    }
+    if (!AskUnsetValues())
+        throw platform::EAbort();
     if (entry >= 1) {
         if (!FSaved->Loaded)
             ShowChangedReports();
@@ -648,6 +705,7 @@ void TKorvexDlg::ShowTopKind()
 void TKorvexDlg::ReportNameCmbClick()
 {
     ClosePopups();
+    FSaved->Corrupt.reset();
     const int number = ReportNameCmb->currentIndex();
     const int previous = FReportIndexChanged ? FReportIndexBefore : number;
     FReportIndexChanged = false;
@@ -656,6 +714,14 @@ void TKorvexDlg::ReportNameCmbClick()
         QString reportTypeName;
         try {
             LoadSavedReport(number, topKind, reportTypeName);
+        } catch (const EInvalidReport &) {
+            // Read, but no report: it stays chosen so that Delete can remove it, the rows
+            // stay as they were, and nothing is saved over it.
+            FSaved->Loaded.reset();
+            FSaved->Corrupt = FSaved->Listed.at(number - 1);
+            FReportIndexChanged = false;
+            DeleteBtn->setEnabled(true);
+            throw;
         } catch (...) {
             // The rows shown are still those of the entry before; so is the choice, or OK
             // would save them under the other report's number.
@@ -703,6 +769,8 @@ void TKorvexDlg::Preview()
 {
     ClosePopups();
     RefreshSQL();
+    if (!AskUnsetValues())
+        return;
     const QStringList sql = SQLMemo->toPlainText().split(u'\n');
     const TKXReportType *reportType = SelectedReportType();
     if (FOnPreview)

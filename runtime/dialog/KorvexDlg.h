@@ -26,12 +26,16 @@ class TMaskEdit;
 }
 
 class TKXListBox;
+class TKXRowDragDrop;
+class TKXRowKeyboard;
 class TSavedReportFiles;
 
 // The selection dialog that TKorvex::Execute shows: the top sentence and the criterion rows
 // on the Visual page, the generated statement on the SQL page, the report and report type
 // choosers, and OK, which saves the selection and makes it the component's active report.
-// Every control carries its name as objectName.
+// Every control carries its name as objectName. Everything of the Visual page works by
+// keyboard as well as by mouse, each change of the selection can be undone, and the dialog
+// grows from its designed size with the rows area and the SQL page.
 class KORVEXRT_EXPORT TKorvexDlg : public platform::TForm
 {
     Q_OBJECT
@@ -53,6 +57,9 @@ protected:
     void FormShow() override;
     void FormClose() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     enum class TEditedValue { None, Value1, Value2 };
@@ -106,6 +113,51 @@ private:
     void SelectLoadedReportType(const QString &reportTypeName, bool orFirst);
     // The scroll box's content grows with the rows.
     void UpdateContentSize();
+    // The report type the report had, by name, when it is still there; else the first.
+    void SelectReportTypeByName(const QString &name);
+    // A saved report that could be listed but not loaded is chosen: Delete may remove it;
+    // nothing is saved over it.
+    bool CorruptReportChosen() const;
+
+    // --- growing with the window ---
+    struct TAnchored
+    {
+        QWidget *Widget;
+        QRect Designed;
+        // Which edges follow the window's right and bottom edges.
+        bool Left;
+        bool Top;
+        bool Right;
+        bool Bottom;
+    };
+    void Anchor(QWidget *widget, bool left, bool top, bool right, bool bottom);
+    void ApplyAnchors();
+
+    // --- keyboard, undo, moving rows ---
+    void CreateEditingControls();
+    void UndoBtnClick();
+    void RedoBtnClick();
+    void UpdateUndoButtons();
+    // A stop of the keyboard opened as its click opens it.
+    void OpenStop(int line, TKXReportView::TPart part);
+    void DeleteRow(int line);
+    void InsertRow(int line);
+    void MoveRow(int line, bool up);
+    void DuplicateRow(int line);
+    void DropRow(int source, int target, TKXSelectionEditor::TPlace place);
+    // The focus on a part of a row after a change, when the keyboard or the row's pop-up
+    // had it, and the row scrolled into view.
+    void FocusRow(int line, TKXReportView::TPart part);
+    // Before OK and Preview: asks once when rows have unset values; false when the user
+    // does not go on.
+    bool AskUnsetValues();
+    // Why the value editor's text cannot be taken; empty when it can.
+    QString EditedValueProblem() const;
+    void ShowValueHint(const QString &problem);
+    // A mouse press on the dialog outside the open pop-up or value editor.
+    bool PressClosesPopups(const QObject *watched) const;
+    // The focus back from a closing pop-up to the word or button that opened it.
+    void ReturnFocus(QWidget *popup);
 
     // --- the visual editor ---
     // A click on a word or the button of a row.
@@ -171,6 +223,9 @@ private:
     QPushButton *OKBtn;
     QPushButton *CancelBtn;
     QPushButton *HelpBtn;
+    QPushButton *UndoBtn;
+    QPushButton *RedoBtn;
+    QLabel *ValueHintLbl;
 
     // State.
     QPointer<QWidget> FClickedControl;
@@ -192,6 +247,12 @@ private:
     int FReportIndexBefore = 0;
     int FReportIndexNow = 0;
     bool FReportIndexChanged = false;
+    TKXRowKeyboard *FKeyboard = nullptr;
+    TKXRowDragDrop *FDragDrop = nullptr;
+    // Sees every mouse press of the application while the dialog is shown.
+    QObject *FClickWatch = nullptr;
+    QList<TAnchored> FAnchors;
+    QSize FDesignedSize;
 };
 
 } // namespace korvex

@@ -5,6 +5,7 @@
 #include "dialog/DialogLook_p.h"
 #include "dialog/KXListBox_p.h"
 #include "dialog/NameDlg.h"
+#include "dialog/SaveQuestionDlg.h"
 #include "dialog/ReportTypesOpener.h"
 #include "core/ReportDirectoryLock_p.h"
 #include "dialog/SavedReportFiles_p.h"
@@ -66,26 +67,47 @@ void TKorvexDlg::SaveBtnClick()
     ClosePopups();
     TNameDlg NameDlg;
     const int selected = ReportNameCmb->currentIndex();
-    NameDlg.Edit->setText(selected >= 1 ? ReportNameCmb->itemText(selected) : QString());
+    // A report that could not be read is not saved over: the rows go to a new report.
+    const bool corrupt = CorruptReportChosen();
+    NameDlg.Edit->setText(selected >= 1 && !corrupt ? ReportNameCmb->itemText(selected)
+                                                    : QString());
     // Activation finds a report by its name without regard to letter case: a second report
     // of that name could never be activated.
     QStringList taken = FSaved->Names();
-    if (selected >= 1)
+    if (selected >= 1 && !corrupt)
         taken.removeAt(selected - 1);
     NameDlg.SetTakenNames(taken);
+    NameDlg.SetUnsavedReportCaption(LoadStr(sNewReportEntry));
     if (FKorvex->Glyphs())
         LoadOkCancelGlyphs(NameDlg.OKBtn, NameDlg.CancelBtn);
     if (NameDlg.ShowModal() != platform::mrOk)
         return;
 
-    if (selected >= 1 && !FSaved->Loaded)
-        ShowChangedReports();
     const QString name = NameDlg.Edit->text();
+    bool asNew = selected == 0 || corrupt;
+    // Another name for a saved report: renamed, or a new report beside it.
+    if (!asNew && name != ReportNameCmb->itemText(selected)) {
+        TSaveQuestionDlg question(name, ReportNameCmb->itemText(selected));
+        if (FKorvex->Glyphs())
+            LoadGlyph(question.CancelBtn, QStringLiteral("KXABORT"));
+        switch (question.Ask()) {
+        case TSaveQuestionDlg::TChoice::Rename:
+            break;
+        case TSaveQuestionDlg::TChoice::SaveAsNew:
+            asNew = true;
+            break;
+        case TSaveQuestionDlg::TChoice::Cancel:
+            return;
+        }
+    }
+
+    if (!asNew && !FSaved->Loaded)
+        ShowChangedReports();
     const auto write = [this](const QString &fileName) { WriteReport(fileName); };
     const QString nameBefore = FReport->ReportName;
     FReport->ReportName = name;
     TReportDirectory::TResult result;
-    if (selected == 0) {
+    if (asNew) {
         result = FSaved->Directory().SaveNew(name, write);
     } else {
         ReportNameCmb->setItemText(selected, name);
@@ -126,15 +148,27 @@ void TKorvexDlg::DeleteBtnClick()
         != platform::mrYes)
         return;
 
-    // Only the report the user saw goes: the one loaded, if it is still the file there.
-    if (!FSaved->Loaded)
+    // Only the report the user saw goes: the one loaded, or the one that could not be, if it
+    // is still the file there.
+    const std::optional<TSavedReport> corrupt =
+        CorruptReportChosen() ? FSaved->Corrupt : std::nullopt;
+    if (!FSaved->Loaded && !corrupt)
         ShowChangedReports();
-    const TReportDirectory::TResult result = FSaved->Directory().Delete(*FSaved->Loaded);
+    const TReportDirectory::TResult result =
+        FSaved->Directory().Delete(corrupt ? *corrupt : *FSaved->Loaded);
     if (result.Outcome != TReportDirectory::TOutcome::Done)
         ShowChangedReports();
 
     GetReportNames();
     SelectReportEntry(0);
+    if (corrupt) {
+        // The rows shown were never the deleted report's: they stay, as the new report.
+        DeleteBtn->setEnabled(false);
+        FSaved->Loaded.reset();
+        if (!result.Notes.isEmpty())
+            throw platform::EFileError(result.Notes.join(QChar(13)));
+        return;
+    }
     if (result.Notes.isEmpty()) {
         ReportNameCmbClick();
         return;
@@ -204,6 +238,8 @@ void TKorvexDlg::FieldsBtnClick()
             SaveCustomReportTypes(edited, *FKorvex);
     });
 
+    // The report keeps its type, by name, when the new types still have it.
+    const QString typeName = FReport && FReport->RepType ? FReport->RepType->Name() : QString();
     // The report type in use points into the old collection until the new one is in place.
     auto merged = std::make_unique<TKXReportTypes>();
     MergeReportTypes(*merged, *FKorvex);
@@ -215,14 +251,32 @@ void TKorvexDlg::FieldsBtnClick()
         ReportTypeCmb->clear();
         for (int i = 0; i < FReportTypes->Count(); ++i)
             ReportTypeCmb->addItem(FReportTypes->Items(i)->Name());
-        ReportTypeCmb->setCurrentIndex(ReportTypeCmb->count() > 0 ? 0 : -1);
     }
-    if (FReport)
-        FReport->RepType = ReportTypeAt(0);
+    SelectReportTypeByName(typeName);
     if (changed) {
         throw platform::Exception(TTexts::tr("Another user has changed the custom report "
                                                  "types; the list is brought up to date"));
     }
+}
+
+} // namespace korvex
+
+namespace korvex {
+
+void TKorvexDlg::SelectReportTypeByName(const QString &name)
+{
+    const int index = name.isEmpty() ? -1 : ReportTypeCmb->findText(name, Qt::MatchExactly);
+    {
+        const QSignalBlocker blocker(ReportTypeCmb);
+        ReportTypeCmb->setCurrentIndex(index >= 0 ? index : ReportTypeCmb->count() > 0 ? 0 : -1);
+    }
+    if (FReport)
+        FReport->RepType = ReportTypeAt(index >= 0 ? FReportTypes->IndexOfName(name) : 0);
+}
+
+bool TKorvexDlg::CorruptReportChosen() const
+{
+    return FSaved && FSaved->Corrupt && ReportNameCmb->currentIndex() >= 1;
 }
 
 } // namespace korvex

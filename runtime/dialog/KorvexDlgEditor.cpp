@@ -95,10 +95,16 @@ void TKorvexDlg::LineClicked(int line, TKXReportView::TPart part)
     const TKXCriterion *criterion = clicked.AsCriterion();
     using TPart = TKXReportView::TPart;
     switch (part) {
-    case TPart::Button:
+    case TPart::Button: {
         FClickedControl = FRows->Widget(line, part);
-        InitListBox(clicked.IsListTop() ? ListTopBox : CriteriaBox, -1);
+        TKXListBox *menu = clicked.IsListTop() ? ListTopBox : CriteriaBox;
+        // Move up and Move down only where the line can go.
+        const int moves = menu->count() - 3;
+        menu->SetItemEnabled(moves, FEditor->CanMoveUp());
+        menu->SetItemEnabled(moves + 1, FEditor->CanMoveDown());
+        InitListBox(menu, -1);
         break;
+    }
     case TPart::Value:
         if (criterion) {
             ValueClick(line, part);
@@ -218,10 +224,10 @@ void TKorvexDlg::StartBoxClick()
     const int command = TakeChosenRow(StartBox);
     switch (command) {
     case 0:
-        FEditor->NewCriterionInside();
+        FocusRow(FEditor->NewCriterionInside(), TKXReportView::TPart::Field);
         break;
     case 1:
-        FEditor->NewListInside();
+        FocusRow(FEditor->NewListInside(), TKXReportView::TPart::Value);
         break;
     case 2:
         if (FReport->Count() > 0
@@ -236,15 +242,23 @@ void TKorvexDlg::StartBoxClick()
 void TKorvexDlg::CriteriaBoxClick()
 {
     const int command = TakeChosenRow(CriteriaBox);
+    const int line = FReport->CurrentIndex();
     switch (command) {
     case 0:
-        FEditor->NewCriterionAfter();
+        FocusRow(FEditor->NewCriterionAfter(), TKXReportView::TPart::Field);
         break;
     case 1:
-        FEditor->NewListAfter();
+        FocusRow(FEditor->NewListAfter(), TKXReportView::TPart::Value);
         break;
     case 2:
-        FEditor->DeleteLine();
+        DeleteRow(line);
+        break;
+    case 3:
+    case 4:
+        MoveRow(line, command == 3);
+        break;
+    case 5:
+        DuplicateRow(line);
         break;
     }
 }
@@ -252,21 +266,29 @@ void TKorvexDlg::CriteriaBoxClick()
 void TKorvexDlg::ListTopBoxClick()
 {
     const int command = TakeChosenRow(ListTopBox);
+    const int line = FReport->CurrentIndex();
     switch (command) {
     case 0:
-        FEditor->NewCriterionAfter();
+        FocusRow(FEditor->NewCriterionAfter(), TKXReportView::TPart::Field);
         break;
     case 1:
-        FEditor->NewListAfter();
+        FocusRow(FEditor->NewListAfter(), TKXReportView::TPart::Value);
         break;
     case 2:
-        FEditor->NewCriterionInside();
+        FocusRow(FEditor->NewCriterionInside(), TKXReportView::TPart::Field);
         break;
     case 3:
-        FEditor->NewListInside();
+        FocusRow(FEditor->NewListInside(), TKXReportView::TPart::Value);
         break;
     case 4:
-        FEditor->DeleteLine();
+        DeleteRow(line);
+        break;
+    case 5:
+    case 6:
+        MoveRow(line, command == 5);
+        break;
+    case 7:
+        DuplicateRow(line);
         break;
     }
 }
@@ -332,6 +354,8 @@ void TKorvexDlg::ValueClick(int line, TKXReportView::TPart part)
     AlignControl(MaskEdit);
     MaskEdit->raise();
     MaskEdit->setFocus();
+    // What is typed replaces the value.
+    MaskEdit->selectAll();
 }
 
 bool TKorvexDlg::MaskEditKeyDown(int key)
@@ -339,6 +363,11 @@ bool TKorvexDlg::MaskEditKeyDown(int key)
     switch (key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
+        // A value the field cannot take keeps the editor open, and the user is told why.
+        if (const QString problem = EditedValueProblem(); !problem.isEmpty()) {
+            ShowValueHint(problem);
+            return true;
+        }
         // The focus goes to the row's button; the editor commits as it loses it. The Enter
         // character goes with the key, so nothing is typed.
         if (QWidget *button =
@@ -360,8 +389,11 @@ void TKorvexDlg::CommitValue()
     if (FEditedValue == TEditedValue::None)
         return;
     const TEditedValue edited = std::exchange(FEditedValue, TEditedValue::None);
+    // A value the field cannot take is not taken: the word keeps its value.
+    const bool taken = EditedValueProblem().isEmpty();
+    ValueHintLbl->hide();
     MaskEdit->hide();
-    if (!CurrentCriterion())
+    if (!CurrentCriterion() || !taken)
         return;
     const QString text = MaskEdit->Text();
     if (edited == TEditedValue::Value1)

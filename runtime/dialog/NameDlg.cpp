@@ -53,13 +53,25 @@ bool TNameDlg::FormCloseQuery()
 {
     if (ModalResult() != platform::mrOk)
         return true;
-    const QString name = Edit->text();
+    QString name = Edit->text();
     if (name.isEmpty())
         return false;
-    if (platform::IndexOfText(FTakenNames, name) < 0)
-        return true;
-    platform::MessageDlg(TReportDirectory::NameTakenMessage(name),
-                         platform::TMsgDlgType::Warning, platform::mbOK);
+    if (!FUnsavedCaption.isEmpty()) {
+        name = name.trimmed();
+        if (name.isEmpty())
+            return Refuse(LoadStr(sBlankName));
+        if (name.compare(FUnsavedCaption, Qt::CaseInsensitive) == 0)
+            return Refuse(FmtLoadStr(sUnsavedReportName, {name}));
+    }
+    if (platform::IndexOfText(FTakenNames, name) >= 0)
+        return Refuse(TReportDirectory::NameTakenMessage(name));
+    Edit->setText(name);
+    return true;
+}
+
+bool TNameDlg::Refuse(const QString &message)
+{
+    platform::MessageDlg(message, platform::TMsgDlgType::Warning, platform::mbOK);
     Edit->setFocus();
     Edit->selectAll();
     return false;

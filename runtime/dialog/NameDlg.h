@@ -25,6 +25,9 @@ public:
 
     // The names of the other saved reports.
     void SetTakenNames(const QStringList &names) { FTakenNames = names; }
+    // From now on the name is trimmed when OK takes it, and a name that is blank or equal to
+    // caption (the unsaved report's entry, letter case aside) is refused with a message.
+    void SetUnsavedReportCaption(const QString &caption) { FUnsavedCaption = caption; }
 
     QLabel *ReportNameLbl;
     QLineEdit *Edit;
@@ -37,7 +40,11 @@ protected:
     bool FormCloseQuery() override;
 
 private:
+    // Refuses with a message and gives the name back to the user.
+    bool Refuse(const QString &message);
+
     QStringList FTakenNames;
+    QString FUnsavedCaption;
 };
 
 } // namespace korvex

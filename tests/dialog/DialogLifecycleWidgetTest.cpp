@@ -118,7 +118,8 @@ TEST_F(DialogLifecycleTest, ShowsTheControlsWithTheirTexts)
         EXPECT_FALSE(Control(dialog, QStringLiteral("PreviewBtn"))->isHidden());
         EXPECT_EQ(Control<QPushButton>(dialog, QStringLiteral("OKBtn"))->text(),
                   QStringLiteral("&OK"));
-        EXPECT_FALSE(Control<QPushButton>(dialog, QStringLiteral("OKBtn"))->isDefault());
+        // OK is the default button: Enter outside a value editor or pop-up list presses it.
+        EXPECT_TRUE(Control<QPushButton>(dialog, QStringLiteral("OKBtn"))->isDefault());
         EXPECT_FALSE(Control<QPushButton>(dialog, QStringLiteral("OKBtn"))->icon().isNull());
         EXPECT_EQ(Control<QTabWidget>(dialog, QStringLiteral("PageControl"))->currentWidget(),
                   Control(dialog, QStringLiteral("VisualTab")));
@@ -172,7 +173,9 @@ TEST_F(DialogLifecycleTest, OkOnSavedReportOverwritesIt)
         // WHEN the user adds a criterion at the top and presses OK
         Click(Control(dialog, QStringLiteral("StartBtn")));
         Choose(dialog, QStringLiteral("StartBox"), QStringLiteral("New criterion"));
+        UnsetValuesAnswer goOn;
         Click(Control(dialog, QStringLiteral("OKBtn")));
+        EXPECT_EQ(goOn.Questions.size(), 1);
     });
     // THEN the saved report holds the new row, without asking, and is the active report
     EXPECT_TRUE(ok);
@@ -406,6 +409,7 @@ TEST_F(DialogLifecycleTest, AReportNamingAMissingFieldStaysOnTheVisualPageAndIsN
         // AND the dialog is still usable: the row goes, and OK closes
         Click(RowButton(dialog, 2));
         Choose(dialog, QStringLiteral("CriteriaBox"), QStringLiteral("Delete criterion"));
+        UnsetValuesAnswer goOn;
         Click(Control(dialog, QStringLiteral("OKBtn")));
         EXPECT_FALSE(dialog.isVisible());
     });
@@ -521,6 +525,7 @@ TEST_F(DialogLifecycleTest, PreviewPassesACopyOfTheSqlAndTheChosenReportType)
     });
     RunDialog([&](TKorvexDlg &dialog) {
         Pick(dialog, QStringLiteral("ReportNameCmb"), 1);
+        UnsetValuesAnswer goOn;
         Click(Control(dialog, QStringLiteral("PreviewBtn")));
         EXPECT_EQ(calls, 1);
         EXPECT_EQ(previewed, MemoLines(dialog));
@@ -688,7 +693,8 @@ QStringList FocusCycle(TKorvexDlg &dialog, Qt::Key key)
 {
     Control(dialog, QStringLiteral("ReportTypeCmb"))->setFocus(Qt::OtherFocusReason);
     QStringList reached{FocusedControl(dialog)};
-    for (int step = 0; step < 40; ++step) {
+    // Every button and word of the rows is a stop of its own.
+    for (int step = 0; step < 200; ++step) {
         QTest::keyClick(QApplication::focusWidget(), key);
         const QString control = FocusedControl(dialog);
         if (control == reached.first())
@@ -754,7 +760,7 @@ TEST_F(DialogLifecycleTest, AGlyphThatCannotBeLoadedLeavesItsButtonWithTheCaptio
 {
     // GIVEN glyph bitmaps of which KXOK is broken
     TempDir bitmaps;
-    for (const char *name : {"KXPREVIEW", "KXABORT", "KXHELP"}) {
+    for (const char *name : {"KXPREVIEW", "KXABORT", "KXHELP", "KXUNDO", "KXREDO"}) {
         WriteBytes(bitmaps.File(QLatin1String(name)),
                    ReadBytes(QStringLiteral(":/korvex/bitmaps/") + QLatin1String(name)));
     }
@@ -784,6 +790,7 @@ TEST_F(DialogLifecycleTest, AGlyphThatCannotBeLoadedLeavesItsButtonWithTheCaptio
         Click(Control(dialog, QStringLiteral("StartBtn")));
         Choose(dialog, QStringLiteral("StartBox"), QStringLiteral("New criterion"));
         EXPECT_EQ(RowTexts(dialog), QStringList{QStringLiteral("0 Name is equal to __")});
+        UnsetValuesAnswer goOn;
         Click(okButton);
     });
     qInstallMessageHandler(previousHandler);

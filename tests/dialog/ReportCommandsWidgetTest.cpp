@@ -4,6 +4,7 @@
 #include "core/KXReportTypes.h"
 #include "dialog/NameDlg.h"
 #include "dialog/ReportTypesDlg.h"
+#include "dialog/SaveQuestionDlg.h"
 #include "dialog/SortDlg.h"
 #include "report/CustomReportTypes.h"
 #include "report/KXReport.h"
@@ -126,6 +127,19 @@ QStringList SubDialogsAlive()
             alive << widget->objectName();
     }
     return alive;
+}
+
+// The answer to the question that Save asks when a saved report gets another name.
+void AnswerSaveQuestion(ModalScripts &modal, TSaveQuestionDlg::TChoice choice)
+{
+    modal.Expect("TSaveQuestionDlg", [choice](platform::TForm &form) {
+        auto &question = static_cast<TSaveQuestionDlg &>(form);
+        switch (choice) {
+        case TSaveQuestionDlg::TChoice::Rename: Click(question.RenameBtn); break;
+        case TSaveQuestionDlg::TChoice::SaveAsNew: Click(question.SaveAsNewBtn); break;
+        case TSaveQuestionDlg::TChoice::Cancel: Click(question.CancelBtn); break;
+        }
+    });
 }
 
 struct CliResult
@@ -274,7 +288,8 @@ TEST_F(ReportCommandsTest, SaveOnSavedReportRenamesItInPlace)
             Retype(nameDlg.Edit, QStringLiteral("Renamed"));
             QTest::keyClick(nameDlg.Edit, Qt::Key_Return);
         });
-        // WHEN the user saves it under a new name
+        AnswerSaveQuestion(modal, TSaveQuestionDlg::TChoice::Rename);
+        // WHEN the user saves it under a new name and renames the report
         Click(Control(dialog, QStringLiteral("SaveBtn")));
 
         // THEN entry 2 shows the new name and stays selected
@@ -368,6 +383,8 @@ TEST_F(ReportCommandsTest, SaveThatFailsWritesNothing)
                 Retype(nameDlg.Edit, unsavable);
                 Click(nameDlg.OKBtn);
             });
+            if (c.report > 0)
+                AnswerSaveQuestion(modal, TSaveQuestionDlg::TChoice::Rename);
             MessageCapture messages;
             {
                 ScopedFileSizeLimit limit(16);
@@ -410,6 +427,7 @@ TEST_F(ReportCommandsTest, ANameInAnyScriptIsSavedListedAndRenumbered)
                 Retype(nameDlg.Edit, s.Name);
                 Click(nameDlg.OKBtn);
             });
+            AnswerSaveQuestion(modal, TSaveQuestionDlg::TChoice::Rename);
             // WHEN the user saves it under a name in the script
             MessageCapture messages(platform::mrYes);
             Click(Control(dialog, QStringLiteral("SaveBtn")));
@@ -443,6 +461,199 @@ TEST_F(ReportCommandsTest, ANameInAnyScriptIsSavedListedAndRenumbered)
         Korvex->SetActiveReport(s.Name);
         EXPECT_EQ(Korvex->ActiveReport(), s.Name);
     }
+}
+
+// Another name for a saved report asks whether it is renamed or saved as a new report beside
+// it; Cancel there saves nothing.
+TEST_F(ReportCommandsTest, SaveUnderAnotherNameAsANewReportKeepsTheChosenOne)
+{
+    SaveReports(3);
+    const QByteArray second = Bytes(2);
+    RunDialog([&](TKorvexDlg &dialog) {
+        // GIVEN report 2 chosen and changed
+        Pick(dialog, QStringLiteral("ReportNameCmb"), 2);
+        CriterionMenu(dialog, 0, QStringLiteral("Delete criterion"));
+        const QStringList rows = RowTexts(dialog);
+        ModalScripts modal;
+        modal.Expect("TNameDlg", [](platform::TForm &form) {
+            Retype(static_cast<TNameDlg &>(form).Edit, QStringLiteral("Copy of 2"));
+            Click(static_cast<TNameDlg &>(form).OKBtn);
+        });
+        modal.Expect("TSaveQuestionDlg", [](platform::TForm &form) {
+            auto &question = static_cast<TSaveQuestionDlg &>(form);
+            // THEN the question names both names and offers the three answers
+            EXPECT_EQ(question.windowTitle(), QStringLiteral("Save report"));
+            EXPECT_EQ(question.QuestionLbl->text(),
+                      QStringLiteral("Save the selection as \"Copy of 2\": rename the report "
+                                     "\"Report 2\", or save a new report and keep \"Report 2\" "
+                                     "as it is?"));
+            EXPECT_EQ(question.RenameBtn->text(), QStringLiteral("&Rename this report"));
+            EXPECT_EQ(question.SaveAsNewBtn->text(), QStringLiteral("Save as a &new report"));
+            EXPECT_EQ(question.CancelBtn->text(), QStringLiteral("&Cancel"));
+            EXPECT_TRUE(question.SaveAsNewBtn->isDefault());
+            Click(question.SaveAsNewBtn);
+        });
+        // WHEN it is saved as a new report
+        Click(Control(dialog, QStringLiteral("SaveBtn")));
+        // THEN the new report is number 4 and chosen, with the rows shown
+        EXPECT_EQ(ListedNames(dialog), (QStringList{"Report 1", "Report 2", "Report 3", "Copy of 2"}));
+        EXPECT_EQ(Selected(dialog, QStringLiteral("ReportNameCmb")), 4);
+        EXPECT_TRUE(Bytes(4).contains("Name=Copy of 2\r\n"));
+        Pick(dialog, QStringLiteral("ReportNameCmb"), 2);
+        Pick(dialog, QStringLiteral("ReportNameCmb"), 4);
+        EXPECT_EQ(RowTexts(dialog), rows);
+        ExpectToolListsAsDialog(dialog);
+        Click(Control(dialog, QStringLiteral("CancelBtn")));
+    });
+    // AND report 2 is as it was
+    EXPECT_EQ(Bytes(2), second);
+}
+
+TEST_F(ReportCommandsTest, CancelInSavesQuestionSavesNothing)
+{
+    SaveReports(2);
+    const QByteArray before[] = {Bytes(1), Bytes(2)};
+    RunDialog([&](TKorvexDlg &dialog) {
+        Pick(dialog, QStringLiteral("ReportNameCmb"), 2);
+        ModalScripts modal;
+        modal.Expect("TNameDlg", [](platform::TForm &form) {
+            Retype(static_cast<TNameDlg &>(form).Edit, QStringLiteral("Other name"));
+            Click(static_cast<TNameDlg &>(form).OKBtn);
+        });
+        AnswerSaveQuestion(modal, TSaveQuestionDlg::TChoice::Cancel);
+        Click(Control(dialog, QStringLiteral("SaveBtn")));
+        EXPECT_EQ(ListedNames(dialog), (QStringList{"Report 1", "Report 2"}));
+        EXPECT_EQ(Selected(dialog, QStringLiteral("ReportNameCmb")), 2);
+        // AND OK saves the report under its own name
+        UnsetValuesAnswer goOn;
+        Click(Control(dialog, QStringLiteral("OKBtn")));
+    });
+    EXPECT_EQ(FilesInDir(), (QStringList{"Korvex11.KXR", "Korvex12.KXR"}));
+    EXPECT_EQ(Bytes(1), before[0]);
+    EXPECT_EQ(Bytes(2), before[1]);
+    EXPECT_EQ(Korvex->ActiveReport(), QStringLiteral("Report 2"));
+}
+
+TEST_F(ReportCommandsTest, ANameIsTrimmedAndNeitherBlankNorTheUnsavedReportsEntry)
+{
+    SaveReports(1);
+    RunDialog([&](TKorvexDlg &dialog) {
+        StartMenu(dialog, QStringLiteral("New criterion"));
+        MessageCapture messages;
+        ModalScripts modal;
+        modal.Expect("TNameDlg", [&](platform::TForm &form) {
+            auto &nameDlg = static_cast<TNameDlg &>(form);
+            // WHEN the name is blank, or the unsaved report's entry in any letter case
+            // THEN it is refused with a message and the dialog stays open
+            const struct
+            {
+                QString typed;
+                QString message;
+            } refused[] = {
+                {QStringLiteral("   "), QStringLiteral("A report needs a name: please type one.")},
+                {QStringLiteral("[New report]"),
+                 QStringLiteral("\"[New report]\" stands for the unsaved report: please choose "
+                                "another name.")},
+                {QStringLiteral(" [NEW REPORT] "),
+                 QStringLiteral("\"[NEW REPORT]\" stands for the unsaved report: please choose "
+                                "another name.")},
+            };
+            for (const auto &r : refused) {
+                messages.Messages.clear();
+                Retype(nameDlg.Edit, r.typed);
+                Click(nameDlg.OKBtn);
+                EXPECT_TRUE(nameDlg.isVisible()) << r.typed.toStdString();
+                EXPECT_EQ(messages.Messages, QStringList{r.message});
+            }
+            // WHEN a name with blanks around it is typed THEN it is taken without them
+            messages.Messages.clear();
+            Retype(nameDlg.Edit, QStringLiteral("  Padded  "));
+            Click(nameDlg.OKBtn);
+            EXPECT_FALSE(nameDlg.isVisible());
+        });
+        Click(Control(dialog, QStringLiteral("SaveBtn")));
+        EXPECT_TRUE(messages.Messages.isEmpty());
+        EXPECT_EQ(ListedNames(dialog), (QStringList{"Report 1", "Padded"}));
+        EXPECT_TRUE(Bytes(2).contains("\r\nName=Padded\r\n"));
+        Click(Control(dialog, QStringLiteral("CancelBtn")));
+    });
+}
+
+// A report file that is read but holds no report: shown with its error, it stays chosen so
+// that it can be deleted; nothing is saved over it.
+TEST_F(ReportCommandsTest, ACorruptReportCanBeDeleted)
+{
+    SaveReports(3);
+    QByteArray corrupt = Bytes(2);
+    corrupt.replace("Top=0", "Top=7");
+    WriteBytes(File(Korvex->ReportFileName(2)), corrupt);
+    const QByteArray third = Bytes(3);
+    RunDialog([&](TKorvexDlg &dialog) {
+        Pick(dialog, QStringLiteral("ReportNameCmb"), 1);
+        const QStringList rows = RowTexts(dialog);
+        // WHEN the user chooses it THEN its error is shown, it stays chosen, Delete can be used
+        {
+            MessageCapture messages;
+            Pick(dialog, QStringLiteral("ReportNameCmb"), 2);
+            ASSERT_EQ(messages.Messages.size(), 1);
+            EXPECT_TRUE(messages.Messages.first().startsWith(QStringLiteral("List index out of bounds (7)")))
+                << messages.Messages.first().toStdString();
+        }
+        EXPECT_EQ(Selected(dialog, QStringLiteral("ReportNameCmb")), 2);
+        EXPECT_TRUE(Control(dialog, QStringLiteral("DeleteBtn"))->isEnabled());
+        EXPECT_EQ(RowTexts(dialog), rows);
+        // AND OK saves nothing over it and says why
+        {
+            MessageCapture messages;
+            Click(Control(dialog, QStringLiteral("OKBtn")));
+            EXPECT_TRUE(dialog.isVisible());
+            EXPECT_EQ(messages.Messages,
+                      QStringList{QStringLiteral("The report \"Report 2\" could not be read, so "
+                                                 "nothing is saved over it. Choose another "
+                                                 "report, or delete this one with Delete.")});
+            EXPECT_EQ(Bytes(2), corrupt);
+        }
+        // WHEN it is deleted, with the usual question THEN it goes, the reports after it
+        // move down, and the rows shown stay, now those of a new report
+        MessageCapture yes(platform::mrYes);
+        Click(Control(dialog, QStringLiteral("DeleteBtn")));
+        EXPECT_EQ(yes.Messages, QStringList{"Do you wish to delete\r\"Report 2\""});
+        EXPECT_EQ(ListedNames(dialog), (QStringList{"Report 1", "Report 3"}));
+        EXPECT_EQ(Selected(dialog, QStringLiteral("ReportNameCmb")), 0);
+        EXPECT_FALSE(Control(dialog, QStringLiteral("DeleteBtn"))->isEnabled());
+        EXPECT_EQ(RowTexts(dialog), rows);
+        ExpectToolListsAsDialog(dialog);
+        Click(Control(dialog, QStringLiteral("CancelBtn")));
+    });
+    EXPECT_EQ(FilesInDir(), (QStringList{"Korvex11.KXR", "Korvex12.KXR"}));
+    EXPECT_EQ(Bytes(2), third);
+}
+
+TEST_F(ReportCommandsTest, SaveWithACorruptReportChosenSavesANewOne)
+{
+    SaveReports(2);
+    QByteArray corrupt = Bytes(2);
+    corrupt.replace("Top=0", "Top=7");
+    WriteBytes(File(Korvex->ReportFileName(2)), corrupt);
+    RunDialog([&](TKorvexDlg &dialog) {
+        {
+            MessageCapture messages;
+            Pick(dialog, QStringLiteral("ReportNameCmb"), 2);
+        }
+        ModalScripts modal;
+        modal.Expect("TNameDlg", [](platform::TForm &form) {
+            auto &nameDlg = static_cast<TNameDlg &>(form);
+            // The unread report's name is not offered, and stays another report's.
+            EXPECT_TRUE(nameDlg.Edit->text().isEmpty());
+            Type(nameDlg.Edit, QStringLiteral("Rescued"));
+            Click(nameDlg.OKBtn);
+        });
+        Click(Control(dialog, QStringLiteral("SaveBtn")));
+        EXPECT_EQ(ListedNames(dialog), (QStringList{"Report 1", "Report 2", "Rescued"}));
+        EXPECT_EQ(Selected(dialog, QStringLiteral("ReportNameCmb")), 3);
+        Click(Control(dialog, QStringLiteral("CancelBtn")));
+    });
+    EXPECT_EQ(Bytes(2), corrupt);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -709,6 +920,7 @@ TEST_F(ReportCommandsTest, SortFieldsOutsideTheReportTypeAreDroppedOnOk)
         EXPECT_NE(sqlAfter, sqlBefore);
         EXPECT_EQ(sqlAfter, SqlPage(dialog));
         ShowVisualPage(dialog);
+        UnsetValuesAnswer goOn;
         Click(Control(dialog, QStringLiteral("OKBtn")));
     });
     // AND the saved report has the new order, which the tool uses too
@@ -826,12 +1038,12 @@ TEST_F(CustomReportTypesTest, FieldsConfirmedRewritesTheFileAndRebuildsTheCombo)
         EXPECT_EQ(stored.Items(0)->Fields(), QStringList{"CUSTOMER.DB->CITY"});
         EXPECT_EQ(stored.Items(1)->Name(), QStringLiteral("Amounts"));
         EXPECT_EQ(stored.Items(1)->Fields(), QStringList{"ORDERS.DB->AMOUNT"});
-        // AND the combo is rebuilt with the first type chosen and used
+        // AND the combo is rebuilt with the report's type, still there, chosen and used
         EXPECT_EQ(ComboItems(dialog, QStringLiteral("ReportTypeCmb")),
                   (QStringList{"Overview", "Orders", "Mine", "Amounts"}));
-        EXPECT_EQ(Selected(dialog, QStringLiteral("ReportTypeCmb")), 0);
+        EXPECT_EQ(Selected(dialog, QStringLiteral("ReportTypeCmb")), 1);
         ASSERT_NE(dialog.Report()->RepType, nullptr);
-        EXPECT_EQ(dialog.Report()->RepType->Name(), QStringLiteral("Overview"));
+        EXPECT_EQ(dialog.Report()->RepType->Name(), QStringLiteral("Orders"));
         EXPECT_TRUE(Control(dialog, QStringLiteral("SortBtn"))->isEnabled());
 
         // AND a report of the new type, once saved, reads back through the tool
@@ -899,6 +1111,29 @@ TEST_F(CustomReportTypesTest, AReportTypeNameInAnyScriptIsSaved)
         Korvex->SetActiveReport(QStringLiteral("By amount"));
         EXPECT_TRUE(Korvex->SQL().join(u'\n').contains(QStringLiteral("\"AMOUNT\"")));
     }
+}
+
+TEST_F(CustomReportTypesTest, AReportTypeThatGoesInFieldsGivesWayToTheFirst)
+{
+    RunDialog([&](TKorvexDlg &dialog) {
+        // GIVEN the custom type "Mine" chosen
+        Pick(dialog, QStringLiteral("ReportTypeCmb"), 2);
+        ModalScripts modal;
+        modal.Expect("TReportTypesDlg", [](platform::TForm &form) {
+            auto &typesDlg = static_cast<TReportTypesDlg &>(form);
+            // WHEN it is renamed and confirmed
+            Retype(typesDlg.ReportNameEdt, QStringLiteral("Yours"));
+            Click(typesDlg.OKBtn);
+        });
+        Click(Control(dialog, QStringLiteral("FieldsBtn")));
+        // THEN the report takes the first type, there being none of its name
+        EXPECT_EQ(ComboItems(dialog, QStringLiteral("ReportTypeCmb")),
+                  (QStringList{"Overview", "Orders", "Yours"}));
+        EXPECT_EQ(Selected(dialog, QStringLiteral("ReportTypeCmb")), 0);
+        ASSERT_NE(dialog.Report()->RepType, nullptr);
+        EXPECT_EQ(dialog.Report()->RepType->Name(), QStringLiteral("Overview"));
+        Click(Control(dialog, QStringLiteral("CancelBtn")));
+    });
 }
 
 TEST_F(CustomReportTypesTest, FieldsCancelledChangesNothing)

@@ -27,7 +27,14 @@ TEST_P(StringTableText, ByNumber)
 }
 
 const TextRow TextRows[] = {
-    {"ReportName", 0, "Reportname:"},
+    {"ReportName", 0, "&Reportname:"},
+    {"SaveWithItsKey", 2, "S&ave..."},
+    {"SortingWithItsKey", 4, "Sort&ing..."},
+    {"FieldsWithItsKey", 58, "&Fields..."},
+    {"MoveUp", 100, "Move up"},
+    {"RowWithoutValue", 116, "Row %s has no value: it selects the rows where %s is empty."},
+    {"UnreadReportNotSaved", 131, "The report \"%s\" could not be read, so nothing is saved "
+                                  "over it. Choose another report, or delete this one with Delete."},
     {"Visual", 5, "&Visual"},
     {"MakeSelection", 12, "Make selection"},
     {"Rows", 14, "rows"},
@@ -49,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, StringTableText, ::testing::ValuesIn(TextRows),
 
 TEST(StringTable, NumbersWithoutATextGiveAnEmptyText)
 {
-    for (int id : {18, 19, 20, 56, 57, -1, 68})
+    for (int id : {18, 19, 20, 56, 57, -1, 68, 99, 132})
         EXPECT_EQ(LoadStr(id), "") << id;
 }
 
