@@ -37,6 +37,12 @@ public:
     const TKXReportType *RepType = nullptr;
     // Field identifiers TABLE->FIELD in sort order.
     QStringList SortFields;
+    // The entries of SortFields, as written there, that sort from the highest value down.
+    QStringList DescendingSortFields;
+    bool SortsDescending(const QString &sortField) const
+    {
+        return DescendingSortFields.contains(sortField);
+    }
 
     // The top sentence's list kind.
     TListKind TopKind() const { return FTopLine.Kind; }
@@ -110,7 +116,8 @@ public:
     // Writes the report into component.FileDir() + fileName (checked by VisualToSQL first).
     void SaveToFile(const QString &fileName, int topKind, const QStringList &listKinds,
                     const QStringList &comparisons, const TKorvex &component);
-    // Replaces lines, name, top kind and sort fields with the file's content; returns the
+    // Replaces lines, name, top kind and sort fields (with their directions) with the file's
+    // content; returns the
     // top kind and the report type name. EReportNotFound (string 67) when the file is
     // missing; kinds and comparisons must lie within listKinds and comparisons.
     void LoadFromFile(const QString &fileName, int &topKind, QString &reportTypeName,

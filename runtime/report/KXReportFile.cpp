@@ -24,6 +24,7 @@ using namespace fileformat;
 const QString &kMisc = kMiscSection;
 const QString &kWhere = kWhereSection;
 const QString &kOrderBy = kOrderBySection;
+const QString &kOrderByDesc = kOrderByDescSection;
 
 // Ends a slot, with the slot digit and ";": the byte 0xA4 of the file, whatever character
 // the code page makes of it (the currency sign in Windows-1252, the euro sign in ISO-8859-15).
@@ -241,6 +242,7 @@ void TKXReport::SaveToFile(const QString &fileName, int topKind, const QStringLi
     platform::TIniFile ini(component.FileDir() + fileName, page);
     ini.EraseSection(kWhere);
     ini.EraseSection(kOrderBy);
+    ini.EraseSection(kOrderByDesc);
     ini.WriteString(kMisc, kInfoKey, kInfoLine);
     ini.WriteString(kMisc, kNameKey, ReportName);
     ini.WriteString(kMisc, kReportTypeKey, RepType ? RepType->Name() : QString());
@@ -249,6 +251,13 @@ void TKXReport::SaveToFile(const QString &fileName, int topKind, const QStringLi
         ini.WriteString(kWhere, QString::number(i), where.at(i));
     for (qsizetype j = 0; j < SortFields.size(); ++j)
         ini.WriteString(kOrderBy, QString::number(j), SortFields.at(j));
+    // A section of its own, written only when a field sorts descending: a reader that does
+    // not know it reads the file as before and sorts every field ascending.
+    int descending = 0;
+    for (const QString &field : std::as_const(SortFields)) {
+        if (SortsDescending(field))
+            ini.WriteString(kOrderByDesc, QString::number(descending++), field);
+    }
     ini.UpdateFile();
 }
 
@@ -346,6 +355,12 @@ void TKXReport::LoadFromFile(const QString &fileName, int &topKind, QString &rep
     for (int n = 0; n < int(sortFields.size()); ++n) {
         CheckLoadedText(sortFields[std::size_t(n)], kOrderBy, n, path);
         SortFields << sortFields[std::size_t(n)].toString();
+    }
+    // Only fields that are sorted on can sort descending.
+    DescendingSortFields.clear();
+    for (const QStringView field : ini.ReadNumberedValues(kOrderByDesc)) {
+        if (SortFields.contains(field) && !DescendingSortFields.contains(field))
+            DescendingSortFields << field.toString();
     }
 }
 

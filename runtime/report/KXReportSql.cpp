@@ -1,8 +1,10 @@
 // SQL generation of a report: one SELECT statement, a clause keyword or one item per line.
 
+#include "report/JoinPath_p.h"
 #include "report/KXReport.h"
 #include "report/KXReportSql_p.h"
 #include "report/SQLSyntax_p.h"
+#include "report/ValueList.h"
 
 #include "core/Korvex.h"
 #include "rtl/Exception.h"
@@ -15,6 +17,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -88,18 +91,74 @@ void DropTrailing(QStringList &sql, QLatin1String separator)
         last.chop(separator.size());
 }
 
-// Appends the comparison part of a criterion, from the space before the operator to the
-// criterion's own ")".
-void AppendComparison(QString &text, const TKXCriterion &criterion, QVariantList *params,
-                      const TSQLSyntax &syntax)
+// The value list of "is one of" and "is not one of": "(", the values, ")".
+void AppendValueList(QString &text, const QString &values, QVariantList *params,
+                     const TSQLSyntax &syntax)
 {
+    text += u'(';
+    const QStringList items = SplitValueList(values);
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        if (i > 0)
+            text += QLatin1String(", ");
+        AppendValue(text, items.at(i), params, syntax);
+    }
+    text += u')';
+}
+
+// Appends the condition of a criterion in its own parentheses: "(", the field, the
+// comparison with what it compares with, ")". secondField is the quoted field of "is equal
+// to the field".
+void AppendCondition(QString &text, const TKXCriterion &criterion, const QString &field,
+                     const QString &secondField, QVariantList *params, const TSQLSyntax &syntax)
+{
+    text += u'(';
+    if (criterion.Comparison == cmpNotNull) {
+        text += field;
+        text += QLatin1String(" IS NOT NULL)");
+        return;
+    }
     const QString &value1 = criterion.Value1;
     const QString &value2 = criterion.Value2;
     const bool range = criterion.UsesSecondValue();
     if (IsUnset(value1) || (range && IsUnset(value2))) {
+        text += field;
         text += QLatin1String(" IS NULL)");
         return;
     }
+    switch (criterion.Operand()) {
+    case TOperand::Text: {
+        const TComparison comparison = criterion.Comparison;
+        text += syntax.LikeOperand(field);
+        text += comparison == cmpNotContains ? QLatin1String(" NOT LIKE ") : QLatin1String(" LIKE ");
+        AppendValue(text,
+                    syntax.LikePattern(value1, comparison != cmpBeginsWith,
+                                       comparison != cmpEndsWith),
+                    params, syntax);
+        text += TSQLSyntax::LikeEscape();
+        text += u')';
+        return;
+    }
+    case TOperand::Values:
+        text += field;
+        text += criterion.Comparison == cmpNotOneOf ? QLatin1String(" NOT IN ")
+                                                    : QLatin1String(" IN ");
+        AppendValueList(text, value1, params, syntax);
+        text += u')';
+        return;
+    case TOperand::Field:
+        text += field;
+        text += QLatin1String(" = ");
+        text += secondField;
+        text += u')';
+        return;
+    case TOperand::None:
+        text += field;
+        text += QLatin1String(" IS NULL)");
+        return;
+    case TOperand::Value:
+        break;
+    }
+    text += field;
     switch (criterion.Comparison) {
     case cmpEqual: text += QLatin1String(" = "); break;
     case cmpLess: text += QLatin1String(" < "); break;
@@ -109,7 +168,6 @@ void AppendComparison(QString &text, const TKXCriterion &criterion, QVariantList
     case cmpNotEqual: text += QLatin1String(" <> "); break;
     case cmpBetween: text += QLatin1String(" BETWEEN "); break;
     case cmpNotBetween: text += QLatin1String(" NOT BETWEEN "); break;
-    case cmpNull: text += QLatin1String(" IS NULL)"); return;
     default: return;
     }
     AppendValue(text, value1, params, syntax);
@@ -119,6 +177,98 @@ void AppendComparison(QString &text, const TKXCriterion &criterion, QVariantList
     }
     text += u')';
 }
+
+// The statement's tables in the standard dialects: those the statement shows, with the
+// tables that link them (its FROM), and for each criterion on other tables the EXISTS
+// subquery that reaches them from there.
+class TStandardTables
+{
+public:
+    TStandardTables(const TKorvex &component, const TKXReport &report, const TSQLSyntax &syntax)
+        : FPath(component.Tables(), *component.Joins())
+        , FJoins(*component.Joins())
+        , FSyntax(syntax)
+        , FFrom(FPath.NoTables())
+    {
+        // The tables shown: those of the report type's columns, or every table for "*".
+        TJoinPath::TTableSet shown = FPath.NoTables();
+        if (report.RepType) {
+            for (const QString &field : report.RepType->Fields()) {
+                const int t = FPath.IndexOf(TableOfField(field));
+                if (t >= 0)
+                    shown[std::size_t(t)] = true;
+            }
+        } else {
+            shown.assign(shown.size(), true);
+        }
+        FPath.Link(FFrom, shown);
+    }
+
+    const TJoinPath &Path() const { return FPath; }
+    const TJoinPath::TTableSet &From() const { return FFrom; }
+
+    // How a criterion on table (and, for "is equal to the field", secondTable) is wrapped:
+    // nothing when FROM holds its tables, else "(EXISTS (SELECT 1 FROM ... WHERE the joins
+    // AND " before its condition and "))" after it.
+    const std::pair<QString, QString> &Wrapping(const QString &table,
+                                                const QString *secondTable)
+    {
+        const QPair<QString, QString> key(table, secondTable ? *secondTable : table);
+        const auto known = FWrappings.constFind(key);
+        if (known != FWrappings.constEnd())
+            return *known;
+        TJoinPath::TTableSet wanted = FPath.NoTables();
+        bool outside = false;
+        for (const QString *name : {&table, secondTable ? secondTable : &table}) {
+            const int t = FPath.IndexOf(*name);
+            if (t < 0) {
+                // Not a table of the component: no join can reach it.
+                throw ETablesNotJoined(
+                    FmtLoadStr(sTablesNotJoined, {u'"' + *name + u'"', FPath.Names(FFrom)}));
+            }
+            wanted[std::size_t(t)] = true;
+            outside = outside || !FFrom[std::size_t(t)];
+        }
+        std::pair<QString, QString> wrapping;
+        if (outside) {
+            TJoinPath::TTableSet linked = FFrom;
+            FPath.Link(linked, wanted);
+            QString &prefix = wrapping.first;
+            prefix = QLatin1String("(EXISTS (SELECT 1 FROM ");
+            bool first = true;
+            for (std::size_t t = 0; t < linked.size(); ++t) {
+                if (!linked[t] || FFrom[t])
+                    continue;
+                if (!first)
+                    prefix += QLatin1String(", ");
+                prefix += FSyntax.QuotedName(FPath.Tables().at(qsizetype(t)));
+                first = false;
+            }
+            prefix += QLatin1String(" WHERE ");
+            for (const int j : FPath.JoinsOf(linked, &FFrom)) {
+                prefix += JoinCondition(j);
+                prefix += QLatin1String(" AND ");
+            }
+            wrapping.second = QStringLiteral("))");
+        }
+        return *FWrappings.insert(key, std::move(wrapping));
+    }
+
+    // "(" first field " = " second field ")" of join j.
+    QString JoinCondition(int j) const
+    {
+        const TKXJoin &join = *FJoins.Items(j);
+        return u'(' + FSyntax.QuotedFieldName(join.Field1()) + QLatin1String(" = ")
+            + FSyntax.QuotedFieldName(join.Field2()) + u')';
+    }
+
+private:
+    TJoinPath FPath;
+    const TKXJoins &FJoins;
+    const TSQLSyntax &FSyntax;
+    TJoinPath::TTableSet FFrom;
+    QHash<QPair<QString, QString>, std::pair<QString, QString>> FWrappings;
+};
 
 // One form of the statement: the literal one (no Params), or the one with placeholders whose
 // values go to Params.
@@ -141,7 +291,7 @@ struct TCriteriaForm
 // the top sentence, on level 0.
 void WriteCriteria(const TKXReport &report, qsizetype topKind, const TKXFields &fields,
                    std::span<TCriteriaForm> forms, std::vector<bool> &usedFields,
-                   const TSQLSyntax &syntax)
+                   const TSQLSyntax &syntax, TStandardTables *standard)
 {
     TFieldFinder finder(fields);
     std::vector<QString> quotedFields(std::size_t(fields.Count()));
@@ -193,22 +343,36 @@ void WriteCriteria(const TKXReport &report, qsizetype topKind, const TKXFields &
         }
 
         const TKXCriterion &criterion = std::get<TKXCriterion>(line);
-        const int f = finder.IndexOf(criterion.Field);
-        if (f < 0) {
-            // A field removed since the report was saved: the report cannot be converted.
-            throw EInvalidReport(
-                FmtLoadStr(sFieldsNotInFields, {QStringLiteral("\r"), QStringLiteral("\r")}));
-        }
-        usedFields[std::size_t(f)] = true;
-        QString &quoted = quotedFields[std::size_t(f)];
-        if (quoted.isEmpty())
-            quoted = syntax.QuotedFieldName(fields.Items(f)->Name());
+        // The field, and the second field of "is equal to the field", quoted.
+        const auto quotedField = [&](const QString &identifier) -> const QString & {
+            const int f = finder.IndexOf(identifier);
+            if (f < 0) {
+                // A field removed since the report was saved: the report cannot be converted.
+                throw EInvalidReport(FmtLoadStr(sFieldsNotInFields,
+                                                {QStringLiteral("\r"), QStringLiteral("\r")}));
+            }
+            usedFields[std::size_t(f)] = true;
+            QString &quoted = quotedFields[std::size_t(f)];
+            if (quoted.isEmpty())
+                quoted = syntax.QuotedFieldName(fields.Items(f)->Name());
+            return quoted;
+        };
+        const QString &quoted = quotedField(criterion.Field);
+        const bool comparesFields =
+            criterion.Operand() == TOperand::Field && !IsUnset(criterion.Value1);
+        if (criterion.Operand() == TOperand::Field && !syntax.IsStandardFamily())
+            throw EInvalidReport(FmtLoadStr(sNeedsStandardDialect, {LoadStr(sIsEqualToTheField)}));
+        const QString &quotedSecond = comparesFields ? quotedField(criterion.Value1) : quoted;
+        static const std::pair<QString, QString> unwrapped;
+        const QString secondTable = comparesFields ? TableOfField(criterion.Value1) : QString();
+        const std::pair<QString, QString> &wrapping =
+            standard ? standard->Wrapping(TableOfField(criterion.Field),
+                                          comparesFields ? &secondTable : nullptr)
+                     : unwrapped;
 
         head.truncate(0);
         head += kIndent;
         head += opening;
-        head += u'(';
-        head += quoted;
         // One more space of indentation per open list.
         opening.fill(u' ', open.back().Level + 1);
         QLatin1String joiner;
@@ -225,9 +389,11 @@ void WriteCriteria(const TKXReport &report, qsizetype topKind, const TKXFields &
         const qsizetype valuesSize = criterion.Value1.size() + criterion.Value2.size();
         for (TCriteriaForm &form : forms) {
             QString text;
-            text.reserve(head.size() + closing.size() + valuesSize + 32);
+            text.reserve(head.size() + wrapping.first.size() + closing.size() + valuesSize + 32);
             text += head;
-            AppendComparison(text, criterion, form.Params, syntax);
+            text += wrapping.first;
+            AppendCondition(text, criterion, quoted, quotedSecond, form.Params, syntax);
+            text += wrapping.second;
             text += closing;
             text += joiner;
             form.Lines.append(std::move(text));
@@ -246,7 +412,8 @@ void WriteStatement(const TKXReport &report, std::span<const TStatementForm> for
 
     // The clauses around the criteria read the same in every form.
     QStringList before;
-    before << QStringLiteral("SELECT");
+    before << (reportType && reportType->Distinct() ? QStringLiteral("SELECT DISTINCT")
+                                                    : QStringLiteral("SELECT"));
     if (!reportType) {
         before << QStringLiteral("  *");
     } else {
@@ -283,8 +450,14 @@ void WriteStatement(const TKXReport &report, std::span<const TStatementForm> for
     }
     const std::span<TCriteriaForm> criteria(criteriaForms.data(), forms.size());
     std::vector<bool> usedFields;
+    // The standard dialects know their FROM before the criteria: the tables shown and those
+    // that link them.
+    std::optional<TStandardTables> standard;
+    if (syntax.IsStandardFamily())
+        standard.emplace(component, report, syntax);
     // Only criteria hold values, so their placeholders come in the order of the text.
-    WriteCriteria(report, topKind, fields, criteria, usedFields, syntax);
+    WriteCriteria(report, topKind, fields, criteria, usedFields, syntax,
+                  standard ? &*standard : nullptr);
     QSet<QString> criterionTables;
     for (std::size_t f = 0; f < usedFields.size(); ++f) {
         if (usedFields[f])
@@ -292,29 +465,48 @@ void WriteStatement(const TKXReport &report, std::span<const TStatementForm> for
     }
 
     before << QStringLiteral("FROM");
-    QSet<QString> usedTables;
-    for (const QString &table : component.Tables()) {
-        if (!reportType || report.InRepType(table) || criterionTables.contains(table)) {
-            before << kIndent + syntax.QuotedName(table) + u',';
-            usedTables.insert(table);
-        }
-    }
-    DropTrailing(before, QLatin1String(","));
-
     int joinCount = 0;
-    const TKXJoins &joins = *component.Joins();
-    for (int j = 0; j < joins.Count(); ++j) {
-        const TKXJoin &join = *joins.Items(j);
-        // Both ends of the join must lie in tables of FROM, by the table part of their
-        // identifiers: "A.DB" inside "AA.DB->N" is no match.
-        if (!usedTables.contains(TableOfField(join.Field1()))
-            || !usedTables.contains(TableOfField(join.Field2())))
-            continue;
+    const auto addJoin = [&](const QString &condition) {
         if (joinCount == 0)
             before << QStringLiteral("WHERE");
-        before << kIndent + u'(' + syntax.QuotedFieldName(join.Field1()) + QLatin1String(" = ")
-                + syntax.QuotedFieldName(join.Field2()) + QLatin1String(") AND");
+        before << kIndent + condition + QLatin1String(" AND");
         ++joinCount;
+    };
+    if (standard) {
+        const TJoinPath &path = standard->Path();
+        for (int t = 0; t < path.Tables().size(); ++t) {
+            if (standard->From()[std::size_t(t)])
+                before << kIndent + syntax.QuotedName(path.Tables().at(t)) + u',';
+        }
+        DropTrailing(before, QLatin1String(","));
+        for (const int j : path.JoinsOf(standard->From()))
+            addJoin(standard->JoinCondition(j));
+    } else {
+        QSet<QString> criterionTables;
+        for (std::size_t f = 0; f < usedFields.size(); ++f) {
+            if (usedFields[f])
+                criterionTables.insert(TableOfField(fields.Items(int(f))->Name()));
+        }
+        QSet<QString> usedTables;
+        for (const QString &table : component.Tables()) {
+            if (!reportType || report.InRepType(table) || criterionTables.contains(table)) {
+                before << kIndent + syntax.QuotedName(table) + u',';
+                usedTables.insert(table);
+            }
+        }
+        DropTrailing(before, QLatin1String(","));
+
+        const TKXJoins &joins = *component.Joins();
+        for (int j = 0; j < joins.Count(); ++j) {
+            const TKXJoin &join = *joins.Items(j);
+            // Both ends of the join must lie in tables of FROM, by the table part of their
+            // identifiers: "A.DB" inside "AA.DB->N" is no match.
+            if (!usedTables.contains(TableOfField(join.Field1()))
+                || !usedTables.contains(TableOfField(join.Field2())))
+                continue;
+            addJoin(u'(' + syntax.QuotedFieldName(join.Field1()) + QLatin1String(" = ")
+                    + syntax.QuotedFieldName(join.Field2()) + u')');
+        }
     }
     if (report.Count() == 0 && joinCount > 0)
         DropTrailing(before, QLatin1String(" AND"));
@@ -333,7 +525,9 @@ void WriteStatement(const TKXReport &report, std::span<const TStatementForm> for
             // The match ignores letter case; a server that compares identifiers exactly
             // must see the column as the select list names it.
             const QString &written = syntax.SortsByReportTypeName() ? columns.at(column) : field;
-            after << kIndent + syntax.QuotedFieldName(written) + u',';
+            after << kIndent + syntax.QuotedFieldName(written)
+                    + (report.SortsDescending(field) ? QLatin1String(" DESC,")
+                                                     : QLatin1String(","));
         }
         if (!after.isEmpty()) {
             after.prepend(QStringLiteral("ORDER BY"));

@@ -8,7 +8,7 @@ namespace korvex {
 
 namespace {
 
-constexpr std::array<const char *, 68> kTexts = {
+constexpr std::array<const char *, 85> kTexts = {
     "Reportname:",                  // 0
     "Report type:",
     "Save...",
@@ -78,6 +78,24 @@ constexpr std::array<const char *, 68> kTexts = {
     "Are you sure you want to delete the report type?", // 65
     "The report '%s' was not found",
     "The reportfile '%s' was not found",
+    "contains",                     // 68
+    "does not contain",
+    "begins with",                  // 70
+    "ends with",
+    "is one of",
+    "is not one of",
+    "is not null",
+    "is equal to the field",        // 75
+    "Values",
+    "&Value:",
+    "&Values:",
+    "&Add",
+    "&Remove",                      // 80
+    "descending",
+    "Show &identical rows only once",
+    "No join links the table %s with %s: every row of the one would be paired with every row "
+    "of the other. The report needs a join between them, or other fields.",
+    "The comparison \"%s\" is written only by the standard SQL dialects",
 };
 
 QStringList Range(int first, int last)
@@ -119,7 +137,7 @@ QStringList ListKindTexts()
 
 QStringList ComparisonTexts()
 {
-    static const QStringList texts = Range(sIsEqualTo, sIsNull);
+    static const QStringList texts = Range(sIsEqualTo, sIsNull) + Range(sContains, sIsEqualToTheField);
     return texts;
 }
 

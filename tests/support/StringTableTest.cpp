@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, StringTableText, ::testing::ValuesIn(TextRows),
 
 TEST(StringTable, NumbersWithoutATextGiveAnEmptyText)
 {
-    for (int id : {18, 19, 20, 56, 57, -1, 68})
+    for (int id : {18, 19, 20, 56, 57, -1, 85})
         EXPECT_EQ(LoadStr(id), "") << id;
 }
 
@@ -58,7 +58,7 @@ TEST(StringTable, VocabulariesAreDistinctAndOrdered)
     const QStringList kinds = ListKindTexts();
     QStringList comparisons = ComparisonTexts();
     EXPECT_EQ(kinds, (QStringList{"all", "any", "none"}));
-    ASSERT_EQ(comparisons.size(), 9);
+    ASSERT_EQ(comparisons.size(), 17);
     EXPECT_EQ(comparisons.first(), "is equal to");
     EXPECT_EQ(comparisons.at(5), "is between");
     EXPECT_EQ(comparisons.at(7), "is not between");
