@@ -123,6 +123,10 @@ private:
     void CompareBoxClick();
     void ValuesBoxClick();
     void ValueClick(int line, TKXReportView::TPart part);
+    // The editors of a list of values and of a compared field; false for a plain value.
+    bool OpenOtherValueEditor(const TKXCriterion &criterion, const TKXField &field);
+    // The comparisons the component's dialect writes.
+    static QStringList ComparisonsOf(TSQLDialect dialect);
     bool MaskEditKeyDown(int key);
     void ListBoxExit(TKXListBox *listBox);
     void FormMouseDown();
@@ -190,6 +194,9 @@ private:
     int FReportIndexBefore = 0;
     int FReportIndexNow = 0;
     bool FReportIndexChanged = false;
+    // What the SQL page says in place of a statement that cannot be written (tables that no
+    // join links); empty while it shows the statement.
+    QString FSQLProblem;
 };
 
 } // namespace korvex
