@@ -574,6 +574,7 @@ void TKorvexDlg::ReportNameCmbClick()
     } else {
         FReport->Clear();
         FReport->SortFields.clear();
+        FReport->DescendingSortFields.clear();
         FReport->SetTopKind(lkAll);
         FEditor->Reset();
         ApplyTopKind();

@@ -8,6 +8,7 @@
 #include "rtl/StringUtils.h"
 #include "support/KXStrings.h"
 
+#include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -80,6 +81,11 @@ TReportTypesDlg::TReportTypesDlg(QWidget *parent)
                           {351, 168, 75, 25});
     DeleteBtn = DialogButton(this, QStringLiteral("DeleteBtn"), QStringLiteral("&Delete"),
                              {434, 168, 75, 25});
+    // Beside Add and Delete, which act on the report type too.
+    DistinctChk = new QCheckBox(QStringLiteral("Show &identical rows only once"), this);
+    DistinctChk->setObjectName(QStringLiteral("DistinctChk"));
+    DistinctChk->setGeometry(11, 172, 332, 17);
+    DistinctChk->setEnabled(false);
     SrcLbl->setText(QStringLiteral("A&vailable fields:"));
     DstLbl->setText(QStringLiteral("&Selected fields:"));
     OKBtn = DialogButton(this, QStringLiteral("OKBtn"), QStringLiteral("OK"), {351, 380, 75, 25});
@@ -95,6 +101,8 @@ TReportTypesDlg::TReportTypesDlg(QWidget *parent)
     setTabOrder(SrcList, DstList);
     setTabOrder(DstList, OKBtn);
     setTabOrder(OKBtn, CancelBtn);
+    setTabOrder(ReportNameEdt, DistinctChk);
+    setTabOrder(DistinctChk, AddBtn);
 
     using platform::GuardedSlot;
     connect(ReportTypesLbx, &platform::TListBox::Click, this,
@@ -103,6 +111,10 @@ TReportTypesDlg::TReportTypesDlg(QWidget *parent)
     connect(DeleteBtn, &QPushButton::clicked, this, GuardedSlot([this] { DeleteBtnClick(); }));
     connect(ReportNameEdt, &QLineEdit::textChanged, this,
             GuardedSlot([this] { ReportNameEdtChange(); }));
+    connect(DistinctChk, &QCheckBox::clicked, this, GuardedSlot([this](bool checked) {
+                if (TKXReportType *type = CurrentReportType())
+                    type->SetDistinct(checked);
+            }));
 
     ReportTypesLbx->setFocus();
 }
@@ -142,6 +154,7 @@ void TReportTypesDlg::SetRunTimeTexts()
     DeleteBtn->setText(LoadStr(sDeleteBtn));
     SrcLbl->setText(LoadStr(sAvailableFields));
     DstLbl->setText(LoadStr(sSelectedFields));
+    DistinctChk->setText(LoadStr(sDistinctRows));
     OKBtn->setText(LoadStr(sOK));
     CancelBtn->setText(LoadStr(sCancel));
     FUntitledText = LoadStr(sUntitled);
@@ -191,7 +204,15 @@ void TReportTypesDlg::ReportTypesLbxClick()
         }
     }
     SetButtons();
+    ShowDistinct();
     ReportTypesLbx->setFocus();
+}
+
+void TReportTypesDlg::ShowDistinct()
+{
+    const TKXReportType *type = CurrentReportType();
+    DistinctChk->setEnabled(type);
+    DistinctChk->setChecked(type && type->Distinct());
 }
 
 void TReportTypesDlg::AddBtnClick()
@@ -219,6 +240,7 @@ void TReportTypesDlg::DeleteBtnClick()
         ExcAllBtnClick(DeleteBtn);
         ReportNameEdt->clear();
         SetButtons();
+        ShowDistinct();
         return;
     }
     ReportTypesLbx->SetItemIndex(std::min(entry, ReportTypesLbx->count() - 1));

@@ -16,6 +16,8 @@ namespace korvex {
 namespace {
 
 constexpr int ItemHeight = 13;
+// Room for a check box.
+constexpr int CheckItemHeight = 17;
 
 QLabel *Label(QWidget *parent, const char *name, QWidget *buddy)
 {
@@ -66,6 +68,7 @@ void TValueListDlg::Setup(const TKXField &field, const QStringList &values)
 {
     FPicking = field.Enumerated();
     ValueList->clear();
+    ValueList->SetItemHeight(FPicking ? CheckItemHeight : ItemHeight);
     if (FPicking) {
         QStringList items = field.Values();
         for (const QString &value : values) {

@@ -8,7 +8,7 @@ namespace korvex {
 
 namespace {
 
-constexpr std::array<const char *, 85> kTexts = {
+constexpr std::array<const char *, 86> kTexts = {
     "Reportname:",                  // 0
     "Report type:",
     "Save...",
@@ -96,6 +96,7 @@ constexpr std::array<const char *, 85> kTexts = {
     "No join links the table %s with %s: every row of the one would be paired with every row "
     "of the other. The report needs a join between them, or other fields.",
     "The comparison \"%s\" is written only by the standard SQL dialects",
+    "ascending",                    // 85
 };
 
 QStringList Range(int first, int last)

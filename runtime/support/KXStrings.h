@@ -8,7 +8,7 @@
 // The numbered string table of the runtime library.
 namespace korvex {
 
-// Texts by number: 0..84; 18, 19, 20, 56 and 57 have none. The texts from 68 on came with
+// Texts by number: 0..85; 18, 19, 20, 56 and 57 have none. The texts from 68 on came with
 // the comparisons after the first nine, descending sort fields, distinct rows and the check
 // of the joins.
 enum KXStringId : int {
@@ -33,6 +33,7 @@ enum KXStringId : int {
     sIsNotOneOf = 73, sIsNotNull = 74, sIsEqualToTheField = 75,
     sValuesCaption = 76, sValueLabel = 77, sValuesLabel = 78, sAddValue = 79, sRemoveValue = 80,
     sDescending = 81, sDistinctRows = 82, sTablesNotJoined = 83, sNeedsStandardDialect = 84,
+    sAscending = 85,
 };
 
 // The text of id; empty for ids without text.

@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, StringTableText, ::testing::ValuesIn(TextRows),
 
 TEST(StringTable, NumbersWithoutATextGiveAnEmptyText)
 {
-    for (int id : {18, 19, 20, 56, 57, -1, 85})
+    for (int id : {18, 19, 20, 56, 57, -1, 86})
         EXPECT_EQ(LoadStr(id), "") << id;
 }
 
