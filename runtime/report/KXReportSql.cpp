@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <optional>
 #include <span>
 #include <vector>
@@ -210,13 +211,14 @@ public:
     // How a criterion on table (and, for "is equal to the field", secondTable) is wrapped:
     // nothing when FROM holds its tables, else "(EXISTS (SELECT 1 FROM ... WHERE the joins
     // AND " before its condition and "))" after it.
+    // The wrapping stays where it is for the life of this object.
     const std::pair<QString, QString> &Wrapping(const QString &table,
                                                 const QString *secondTable)
     {
-        const QPair<QString, QString> key(table, secondTable ? *secondTable : table);
-        const auto known = FWrappings.constFind(key);
-        if (known != FWrappings.constEnd())
-            return *known;
+        std::pair<QString, QString> key(table, secondTable ? *secondTable : table);
+        const auto known = FWrappings.find(key);
+        if (known != FWrappings.end())
+            return known->second;
         TJoinPath::TTableSet wanted = FPath.NoTables();
         bool outside = false;
         for (const QString *name : {&table, secondTable ? secondTable : &table}) {
@@ -251,7 +253,7 @@ public:
             }
             wrapping.second = QStringLiteral("))");
         }
-        return *FWrappings.insert(key, std::move(wrapping));
+        return FWrappings.emplace(std::move(key), std::move(wrapping)).first->second;
     }
 
     // "(" first field " = " second field ")" of join j.
@@ -267,7 +269,7 @@ private:
     const TKXJoins &FJoins;
     const TSQLSyntax &FSyntax;
     TJoinPath::TTableSet FFrom;
-    QHash<QPair<QString, QString>, std::pair<QString, QString>> FWrappings;
+    std::map<std::pair<QString, QString>, std::pair<QString, QString>> FWrappings;
 };
 
 // One form of the statement: the literal one (no Params), or the one with placeholders whose
@@ -295,6 +297,9 @@ void WriteCriteria(const TKXReport &report, qsizetype topKind, const TKXFields &
 {
     TFieldFinder finder(fields);
     std::vector<QString> quotedFields(std::size_t(fields.Count()));
+    // A criterion's wrapping by its field, for the criteria that compare with no field.
+    std::vector<const std::pair<QString, QString> *> wrappingOfField(
+        std::size_t(fields.Count()), nullptr);
     usedFields.assign(std::size_t(fields.Count()), false);
     const auto openingOf = [](qsizetype kind) {
         return kind == lkNone ? QLatin1String("(NOT (") : QLatin1String("(");
@@ -364,11 +369,17 @@ void WriteCriteria(const TKXReport &report, qsizetype topKind, const TKXFields &
             throw EInvalidReport(FmtLoadStr(sNeedsStandardDialect, {LoadStr(sIsEqualToTheField)}));
         const QString &quotedSecond = comparesFields ? quotedField(criterion.Value1) : quoted;
         static const std::pair<QString, QString> unwrapped;
-        const QString secondTable = comparesFields ? TableOfField(criterion.Value1) : QString();
-        const std::pair<QString, QString> &wrapping =
-            standard ? standard->Wrapping(TableOfField(criterion.Field),
-                                          comparesFields ? &secondTable : nullptr)
-                     : unwrapped;
+        const std::pair<QString, QString> *wrapped = &unwrapped;
+        if (standard && comparesFields) {
+            const QString secondTable = TableOfField(criterion.Value1);
+            wrapped = &standard->Wrapping(TableOfField(criterion.Field), &secondTable);
+        } else if (standard) {
+            const std::size_t f = std::size_t(finder.IndexOf(criterion.Field));
+            if (!wrappingOfField[f])
+                wrappingOfField[f] = &standard->Wrapping(TableOfField(criterion.Field), nullptr);
+            wrapped = wrappingOfField[f];
+        }
+        const std::pair<QString, QString> &wrapping = *wrapped;
 
         head.truncate(0);
         head += kIndent;
