@@ -902,7 +902,8 @@ void CheckStandardTables(const Component &component, const ReportType *type,
         for (const auto &[field1, field2] : component.Joins) {
             const std::string_view a = TableOf(field1);
             const std::string_view b = TableOf(field2);
-            if (!Contains(shown, a) || !Contains(shown, b) || Contains(linked, a) == Contains(linked, b))
+            if (!Contains(shown, a) || !Contains(shown, b)
+                || Contains(linked, a) == Contains(linked, b))
                 continue;
             linked.push_back(Contains(linked, a) ? b : a);
             grown = true;

@@ -94,8 +94,9 @@ public:
     // --- SQL generation ---
 
     // Fills sql with the statement of the report. A criterion whose field is not in the
-    // component's fields raises EInvalidReport with the text of string 64. Whatever fails
-    // leaves sql empty.
+    // component's fields raises EInvalidReport with the text of string 64. In the standard
+    // dialects tables that no chain of joins links raise ETablesNotJoined (string 83), and
+    // only they write "is equal to the field". Whatever fails leaves sql empty.
     bool VisualToSQL(QStringList &sql, int topKind, const QStringList &listKinds,
                      const QStringList &comparisons, const TKorvex &component) const;
     // The same statement with one "?" in place of each value literal; params receives the

@@ -130,7 +130,8 @@ void AppendCondition(QString &text, const TKXCriterion &criterion, const QString
     case TOperand::Text: {
         const TComparison comparison = criterion.Comparison;
         text += syntax.LikeOperand(field);
-        text += comparison == cmpNotContains ? QLatin1String(" NOT LIKE ") : QLatin1String(" LIKE ");
+        text += comparison == cmpNotContains ? QLatin1String(" NOT LIKE ")
+                                             : QLatin1String(" LIKE ");
         AppendValue(text,
                     syntax.LikePattern(value1, comparison != cmpBeginsWith,
                                        comparison != cmpEndsWith),

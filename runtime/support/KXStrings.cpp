@@ -138,7 +138,8 @@ QStringList ListKindTexts()
 
 QStringList ComparisonTexts()
 {
-    static const QStringList texts = Range(sIsEqualTo, sIsNull) + Range(sContains, sIsEqualToTheField);
+    static const QStringList texts =
+        Range(sIsEqualTo, sIsNull) + Range(sContains, sIsEqualToTheField);
     return texts;
 }
 
