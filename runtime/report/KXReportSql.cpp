@@ -4,6 +4,7 @@
 #include "report/KXReport.h"
 #include "report/KXReportSql_p.h"
 #include "report/SQLSyntax_p.h"
+#include "report/StatementTables_p.h"
 #include "report/ValueList.h"
 
 #include "core/Korvex.h"
@@ -17,7 +18,6 @@
 
 #include <algorithm>
 #include <array>
-#include <map>
 #include <optional>
 #include <span>
 #include <vector>
@@ -180,99 +180,6 @@ void AppendCondition(QString &text, const TKXCriterion &criterion, const QString
     text += u')';
 }
 
-// The statement's tables in the standard dialects: those the statement shows, with the
-// tables that link them (its FROM), and for each criterion on other tables the EXISTS
-// subquery that reaches them from there.
-class TStandardTables
-{
-public:
-    TStandardTables(const TKorvex &component, const TKXReport &report, const TSQLSyntax &syntax)
-        : FPath(component.Tables(), *component.Joins())
-        , FJoins(*component.Joins())
-        , FSyntax(syntax)
-        , FFrom(FPath.NoTables())
-    {
-        // The tables shown: those of the report type's columns, or every table for "*".
-        TJoinPath::TTableSet shown = FPath.NoTables();
-        if (report.RepType) {
-            for (const QString &field : report.RepType->Fields()) {
-                const int t = FPath.IndexOf(TableOfField(field));
-                if (t >= 0)
-                    shown[std::size_t(t)] = true;
-            }
-        } else {
-            shown.assign(shown.size(), true);
-        }
-        FPath.Link(FFrom, shown);
-    }
-
-    const TJoinPath &Path() const { return FPath; }
-    const TJoinPath::TTableSet &From() const { return FFrom; }
-
-    // How a criterion on table (and, for "is equal to the field", secondTable) is wrapped:
-    // nothing when FROM holds its tables, else "(EXISTS (SELECT 1 FROM ... WHERE the joins
-    // AND " before its condition and "))" after it.
-    // The wrapping stays where it is for the life of this object.
-    const std::pair<QString, QString> &Wrapping(const QString &table,
-                                                const QString *secondTable)
-    {
-        std::pair<QString, QString> key(table, secondTable ? *secondTable : table);
-        const auto known = FWrappings.find(key);
-        if (known != FWrappings.end())
-            return known->second;
-        TJoinPath::TTableSet wanted = FPath.NoTables();
-        bool outside = false;
-        for (const QString *name : {&table, secondTable ? secondTable : &table}) {
-            const int t = FPath.IndexOf(*name);
-            if (t < 0) {
-                // Not a table of the component: no join can reach it.
-                throw ETablesNotJoined(
-                    FmtLoadStr(sTablesNotJoined, {u'"' + *name + u'"', FPath.Names(FFrom)}));
-            }
-            wanted[std::size_t(t)] = true;
-            outside = outside || !FFrom[std::size_t(t)];
-        }
-        std::pair<QString, QString> wrapping;
-        if (outside) {
-            TJoinPath::TTableSet linked = FFrom;
-            FPath.Link(linked, wanted);
-            QString &prefix = wrapping.first;
-            prefix = QLatin1String("(EXISTS (SELECT 1 FROM ");
-            bool first = true;
-            for (std::size_t t = 0; t < linked.size(); ++t) {
-                if (!linked[t] || FFrom[t])
-                    continue;
-                if (!first)
-                    prefix += QLatin1String(", ");
-                prefix += FSyntax.QuotedName(FPath.Tables().at(qsizetype(t)));
-                first = false;
-            }
-            prefix += QLatin1String(" WHERE ");
-            for (const int j : FPath.JoinsOf(linked, &FFrom)) {
-                prefix += JoinCondition(j);
-                prefix += QLatin1String(" AND ");
-            }
-            wrapping.second = QStringLiteral("))");
-        }
-        return FWrappings.emplace(std::move(key), std::move(wrapping)).first->second;
-    }
-
-    // "(" first field " = " second field ")" of join j.
-    QString JoinCondition(int j) const
-    {
-        const TKXJoin &join = *FJoins.Items(j);
-        return u'(' + FSyntax.QuotedFieldName(join.Field1()) + QLatin1String(" = ")
-            + FSyntax.QuotedFieldName(join.Field2()) + u')';
-    }
-
-private:
-    TJoinPath FPath;
-    const TKXJoins &FJoins;
-    const TSQLSyntax &FSyntax;
-    TJoinPath::TTableSet FFrom;
-    std::map<std::pair<QString, QString>, std::pair<QString, QString>> FWrappings;
-};
-
 // One form of the statement: the literal one (no Params), or the one with placeholders whose
 // values go to Params.
 struct TStatementForm
@@ -294,7 +201,7 @@ struct TCriteriaForm
 // the top sentence, on level 0.
 void WriteCriteria(const TKXReport &report, qsizetype topKind, const TKXFields &fields,
                    std::span<TCriteriaForm> forms, std::vector<bool> &usedFields,
-                   const TSQLSyntax &syntax, TStandardTables *standard)
+                   const TSQLSyntax &syntax, TStatementTables *standard)
 {
     TFieldFinder finder(fields);
     std::vector<QString> quotedFields(std::size_t(fields.Count()));
@@ -464,17 +371,12 @@ void WriteStatement(const TKXReport &report, std::span<const TStatementForm> for
     std::vector<bool> usedFields;
     // The standard dialects know their FROM before the criteria: the tables shown and those
     // that link them.
-    std::optional<TStandardTables> standard;
+    std::optional<TStatementTables> standard;
     if (syntax.IsStandardFamily())
         standard.emplace(component, report, syntax);
     // Only criteria hold values, so their placeholders come in the order of the text.
     WriteCriteria(report, topKind, fields, criteria, usedFields, syntax,
                   standard ? &*standard : nullptr);
-    QSet<QString> criterionTables;
-    for (std::size_t f = 0; f < usedFields.size(); ++f) {
-        if (usedFields[f])
-            criterionTables.insert(TableOfField(fields.Items(int(f))->Name()));
-    }
 
     before << QStringLiteral("FROM");
     int joinCount = 0;
