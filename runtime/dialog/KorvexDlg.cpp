@@ -534,7 +534,7 @@ void TKorvexDlg::FormShow()
     FRows.reset();
     FEditor.reset();
     FReport = std::make_unique<TKXReport>(QCoreApplication::instance());
-    FReport->RepType = ReportTypeAt(ReportTypeCmb->currentIndex());
+    FReport->SetRepType(ReportTypeAt(ReportTypeCmb->currentIndex()));
     FEditor = std::make_unique<TKXSelectionEditor>(*FReport, *FFields);
     FRows = std::make_unique<TKXReportView>(*FReport, *FFields, ScrollContent);
     FRows->SetLinkStyle(FontLbl->font(), kLinkColor);
@@ -610,19 +610,19 @@ void TKorvexDlg::FormClose()
         if (!FSaved->Loaded)
             ShowChangedReports();
         const TReportDirectory::TResult result = FSaved->Directory().SaveOver(
-            *FSaved->Loaded, FReport->ReportName,
+            *FSaved->Loaded, FReport->ReportName(),
             [this](const QString &fileName) { WriteReport(fileName); });
         if (result.Outcome == TReportDirectory::TOutcome::Changed)
             ShowChangedReports();
         if (result.Outcome == TReportDirectory::TOutcome::NameTaken) {
             GetReportNames();
             SelectReportEntry(FSaved->EntryOfNumber(FSaved->Loaded->Number));
-            throw platform::Exception(TReportDirectory::NameTakenMessage(FReport->ReportName));
+            throw platform::Exception(TReportDirectory::NameTakenMessage(FReport->ReportName()));
         }
         FSaved->Loaded = result.Saved;
         FKorvex->SetActiveReport(ReportNameCmb->itemText(entry));
     } else {
-        FReport->ReportName = kNewReportName;
+        FReport->SetReportName(kNewReportName);
         WriteReport(FKorvex->NewReportFileName());
         // From memory: another program may write its own unsaved selection to the file
         // between the save and a read.
@@ -734,13 +734,13 @@ void TKorvexDlg::ReportNameCmbClick()
         DeleteBtn->setEnabled(true);
     } else {
         FReport->Clear();
-        FReport->SortFields.clear();
-        FReport->DescendingSortFields.clear();
+        FReport->SetSortFields({});
+        FReport->SetDescendingSortFields({});
         FReport->SetTopKind(lkAll);
         FEditor->Reset();
         ApplyTopKind();
         ReportTypeCmb->setCurrentIndex(ReportTypeCmb->count() > 0 ? 0 : -1);
-        FReport->RepType = ReportTypeAt(0);
+        FReport->SetRepType(ReportTypeAt(0));
         DeleteBtn->setEnabled(false);
         FSaved->Loaded.reset();
         UpdateContentSize();
@@ -750,7 +750,7 @@ void TKorvexDlg::ReportNameCmbClick()
 
 void TKorvexDlg::ReportTypeCmbClick()
 {
-    FReport->RepType = ReportTypeAt(ReportTypeCmb->currentIndex());
+    FReport->SetRepType(ReportTypeAt(ReportTypeCmb->currentIndex()));
     if (PageControl->currentWidget() == SQLTab)
         RefreshSQLOrShowVisual();
 }
@@ -858,7 +858,7 @@ void TKorvexDlg::LoadReport(const QString &fileName, int &topKind, QString &repo
     // SQL refresh says why it cannot be converted.
     const QStringList comparisons = ComparisonTexts();
     // Read into a report of its own first: a file that fails leaves the rows alone.
-    TKXReport loaded(FReport->OwnerComponent);
+    TKXReport loaded(FReport->OwnerComponent());
     loaded.LoadFromFile(fileName, topKind, reportTypeName, listKinds, comparisons, *FKorvex);
     if (topKind < 0 || topKind >= listKinds.size()) {
         throw EInvalidReport(
@@ -867,7 +867,7 @@ void TKorvexDlg::LoadReport(const QString &fileName, int &topKind, QString &repo
                 .arg(topKind));
     }
     ClosePopups();
-    loaded.RepType = FReport->RepType;
+    loaded.SetRepType(FReport->RepType());
     *FReport = std::move(loaded);
     FEditor->Reset();
 }
@@ -877,10 +877,10 @@ void TKorvexDlg::SelectLoadedReportType(const QString &reportTypeName, bool orFi
     const int index = ReportTypeCmb->findText(reportTypeName, Qt::MatchExactly);
     if (index >= 0) {
         ReportTypeCmb->setCurrentIndex(index);
-        FReport->RepType = ReportTypeAt(FReportTypes->IndexOfName(reportTypeName));
+        FReport->SetRepType(ReportTypeAt(FReportTypes->IndexOfName(reportTypeName)));
     } else if (orFirst) {
         ReportTypeCmb->setCurrentIndex(ReportTypeCmb->count() > 0 ? 0 : -1);
-        FReport->RepType = ReportTypeAt(0);
+        FReport->SetRepType(ReportTypeAt(0));
     }
 }
 

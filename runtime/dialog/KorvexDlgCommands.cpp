@@ -104,8 +104,8 @@ void TKorvexDlg::SaveBtnClick()
     if (!asNew && !FSaved->Loaded)
         ShowChangedReports();
     const auto write = [this](const QString &fileName) { WriteReport(fileName); };
-    const QString nameBefore = FReport->ReportName;
-    FReport->ReportName = name;
+    const QString nameBefore = FReport->ReportName();
+    FReport->SetReportName(name);
     TReportDirectory::TResult result;
     if (asNew) {
         result = FSaved->Directory().SaveNew(name, write);
@@ -116,7 +116,7 @@ void TKorvexDlg::SaveBtnClick()
     }
     // Nothing was saved: OK must not write the refused name later.
     if (result.Outcome != TReportDirectory::TOutcome::Done)
-        FReport->ReportName = nameBefore;
+        FReport->SetReportName(nameBefore);
     if (result.Outcome == TReportDirectory::TOutcome::Changed)
         ShowChangedReports();
     if (result.Outcome == TReportDirectory::TOutcome::NameTaken) {
@@ -199,7 +199,7 @@ void TKorvexDlg::SortBtnClick()
     }
     // The present sort order, as far as the report type offers its fields. A field is found
     // by its object, so that two fields of one display label stay apart.
-    for (const QString &name : FReport->SortFields) {
+    for (const QString &name : FReport->SortFields()) {
         const int fieldIndex = FFields->IndexOfName(name);
         if (fieldIndex < 0)
             continue;
@@ -213,14 +213,16 @@ void TKorvexDlg::SortBtnClick()
     if (SortDlg.ShowModal() != platform::mrOk)
         return;
 
-    FReport->SortFields.clear();
-    FReport->DescendingSortFields.clear();
+    QStringList sortFields;
+    QStringList descending;
     for (int i = 0; i < SortDlg.DstList->count(); ++i) {
         const QString &name = SortDlg.DstList->ObjectAs<const TKXField>(i)->Name();
-        FReport->SortFields << name;
+        sortFields << name;
         if (SortDlg.Descending(i))
-            FReport->DescendingSortFields << name;
+            descending << name;
     }
+    FReport->SetSortFields(sortFields);
+    FReport->SetDescendingSortFields(descending);
     if (PageControl->currentWidget() == SQLTab)
         RefreshSQLOrShowVisual();
 }
@@ -246,12 +248,12 @@ void TKorvexDlg::FieldsBtnClick()
     });
 
     // The report keeps its type, by name, when the new types still have it.
-    const QString typeName = FReport && FReport->RepType ? FReport->RepType->Name() : QString();
+    const QString typeName = FReport && FReport->RepType() ? FReport->RepType()->Name() : QString();
     // The report type in use points into the old collection until the new one is in place.
     auto merged = std::make_unique<TKXReportTypes>();
     MergeReportTypes(*merged, *FKorvex);
     if (FReport)
-        FReport->RepType = nullptr;
+        FReport->SetRepType(nullptr);
     FReportTypes = std::move(merged);
     {
         const QSignalBlocker blocker(ReportTypeCmb);
@@ -278,7 +280,7 @@ void TKorvexDlg::SelectReportTypeByName(const QString &name)
         ReportTypeCmb->setCurrentIndex(index >= 0 ? index : ReportTypeCmb->count() > 0 ? 0 : -1);
     }
     if (FReport)
-        FReport->RepType = ReportTypeAt(index >= 0 ? FReportTypes->IndexOfName(name) : 0);
+        FReport->SetRepType(ReportTypeAt(index >= 0 ? FReportTypes->IndexOfName(name) : 0));
 }
 
 bool TKorvexDlg::CorruptReportChosen() const

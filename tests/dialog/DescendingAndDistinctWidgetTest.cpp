@@ -97,9 +97,9 @@ TEST_F(DescendingAndDistinctTest, AChosenSortFieldIsCheckedToSortDescending)
             Click(sortDlg.OKBtn);
         });
         Click(Control(dialog, QStringLiteral("SortBtn")));
-        EXPECT_EQ(dialog.Report()->SortFields,
+        EXPECT_EQ(dialog.Report()->SortFields(),
                   (QStringList{"CUSTOMER.DB->NAME", "ORDERS.DB->AMOUNT", "ORDERS.DB->STATUS"}));
-        EXPECT_EQ(dialog.Report()->DescendingSortFields, QStringList{"ORDERS.DB->AMOUNT"});
+        EXPECT_EQ(dialog.Report()->DescendingSortFields(), QStringList{"ORDERS.DB->AMOUNT"});
         EXPECT_TRUE(SqlPage(dialog).endsWith(QStringLiteral(
             "ORDER BY\n  \"CUSTOMER.DB\".\"NAME\",\n  \"ORDERS.DB\".\"AMOUNT\" DESC,\n"
             "  \"ORDERS.DB\".\"STATUS\"")));

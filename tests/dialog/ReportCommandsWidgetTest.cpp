@@ -913,7 +913,7 @@ TEST_F(ReportCommandsTest, SortFieldsOutsideTheReportTypeAreDroppedOnOk)
         });
         // (the Sorting button works from the SQL page too, which follows the new order)
         Click(Control(dialog, QStringLiteral("SortBtn")));
-        EXPECT_EQ(dialog.Report()->SortFields,
+        EXPECT_EQ(dialog.Report()->SortFields(),
                   (QStringList{"CUSTOMER.DB->NAME", "ORDERS.DB->STATUS"}));
         const QStringList sqlAfter =
             Control<QPlainTextEdit>(dialog, QStringLiteral("SQLMemo"))->toPlainText().split(u'\n');
@@ -958,7 +958,7 @@ TEST_F(ReportCommandsTest, AReportTypeFieldTheComponentLacksIsNotOffered)
         MessageCapture messages;
         Click(Control(dialog, QStringLiteral("SortBtn")));
         EXPECT_TRUE(messages.Messages.isEmpty());
-        EXPECT_EQ(dialog.Report()->SortFields,
+        EXPECT_EQ(dialog.Report()->SortFields(),
                   (QStringList{"ORDERS.DB->AMOUNT", "ORDERS.DB->STATUS"}));
         Click(Control(dialog, QStringLiteral("CancelBtn")));
     });
@@ -979,7 +979,7 @@ TEST_F(ReportCommandsTest, SortingCancelledKeepsTheOrder)
             Click(sortDlg.CancelBtn);
         });
         Click(Control(dialog, QStringLiteral("SortBtn")));
-        EXPECT_EQ(dialog.Report()->SortFields,
+        EXPECT_EQ(dialog.Report()->SortFields(),
                   (QStringList{"ORDERS.DB->AMOUNT", "CUSTOMER.DB->NAME"}));
         Click(Control(dialog, QStringLiteral("CancelBtn")));
     });
@@ -1042,8 +1042,8 @@ TEST_F(CustomReportTypesTest, FieldsConfirmedRewritesTheFileAndRebuildsTheCombo)
         EXPECT_EQ(ComboItems(dialog, QStringLiteral("ReportTypeCmb")),
                   (QStringList{"Overview", "Orders", "Mine", "Amounts"}));
         EXPECT_EQ(Selected(dialog, QStringLiteral("ReportTypeCmb")), 1);
-        ASSERT_NE(dialog.Report()->RepType, nullptr);
-        EXPECT_EQ(dialog.Report()->RepType->Name(), QStringLiteral("Orders"));
+        ASSERT_NE(dialog.Report()->RepType(), nullptr);
+        EXPECT_EQ(dialog.Report()->RepType()->Name(), QStringLiteral("Orders"));
         EXPECT_TRUE(Control(dialog, QStringLiteral("SortBtn"))->isEnabled());
 
         // AND a report of the new type, once saved, reads back through the tool
@@ -1130,8 +1130,8 @@ TEST_F(CustomReportTypesTest, AReportTypeThatGoesInFieldsGivesWayToTheFirst)
         EXPECT_EQ(ComboItems(dialog, QStringLiteral("ReportTypeCmb")),
                   (QStringList{"Overview", "Orders", "Yours"}));
         EXPECT_EQ(Selected(dialog, QStringLiteral("ReportTypeCmb")), 0);
-        ASSERT_NE(dialog.Report()->RepType, nullptr);
-        EXPECT_EQ(dialog.Report()->RepType->Name(), QStringLiteral("Overview"));
+        ASSERT_NE(dialog.Report()->RepType(), nullptr);
+        EXPECT_EQ(dialog.Report()->RepType()->Name(), QStringLiteral("Overview"));
         Click(Control(dialog, QStringLiteral("CancelBtn")));
     });
 }
@@ -1140,7 +1140,7 @@ TEST_F(CustomReportTypesTest, FieldsCancelledChangesNothing)
 {
     RunDialog([&](TKorvexDlg &dialog) {
         Pick(dialog, QStringLiteral("ReportTypeCmb"), 2);
-        const TKXReportType *inUse = dialog.Report()->RepType;
+        const TKXReportType *inUse = dialog.Report()->RepType();
         ModalScripts modal;
         modal.Expect("TReportTypesDlg", [](platform::TForm &form) {
             auto &typesDlg = static_cast<TReportTypesDlg &>(form);
@@ -1152,7 +1152,7 @@ TEST_F(CustomReportTypesTest, FieldsCancelledChangesNothing)
         EXPECT_EQ(ComboItems(dialog, QStringLiteral("ReportTypeCmb")),
                   (QStringList{"Overview", "Orders", "Mine"}));
         EXPECT_EQ(Selected(dialog, QStringLiteral("ReportTypeCmb")), 2);
-        EXPECT_EQ(dialog.Report()->RepType, inUse);
+        EXPECT_EQ(dialog.Report()->RepType(), inUse);
         EXPECT_TRUE(Control(dialog, QStringLiteral("SortBtn"))->isEnabled());
         Click(Control(dialog, QStringLiteral("CancelBtn")));
     });
@@ -1178,7 +1178,7 @@ TEST_F(CustomReportTypesTest, DeletingTheLastTypeDisablesSorting)
         Click(Control(dialog, QStringLiteral("FieldsBtn")));
         // THEN there is no report type left, and nothing to sort by
         EXPECT_TRUE(ComboItems(dialog, QStringLiteral("ReportTypeCmb")).isEmpty());
-        EXPECT_EQ(dialog.Report()->RepType, nullptr);
+        EXPECT_EQ(dialog.Report()->RepType(), nullptr);
         EXPECT_FALSE(Control(dialog, QStringLiteral("SortBtn"))->isEnabled());
         Click(Control(dialog, QStringLiteral("CancelBtn")));
     });
