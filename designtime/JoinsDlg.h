@@ -7,9 +7,8 @@
 #include <QString>
 #include <QStringList>
 
-#include <utility>
-
 #include <memory>
+#include <utility>
 
 class QComboBox;
 class QFrame;

@@ -10,9 +10,8 @@
 #include <QRect>
 #include <QString>
 
-#include <optional>
-
 #include <memory>
+#include <optional>
 
 class QLabel;
 class QListWidgetItem;
