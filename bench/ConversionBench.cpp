@@ -5,6 +5,7 @@
 #include "common/PerLine.h"
 #include "common/ReportFixture.h"
 
+#include <QIODevice>
 #include <QStringList>
 #include <QVariantList>
 
@@ -70,6 +71,51 @@ void BM_GetReport(benchmark::State &state)
 BENCHMARK(BM_GetReport)
     ->ArgsProduct({{1000, 10000}, {0, 1}})
     ->ArgNames({"lines", "bound"})
+    ->Unit(benchmark::kMillisecond);
+
+// Takes every byte and keeps none, as standard output does for the program.
+class TDiscardingDevice : public QIODevice
+{
+public:
+    TDiscardingDevice() { open(QIODevice::WriteOnly); }
+
+    qint64 Written = 0;
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *, qint64 size) override
+    {
+        Written += size;
+        return size;
+    }
+};
+
+// Converting the report file to the literal statement as text, as `korvex sql` does: the
+// statement is never held as strings.
+void BM_GetReportText(benchmark::State &state)
+{
+    const int lineCount = int(state.range(0));
+    ReportFixture fixture(lineCount);
+    if (!fixture.Ok()) {
+        state.SkipWithError("cannot write the report file");
+        return;
+    }
+    const QString file = QStringLiteral("Korvex11.KXR");
+    TDiscardingDevice out;
+    const HeapMeter heap;
+    for (auto _ : state) {
+        fixture.Korvex().GetReport(file, out);
+        benchmark::DoNotOptimize(out.Written);
+    }
+    heap.Report(state, lineCount);
+    PerLine(state, lineCount);
+}
+
+BENCHMARK(BM_GetReportText)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->ArgName("lines")
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

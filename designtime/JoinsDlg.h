@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <utility>
 
 class QComboBox;
@@ -25,12 +26,13 @@ class KORVEXDT_EXPORT TJoinsDlg : public platform::TForm
 
 public:
     explicit TJoinsDlg(QWidget *parent = nullptr);
+    ~TJoinsDlg() override;
 
     // The field identifiers both drop-downs offer, in order; the first is chosen in both.
     void SetFields(const QStringList &fields);
     // Whether the catalog tells apart names that differ in letter case alone: then a join is
     // a duplicate only when its fields are written exactly alike. Off by default.
-    void SetCaseSensitive(bool caseSensitive) { FCaseSensitive = caseSensitive; }
+    void SetCaseSensitive(bool caseSensitive);
     // Appends the line of a join as it is stored.
     void AddJoin(const QString &field1, const QString &field2);
     // The joins of the listed lines, in list order.
@@ -43,17 +45,8 @@ public:
     void JoinsLstClick();
 
 private:
-    QFrame *FJoinsPnl;
-    QComboBox *FRelCmb1;
-    QLabel *FCompareLbl;
-    QComboBox *FRelCmb2;
-    QPushButton *FAddBtn;
-    QLabel *FJoinsLbl;
-    QListWidget *FJoinsLst;
-    QPushButton *FDeleteBtn;
-    QPushButton *FOKBtn;
-    QPushButton *FCancelBtn;
-    bool FCaseSensitive = false;
+    struct Private;
+    const std::unique_ptr<Private> d;
 };
 
 } // namespace korvex

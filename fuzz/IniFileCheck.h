@@ -1,15 +1,18 @@
 #pragma once
 
 // The INI layer: arbitrary bytes as a file, then changes taken from the input (writes,
-// erased sections, deleted keys). What the file object reads before saving is what a fresh
-// object reads from the saved file, and every value written and not removed since reads
-// back exactly.
+// erased sections, deleted keys). Reading the file in one pass finds the sections and keys
+// the file object finds; what the file object reads before saving is what a fresh object
+// reads from the saved file, and every value written and not removed since reads back
+// exactly.
 
 #include "FuzzHarness.h"
 
 #include "rtl/IniFile.h"
+#include "rtl/IniReader_p.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <utility>
 
@@ -51,6 +54,37 @@ inline QStringList Snapshot(const platform::TIniFile &ini)
     return lines;
 }
 
+// What a one-pass reading shows as a file object would: the first section of each name and
+// in it the first key of each name.
+class FirstOfEachName : public platform::TIniReader::TVisitor
+{
+public:
+    void Section(QStringView name) override
+    {
+        FCounted = !FSections.contains(name.toString().toCaseFolded());
+        if (FCounted) {
+            FSections.insert(name.toString().toCaseFolded());
+            FKeys.clear();
+            Lines << u'[' + name.toString() + u']';
+        }
+    }
+    bool Key(QStringView name, QStringView value) override
+    {
+        if (FCounted && !FKeys.contains(name.toString().toCaseFolded())) {
+            FKeys.insert(name.toString().toCaseFolded());
+            Lines << name.toString() + u'=' + value.toString();
+        }
+        return true;
+    }
+
+    QStringList Lines;
+
+private:
+    QSet<QString> FSections;
+    QSet<QString> FKeys;
+    bool FCounted = false;
+};
+
 inline QString Folded(const QString &name)
 {
     qsizetype begin = 0;
@@ -72,6 +106,11 @@ inline Verdict CheckIniFile(Harness &h, const QByteArray &input)
 
     try {
         platform::TIniFile ini(path);
+        FirstOfEachName oneToEnd;
+        platform::TIniReader::Read(path, platform::TCodePage::Default(), oneToEnd);
+        if (oneToEnd.Lines != Snapshot(ini))
+            return "read in one pass:\n" + fuzz::Text(oneToEnd.Lines) + "\n---\nread whole:\n"
+                   + fuzz::Text(Snapshot(ini));
         // (folded section, folded key) -> value written last, with the names as written.
         struct Written
         {

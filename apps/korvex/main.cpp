@@ -6,6 +6,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 
 #include <nlohmann/json.hpp>
@@ -13,6 +14,8 @@
 #include <cstdio>
 #include <memory>
 #include <optional>
+
+#include <unistd.h>
 
 using namespace korvex;
 
@@ -142,18 +145,22 @@ void RunList(const Invocation &call)
     PrintLines(target.Korvex->GetReportNames());
 }
 
-// Prints the statement of one report file; only the form asked for is made.
+// Prints the statement of one report file; only the form asked for is made. The literal one
+// goes to standard output as text, without its lines held as strings first.
 void PrintReport(TKorvex &korvex, const QString &reportFile, bool withParams)
 {
-    QStringList sql;
     if (withParams) {
+        QStringList sql;
         QVariantList params;
         korvex.GetReport(reportFile, sql, params);
         PrintParameterized(sql, params);
-    } else {
-        korvex.GetReport(reportFile, sql);
-        PrintLines(sql);
+        return;
     }
+    FlushOutput();
+    QFile out;
+    if (!out.open(STDOUT_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered))
+        throw platform::EFileError(QStringLiteral("Cannot write to standard output"));
+    korvex.GetReport(reportFile, out);
 }
 
 void RunSql(const Invocation &call)

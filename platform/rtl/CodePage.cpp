@@ -5,6 +5,10 @@
 #include <QCoreApplication>
 #include <algorithm>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 // The texts of this file, translated in the context "CodePage".
@@ -100,10 +104,12 @@ void TCodePage::SetDefault(const TCodePage &page)
 
 TCodePage::TCodePage(QString name, const std::array<char16_t, 128> &upperHalf)
     : FName(std::move(name))
-    , FUpperHalf(upperHalf)
 {
-    for (std::size_t i = 0; i < FUpperHalf.size(); ++i) {
-        const char16_t c = FUpperHalf[i];
+    for (std::size_t i = 0; i < 0x80; ++i)
+        FChars[i] = char16_t(i);
+    for (std::size_t i = 0; i < upperHalf.size(); ++i) {
+        const char16_t c = upperHalf[i];
+        FChars[0x80 + i] = c;
         const auto byte = static_cast<unsigned char>(0x80 + i);
         if (c < 0x80 || QChar::isSurrogate(c)) {
             throw EInvalidOperation(
@@ -112,6 +118,9 @@ TCodePage::TCodePage(QString name, const std::array<char16_t, 128> &upperHalf)
         }
         FReverse[i] = {c, byte};
     }
+    FPlainFrom = 0x100;
+    while (FPlainFrom > 0x80 && FChars[std::size_t(FPlainFrom - 1)] == FPlainFrom - 1)
+        --FPlainFrom;
     std::sort(FReverse.begin(), FReverse.end());
     const auto dup =
         std::adjacent_find(FReverse.begin(), FReverse.end(),
@@ -125,7 +134,7 @@ TCodePage::TCodePage(QString name, const std::array<char16_t, 128> &upperHalf)
 int TCodePage::ByteOf(char16_t c) const
 {
     // Most upper-half characters of a Latin code page are the byte of the same value.
-    if (c < 0x100 && FUpperHalf[c - 0x80] == c)
+    if (c < 0x100 && FChars[c] == c)
         return c;
     const auto it = std::lower_bound(FReverse.begin(), FReverse.end(), c,
                                      [](const auto &entry, char16_t v) { return entry.first < v; });
@@ -134,18 +143,47 @@ int TCodePage::ByteOf(char16_t c) const
 
 QChar TCodePage::CharOf(unsigned char byte) const
 {
-    return QChar(byte < 0x80 ? char16_t(byte) : FUpperHalf[byte - 0x80]);
+    return QChar(FChars[byte]);
+}
+
+void TCodePage::DecodeTo(QByteArrayView bytes, QChar *out) const
+{
+    const char *p = bytes.data();
+    const char *end = p + bytes.size();
+    char16_t *to = reinterpret_cast<char16_t *>(out);
+#if defined(__SSE2__)
+    // Sixteen bytes at a time, and without the table where each stands for the character of
+    // its own value, as ASCII and most of the upper half of a Latin code page do: a byte
+    // stands for another character when it lies from 0x80 up to FPlainFrom, which as a
+    // signed byte is below FPlainFrom - 256.
+    const __m128i other = _mm_set1_epi8(static_cast<char>(FPlainFrom - 256));
+    const __m128i zero = _mm_setzero_si128();
+    for (; end - p >= 16; p += 16, to += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+        if (_mm_movemask_epi8(_mm_cmplt_epi8(block, other)) != 0) {
+            for (int i = 0; i < 16; ++i)
+                to[i] = FChars[static_cast<unsigned char>(p[i])];
+            continue;
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(to), _mm_unpacklo_epi8(block, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(to + 8), _mm_unpackhi_epi8(block, zero));
+    }
+#endif
+    for (; p < end; ++p)
+        *to++ = FChars[static_cast<unsigned char>(*p)];
 }
 
 QString TCodePage::Decode(const QByteArray &bytes) const
 {
     QString text(bytes.size(), Qt::Uninitialized);
-    QChar *out = text.data();
-    for (const char b : bytes) {
-        const auto u = static_cast<unsigned char>(b);
-        *out++ = QChar(u < 0x80 ? char16_t(u) : FUpperHalf[u - 0x80]);
-    }
+    DecodeTo(bytes, text.data());
     return text;
+}
+
+void TCodePage::Decode(QByteArrayView bytes, QString &text) const
+{
+    text.resize(bytes.size());
+    DecodeTo(bytes, text.data());
 }
 
 bool TCodePage::Encode(const QString &text, QByteArray *bytes, qsizetype *badPosition) const

@@ -3,6 +3,7 @@
 #include "korvexcore_export.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include <array>
@@ -39,6 +40,8 @@ public:
     QChar CharOf(unsigned char byte) const;
     // Every byte becomes exactly one character.
     QString Decode(const QByteArray &bytes) const;
+    // The same into text, in the room it has: reading line after line makes no string per line.
+    void Decode(QByteArrayView bytes, QString &text) const;
     // The bytes of text; false, with the position of the first character the code page
     // cannot hold in *badPosition, when there is one (*bytes then holds the bytes of the
     // text before it). bytes may be null to check the text only.
@@ -48,9 +51,13 @@ public:
 private:
     // The byte of a character of 0x80 and above, or -1.
     int ByteOf(char16_t c) const;
+    void DecodeTo(QByteArrayView bytes, QChar *out) const;
 
     QString FName;
-    std::array<char16_t, 128> FUpperHalf;
+    // The character of every byte.
+    std::array<char16_t, 256> FChars;
+    // Every byte from this one on stands for the character of its own value.
+    int FPlainFrom;
     // (character, byte) of the upper half, sorted by character.
     std::array<std::pair<char16_t, unsigned char>, 128> FReverse;
 };

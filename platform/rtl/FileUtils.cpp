@@ -170,6 +170,11 @@ private:
     int FFd;
 };
 
+EFileError ReadFailure(const QString &fileName, const QString &reason)
+{
+    return EFileError(TTexts::tr("Cannot read the file '%1': %2").arg(fileName, reason));
+}
+
 bool WriteAll(int fd, const char *data, qsizetype size)
 {
     while (size > 0) {
@@ -191,43 +196,63 @@ bool WriteAll(int fd, const char *data, qsizetype size)
 
 } // namespace
 
+TRegularFile::TRegularFile(const QString &fileName)
+    : FFileName(fileName)
+{
+    // Non-blocking, so that opening a FIFO without a writer returns at once.
+    FFd = ::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (FFd < 0) {
+        const int error = errno;
+        if (error == EISDIR)
+            throw ReadFailure(FFileName, TTexts::tr("it is a directory"));
+        throw ReadFailure(FFileName, SystemReason(error));
+    }
+    struct stat info {};
+    int error = 0;
+    if (::fstat(FFd, &info) != 0)
+        error = errno;
+    const QString refusal = error != 0             ? SystemReason(error)
+                            : S_ISDIR(info.st_mode) ? TTexts::tr("it is a directory")
+                            : !S_ISREG(info.st_mode)
+                                ? TTexts::tr("it is not a regular file")
+                                : QString();
+    if (!refusal.isEmpty()) {
+        ::close(FFd);
+        throw ReadFailure(FFileName, refusal);
+    }
+    FSize = qsizetype(info.st_size);
+}
+
+TRegularFile::~TRegularFile()
+{
+    ::close(FFd);
+}
+
+void TRegularFile::Read(const std::function<bool(QByteArrayView chunk)> &consume)
+{
+    char buffer[65536];
+    off_t at = 0;
+    for (;;) {
+        const ssize_t n = ::pread(FFd, buffer, sizeof buffer, at);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            throw ReadFailure(FFileName, SystemReason(errno));
+        }
+        if (n == 0 || !consume(QByteArrayView(buffer, qsizetype(n))))
+            break;
+        at += n;
+    }
+}
+
 void ReadRegularFileInChunks(const QString &fileName,
                              const std::function<bool(QByteArrayView chunk)> &consume,
                              qsizetype *size)
 {
-    const auto fail = [&](const QString &reason) {
-        return EFileError(TTexts::tr("Cannot read the file '%1': %2").arg(fileName, reason));
-    };
-    // Non-blocking, so that opening a FIFO without a writer returns at once.
-    TDescriptor fd(
-        ::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (fd.Get() < 0) {
-        const int error = errno;
-        if (error == EISDIR)
-            throw fail(TTexts::tr("it is a directory"));
-        throw fail(SystemReason(error));
-    }
-    struct stat info {};
-    if (::fstat(fd.Get(), &info) != 0)
-        throw fail(SystemReason(errno));
-    if (S_ISDIR(info.st_mode))
-        throw fail(TTexts::tr("it is a directory"));
-    if (!S_ISREG(info.st_mode))
-        throw fail(TTexts::tr("it is not a regular file"));
+    TRegularFile file(fileName);
     if (size)
-        *size = qsizetype(info.st_size);
-
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd.Get(), buffer, sizeof buffer);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            throw fail(SystemReason(errno));
-        }
-        if (n == 0 || !consume(QByteArrayView(buffer, qsizetype(n))))
-            break;
-    }
+        *size = file.Size();
+    file.Read(consume);
 }
 
 QByteArray ReadRegularFile(const QString &fileName)

@@ -64,6 +64,29 @@ KORVEXCORE_EXPORT void ReadRegularFileInChunks(
     const QString &fileName, const std::function<bool(QByteArrayView chunk)> &consume,
     qsizetype *size = nullptr);
 
+// A regular file opened for reading, refused as ReadRegularFile refuses it, and read from its
+// start a piece at a time as often as needed: every reading reads the same file, also when
+// another one has been renamed over its name since it was opened.
+class KORVEXCORE_EXPORT TRegularFile
+{
+public:
+    // Raises EFileError as ReadRegularFile does.
+    explicit TRegularFile(const QString &fileName);
+    ~TRegularFile();
+    TRegularFile(const TRegularFile &) = delete;
+    TRegularFile &operator=(const TRegularFile &) = delete;
+
+    // The size when the file was opened.
+    qsizetype Size() const { return FSize; }
+    // consume gets each piece in file order and returns false to stop reading.
+    void Read(const std::function<bool(QByteArrayView chunk)> &consume);
+
+private:
+    QString FFileName;
+    int FFd = -1;
+    qsizetype FSize = 0;
+};
+
 // Replaces the file with bytes, or leaves it as it was: the bytes go to a new file beside
 // it, every write, the flush to disk and the close are checked, and only then is the new
 // file renamed over the old one; the file keeps its permissions. A symbolic link is never

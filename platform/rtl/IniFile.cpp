@@ -2,6 +2,7 @@
 
 #include "rtl/Exception.h"
 #include "rtl/FileUtils.h"
+#include "rtl/IniLine_p.h"
 #include "rtl/IniStartScanner_p.h"
 #include "rtl/StringUtils.h"
 
@@ -97,6 +98,26 @@ const QByteArray &utf8Mark()
 }
 
 } // namespace
+
+TIniLineParts ParseIniLine(QStringView line)
+{
+    const QStringView trimmed = trimBlanks(line);
+    if (trimmed.startsWith(u'[')) {
+        const qsizetype close = trimmed.lastIndexOf(u']');
+        if (close > 0)
+            return {TIniLineParts::Section, trimBlanks(trimmed.sliced(1, close - 1)), {}};
+        return {};
+    }
+    if (trimmed.startsWith(u';'))
+        return {};
+    const qsizetype eq = line.indexOf(u'=');
+    if (eq < 0)
+        return {};
+    const QStringView name = trimBlanks(line.first(eq));
+    if (name.isEmpty())
+        return {};
+    return {TIniLineParts::Key, name, line.sliced(eq + 1)};
+}
 
 // A piece of the file's text or of the text added since: offsets, so that reading a file
 // makes no string per line.
@@ -240,33 +261,27 @@ void TIniFile::Data::Parse()
 void TIniFile::Data::AddLine(qsizetype start, qsizetype length)
 {
     const QStringView line = QStringView(text).sliced(start, length);
-    const QStringView trimmed = trimBlanks(line);
-    if (trimmed.startsWith(u'[')) {
-        const qsizetype close = trimmed.lastIndexOf(u']');
-        if (close > 0) {
-            SplitTrailer(sections.back());
-            IniSection &section = AddSection(trimBlanks(trimmed.sliced(1, close - 1)).toString());
-            section.header = SpanOf(start, length);
-            section.readHeader = true;
-            return;
-        }
+    const TIniLineParts parts = ParseIniLine(line);
+    if (parts.Kind == TIniLineParts::Section) {
+        SplitTrailer(sections.back());
+        IniSection &section = AddSection(parts.Name.toString());
+        section.header = SpanOf(start, length);
+        section.readHeader = true;
+        return;
     }
     IniSection &section = sections.back();
     IniLine entry;
     entry.text = SpanOf(start, length);
-    const qsizetype eq = line.indexOf(u'=');
-    if (section.hasHeader && eq >= 0 && !trimmed.startsWith(u';') && !trimmed.startsWith(u'[')) {
-        const QStringView name = trimBlanks(line.first(eq));
-        if (!name.isEmpty()) {
-            entry.isKey = true;
-            entry.name = SpanOf(name.data() - text.constData(), name.size());
-            entry.folded = isFolded(name) ? entry.name : Add(fold(name));
-            entry.value = SpanOf(start + eq + 1, length - eq - 1);
-            if (section.indexed) {
-                const QString key = View(entry.folded).toString();
-                if (!section.keys.contains(key))
-                    section.keys.insert(key, qsizetype(section.lines.size()));
-            }
+    if (section.hasHeader && parts.Kind == TIniLineParts::Key) {
+        const QStringView name = parts.Name;
+        entry.isKey = true;
+        entry.name = SpanOf(name.data() - text.constData(), name.size());
+        entry.folded = isFolded(name) ? entry.name : Add(fold(name));
+        entry.value = SpanOf(parts.Value.data() - text.constData(), parts.Value.size());
+        if (section.indexed) {
+            const QString key = View(entry.folded).toString();
+            if (!section.keys.contains(key))
+                section.keys.insert(key, qsizetype(section.lines.size()));
         }
     }
     section.lines.push_back(entry);

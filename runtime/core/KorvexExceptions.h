@@ -19,6 +19,9 @@ KORVEX_DECLARE_EXCEPTION(EReportNotFound, Exception, KORVEXCORE_EXPORT)
 KORVEX_DECLARE_EXCEPTION(ENoSource, Exception, KORVEXCORE_EXPORT)
 /// A component given as KVexSource that is no TKorvex.
 KORVEX_DECLARE_EXCEPTION(EInvalidKXComp, Exception, KORVEXCORE_EXPORT)
+/// A report whose tables no chain of joins links: its statement would pair every row of one
+/// table with every row of another.
+KORVEX_DECLARE_EXCEPTION(ETablesNotJoined, EInvalidReport, KORVEXCORE_EXPORT)
 /// Fields that share a display label (TKXFields::DuplicateDisplayLabel).
 KORVEX_DECLARE_EXCEPTION(EDuplicateDisplayLabel, Exception, KORVEXCORE_EXPORT)
 

@@ -1,6 +1,7 @@
 // The report services of TKorvex: listing, converting and activating saved reports.
 
 #include "core/Korvex.h"
+#include "core/Korvex_p.h"
 #include "core/ReportStateSignals_p.h"
 
 #include "core/ReportDirectory_p.h"
@@ -38,10 +39,10 @@ class TReportTypeKept
 public:
     explicit TReportTypeKept(TKXReport &report)
         : FReport(report)
-        , FRepType(report.RepType)
+        , FRepType(report.RepType())
     {
     }
-    ~TReportTypeKept() { FReport.RepType = FRepType; }
+    ~TReportTypeKept() { FReport.SetRepType(FRepType); }
     TReportTypeKept(const TReportTypeKept &) = delete;
     TReportTypeKept &operator=(const TReportTypeKept &) = delete;
 
@@ -55,12 +56,12 @@ private:
 QString TKorvex::ResolvedFileDir() const
 {
     QString dir;
-    if (FFileDir.isEmpty())
+    if (d->FFileDir.isEmpty())
         dir = platform::ExeDir();
-    else if (!FFileDir.startsWith(u'/'))
-        dir = platform::ExeDir() + FFileDir;
+    else if (!d->FFileDir.startsWith(u'/'))
+        dir = platform::ExeDir() + d->FFileDir;
     else
-        dir = FFileDir;
+        dir = d->FFileDir;
     if (!dir.endsWith(u'/'))
         dir += u'/';
     return dir;
@@ -87,10 +88,10 @@ QStringList TKorvex::GetReportNames() const
 QString TKorvex::FindReportFile(const QString &name)
 {
     const TReportDirectory directory(*this, ResolvedFileDir());
-    if (!FReportIndex)
-        FReportIndex = std::make_shared<TReportIndex>();
+    if (!d->FReportIndex)
+        d->FReportIndex = std::make_shared<TReportIndex>();
     int number = 0;
-    if (std::optional<TReportIndex::TFound> found = FReportIndex->Find(directory, name)) {
+    if (std::optional<TReportIndex::TFound> found = d->FReportIndex->Find(directory, name)) {
         number = found->Number;
     } else {
         const QList<TSavedReport> reports = directory.List();
@@ -115,10 +116,10 @@ void TKorvex::SetActiveReport(const QString &value)
 {
     const TReportStateSignals notify(*this);
     if (value.isEmpty()) {
-        FSQL.clear();
-        FParameterizedSQL.clear();
-        FSQLParameters.clear();
-        FActiveReport.clear();
+        d->FSQL.clear();
+        d->FParameterizedSQL.clear();
+        d->FSQLParameters.clear();
+        d->FActiveReport.clear();
         return;
     }
     const QString reportFile = FindReportFile(value);
@@ -132,7 +133,7 @@ void TKorvex::SetActiveReport(const QString &value, TKXReport &report, int topKi
 {
     const TReportStateSignals notify(*this);
     // The report type as its file would name it, looked up as the file's would be.
-    const QString reportTypeName = report.RepType ? report.RepType->Name() : QString();
+    const QString reportTypeName = report.RepType() ? report.RepType()->Name() : QString();
     Activate(value, [&](QStringList *sql, QStringList *boundSql, QVariantList *params,
                         bool &aborted) {
         TKXReportTypes reportTypes;
@@ -156,17 +157,17 @@ void TKorvex::Activate(
         // A report that cannot be converted leaves no active report: no statement, and no
         // name that would claim one.
         if (aborted) {
-            FSQL.clear();
-            FParameterizedSQL.clear();
-            FSQLParameters.clear();
-            FActiveReport.clear();
+            d->FSQL.clear();
+            d->FParameterizedSQL.clear();
+            d->FSQLParameters.clear();
+            d->FActiveReport.clear();
         }
         throw;
     }
-    FSQL.swap(sql);
-    FParameterizedSQL.swap(boundSql);
-    FSQLParameters.swap(params);
-    FActiveReport = value;
+    d->FSQL.swap(sql);
+    d->FParameterizedSQL.swap(boundSql);
+    d->FSQLParameters.swap(params);
+    d->FActiveReport = value;
 }
 
 void TKorvex::GetReport(const QString &reportFile, QStringList &sql)
@@ -181,8 +182,14 @@ void TKorvex::GetReport(const QString &reportFile, QStringList &sql, QVariantLis
     ConvertReport(reportFile, nullptr, &sql, &params, aborted);
 }
 
+void TKorvex::GetReport(const QString &reportFile, QIODevice &sql)
+{
+    bool aborted = false;
+    ConvertReport(reportFile, nullptr, nullptr, nullptr, aborted, &sql);
+}
+
 void TKorvex::ConvertReport(const QString &reportFile, QStringList *sql, QStringList *boundSql,
-                            QVariantList *params, bool &conversionAborted)
+                            QVariantList *params, bool &conversionAborted, QIODevice *text)
 {
     conversionAborted = false;
     TKXReport report(parent());
@@ -193,20 +200,20 @@ void TKorvex::ConvertReport(const QString &reportFile, QStringList *sql, QString
     report.LoadFromFile(reportFile, topKind, reportTypeName, ListKindTexts(), ComparisonTexts(),
                         *this);
     ConvertLoaded(report, topKind, reportTypeName, reportTypes, sql, boundSql, params,
-                  conversionAborted);
+                  conversionAborted, text);
 }
 
 void TKorvex::ConvertLoaded(TKXReport &report, int topKind, const QString &reportTypeName,
                             const TKXReportTypes &reportTypes, QStringList *sql,
                             QStringList *boundSql, QVariantList *params,
-                            bool &conversionAborted)
+                            bool &conversionAborted, QIODevice *text)
 {
     conversionAborted = false;
     const QStringList listKinds = ListKindTexts();
     const QStringList comparisons = ComparisonTexts();
 
     const TReportTypeKept keptType(report);
-    report.RepType = nullptr;
+    report.SetRepType(nullptr);
     // A report saved without a report type selects every column.
     if (!reportTypeName.isEmpty()) {
         const int index = reportTypes.IndexOfName(reportTypeName);
@@ -216,19 +223,24 @@ void TKorvex::ConvertLoaded(TKXReport &report, int topKind, const QString &repor
                                "It contains the ReportType \"%1\" which is unknown")
                     .arg(reportTypeName));
         }
-        report.RepType = reportTypes.Items(index);
+        report.SetRepType(reportTypes.Items(index));
     }
 
     try {
         // Both forms come from one pass over the loaded report; a report that cannot be
         // converted leaves both empty.
-        if (sql && boundSql)
+        if (text)
+            VisualToSQLText(report, *text, topKind, listKinds, comparisons, *this);
+        else if (sql && boundSql)
             VisualToBothSQL(report, *sql, *boundSql, *params, topKind, listKinds, comparisons,
                             *this);
         else if (sql)
             report.VisualToSQL(*sql, topKind, listKinds, comparisons, *this);
         else if (boundSql)
             report.VisualToSQL(*boundSql, *params, topKind, listKinds, comparisons, *this);
+    } catch (const ETablesNotJoined &) {
+        // Nothing in the report is damaged: the component's joins do not link its tables.
+        throw;
     } catch (const EInvalidReport &e) {
         // One message says both what happened and why.
         conversionAborted = true;

@@ -113,6 +113,13 @@ void TKXListBox::SelectRow(int row)
     setCurrentItem(nullptr, QItemSelectionModel::Clear);
 }
 
+void TKXListBox::SetItemEnabled(int row, bool enabled)
+{
+    if (QListWidgetItem *entry = item(row))
+        entry->setFlags(enabled ? entry->flags() | Qt::ItemIsEnabled
+                                : entry->flags() & ~Qt::ItemIsEnabled);
+}
+
 void TKXListBox::keyPressEvent(QKeyEvent *event)
 {
     switch (event->key()) {
@@ -126,6 +133,7 @@ void TKXListBox::keyPressEvent(QKeyEvent *event)
         return;
     case Qt::Key_Escape:
         // Escape closes the pop-up, not the dialog.
+        Q_EMIT Cancelled();
         hide();
         event->accept();
         return;

@@ -26,10 +26,14 @@ public:
     QVariant SelectedData() const;
     // Makes the item at row current and selected; none for a row outside the list.
     void SelectRow(int row);
+    // A disabled item is shown grey and cannot be chosen.
+    void SetItemEnabled(int row, bool enabled);
 
 Q_SIGNALS:
     void Chosen();
     void Exited();
+    // Escape closes the list without a choice.
+    void Cancelled();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

@@ -26,12 +26,16 @@ class TMaskEdit;
 }
 
 class TKXListBox;
+class TKXRowDragDrop;
+class TKXRowKeyboard;
 class TSavedReportFiles;
 
 // The selection dialog that TKorvex::Execute shows: the top sentence and the criterion rows
 // on the Visual page, the generated statement on the SQL page, the report and report type
 // choosers, and OK, which saves the selection and makes it the component's active report.
-// Every control carries its name as objectName.
+// Every control carries its name as objectName. Everything of the Visual page works by
+// keyboard as well as by mouse, each change of the selection can be undone, and the dialog
+// grows from its designed size with the rows area and the SQL page.
 class KORVEXRT_EXPORT TKorvexDlg : public platform::TForm
 {
     Q_OBJECT
@@ -45,14 +49,17 @@ public:
     void Configure(TKorvex &korvex);
     // The report being edited, the editor that changes it and the rows that show it;
     // created when the dialog is shown.
-    TKXReport *Report() const { return FReport.get(); }
-    TKXSelectionEditor *Editor() const { return FEditor.get(); }
-    TKXReportView *Rows() const { return FRows.get(); }
+    TKXReport *Report() const;
+    TKXSelectionEditor *Editor() const;
+    TKXReportView *Rows() const;
 
 protected:
     void FormShow() override;
     void FormClose() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     enum class TEditedValue { None, Value1, Value2 };
@@ -106,6 +113,53 @@ private:
     void SelectLoadedReportType(const QString &reportTypeName, bool orFirst);
     // The scroll box's content grows with the rows.
     void UpdateContentSize();
+    // The report type the report had, by name, when it is still there; else the first.
+    void SelectReportTypeByName(const QString &name);
+    // A saved report that could be listed but not loaded is chosen: Delete may remove it;
+    // nothing is saved over it.
+    bool CorruptReportChosen() const;
+
+    // --- growing with the window ---
+    struct TAnchored
+    {
+        QWidget *Widget;
+        QRect Designed;
+        // Which edges follow the window's right and bottom edges.
+        bool Left;
+        bool Top;
+        bool Right;
+        bool Bottom;
+    };
+    void Anchor(QWidget *widget, bool left, bool top, bool right, bool bottom);
+    void ApplyAnchors();
+
+    // --- keyboard, undo, moving rows ---
+    void CreateEditingControls();
+    void UndoBtnClick();
+    void RedoBtnClick();
+    void UpdateUndoButtons();
+    // A stop of the keyboard opened as its click opens it.
+    void OpenStop(int line, TKXReportView::TPart part);
+    void DeleteRow(int line);
+    void InsertRow(int line);
+    void MoveRow(int line, bool up);
+    void DuplicateRow(int line);
+    void DropRow(int source, int target, TKXSelectionEditor::TPlace place);
+    // The focus on a part of a row after a change, when the keyboard or the row's pop-up
+    // had it, and the row scrolled into view.
+    void FocusRow(int line, TKXReportView::TPart part);
+    // Before OK and Preview: asks once when rows have unset values; false when the user
+    // does not go on.
+    bool AskUnsetValues();
+    // The field whose mask a typed value must fit; none for parts of texts and lists.
+    const TKXField *CheckedField() const;
+    // Why the value editor's text cannot be taken; empty when it can.
+    QString EditedValueProblem() const;
+    void ShowValueHint(const QString &problem);
+    // A mouse press on the dialog outside the open pop-up or value editor.
+    bool PressClosesPopups(const QObject *watched) const;
+    // The focus back from a closing pop-up to the word or button that opened it.
+    void ReturnFocus(QWidget *popup);
 
     // --- the visual editor ---
     // A click on a word or the button of a row.
@@ -125,6 +179,10 @@ private:
     void CompareBoxClick();
     void ValuesBoxClick();
     void ValueClick(int line, TKXReportView::TPart part);
+    // The editors of a list of values and of a compared field; false for a plain value.
+    bool OpenOtherValueEditor(const TKXCriterion &criterion, const TKXField &field);
+    // The comparisons the component's dialect writes.
+    static QStringList ComparisonsOf(TSQLDialect dialect);
     bool MaskEditKeyDown(int key);
     void ListBoxExit(TKXListBox *listBox);
     void FormMouseDown();
@@ -136,62 +194,8 @@ private:
     const TKXField *FieldOf(const QString &identifier) const;
     void ConnectPopup(TKXListBox *listBox, void (TKorvexDlg::*choice)());
 
-    // Form controls.
-    QLabel *ReportNameLbl;
-    QLabel *ReportTypeLbl;
-    QComboBox *ReportNameCmb;
-    QComboBox *ReportTypeCmb;
-    QPushButton *SaveBtn;
-    QPushButton *DeleteBtn;
-    QPushButton *FieldsBtn;
-    QPushButton *SortBtn;
-    QTabWidget *PageControl;
-    QWidget *VisualTab;
-    QPushButton *StartBtn;
-    QLabel *IncludeLbl;
-    QLabel *EntityLbl;
-    QLabel *WhereLbl;
-    QLabel *AllLbl;
-    QLabel *RestOfTheTopLbl;
-    TKXListBox *ListCriteriaBox;
-    TKXListBox *StartBox;
-    QScrollArea *ScrollBox;
-    // The content of the scroll box: the rows and their pop-ups.
-    QWidget *ScrollContent;
-    QLabel *FontLbl;
-    TKXListBox *CompareBox;
-    TKXListBox *CriteriaBox;
-    TKXListBox *FieldBox;
-    TKXListBox *ListTopBox;
-    platform::TMaskEdit *MaskEdit;
-    TKXListBox *ValuesBox;
-    QWidget *SQLTab;
-    QPlainTextEdit *SQLMemo;
-    QPushButton *PreviewBtn;
-    QPushButton *OKBtn;
-    QPushButton *CancelBtn;
-    QPushButton *HelpBtn;
-
-    // State.
-    QPointer<QWidget> FClickedControl;
-    std::unique_ptr<TKXReport> FReport;
-    std::unique_ptr<TKXSelectionEditor> FEditor;
-    std::unique_ptr<TKXReportView> FRows;
-    QString FOldValue;
-    TEditedValue FEditedValue = TEditedValue::None;
-    const TKXFields *FFields = nullptr;
-    QString FFileDir;
-    TPreviewEvent FOnPreview;
-    TKorvex *FKorvex = nullptr;
-    std::unique_ptr<TKXReportTypes> FReportTypes;
-    int FPageIndex = 0;
-    // The saved reports listed and the one loaded; made by Configure.
-    std::unique_ptr<TSavedReportFiles> FSaved;
-    // The report-name entries before and after the last change, to go back when a chosen
-    // report cannot be loaded.
-    int FReportIndexBefore = 0;
-    int FReportIndexNow = 0;
-    bool FReportIndexChanged = false;
+    struct Private;
+    const std::unique_ptr<Private> d;
 };
 
 } // namespace korvex

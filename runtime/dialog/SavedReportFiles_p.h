@@ -17,8 +17,12 @@ public:
     TSavedReportFiles(const TKorvex &korvex, const QString &fileDir);
 
     const TReportDirectory &Directory() const { return FDirectory; }
-    // Reads the saved reports afresh.
-    void Refresh() { Listed = FDirectory.List(); }
+    // Reads the saved reports afresh; whichever report was chosen is chosen anew.
+    void Refresh()
+    {
+        Listed = FDirectory.List();
+        Corrupt.reset();
+    }
     // The entry of the report numbered number, or of the file with that identity; 0 when
     // none is listed.
     int EntryOfNumber(int number) const;
@@ -27,6 +31,9 @@ public:
 
     QList<TSavedReport> Listed;
     std::optional<TSavedReport> Loaded;
+    // The chosen report when it was read but holds no report: it can be deleted, and nothing
+    // is saved over it. Loaded is then empty.
+    std::optional<TSavedReport> Corrupt;
 
 private:
     TReportDirectory FDirectory;

@@ -1,6 +1,7 @@
 #include "report/KXClickLabel_p.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace korvex {
 
@@ -9,6 +10,23 @@ void TKXClickLabel::mouseReleaseEvent(QMouseEvent *event)
     QLabel::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         Q_EMIT clicked();
+}
+
+} // namespace korvex
+
+namespace korvex {
+
+void TKXClickLabel::paintEvent(QPaintEvent *event)
+{
+    QLabel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    // Within the label's own size, so that the words keep their places.
+    QPainter painter(this);
+    QPen pen(palette().color(QPalette::WindowText));
+    pen.setStyle(Qt::DotLine);
+    painter.setPen(pen);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 } // namespace korvex

@@ -6,7 +6,8 @@ class QMouseEvent;
 
 namespace korvex {
 
-// A label that reports a left click, the way the selection dialog's words act as links.
+// A label that reports a left click, the way the selection dialog's words act as links, and
+// that shows a dotted frame while it has the keyboard focus.
 class TKXClickLabel : public QLabel
 {
     Q_OBJECT
@@ -19,6 +20,7 @@ Q_SIGNALS:
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 };
 
 } // namespace korvex

@@ -1,8 +1,13 @@
 // SQL generation of a report: one SELECT statement, a clause keyword or one item per line.
 
+#include "report/JoinPath_p.h"
 #include "report/KXReport.h"
+#include "report/KXReport_p.h"
 #include "report/KXReportSql_p.h"
+#include "report/SQLStatementLines_p.h"
 #include "report/SQLSyntax_p.h"
+#include "report/StatementTables_p.h"
+#include "report/ValueList.h"
 
 #include "core/Korvex.h"
 #include "rtl/Exception.h"
@@ -15,6 +20,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -88,18 +94,75 @@ void DropTrailing(QStringList &sql, QLatin1String separator)
         last.chop(separator.size());
 }
 
-// Appends the comparison part of a criterion, from the space before the operator to the
-// criterion's own ")".
-void AppendComparison(QString &text, const TKXCriterion &criterion, QVariantList *params,
-                      const TSQLSyntax &syntax)
+// The value list of "is one of" and "is not one of": "(", the values, ")".
+void AppendValueList(QString &text, const QString &values, QVariantList *params,
+                     const TSQLSyntax &syntax)
 {
+    text += u'(';
+    const QStringList items = SplitValueList(values);
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        if (i > 0)
+            text += QLatin1String(", ");
+        AppendValue(text, items.at(i), params, syntax);
+    }
+    text += u')';
+}
+
+// Appends the condition of a criterion in its own parentheses: "(", the field, the
+// comparison with what it compares with, ")". secondField is the quoted field of "is equal
+// to the field".
+void AppendCondition(QString &text, const TKXCriterion &criterion, const QString &field,
+                     const QString &secondField, QVariantList *params, const TSQLSyntax &syntax)
+{
+    text += u'(';
+    if (criterion.Comparison == cmpNotNull) {
+        text += field;
+        text += QLatin1String(" IS NOT NULL)");
+        return;
+    }
     const QString &value1 = criterion.Value1;
     const QString &value2 = criterion.Value2;
     const bool range = criterion.UsesSecondValue();
     if (IsUnset(value1) || (range && IsUnset(value2))) {
+        text += field;
         text += QLatin1String(" IS NULL)");
         return;
     }
+    switch (criterion.Operand()) {
+    case TOperand::Text: {
+        const TComparison comparison = criterion.Comparison;
+        text += syntax.LikeOperand(field);
+        text += comparison == cmpNotContains ? QLatin1String(" NOT LIKE ")
+                                             : QLatin1String(" LIKE ");
+        AppendValue(text,
+                    syntax.LikePattern(value1, comparison != cmpBeginsWith,
+                                       comparison != cmpEndsWith),
+                    params, syntax);
+        text += TSQLSyntax::LikeEscape();
+        text += u')';
+        return;
+    }
+    case TOperand::Values:
+        text += field;
+        text += criterion.Comparison == cmpNotOneOf ? QLatin1String(" NOT IN ")
+                                                    : QLatin1String(" IN ");
+        AppendValueList(text, value1, params, syntax);
+        text += u')';
+        return;
+    case TOperand::Field:
+        text += field;
+        text += QLatin1String(" = ");
+        text += secondField;
+        text += u')';
+        return;
+    case TOperand::None:
+        text += field;
+        text += QLatin1String(" IS NULL)");
+        return;
+    case TOperand::Value:
+        break;
+    }
+    text += field;
     switch (criterion.Comparison) {
     case cmpEqual: text += QLatin1String(" = "); break;
     case cmpLess: text += QLatin1String(" < "); break;
@@ -109,7 +172,6 @@ void AppendComparison(QString &text, const TKXCriterion &criterion, QVariantList
     case cmpNotEqual: text += QLatin1String(" <> "); break;
     case cmpBetween: text += QLatin1String(" BETWEEN "); break;
     case cmpNotBetween: text += QLatin1String(" NOT BETWEEN "); break;
-    case cmpNull: text += QLatin1String(" IS NULL)"); return;
     default: return;
     }
     AppendValue(text, value1, params, syntax);
@@ -124,14 +186,7 @@ void AppendComparison(QString &text, const TKXCriterion &criterion, QVariantList
 // values go to Params.
 struct TStatementForm
 {
-    QStringList *Sql;
-    QVariantList *Params;
-};
-
-// The criterion lines of one form, written before the clauses that come ahead of them.
-struct TCriteriaForm
-{
-    QStringList Lines;
+    TSQLStatementLines *Lines;
     QVariantList *Params;
 };
 
@@ -140,11 +195,14 @@ struct TCriteriaForm
 // and reading its lines costs more than writing the texts. The open-list stack starts with
 // the top sentence, on level 0.
 void WriteCriteria(const TKXReport &report, qsizetype topKind, const TKXFields &fields,
-                   std::span<TCriteriaForm> forms, std::vector<bool> &usedFields,
-                   const TSQLSyntax &syntax)
+                   std::span<const TStatementForm> forms, std::vector<bool> &usedFields,
+                   const TSQLSyntax &syntax, TStatementTables *standard)
 {
     TFieldFinder finder(fields);
     std::vector<QString> quotedFields(std::size_t(fields.Count()));
+    // A criterion's wrapping by its field, for the criteria that compare with no field.
+    std::vector<const std::pair<QString, QString> *> wrappingOfField(
+        std::size_t(fields.Count()), nullptr);
     usedFields.assign(std::size_t(fields.Count()), false);
     const auto openingOf = [](qsizetype kind) {
         return kind == lkNone ? QLatin1String("(NOT (") : QLatin1String("(");
@@ -160,6 +218,8 @@ void WriteCriteria(const TKXReport &report, qsizetype topKind, const TKXFields &
     QString opening = openingOf(topKind);
     QString closing;
     QString head;
+    // Each line is made here and handed over: its form keeps it as long as it is.
+    QString text;
     const std::span<const TKXLineVariant> lines = report.Lines();
     const std::size_t count = lines.size();
     for (std::size_t i = 0; i < count; ++i) {
@@ -193,22 +253,42 @@ void WriteCriteria(const TKXReport &report, qsizetype topKind, const TKXFields &
         }
 
         const TKXCriterion &criterion = std::get<TKXCriterion>(line);
-        const int f = finder.IndexOf(criterion.Field);
-        if (f < 0) {
-            // A field removed since the report was saved: the report cannot be converted.
-            throw EInvalidReport(
-                FmtLoadStr(sFieldsNotInFields, {QStringLiteral("\r"), QStringLiteral("\r")}));
+        // The field, and the second field of "is equal to the field", quoted.
+        const auto quotedField = [&](const QString &identifier) -> const QString & {
+            const int f = finder.IndexOf(identifier);
+            if (f < 0) {
+                // A field removed since the report was saved: the report cannot be converted.
+                throw EInvalidReport(FmtLoadStr(sFieldsNotInFields,
+                                                {QStringLiteral("\r"), QStringLiteral("\r")}));
+            }
+            usedFields[std::size_t(f)] = true;
+            QString &quoted = quotedFields[std::size_t(f)];
+            if (quoted.isEmpty())
+                quoted = syntax.QuotedFieldName(fields.Items(f)->Name());
+            return quoted;
+        };
+        const QString &quoted = quotedField(criterion.Field);
+        const bool comparesFields =
+            criterion.Operand() == TOperand::Field && !IsUnset(criterion.Value1);
+        if (criterion.Operand() == TOperand::Field && !syntax.IsStandardFamily())
+            throw EInvalidReport(FmtLoadStr(sNeedsStandardDialect, {LoadStr(sIsEqualToTheField)}));
+        const QString &quotedSecond = comparesFields ? quotedField(criterion.Value1) : quoted;
+        static const std::pair<QString, QString> unwrapped;
+        const std::pair<QString, QString> *wrapped = &unwrapped;
+        if (standard && comparesFields) {
+            const QString secondTable = TableOfField(criterion.Value1);
+            wrapped = &standard->Wrapping(TableOfField(criterion.Field), &secondTable);
+        } else if (standard) {
+            const std::size_t f = std::size_t(finder.IndexOf(criterion.Field));
+            if (!wrappingOfField[f])
+                wrappingOfField[f] = &standard->Wrapping(TableOfField(criterion.Field), nullptr);
+            wrapped = wrappingOfField[f];
         }
-        usedFields[std::size_t(f)] = true;
-        QString &quoted = quotedFields[std::size_t(f)];
-        if (quoted.isEmpty())
-            quoted = syntax.QuotedFieldName(fields.Items(f)->Name());
+        const std::pair<QString, QString> &wrapping = *wrapped;
 
         head.truncate(0);
         head += kIndent;
         head += opening;
-        head += u'(';
-        head += quoted;
         // One more space of indentation per open list.
         opening.fill(u' ', open.back().Level + 1);
         QLatin1String joiner;
@@ -222,15 +302,15 @@ void WriteCriteria(const TKXReport &report, qsizetype topKind, const TKXFields &
         } else {
             closing += u')';
         }
-        const qsizetype valuesSize = criterion.Value1.size() + criterion.Value2.size();
-        for (TCriteriaForm &form : forms) {
-            QString text;
-            text.reserve(head.size() + closing.size() + valuesSize + 32);
+        for (const TStatementForm &form : forms) {
+            text.truncate(0);
             text += head;
-            AppendComparison(text, criterion, form.Params, syntax);
+            text += wrapping.first;
+            AppendCondition(text, criterion, quoted, quotedSecond, form.Params, syntax);
+            text += wrapping.second;
             text += closing;
             text += joiner;
-            form.Lines.append(std::move(text));
+            form.Lines->AddCriterion(text);
         }
         closing.clear();
     }
@@ -240,13 +320,14 @@ void WriteCriteria(const TKXReport &report, qsizetype topKind, const TKXFields &
 void WriteStatement(const TKXReport &report, std::span<const TStatementForm> forms,
                     qsizetype topKind, const TKorvex &component)
 {
-    const TKXReportType *reportType = report.RepType;
+    const TKXReportType *reportType = report.RepType();
     const TKXFields &fields = *component.Fields();
     const TSQLSyntax syntax(component.SQLDialect());
 
     // The clauses around the criteria read the same in every form.
     QStringList before;
-    before << QStringLiteral("SELECT");
+    before << (reportType && reportType->Distinct() ? QStringLiteral("SELECT DISTINCT")
+                                                    : QStringLiteral("SELECT"));
     if (!reportType) {
         before << QStringLiteral("  *");
     } else {
@@ -274,47 +355,62 @@ void WriteStatement(const TKXReport &report, std::span<const TStatementForm> for
     const qsizetype columnCount = reportType ? reportType->Fields().size() : 1;
     const qsizetype roomBefore = 3 + std::max<qsizetype>(columnCount, 1)
         + component.Tables().size() + component.Joins()->Count();
-    const qsizetype roomAfter = 1 + report.SortFields.size();
-    std::array<TCriteriaForm, 2> criteriaForms;
-    for (std::size_t k = 0; k < forms.size(); ++k) {
-        criteriaForms[k].Params = forms[k].Params;
-        criteriaForms[k].Lines.reserve(roomBefore + report.Count() + roomAfter);
-        criteriaForms[k].Lines.resize(roomBefore);
-    }
-    const std::span<TCriteriaForm> criteria(criteriaForms.data(), forms.size());
+    const qsizetype roomAfter = 1 + report.SortFields().size();
+    for (const TStatementForm &form : forms)
+        form.Lines->Reserve(roomBefore, report.Count(), roomAfter);
     std::vector<bool> usedFields;
+    // The standard dialects know their FROM before the criteria: the tables shown and those
+    // that link them.
+    std::optional<TStatementTables> standard;
+    if (syntax.IsStandardFamily())
+        standard.emplace(component, report, syntax);
     // Only criteria hold values, so their placeholders come in the order of the text.
-    WriteCriteria(report, topKind, fields, criteria, usedFields, syntax);
-    QSet<QString> criterionTables;
-    for (std::size_t f = 0; f < usedFields.size(); ++f) {
-        if (usedFields[f])
-            criterionTables.insert(TableOfField(fields.Items(int(f))->Name()));
-    }
+    WriteCriteria(report, topKind, fields, forms, usedFields, syntax,
+                  standard ? &*standard : nullptr);
 
     before << QStringLiteral("FROM");
-    QSet<QString> usedTables;
-    for (const QString &table : component.Tables()) {
-        if (!reportType || report.InRepType(table) || criterionTables.contains(table)) {
-            before << kIndent + syntax.QuotedName(table) + u',';
-            usedTables.insert(table);
-        }
-    }
-    DropTrailing(before, QLatin1String(","));
-
     int joinCount = 0;
-    const TKXJoins &joins = *component.Joins();
-    for (int j = 0; j < joins.Count(); ++j) {
-        const TKXJoin &join = *joins.Items(j);
-        // Both ends of the join must lie in tables of FROM, by the table part of their
-        // identifiers: "A.DB" inside "AA.DB->N" is no match.
-        if (!usedTables.contains(TableOfField(join.Field1()))
-            || !usedTables.contains(TableOfField(join.Field2())))
-            continue;
+    const auto addJoin = [&](const QString &condition) {
         if (joinCount == 0)
             before << QStringLiteral("WHERE");
-        before << kIndent + u'(' + syntax.QuotedFieldName(join.Field1()) + QLatin1String(" = ")
-                + syntax.QuotedFieldName(join.Field2()) + QLatin1String(") AND");
+        before << kIndent + condition + QLatin1String(" AND");
         ++joinCount;
+    };
+    if (standard) {
+        const TJoinPath &path = standard->Path();
+        for (int t = 0; t < path.Tables().size(); ++t) {
+            if (standard->From()[std::size_t(t)])
+                before << kIndent + syntax.QuotedName(path.Tables().at(t)) + u',';
+        }
+        DropTrailing(before, QLatin1String(","));
+        for (const int j : path.JoinsOf(standard->From()))
+            addJoin(standard->JoinCondition(j));
+    } else {
+        QSet<QString> criterionTables;
+        for (std::size_t f = 0; f < usedFields.size(); ++f) {
+            if (usedFields[f])
+                criterionTables.insert(TableOfField(fields.Items(int(f))->Name()));
+        }
+        QSet<QString> usedTables;
+        for (const QString &table : component.Tables()) {
+            if (!reportType || report.InRepType(table) || criterionTables.contains(table)) {
+                before << kIndent + syntax.QuotedName(table) + u',';
+                usedTables.insert(table);
+            }
+        }
+        DropTrailing(before, QLatin1String(","));
+
+        const TKXJoins &joins = *component.Joins();
+        for (int j = 0; j < joins.Count(); ++j) {
+            const TKXJoin &join = *joins.Items(j);
+            // Both ends of the join must lie in tables of FROM, by the table part of their
+            // identifiers: "A.DB" inside "AA.DB->N" is no match.
+            if (!usedTables.contains(TableOfField(join.Field1()))
+                || !usedTables.contains(TableOfField(join.Field2())))
+                continue;
+            addJoin(u'(' + syntax.QuotedFieldName(join.Field1()) + QLatin1String(" = ")
+                    + syntax.QuotedFieldName(join.Field2()) + u')');
+        }
     }
     if (report.Count() == 0 && joinCount > 0)
         DropTrailing(before, QLatin1String(" AND"));
@@ -322,18 +418,20 @@ void WriteStatement(const TKXReport &report, std::span<const TStatementForm> for
         before << QStringLiteral("WHERE");
 
     QStringList after;
-    if (!report.SortFields.isEmpty() && reportType) {
+    if (!report.SortFields().isEmpty() && reportType) {
         // Only fields shown by the report type can be sorted on. Without a report type
         // there is no list to check the sort fields against, so they are left out.
         const QStringList &columns = reportType->Fields();
-        for (const QString &field : std::as_const(report.SortFields)) {
+        for (const QString &field : std::as_const(report.SortFields())) {
             const qsizetype column = platform::IndexOfText(columns, field);
             if (column < 0)
                 continue;
             // The match ignores letter case; a server that compares identifiers exactly
             // must see the column as the select list names it.
             const QString &written = syntax.SortsByReportTypeName() ? columns.at(column) : field;
-            after << kIndent + syntax.QuotedFieldName(written) + u',';
+            after << kIndent + syntax.QuotedFieldName(written)
+                    + (report.SortsDescending(field) ? QLatin1String(" DESC,")
+                                                     : QLatin1String(","));
         }
         if (!after.isEmpty()) {
             after.prepend(QStringLiteral("ORDER BY"));
@@ -341,15 +439,8 @@ void WriteStatement(const TKXReport &report, std::span<const TStatementForm> for
         }
     }
 
-    for (std::size_t k = 0; k < forms.size(); ++k) {
-        QStringList &lines = criteria[k].Lines;
-        const qsizetype unused = roomBefore - before.size();
-        std::copy(before.cbegin(), before.cend(), lines.begin() + unused);
-        // Removing at the front only moves the start of the list.
-        lines.remove(0, unused);
-        lines << after;
-        forms[k].Sql->swap(lines);
-    }
+    for (const TStatementForm &form : forms)
+        form.Lines->Finish(before, after);
 }
 
 // Fills every form with the statement of the report, or, when that fails, leaves every form
@@ -359,7 +450,7 @@ void Convert(const TKXReport &report, std::span<const TStatementForm> forms, int
 {
     const auto clear = [forms] {
         for (const TStatementForm &form : forms) {
-            form.Sql->clear();
+            form.Lines->Clear();
             if (form.Params)
                 form.Params->clear();
         }
@@ -383,7 +474,19 @@ void VisualToBothSQL(const TKXReport &report, QStringList &sql, QStringList &bou
                      const QStringList &comparisons, const TKorvex &component)
 {
     Q_UNUSED(comparisons);
-    const std::array<TStatementForm, 2> forms{{{&sql, nullptr}, {&boundSql, &params}}};
+    TSQLStringListLines literal(sql);
+    TSQLStringListLines bound(boundSql);
+    const std::array<TStatementForm, 2> forms{{{&literal, nullptr}, {&bound, &params}}};
+    Convert(report, forms, topKind, listKinds, component);
+}
+
+void VisualToSQLText(const TKXReport &report, QIODevice &out, int topKind,
+                     const QStringList &listKinds, const QStringList &comparisons,
+                     const TKorvex &component)
+{
+    Q_UNUSED(comparisons);
+    TSQLTextLines text(out);
+    const std::array<TStatementForm, 1> forms{{{&text, nullptr}}};
     Convert(report, forms, topKind, listKinds, component);
 }
 
@@ -392,7 +495,8 @@ bool TKXReport::VisualToSQL(QStringList &sql, int topKind, const QStringList &li
                             const QStringList &comparisons, const TKorvex &component) const
 {
     Q_UNUSED(comparisons);
-    const std::array<TStatementForm, 1> forms{{{&sql, nullptr}}};
+    TSQLStringListLines literal(sql);
+    const std::array<TStatementForm, 1> forms{{{&literal, nullptr}}};
     Convert(*this, forms, topKind, listKinds, component);
     return true;
 }
@@ -402,16 +506,17 @@ bool TKXReport::VisualToSQL(QStringList &sql, QVariantList &params, int topKind,
                             const TKorvex &component) const
 {
     Q_UNUSED(comparisons);
-    const std::array<TStatementForm, 1> forms{{{&sql, &params}}};
+    TSQLStringListLines bound(sql);
+    const std::array<TStatementForm, 1> forms{{{&bound, &params}}};
     Convert(*this, forms, topKind, listKinds, component);
     return true;
 }
 
 bool TKXReport::InRepType(const QString &table) const
 {
-    if (!RepType)
+    if (!d->RepType)
         return false;
-    for (const QString &field : RepType->Fields()) {
+    for (const QString &field : d->RepType->Fields()) {
         if (TableOfField(field) == table)
             return true;
     }
@@ -421,7 +526,7 @@ bool TKXReport::InRepType(const QString &table) const
 bool TKXReport::InWHERE(const QString &table, const TKorvex &component) const
 {
     const TKXFields &fields = *component.Fields();
-    for (const TKXLineVariant &line : FLines) {
+    for (const TKXLineVariant &line : d->FLines) {
         const auto *criterion = std::get_if<TKXCriterion>(&line);
         if (!criterion)
             continue;

@@ -3,6 +3,8 @@
 #include <QStringList>
 #include <QVariantList>
 
+class QIODevice;
+
 namespace korvex {
 
 class TKorvex;
@@ -14,5 +16,13 @@ class TKXReport;
 void VisualToBothSQL(const TKXReport &report, QStringList &sql, QStringList &boundSql,
                      QVariantList &params, int topKind, const QStringList &listKinds,
                      const QStringList &comparisons, const TKorvex &component);
+
+// The literal statement written to out: each line in UTF-8, followed by LF, as the literal
+// TKXReport::VisualToSQL gives them, without holding them as strings. out gets the statement
+// only when it is whole, nothing when the conversion fails; EFileError when out does not take
+// all of it.
+void VisualToSQLText(const TKXReport &report, QIODevice &out, int topKind,
+                     const QStringList &listKinds, const QStringList &comparisons,
+                     const TKorvex &component);
 
 } // namespace korvex

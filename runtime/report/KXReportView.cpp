@@ -1,10 +1,17 @@
 #include "report/KXReportView.h"
 
 #include "core/KXFields.h"
+#include "gui/Guard.h"
 #include "report/KXReport.h"
 #include "report/KXRowView_p.h"
 #include "report/KXSelectionEditor.h"
+#include "report/ValueList.h"
 #include "support/KXStrings.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPushButton>
 
 namespace korvex {
 
@@ -29,6 +36,72 @@ void TKXReportView::SetLinkStyle(const QFont &font, const QColor &color)
     FLinkColor = color;
     if (!FRows.empty())
         Reset();
+}
+
+void TKXReportView::SetKeyHandler(TKeyHandler handler)
+{
+    FOnKey = std::move(handler);
+    if (!FRows.empty())
+        Reset();
+}
+
+void TKXReportView::SetMarkColor(const QColor &color)
+{
+    FMarkColor = color;
+    if (!FRows.empty())
+        Reset();
+}
+
+bool TKXReportView::Locate(const QObject *widget, int &line, TPart &part) const
+{
+    const auto *w = qobject_cast<const QWidget *>(widget);
+    if (!w || w->parentWidget() != FContainer)
+        return false;
+    const int row = w->y() / 20;
+    for (const TPart candidate :
+         {TPart::Button, TPart::Value, TPart::Field, TPart::Comparison, TPart::Value2}) {
+        if (Widget(row, candidate) == w) {
+            line = row;
+            part = candidate;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TKXReportView::eventFilter(QObject *watched, QEvent *event)
+{
+    int line = 0;
+    TPart part = TPart::Button;
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        if (FOnKey && Locate(watched, line, part)) {
+            bool used = false;
+            platform::Guarded([&] { used = FOnKey(line, part, *static_cast<QKeyEvent *>(event)); });
+            return used;
+        }
+        break;
+    case QEvent::MouseButtonPress:
+        FPressedAt = static_cast<QMouseEvent *>(event)->position().toPoint();
+        break;
+    case QEvent::MouseMove: {
+        // A button dragged far enough starts dragging its row instead of being clicked.
+        const auto *move = static_cast<QMouseEvent *>(event);
+        auto *button = qobject_cast<QPushButton *>(watched);
+        if (FOnDrag && button && button->isDown() && (move->buttons() & Qt::LeftButton)
+            && (move->position().toPoint() - FPressedAt).manhattanLength()
+                >= QApplication::startDragDistance()
+            && Locate(watched, line, part)) {
+            button->setDown(false);
+            platform::Guarded([&] { FOnDrag(line); });
+            return true;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void TKXReportView::Follow(const TKXSelectionEditor &editor)
@@ -69,12 +142,12 @@ void TKXReportView::LinesChanged(int first, int removed, int inserted)
         }
     }
     for (int i = first + inserted; i < Count(); ++i)
-        FRows[std::size_t(i)]->MoveTo(i);
+        FRows[std::size_t(i)]->MoveTo(i, FReport.Line(i));
 }
 
 QWidget *TKXReportView::Widget(int line, TPart part) const
 {
-    if (line < 0 || line >= Count())
+    if (line < 0 || line >= Count() || !FRows[std::size_t(line)])
         return nullptr;
     return FRows[std::size_t(line)]->Widget(part);
 }
@@ -83,6 +156,21 @@ QString TKXReportView::FieldCaption(const QString &identifier) const
 {
     const int index = FFields.IndexOfName(identifier);
     return index >= 0 ? FFields.Items(index)->DisplayLabel() : identifier;
+}
+
+QString TKXReportView::ValueCaption(const TKXCriterion &criterion) const
+{
+    const QString &value = criterion.Value1;
+    if (value == kUnsetValue)
+        return value;
+    switch (criterion.Operand()) {
+    case TOperand::Values:
+        return SplitValueList(value).join(QStringLiteral(", "));
+    case TOperand::Field:
+        return FieldCaption(value);
+    default:
+        return value;
+    }
 }
 
 void TKXReportView::Clicked(const TKXRowView &row, TPart part)

@@ -1,8 +1,11 @@
 #include "report/KXRowView_p.h"
 
+#include "core/KXFields.h"
 #include "gui/Guard.h"
 #include "gui/Mirroring.h"
 #include "report/KXClickLabel_p.h"
+#include "report/KXValueCheck.h"
+#include "support/KXStrings.h"
 
 #include <QPalette>
 #include <QPushButton>
@@ -39,21 +42,26 @@ TKXRowView::TKXRowView(TKXReportView &view, bool listTop)
     QWidget *container = view.Container();
     auto *button = new QPushButton(container);
     button->setObjectName(QStringLiteral("LineBtn"));
-    button->setFocusPolicy(Qt::NoFocus);
+    button->setFocusPolicy(view.TakesFocus() ? Qt::ClickFocus : Qt::NoFocus);
     button->setAutoDefault(false);
     button->setCursor(Qt::UpArrowCursor);
+    button->setToolTip(LoadStr(listTop ? sListButtonHint : sCriterionButtonHint));
+    button->installEventFilter(&view);
     FButton = button;
     Connect(button, TKXReportView::TPart::Button);
 
     FValue = MakeLabel("ValueLbl", true, true);
     Connect(FValue, TKXReportView::TPart::Value);
     if (listTop) {
+        FValue->setToolTip(LoadStr(sListKindHint));
         FRest = MakeLabel("RestLbl", false, true);
         FRest->setText(view.RestText());
     } else {
         FField = MakeLabel("FieldLbl", true, true);
+        FField->setToolTip(LoadStr(sFieldHint));
         Connect(FField, TKXReportView::TPart::Field);
         FComparison = MakeLabel("ComparisonLbl", true, true);
+        FComparison->setToolTip(LoadStr(sComparisonHint));
         Connect(FComparison, TKXReportView::TPart::Comparison);
         FAnd = MakeLabel("AndLbl", false, false);
         FAnd->setText(view.AndText());
@@ -66,6 +74,10 @@ TKXRowView::~TKXRowView()
 {
     for (QWidget *widget : Widgets()) {
         QObject::disconnect(widget, nullptr, nullptr, nullptr);
+        widget->removeEventFilter(&FView);
+        // The focus goes nowhere while the rows change; whoever changed them gives it anew.
+        if (widget->hasFocus())
+            widget->clearFocus();
         widget->hide();
         widget->deleteLater();
     }
@@ -81,13 +93,60 @@ TKXClickLabel *TKXRowView::MakeLabel(const char *name, bool link, bool upArrow)
     // The clickable words read as links.
     if (link && FView.LinkFont()) {
         label->setFont(*FView.LinkFont());
-        if (FView.LinkColor().isValid()) {
-            QPalette palette = label->palette();
-            palette.setColor(QPalette::WindowText, FView.LinkColor());
-            label->setPalette(palette);
-        }
+        SetLinkColor(label, FView.LinkColor());
+    }
+    if (link) {
+        label->setFocusPolicy(FView.TakesFocus() ? Qt::ClickFocus : Qt::NoFocus);
+        label->installEventFilter(&FView);
     }
     return label;
+}
+
+void TKXRowView::SetLinkColor(QWidget *word, const QColor &color)
+{
+    if (!color.isValid() || word->palette().color(QPalette::WindowText) == color)
+        return;
+    QPalette palette = word->palette();
+    palette.setColor(QPalette::WindowText, color);
+    word->setPalette(palette);
+}
+
+void TKXRowView::ShowHints(const TKXLineVariant &line, int index)
+{
+    const auto *criterion = std::get_if<TKXCriterion>(&line);
+    if (!criterion)
+        return;
+    const TKXFields &fields = FView.Fields();
+    const int field = fields.IndexOfName(criterion->Field);
+    const bool pick = field >= 0 && fields.Items(field)->Enumerated();
+    const TUnsetValue unset =
+        FView.MarkColor().isValid() ? UnsetValueOf(*criterion) : TUnsetValue::None;
+    const bool firstMarked = unset == TUnsetValue::Value || unset == TUnsetValue::FirstOfRange;
+    const bool secondMarked = unset == TUnsetValue::SecondOfRange;
+    FMarked = unset != TUnsetValue::None;
+    const QString note =
+        FMarked ? UnsetValueNote(*criterion, index, fields) + u'\n' : QString();
+    const QString first = LoadStr(pick ? sPickValueHint : sValueHint);
+    const QString second = LoadStr(pick ? sPickValue2Hint : sValue2Hint);
+    FValue->setToolTip(firstMarked ? note + first : first);
+    FValue2->setToolTip(secondMarked ? note + second : second);
+    if (FView.LinkFont()) {
+        SetLinkColor(FValue, firstMarked ? FView.MarkColor() : FView.LinkColor());
+        SetLinkColor(FValue2, secondMarked ? FView.MarkColor() : FView.LinkColor());
+    }
+    // A pale ground makes the short placeholder of a missing value stand out.
+    for (auto [word, marked] : {std::pair(FValue.data(), firstMarked),
+                                std::pair(FValue2.data(), secondMarked)}) {
+        if (marked) {
+            QPalette palette = word->palette();
+            const QColor mark = FView.MarkColor();
+            const auto pale = [](int part) { return 255 - (255 - part) * 3 / 10; };
+            palette.setColor(QPalette::Window,
+                             QColor(pale(mark.red()), pale(mark.green()), pale(mark.blue())));
+            word->setPalette(palette);
+        }
+        word->setAutoFillBackground(marked);
+    }
 }
 
 void TKXRowView::Connect(QObject *sender, TKXReportView::TPart part)
@@ -137,13 +196,14 @@ void TKXRowView::Show(const TKXLineVariant &line, int index)
         const auto &criterion = std::get<TKXCriterion>(line);
         SetText(FField, FView.FieldCaption(criterion.Field));
         SetText(FComparison, FView.ComparisonTexts().value(criterion.Comparison));
-        SetText(FValue, criterion.Value1);
+        SetText(FValue, FView.ValueCaption(criterion));
         SetText(FValue2, criterion.Value2);
         FAnd->adjustSize();
         PlaceRightOf(FField, FButton);
         PlaceRightOf(FComparison, FField);
         PlaceRightOf(FValue, FComparison);
-        // "and" and the second value only for the range comparisons, no value for "is null".
+        // "and" and the second value only for the range comparisons, no value for "is null"
+        // and "is not null".
         const bool range = criterion.UsesSecondValue();
         if (range) {
             PlaceRightOf(FAnd, FValue);
@@ -152,6 +212,7 @@ void TKXRowView::Show(const TKXLineVariant &line, int index)
         FAnd->setVisible(range);
         FValue2->setVisible(range);
         FValue->setVisible(criterion.UsesFirstValue());
+        ShowHints(line, index);
     }
     FButton->show();
     if (FListTop) {
@@ -163,7 +224,7 @@ void TKXRowView::Show(const TKXLineVariant &line, int index)
     }
 }
 
-void TKXRowView::MoveTo(int index)
+void TKXRowView::MoveTo(int index, const TKXLineVariant &line)
 {
     if (!FButton || index == FIndex)
         return;
@@ -172,6 +233,9 @@ void TKXRowView::MoveTo(int index)
     const int top = kRowHeight * index;
     for (QWidget *widget : Widgets())
         widget->move(widget->x(), top);
+    // A marked row names its number.
+    if (FMarked)
+        ShowHints(line, index);
 }
 
 QWidget *TKXRowView::Widget(TKXReportView::TPart part) const

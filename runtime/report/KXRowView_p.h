@@ -26,18 +26,24 @@ public:
     int Index() const { return FIndex; }
     // Shows line as row index: captions, fonts, layout and place.
     void Show(const TKXLineVariant &line, int index);
-    // Only the row's number and place change.
-    void MoveTo(int index);
+    // Only the row's number and place change; line is what it shows.
+    void MoveTo(int index, const TKXLineVariant &line);
     QWidget *Widget(TKXReportView::TPart part) const;
 
 private:
     TKXClickLabel *MakeLabel(const char *name, bool link, bool upArrow);
+    // The words that are unset where the statement needs a value get the mark colour and a
+    // tooltip that says so; the others the link colour and what a click does.
+    void ShowHints(const TKXLineVariant &line, int index);
+    void SetLinkColor(QWidget *word, const QColor &color);
     void Connect(QObject *sender, TKXReportView::TPart part);
     QList<QWidget *> Widgets() const;
 
     TKXReportView &FView;
     bool FListTop;
     int FIndex = -1;
+    // The row names its number in its tooltips.
+    bool FMarked = false;
     QPointer<QPushButton> FButton;
     // A criterion's first value; a list top's list kind.
     QPointer<TKXClickLabel> FValue;

@@ -179,6 +179,25 @@ TEST(CliTest, SqlAndConvertPrintTheStatementLineByLine)
     }
 }
 
+// A script must not take a cut statement for a whole one.
+TEST(CliTest, AStatementThatCannotBeWrittenFailsWithStatusOne)
+{
+    for (const char *command : {"sql", "convert"}) {
+        SCOPED_TRACE(command);
+        QProcess process;
+        process.setStandardOutputFile(QStringLiteral("/dev/full"));
+        process.start(QStringLiteral(KORVEX_CLI),
+                      {QString::fromLatin1(command),
+                       QLatin1String(command) == QLatin1String("sql") ? QStringLiteral("Big customers")
+                                                                      : QStringLiteral("Korvex11.KXR"),
+                       QStringLiteral("--form"), SampleForm, QStringLiteral("--dir"), SampleReports});
+        ASSERT_TRUE(process.waitForFinished(60000));
+        EXPECT_EQ(process.exitCode(), 1);
+        EXPECT_EQ(process.readAllStandardError(),
+                  QByteArray("EFileError: Cannot write the SQL text: No space left on device\n"));
+    }
+}
+
 TEST(CliTest, UnsavedReportIsFoundInAnyLetterCase)
 {
     TempForm form;
@@ -292,8 +311,8 @@ TEST(CliTest, CorruptReportsExitWithStatus3AndNameThePlace)
          "EInvalidReport: '' is not a valid integer value (key 0 of [WHERE] in '<file>')\n"},
         {"missing slot", misc + "0=#0:1\xA4" "0;#1:Smith\xA4" "1;#2:CUSTOMER.DB->NAME\xA4" "2;#4:__\xA4" "4;#5:1\xA4" "5;\r\n",
          "EInvalidReport: '' is not a valid integer value (key 0 of [WHERE] in '<file>')\n"},
-        {"comparison past the end", misc + "0=#0:1\xA4" "0;#1:Smith\xA4" "1;#2:CUSTOMER.DB->NAME\xA4" "2;#3:12\xA4" "3;#4:__\xA4" "4;#5:1\xA4" "5;\r\n",
-         "EInvalidReport: List index out of bounds (12) (key 0 of [WHERE] in '<file>')\n"},
+        {"comparison past the end", misc + "0=#0:1\xA4" "0;#1:Smith\xA4" "1;#2:CUSTOMER.DB->NAME\xA4" "2;#3:17\xA4" "3;#4:__\xA4" "4;#5:1\xA4" "5;\r\n",
+         "EInvalidReport: List index out of bounds (17) (key 0 of [WHERE] in '<file>')\n"},
         {"level of the lowest int", misc + "0=#0:0\xA4" "0;#1:1\xA4" "1;#5:-2147483648\xA4" "5;\r\n",
          "EInvalidReport: Level -2147483648 is not possible here; the levels allowed are 1 to 1 "
          "(key 0 of [WHERE] in '<file>')\n"},
@@ -535,9 +554,7 @@ protected:
 
 TEST_P(CliDialectTest, TheOptionOrTheComponentChoosesTheColumnAliases)
 {
-    QStringList standardSql = BigCustomersSql;
-    standardSql[1] = QStringLiteral("  \"CUSTOMER.DB\".\"NAME\" AS \"Name\", ");
-    standardSql[2] = QStringLiteral("  \"CUSTOMER.DB\".\"CITY\" AS \"City\"");
+    const QStringList standardSql = korvex::test::BigCustomersStandardSql();
 
     const DialectRow &row = GetParam();
     const QString form = row.standardForm ? StandardForm : SampleForm;
@@ -578,13 +595,13 @@ TEST(CliTest, DialectOptionNamesTheServersDialects)
                                 "  `CUSTOMER.DB`.`NAME` AS `Name`, ",
                                 "  `CUSTOMER.DB`.`CITY` AS `City`",
                                 "FROM",
-                                "  `CUSTOMER.DB`,",
-                                "  `ORDERS.DB`",
+                                "  `CUSTOMER.DB`",
                                 "WHERE",
-                                "  (`CUSTOMER.DB`.`CUSTNO` = `ORDERS.DB`.`CUSTNO`) AND",
                                 "  ((`CUSTOMER.DB`.`NAME` = 'Smith') AND",
                                 "   ((`CUSTOMER.DB`.`CITY` = 'Oslo') OR",
-                                "    (`ORDERS.DB`.`AMOUNT` BETWEEN '100' AND '200')))",
+                                "    (EXISTS (SELECT 1 FROM `ORDERS.DB` WHERE "
+                                "(`CUSTOMER.DB`.`CUSTNO` = `ORDERS.DB`.`CUSTNO`) AND "
+                                "(`ORDERS.DB`.`AMOUNT` BETWEEN '100' AND '200')))))",
                                 "ORDER BY",
                                 "  `CUSTOMER.DB`.`NAME`"}));
     // Without a backslash in a value, PostgreSQL's statement is the standard one.
@@ -601,13 +618,12 @@ TEST(CliTest, ParamsOptionPrintsTheStatementAndItsValuesAsJson)
         R"(  \"CUSTOMER.DB\".\"NAME\" AS \"Name\", \n)"
         R"(  \"CUSTOMER.DB\".\"CITY\" AS \"City\"\n)"
         R"(FROM\n)"
-        R"(  \"CUSTOMER.DB\",\n)"
-        R"(  \"ORDERS.DB\"\n)"
+        R"(  \"CUSTOMER.DB\"\n)"
         R"(WHERE\n)"
-        R"(  (\"CUSTOMER.DB\".\"CUSTNO\" = \"ORDERS.DB\".\"CUSTNO\") AND\n)"
         R"(  ((\"CUSTOMER.DB\".\"NAME\" = ?) AND\n)"
         R"(   ((\"CUSTOMER.DB\".\"CITY\" = ?) OR\n)"
-        R"(    (\"ORDERS.DB\".\"AMOUNT\" BETWEEN ? AND ?)))\n)"
+        R"(    (EXISTS (SELECT 1 FROM \"ORDERS.DB\" WHERE (\"CUSTOMER.DB\".\"CUSTNO\" = )"
+        R"(\"ORDERS.DB\".\"CUSTNO\") AND (\"ORDERS.DB\".\"AMOUNT\" BETWEEN ? AND ?)))))\n)"
         R"(ORDER BY\n)"
         R"(  \"CUSTOMER.DB\".\"NAME\"",)"
         R"("params":["Smith","Oslo","100","200"]})"

@@ -241,6 +241,31 @@ inline void EnterValue(QWidget &dialog, int row, const QString &word, const QStr
     QTest::keyClick(editor, Qt::Key_Return);
 }
 
+// The user who meant the rows without a value: the question that OK and Preview ask about
+// them ("... Go on?") is answered with answer and counted; every other message goes to the
+// services set before.
+class UnsetValuesAnswer
+{
+public:
+    explicit UnsetValuesAnswer(int answer = platform::mrYes)
+    {
+        FServices.Message = [this, answer](const platform::TMessage &m) {
+            if (m.Text.endsWith(QStringLiteral(" Go on?"))) {
+                Questions << m.Text;
+                return answer;
+            }
+            return FServices.TServices::MessageDlg(m);
+        };
+    }
+    UnsetValuesAnswer(const UnsetValuesAnswer &) = delete;
+    UnsetValuesAnswer &operator=(const UnsetValuesAnswer &) = delete;
+
+    QStringList Questions;
+
+private:
+    platform::TScopedServices FServices;
+};
+
 // The component of the dialog test form, reading and writing its reports in a directory of
 // its own.
 class DialogFixture : public ::testing::Test

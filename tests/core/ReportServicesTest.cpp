@@ -3,6 +3,7 @@
 #include "core/Korvex.h"
 #include "report/CustomReportTypes.h"
 #include "report/KXReport.h"
+#include "rtl/Exception.h"
 #include "rtl/FileUtils.h"
 #include "support/KXStrings.h"
 
@@ -10,6 +11,7 @@
 #include "TestSupport.h"
 
 #include <QDir>
+#include <QIODevice>
 
 using namespace korvex;
 using korvex::test::MessageCapture;
@@ -188,7 +190,7 @@ TEST(ReportServicesTest, ReportWithoutReportTypeSelectsEverything)
     Configure(k, QStringLiteral("Korvex1"), dir.Path());
     {
         TKXReport report(nullptr);
-        report.ReportName = QStringLiteral("Plain");
+        report.SetReportName(QStringLiteral("Plain"));
         report.NewLine(TKXCriterion(QStringLiteral("CUSTOMER.DB->CITY"), cmpEqual, QStringLiteral("Oslo")), 0);
         report.SaveToFile(k.ReportFileName(1), 0, ListKindTexts(), ComparisonTexts(), k);
     }
@@ -351,6 +353,87 @@ TEST(ReportServicesTest, GetReportOfAMissingFile)
         EXPECT_EQ(e.Message(), QStringLiteral("The reportfile '%1' was not found").arg(dir.File("Korvex19.KXR")));
     }
     EXPECT_EQ(sql, QStringList({QStringLiteral("untouched")}));
+}
+
+
+// Takes the first Room bytes written to it and refuses the rest.
+class FillingDevice : public QIODevice
+{
+public:
+    explicit FillingDevice(qint64 room)
+        : FRoom(room)
+    {
+        open(QIODevice::WriteOnly);
+    }
+
+    QByteArray Taken;
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *data, qint64 size) override
+    {
+        if (Taken.size() + size > FRoom) {
+            setErrorString(QStringLiteral("the device is full"));
+            return -1;
+        }
+        Taken.append(data, size);
+        return size;
+    }
+
+private:
+    qint64 FRoom;
+};
+
+// What GetReport gives, written as text: each line in UTF-8 after a line feed; or the error.
+QByteArray TextOf(TKorvex &k, const QString &file)
+{
+    try {
+        QStringList sql;
+        k.GetReport(file, sql);
+        QByteArray text;
+        for (const QString &line : sql)
+            text += line.toUtf8() + '\n';
+        return text;
+    } catch (const platform::Exception &e) {
+        return QByteArray(e.ClassName()) + ": " + e.Message().toUtf8();
+    }
+}
+
+TEST(ReportServicesTest, GetReportIntoADeviceWritesTheStatementAsText)
+{
+    TempDir dir;
+    TKorvex k;
+    Configure(k, QStringLiteral("Korvex1"), dir.Path());
+    WriteBytes(dir.File(QStringLiteral("Korvex11.KXR")),
+               ReportFile(QStringLiteral("Oslo"), QStringLiteral("Overview"), QStringLiteral("Oslo")));
+    WriteBytes(dir.File(QStringLiteral("Korvex12.KXR")),
+               ReportFile(QStringLiteral("Everything"), QString(), QStringLiteral("Troms\u00F8 \u00A4\u00FF")));
+    WriteBytes(dir.File(QStringLiteral("Korvex13.KXR")),
+               ReportFile(QStringLiteral("Bad"), QStringLiteral("Overview"), QStringLiteral("X"),
+                          QStringLiteral("CUSTOMER.DB->GONE")));
+    for (const char *file : {"Korvex11.KXR", "Korvex12.KXR", "Korvex13.KXR"}) {
+        SCOPED_TRACE(file);
+        FillingDevice device(1 << 20);
+        QByteArray text;
+        try {
+            k.GetReport(QString::fromLatin1(file), device);
+            text = device.Taken;
+        } catch (const platform::Exception &e) {
+            // A report that cannot be converted writes nothing.
+            EXPECT_TRUE(device.Taken.isEmpty()) << device.Taken.toStdString();
+            text = QByteArray(e.ClassName()) + ": " + e.Message().toUtf8();
+        }
+        EXPECT_EQ(text, TextOf(k, QString::fromLatin1(file)));
+    }
+
+    // A device that takes only part of the text: the caller must not take it for the whole.
+    FillingDevice full(20);
+    try {
+        k.GetReport(QStringLiteral("Korvex11.KXR"), full);
+        ADD_FAILURE() << "written";
+    } catch (const platform::EFileError &e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Cannot write the SQL text: the device is full"));
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "core/KXReportTypes.h"
 #include "dialog/NameDlg.h"
 #include "dialog/ReportTypesDlg.h"
+#include "dialog/SaveQuestionDlg.h"
 #include "dialog/SortDlg.h"
 #include "report/CustomReportTypes.h"
 #include "report/KXReport.h"
@@ -128,6 +129,19 @@ QStringList SubDialogsAlive()
     return alive;
 }
 
+// The answer to the question that Save asks when a saved report gets another name.
+void AnswerSaveQuestion(ModalScripts &modal, TSaveQuestionDlg::TChoice choice)
+{
+    modal.Expect("TSaveQuestionDlg", [choice](platform::TForm &form) {
+        auto &question = static_cast<TSaveQuestionDlg &>(form);
+        switch (choice) {
+        case TSaveQuestionDlg::TChoice::Rename: Click(question.RenameBtn()); break;
+        case TSaveQuestionDlg::TChoice::SaveAsNew: Click(question.SaveAsNewBtn()); break;
+        case TSaveQuestionDlg::TChoice::Cancel: Click(question.CancelBtn()); break;
+        }
+    });
+}
+
 struct CliResult
 {
     int ExitCode = -1;
@@ -228,10 +242,10 @@ TEST_F(ReportCommandsTest, SaveOnNewReportBecomesTheNextNumber)
         modal.Expect("TNameDlg", [](platform::TForm &form) {
             auto &nameDlg = static_cast<TNameDlg &>(form);
             // The name dialog proposes no name for a new report
-            EXPECT_TRUE(nameDlg.Edit->text().isEmpty());
+            EXPECT_TRUE(nameDlg.Edit()->text().isEmpty());
             EXPECT_EQ(nameDlg.windowTitle(), QStringLiteral("Reportname"));
-            Type(nameDlg.Edit, QStringLiteral("Fourth"));
-            Click(nameDlg.OKBtn);
+            Type(nameDlg.Edit(), QStringLiteral("Fourth"));
+            Click(nameDlg.OKBtn());
         });
         // WHEN the user saves it as "Fourth"
         Click(Control(dialog, QStringLiteral("SaveBtn")));
@@ -270,11 +284,12 @@ TEST_F(ReportCommandsTest, SaveOnSavedReportRenamesItInPlace)
         ModalScripts modal;
         modal.Expect("TNameDlg", [](platform::TForm &form) {
             auto &nameDlg = static_cast<TNameDlg &>(form);
-            EXPECT_EQ(nameDlg.Edit->text(), QStringLiteral("Report 2"));
-            Retype(nameDlg.Edit, QStringLiteral("Renamed"));
-            QTest::keyClick(nameDlg.Edit, Qt::Key_Return);
+            EXPECT_EQ(nameDlg.Edit()->text(), QStringLiteral("Report 2"));
+            Retype(nameDlg.Edit(), QStringLiteral("Renamed"));
+            QTest::keyClick(nameDlg.Edit(), Qt::Key_Return);
         });
-        // WHEN the user saves it under a new name
+        AnswerSaveQuestion(modal, TSaveQuestionDlg::TChoice::Rename);
+        // WHEN the user saves it under a new name and renames the report
         Click(Control(dialog, QStringLiteral("SaveBtn")));
 
         // THEN entry 2 shows the new name and stays selected
@@ -305,9 +320,9 @@ TEST_F(ReportCommandsTest, CancelInTheNameDialogChangesNothing)
         std::function<void(TNameDlg &)> cancel;
     };
     const std::vector<Case> cases = {
-        {"Cancel on a new report", 0, [](TNameDlg &d) { Click(d.CancelBtn); }},
-        {"Cancel on report 2", 2, [](TNameDlg &d) { Click(d.CancelBtn); }},
-        {"Escape on report 2", 2, [](TNameDlg &d) { QTest::keyClick(d.Edit, Qt::Key_Escape); }},
+        {"Cancel on a new report", 0, [](TNameDlg &d) { Click(d.CancelBtn()); }},
+        {"Cancel on report 2", 2, [](TNameDlg &d) { Click(d.CancelBtn()); }},
+        {"Escape on report 2", 2, [](TNameDlg &d) { QTest::keyClick(d.Edit(), Qt::Key_Escape); }},
         {"close box on a new report", 0, [](TNameDlg &d) { d.close(); }},
     };
     SaveReports(3);
@@ -321,7 +336,7 @@ TEST_F(ReportCommandsTest, CancelInTheNameDialogChangesNothing)
             ModalScripts modal;
             modal.Expect("TNameDlg", [&](platform::TForm &form) {
                 auto &nameDlg = static_cast<TNameDlg &>(form);
-                Retype(nameDlg.Edit, QStringLiteral("Not taken"));
+                Retype(nameDlg.Edit(), QStringLiteral("Not taken"));
                 c.cancel(nameDlg);
                 EXPECT_FALSE(nameDlg.isVisible());
             });
@@ -365,9 +380,11 @@ TEST_F(ReportCommandsTest, SaveThatFailsWritesNothing)
             ModalScripts modal;
             modal.Expect("TNameDlg", [&](platform::TForm &form) {
                 auto &nameDlg = static_cast<TNameDlg &>(form);
-                Retype(nameDlg.Edit, unsavable);
-                Click(nameDlg.OKBtn);
+                Retype(nameDlg.Edit(), unsavable);
+                Click(nameDlg.OKBtn());
             });
+            if (c.report > 0)
+                AnswerSaveQuestion(modal, TSaveQuestionDlg::TChoice::Rename);
             MessageCapture messages;
             {
                 ScopedFileSizeLimit limit(16);
@@ -407,9 +424,10 @@ TEST_F(ReportCommandsTest, ANameInAnyScriptIsSavedListedAndRenumbered)
             ModalScripts modal;
             modal.Expect("TNameDlg", [&](platform::TForm &form) {
                 auto &nameDlg = static_cast<TNameDlg &>(form);
-                Retype(nameDlg.Edit, s.Name);
-                Click(nameDlg.OKBtn);
+                Retype(nameDlg.Edit(), s.Name);
+                Click(nameDlg.OKBtn());
             });
+            AnswerSaveQuestion(modal, TSaveQuestionDlg::TChoice::Rename);
             // WHEN the user saves it under a name in the script
             MessageCapture messages(platform::mrYes);
             Click(Control(dialog, QStringLiteral("SaveBtn")));
@@ -443,6 +461,199 @@ TEST_F(ReportCommandsTest, ANameInAnyScriptIsSavedListedAndRenumbered)
         Korvex->SetActiveReport(s.Name);
         EXPECT_EQ(Korvex->ActiveReport(), s.Name);
     }
+}
+
+// Another name for a saved report asks whether it is renamed or saved as a new report beside
+// it; Cancel there saves nothing.
+TEST_F(ReportCommandsTest, SaveUnderAnotherNameAsANewReportKeepsTheChosenOne)
+{
+    SaveReports(3);
+    const QByteArray second = Bytes(2);
+    RunDialog([&](TKorvexDlg &dialog) {
+        // GIVEN report 2 chosen and changed
+        Pick(dialog, QStringLiteral("ReportNameCmb"), 2);
+        CriterionMenu(dialog, 0, QStringLiteral("Delete criterion"));
+        const QStringList rows = RowTexts(dialog);
+        ModalScripts modal;
+        modal.Expect("TNameDlg", [](platform::TForm &form) {
+            Retype(static_cast<TNameDlg &>(form).Edit(), QStringLiteral("Copy of 2"));
+            Click(static_cast<TNameDlg &>(form).OKBtn());
+        });
+        modal.Expect("TSaveQuestionDlg", [](platform::TForm &form) {
+            auto &question = static_cast<TSaveQuestionDlg &>(form);
+            // THEN the question names both names and offers the three answers
+            EXPECT_EQ(question.windowTitle(), QStringLiteral("Save report"));
+            EXPECT_EQ(question.QuestionLbl()->text(),
+                      QStringLiteral("Save the selection as \"Copy of 2\": rename the report "
+                                     "\"Report 2\", or save a new report and keep \"Report 2\" "
+                                     "as it is?"));
+            EXPECT_EQ(question.RenameBtn()->text(), QStringLiteral("&Rename this report"));
+            EXPECT_EQ(question.SaveAsNewBtn()->text(), QStringLiteral("Save as a &new report"));
+            EXPECT_EQ(question.CancelBtn()->text(), QStringLiteral("&Cancel"));
+            EXPECT_TRUE(question.SaveAsNewBtn()->isDefault());
+            Click(question.SaveAsNewBtn());
+        });
+        // WHEN it is saved as a new report
+        Click(Control(dialog, QStringLiteral("SaveBtn")));
+        // THEN the new report is number 4 and chosen, with the rows shown
+        EXPECT_EQ(ListedNames(dialog), (QStringList{"Report 1", "Report 2", "Report 3", "Copy of 2"}));
+        EXPECT_EQ(Selected(dialog, QStringLiteral("ReportNameCmb")), 4);
+        EXPECT_TRUE(Bytes(4).contains("Name=Copy of 2\r\n"));
+        Pick(dialog, QStringLiteral("ReportNameCmb"), 2);
+        Pick(dialog, QStringLiteral("ReportNameCmb"), 4);
+        EXPECT_EQ(RowTexts(dialog), rows);
+        ExpectToolListsAsDialog(dialog);
+        Click(Control(dialog, QStringLiteral("CancelBtn")));
+    });
+    // AND report 2 is as it was
+    EXPECT_EQ(Bytes(2), second);
+}
+
+TEST_F(ReportCommandsTest, CancelInSavesQuestionSavesNothing)
+{
+    SaveReports(2);
+    const QByteArray before[] = {Bytes(1), Bytes(2)};
+    RunDialog([&](TKorvexDlg &dialog) {
+        Pick(dialog, QStringLiteral("ReportNameCmb"), 2);
+        ModalScripts modal;
+        modal.Expect("TNameDlg", [](platform::TForm &form) {
+            Retype(static_cast<TNameDlg &>(form).Edit(), QStringLiteral("Other name"));
+            Click(static_cast<TNameDlg &>(form).OKBtn());
+        });
+        AnswerSaveQuestion(modal, TSaveQuestionDlg::TChoice::Cancel);
+        Click(Control(dialog, QStringLiteral("SaveBtn")));
+        EXPECT_EQ(ListedNames(dialog), (QStringList{"Report 1", "Report 2"}));
+        EXPECT_EQ(Selected(dialog, QStringLiteral("ReportNameCmb")), 2);
+        // AND OK saves the report under its own name
+        UnsetValuesAnswer goOn;
+        Click(Control(dialog, QStringLiteral("OKBtn")));
+    });
+    EXPECT_EQ(FilesInDir(), (QStringList{"Korvex11.KXR", "Korvex12.KXR"}));
+    EXPECT_EQ(Bytes(1), before[0]);
+    EXPECT_EQ(Bytes(2), before[1]);
+    EXPECT_EQ(Korvex->ActiveReport(), QStringLiteral("Report 2"));
+}
+
+TEST_F(ReportCommandsTest, ANameIsTrimmedAndNeitherBlankNorTheUnsavedReportsEntry)
+{
+    SaveReports(1);
+    RunDialog([&](TKorvexDlg &dialog) {
+        StartMenu(dialog, QStringLiteral("New criterion"));
+        MessageCapture messages;
+        ModalScripts modal;
+        modal.Expect("TNameDlg", [&](platform::TForm &form) {
+            auto &nameDlg = static_cast<TNameDlg &>(form);
+            // WHEN the name is blank, or the unsaved report's entry in any letter case
+            // THEN it is refused with a message and the dialog stays open
+            const struct
+            {
+                QString typed;
+                QString message;
+            } refused[] = {
+                {QStringLiteral("   "), QStringLiteral("A report needs a name: please type one.")},
+                {QStringLiteral("[New report]"),
+                 QStringLiteral("\"[New report]\" stands for the unsaved report: please choose "
+                                "another name.")},
+                {QStringLiteral(" [NEW REPORT] "),
+                 QStringLiteral("\"[NEW REPORT]\" stands for the unsaved report: please choose "
+                                "another name.")},
+            };
+            for (const auto &r : refused) {
+                messages.Messages.clear();
+                Retype(nameDlg.Edit(), r.typed);
+                Click(nameDlg.OKBtn());
+                EXPECT_TRUE(nameDlg.isVisible()) << r.typed.toStdString();
+                EXPECT_EQ(messages.Messages, QStringList{r.message});
+            }
+            // WHEN a name with blanks around it is typed THEN it is taken without them
+            messages.Messages.clear();
+            Retype(nameDlg.Edit(), QStringLiteral("  Padded  "));
+            Click(nameDlg.OKBtn());
+            EXPECT_FALSE(nameDlg.isVisible());
+        });
+        Click(Control(dialog, QStringLiteral("SaveBtn")));
+        EXPECT_TRUE(messages.Messages.isEmpty());
+        EXPECT_EQ(ListedNames(dialog), (QStringList{"Report 1", "Padded"}));
+        EXPECT_TRUE(Bytes(2).contains("\r\nName=Padded\r\n"));
+        Click(Control(dialog, QStringLiteral("CancelBtn")));
+    });
+}
+
+// A report file that is read but holds no report: shown with its error, it stays chosen so
+// that it can be deleted; nothing is saved over it.
+TEST_F(ReportCommandsTest, ACorruptReportCanBeDeleted)
+{
+    SaveReports(3);
+    QByteArray corrupt = Bytes(2);
+    corrupt.replace("Top=0", "Top=7");
+    WriteBytes(File(Korvex->ReportFileName(2)), corrupt);
+    const QByteArray third = Bytes(3);
+    RunDialog([&](TKorvexDlg &dialog) {
+        Pick(dialog, QStringLiteral("ReportNameCmb"), 1);
+        const QStringList rows = RowTexts(dialog);
+        // WHEN the user chooses it THEN its error is shown, it stays chosen, Delete can be used
+        {
+            MessageCapture messages;
+            Pick(dialog, QStringLiteral("ReportNameCmb"), 2);
+            ASSERT_EQ(messages.Messages.size(), 1);
+            EXPECT_TRUE(messages.Messages.first().startsWith(QStringLiteral("List index out of bounds (7)")))
+                << messages.Messages.first().toStdString();
+        }
+        EXPECT_EQ(Selected(dialog, QStringLiteral("ReportNameCmb")), 2);
+        EXPECT_TRUE(Control(dialog, QStringLiteral("DeleteBtn"))->isEnabled());
+        EXPECT_EQ(RowTexts(dialog), rows);
+        // AND OK saves nothing over it and says why
+        {
+            MessageCapture messages;
+            Click(Control(dialog, QStringLiteral("OKBtn")));
+            EXPECT_TRUE(dialog.isVisible());
+            EXPECT_EQ(messages.Messages,
+                      QStringList{QStringLiteral("The report \"Report 2\" could not be read, so "
+                                                 "nothing is saved over it. Choose another "
+                                                 "report, or delete this one with Delete.")});
+            EXPECT_EQ(Bytes(2), corrupt);
+        }
+        // WHEN it is deleted, with the usual question THEN it goes, the reports after it
+        // move down, and the rows shown stay, now those of a new report
+        MessageCapture yes(platform::mrYes);
+        Click(Control(dialog, QStringLiteral("DeleteBtn")));
+        EXPECT_EQ(yes.Messages, QStringList{"Do you wish to delete\r\"Report 2\""});
+        EXPECT_EQ(ListedNames(dialog), (QStringList{"Report 1", "Report 3"}));
+        EXPECT_EQ(Selected(dialog, QStringLiteral("ReportNameCmb")), 0);
+        EXPECT_FALSE(Control(dialog, QStringLiteral("DeleteBtn"))->isEnabled());
+        EXPECT_EQ(RowTexts(dialog), rows);
+        ExpectToolListsAsDialog(dialog);
+        Click(Control(dialog, QStringLiteral("CancelBtn")));
+    });
+    EXPECT_EQ(FilesInDir(), (QStringList{"Korvex11.KXR", "Korvex12.KXR"}));
+    EXPECT_EQ(Bytes(2), third);
+}
+
+TEST_F(ReportCommandsTest, SaveWithACorruptReportChosenSavesANewOne)
+{
+    SaveReports(2);
+    QByteArray corrupt = Bytes(2);
+    corrupt.replace("Top=0", "Top=7");
+    WriteBytes(File(Korvex->ReportFileName(2)), corrupt);
+    RunDialog([&](TKorvexDlg &dialog) {
+        {
+            MessageCapture messages;
+            Pick(dialog, QStringLiteral("ReportNameCmb"), 2);
+        }
+        ModalScripts modal;
+        modal.Expect("TNameDlg", [](platform::TForm &form) {
+            auto &nameDlg = static_cast<TNameDlg &>(form);
+            // The unread report's name is not offered, and stays another report's.
+            EXPECT_TRUE(nameDlg.Edit()->text().isEmpty());
+            Type(nameDlg.Edit(), QStringLiteral("Rescued"));
+            Click(nameDlg.OKBtn());
+        });
+        Click(Control(dialog, QStringLiteral("SaveBtn")));
+        EXPECT_EQ(ListedNames(dialog), (QStringList{"Report 1", "Report 2", "Rescued"}));
+        EXPECT_EQ(Selected(dialog, QStringLiteral("ReportNameCmb")), 3);
+        Click(Control(dialog, QStringLiteral("CancelBtn")));
+    });
+    EXPECT_EQ(Bytes(2), corrupt);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -686,29 +897,30 @@ TEST_F(ReportCommandsTest, SortFieldsOutsideTheReportTypeAreDroppedOnOk)
             // the sort order inside it
             EXPECT_EQ(sortDlg.windowTitle(),
                       QStringLiteral("Choose which fields the report should be sorted by"));
-            EXPECT_EQ(sortDlg.SrcLbl->text(), QStringLiteral("A&vailable fields:"));
-            EXPECT_EQ(sortDlg.DstLbl->text(), QStringLiteral("&Selected fields:"));
-            EXPECT_EQ(sortDlg.SrcList->Texts(), QStringList{"Amount"});
-            EXPECT_EQ(sortDlg.DstList->Texts(), (QStringList{"Status", "Name"}));
-            EXPECT_EQ(FieldNames(sortDlg.DstList),
+            EXPECT_EQ(sortDlg.SrcLbl()->text(), QStringLiteral("A&vailable fields:"));
+            EXPECT_EQ(sortDlg.DstLbl()->text(), QStringLiteral("&Selected fields:"));
+            EXPECT_EQ(sortDlg.SrcList()->Texts(), QStringList{"Amount"});
+            EXPECT_EQ(sortDlg.DstList()->Texts(), (QStringList{"Status", "Name"}));
+            EXPECT_EQ(FieldNames(sortDlg.DstList()),
                       (QStringList{"ORDERS.DB->STATUS", "CUSTOMER.DB->NAME"}));
-            EXPECT_TRUE(sortDlg.IncludeBtn->isEnabled());
-            EXPECT_TRUE(sortDlg.ExcludeBtn->isEnabled());
-            EXPECT_FALSE(sortDlg.UpBtn->isEnabled());
+            EXPECT_TRUE(sortDlg.IncludeBtn()->isEnabled());
+            EXPECT_TRUE(sortDlg.ExcludeBtn()->isEnabled());
+            EXPECT_FALSE(sortDlg.UpBtn()->isEnabled());
             // WHEN the user puts Name first and confirms
-            ClickItem(sortDlg.DstList, QStringLiteral("Name"));
-            Click(sortDlg.UpBtn);
-            Click(sortDlg.OKBtn);
+            ClickItem(sortDlg.DstList(), QStringLiteral("Name"));
+            Click(sortDlg.UpBtn());
+            Click(sortDlg.OKBtn());
         });
         // (the Sorting button works from the SQL page too, which follows the new order)
         Click(Control(dialog, QStringLiteral("SortBtn")));
-        EXPECT_EQ(dialog.Report()->SortFields,
+        EXPECT_EQ(dialog.Report()->SortFields(),
                   (QStringList{"CUSTOMER.DB->NAME", "ORDERS.DB->STATUS"}));
         const QStringList sqlAfter =
             Control<QPlainTextEdit>(dialog, QStringLiteral("SQLMemo"))->toPlainText().split(u'\n');
         EXPECT_NE(sqlAfter, sqlBefore);
         EXPECT_EQ(sqlAfter, SqlPage(dialog));
         ShowVisualPage(dialog);
+        UnsetValuesAnswer goOn;
         Click(Control(dialog, QStringLiteral("OKBtn")));
     });
     // AND the saved report has the new order, which the tool uses too
@@ -736,17 +948,17 @@ TEST_F(ReportCommandsTest, AReportTypeFieldTheComponentLacksIsNotOffered)
         modal.Expect("TSortDlg", [](platform::TForm &form) {
             auto &sortDlg = static_cast<TSortDlg &>(form);
             // THEN the sort dialog offers the other fields only
-            EXPECT_EQ(FieldNames(sortDlg.SrcList),
+            EXPECT_EQ(FieldNames(sortDlg.SrcList()),
                       (QStringList{"ORDERS.DB->AMOUNT", "CUSTOMER.DB->NAME", "ORDERS.DB->STATUS"}));
-            EXPECT_TRUE(sortDlg.DstList->Texts().isEmpty());
-            SelectItems(sortDlg.SrcList, {QStringLiteral("Status"), QStringLiteral("Amount")});
-            Click(sortDlg.IncludeBtn);
-            Click(sortDlg.OKBtn);
+            EXPECT_TRUE(sortDlg.DstList()->Texts().isEmpty());
+            SelectItems(sortDlg.SrcList(), {QStringLiteral("Status"), QStringLiteral("Amount")});
+            Click(sortDlg.IncludeBtn());
+            Click(sortDlg.OKBtn());
         });
         MessageCapture messages;
         Click(Control(dialog, QStringLiteral("SortBtn")));
         EXPECT_TRUE(messages.Messages.isEmpty());
-        EXPECT_EQ(dialog.Report()->SortFields,
+        EXPECT_EQ(dialog.Report()->SortFields(),
                   (QStringList{"ORDERS.DB->AMOUNT", "ORDERS.DB->STATUS"}));
         Click(Control(dialog, QStringLiteral("CancelBtn")));
     });
@@ -762,12 +974,12 @@ TEST_F(ReportCommandsTest, SortingCancelledKeepsTheOrder)
         ModalScripts modal;
         modal.Expect("TSortDlg", [](platform::TForm &form) {
             auto &sortDlg = static_cast<TSortDlg &>(form);
-            Click(sortDlg.ExAllBtn);
-            EXPECT_EQ(sortDlg.DstList->count(), 0);
-            Click(sortDlg.CancelBtn);
+            Click(sortDlg.ExAllBtn());
+            EXPECT_EQ(sortDlg.DstList()->count(), 0);
+            Click(sortDlg.CancelBtn());
         });
         Click(Control(dialog, QStringLiteral("SortBtn")));
-        EXPECT_EQ(dialog.Report()->SortFields,
+        EXPECT_EQ(dialog.Report()->SortFields(),
                   (QStringList{"ORDERS.DB->AMOUNT", "CUSTOMER.DB->NAME"}));
         Click(Control(dialog, QStringLiteral("CancelBtn")));
     });
@@ -807,14 +1019,14 @@ TEST_F(CustomReportTypesTest, FieldsConfirmedRewritesTheFileAndRebuildsTheCombo)
             auto &typesDlg = static_cast<TReportTypesDlg &>(form);
             // THEN the dialog lists the custom types only, by display label
             EXPECT_EQ(typesDlg.windowTitle(), QStringLiteral("Make Report Types"));
-            EXPECT_EQ(typesDlg.ReportTypesLbx->Texts(), QStringList{"Mine"});
-            EXPECT_EQ(typesDlg.DstList->Texts(), QStringList{"City"});
+            EXPECT_EQ(typesDlg.ReportTypesLbx()->Texts(), QStringList{"Mine"});
+            EXPECT_EQ(typesDlg.DstList()->Texts(), QStringList{"City"});
             // WHEN the user adds "Amounts" with the field Amount and confirms
-            Click(typesDlg.AddBtn);
-            Retype(typesDlg.ReportNameEdt, QStringLiteral("Amounts"));
-            ClickItem(typesDlg.SrcList, QStringLiteral("Amount"));
-            Click(typesDlg.IncludeBtn);
-            Click(typesDlg.OKBtn);
+            Click(typesDlg.AddBtn());
+            Retype(typesDlg.ReportNameEdt(), QStringLiteral("Amounts"));
+            ClickItem(typesDlg.SrcList(), QStringLiteral("Amount"));
+            Click(typesDlg.IncludeBtn());
+            Click(typesDlg.OKBtn());
         });
         Click(Control(dialog, QStringLiteral("FieldsBtn")));
 
@@ -826,12 +1038,12 @@ TEST_F(CustomReportTypesTest, FieldsConfirmedRewritesTheFileAndRebuildsTheCombo)
         EXPECT_EQ(stored.Items(0)->Fields(), QStringList{"CUSTOMER.DB->CITY"});
         EXPECT_EQ(stored.Items(1)->Name(), QStringLiteral("Amounts"));
         EXPECT_EQ(stored.Items(1)->Fields(), QStringList{"ORDERS.DB->AMOUNT"});
-        // AND the combo is rebuilt with the first type chosen and used
+        // AND the combo is rebuilt with the report's type, still there, chosen and used
         EXPECT_EQ(ComboItems(dialog, QStringLiteral("ReportTypeCmb")),
                   (QStringList{"Overview", "Orders", "Mine", "Amounts"}));
-        EXPECT_EQ(Selected(dialog, QStringLiteral("ReportTypeCmb")), 0);
-        ASSERT_NE(dialog.Report()->RepType, nullptr);
-        EXPECT_EQ(dialog.Report()->RepType->Name(), QStringLiteral("Overview"));
+        EXPECT_EQ(Selected(dialog, QStringLiteral("ReportTypeCmb")), 1);
+        ASSERT_NE(dialog.Report()->RepType(), nullptr);
+        EXPECT_EQ(dialog.Report()->RepType()->Name(), QStringLiteral("Orders"));
         EXPECT_TRUE(Control(dialog, QStringLiteral("SortBtn"))->isEnabled());
 
         // AND a report of the new type, once saved, reads back through the tool
@@ -839,8 +1051,8 @@ TEST_F(CustomReportTypesTest, FieldsConfirmedRewritesTheFileAndRebuildsTheCombo)
         ModalScripts names;
         names.Expect("TNameDlg", [](platform::TForm &form) {
             auto &nameDlg = static_cast<TNameDlg &>(form);
-            Type(nameDlg.Edit, QStringLiteral("By amount"));
-            Click(nameDlg.OKBtn);
+            Type(nameDlg.Edit(), QStringLiteral("By amount"));
+            Click(nameDlg.OKBtn());
         });
         Click(Control(dialog, QStringLiteral("SaveBtn")));
         EXPECT_TRUE(SqlPage(dialog).join(u'\n').contains(QStringLiteral("\"AMOUNT\"")));
@@ -864,12 +1076,12 @@ TEST_F(CustomReportTypesTest, AReportTypeNameInAnyScriptIsSaved)
             ModalScripts modal;
             modal.Expect("TReportTypesDlg", [&](platform::TForm &form) {
                 auto &typesDlg = static_cast<TReportTypesDlg &>(form);
-                Click(typesDlg.AddBtn);
-                Retype(typesDlg.ReportNameEdt, s.Name);
-                EXPECT_EQ(typesDlg.ReportTypesLbx->Texts(), QStringList{s.Name});
-                ClickItem(typesDlg.SrcList, QStringLiteral("Amount"));
-                Click(typesDlg.IncludeBtn);
-                Click(typesDlg.OKBtn);
+                Click(typesDlg.AddBtn());
+                Retype(typesDlg.ReportNameEdt(), s.Name);
+                EXPECT_EQ(typesDlg.ReportTypesLbx()->Texts(), QStringList{s.Name});
+                ClickItem(typesDlg.SrcList(), QStringLiteral("Amount"));
+                Click(typesDlg.IncludeBtn());
+                Click(typesDlg.OKBtn());
             });
             Click(Control(dialog, QStringLiteral("FieldsBtn")));
 
@@ -887,8 +1099,8 @@ TEST_F(CustomReportTypesTest, AReportTypeNameInAnyScriptIsSaved)
             ModalScripts names;
             names.Expect("TNameDlg", [](platform::TForm &form) {
                 auto &nameDlg = static_cast<TNameDlg &>(form);
-                Type(nameDlg.Edit, QStringLiteral("By amount"));
-                Click(nameDlg.OKBtn);
+                Type(nameDlg.Edit(), QStringLiteral("By amount"));
+                Click(nameDlg.OKBtn());
             });
             Click(Control(dialog, QStringLiteral("SaveBtn")));
             EXPECT_TRUE(Bytes(1).contains("\r\nReportType=" + s.Name.toUtf8() + "\r\n"));
@@ -901,23 +1113,46 @@ TEST_F(CustomReportTypesTest, AReportTypeNameInAnyScriptIsSaved)
     }
 }
 
+TEST_F(CustomReportTypesTest, AReportTypeThatGoesInFieldsGivesWayToTheFirst)
+{
+    RunDialog([&](TKorvexDlg &dialog) {
+        // GIVEN the custom type "Mine" chosen
+        Pick(dialog, QStringLiteral("ReportTypeCmb"), 2);
+        ModalScripts modal;
+        modal.Expect("TReportTypesDlg", [](platform::TForm &form) {
+            auto &typesDlg = static_cast<TReportTypesDlg &>(form);
+            // WHEN it is renamed and confirmed
+            Retype(typesDlg.ReportNameEdt(), QStringLiteral("Yours"));
+            Click(typesDlg.OKBtn());
+        });
+        Click(Control(dialog, QStringLiteral("FieldsBtn")));
+        // THEN the report takes the first type, there being none of its name
+        EXPECT_EQ(ComboItems(dialog, QStringLiteral("ReportTypeCmb")),
+                  (QStringList{"Overview", "Orders", "Yours"}));
+        EXPECT_EQ(Selected(dialog, QStringLiteral("ReportTypeCmb")), 0);
+        ASSERT_NE(dialog.Report()->RepType(), nullptr);
+        EXPECT_EQ(dialog.Report()->RepType()->Name(), QStringLiteral("Overview"));
+        Click(Control(dialog, QStringLiteral("CancelBtn")));
+    });
+}
+
 TEST_F(CustomReportTypesTest, FieldsCancelledChangesNothing)
 {
     RunDialog([&](TKorvexDlg &dialog) {
         Pick(dialog, QStringLiteral("ReportTypeCmb"), 2);
-        const TKXReportType *inUse = dialog.Report()->RepType;
+        const TKXReportType *inUse = dialog.Report()->RepType();
         ModalScripts modal;
         modal.Expect("TReportTypesDlg", [](platform::TForm &form) {
             auto &typesDlg = static_cast<TReportTypesDlg &>(form);
-            Click(typesDlg.AddBtn);
-            Click(typesDlg.IncAllBtn);
-            Click(typesDlg.CancelBtn);
+            Click(typesDlg.AddBtn());
+            Click(typesDlg.IncAllBtn());
+            Click(typesDlg.CancelBtn());
         });
         Click(Control(dialog, QStringLiteral("FieldsBtn")));
         EXPECT_EQ(ComboItems(dialog, QStringLiteral("ReportTypeCmb")),
                   (QStringList{"Overview", "Orders", "Mine"}));
         EXPECT_EQ(Selected(dialog, QStringLiteral("ReportTypeCmb")), 2);
-        EXPECT_EQ(dialog.Report()->RepType, inUse);
+        EXPECT_EQ(dialog.Report()->RepType(), inUse);
         EXPECT_TRUE(Control(dialog, QStringLiteral("SortBtn"))->isEnabled());
         Click(Control(dialog, QStringLiteral("CancelBtn")));
     });
@@ -935,15 +1170,15 @@ TEST_F(CustomReportTypesTest, DeletingTheLastTypeDisablesSorting)
         modal.Expect("TReportTypesDlg", [](platform::TForm &form) {
             auto &typesDlg = static_cast<TReportTypesDlg &>(form);
             MessageCapture messages(platform::mrYes);
-            Click(typesDlg.DeleteBtn);
-            EXPECT_EQ(typesDlg.ReportTypesLbx->count(), 0);
-            Click(typesDlg.OKBtn);
+            Click(typesDlg.DeleteBtn());
+            EXPECT_EQ(typesDlg.ReportTypesLbx()->count(), 0);
+            Click(typesDlg.OKBtn());
         });
         // WHEN the user deletes it and confirms
         Click(Control(dialog, QStringLiteral("FieldsBtn")));
         // THEN there is no report type left, and nothing to sort by
         EXPECT_TRUE(ComboItems(dialog, QStringLiteral("ReportTypeCmb")).isEmpty());
-        EXPECT_EQ(dialog.Report()->RepType, nullptr);
+        EXPECT_EQ(dialog.Report()->RepType(), nullptr);
         EXPECT_FALSE(Control(dialog, QStringLiteral("SortBtn"))->isEnabled());
         Click(Control(dialog, QStringLiteral("CancelBtn")));
     });

@@ -4,6 +4,7 @@
 
 #include "core/KXReportTypes.h"
 #include "dialog/NameDlg.h"
+#include "dialog/SaveQuestionDlg.h"
 #include "dialog/ReportTypesDlg.h"
 #include "report/CustomReportTypes.h"
 
@@ -100,11 +101,19 @@ void AnswerName(ModalScripts &modal, const QString &name, std::function<void()> 
 {
     modal.Expect("TNameDlg", [=](platform::TForm &form) {
         auto &nameDlg = static_cast<TNameDlg &>(form);
-        nameDlg.Edit->selectAll();
-        Type(nameDlg.Edit, name);
+        nameDlg.Edit()->selectAll();
+        Type(nameDlg.Edit(), name);
         if (meanwhile)
             meanwhile();
-        Click(nameDlg.OKBtn);
+        Click(nameDlg.OKBtn());
+    });
+}
+
+// Answers the question of a saved report saved under another name: it is renamed.
+void AnswerRename(ModalScripts &modal)
+{
+    modal.Expect("TSaveQuestionDlg", [](platform::TForm &form) {
+        Click(static_cast<TSaveQuestionDlg &>(form).RenameBtn());
     });
 }
 
@@ -193,7 +202,8 @@ TEST_F(SharedReportsTest, OkOrSaveAfterAnotherUsersDeleteOverwritesNoOtherReport
             // AND another user deletes "R2", so that file 3 now holds R4
             EXPECT_EQ(Other({QStringLiteral("delete"), QStringLiteral("R2")}), QStringLiteral("done 0"));
 
-            // WHEN this user saves
+            // WHEN this user saves (meaning the new criterion without a value)
+            UnsetValuesAnswer goOn;
             c.Save(dialog);
             // THEN nothing is written, the user is told, the list is read again with R3
             // chosen at its new number, and the rows stay
@@ -271,6 +281,7 @@ TEST_F(SharedReportsTest, ANewReportSavedAfterAnotherUsersDeleteIsListedAndActiv
         EXPECT_EQ(ListedNames(dialog), (QStringList{"R1", "R3", "R4", "R5", "Mine"}));
         EXPECT_EQ(Selected(dialog), 5);
         // AND OK makes it the active report
+        UnsetValuesAnswer goOn;
         Click(Control(dialog, QStringLiteral("OKBtn")));
     });
     EXPECT_TRUE(ok);
@@ -385,13 +396,13 @@ TEST_F(SharedReportsTest, ANameAnotherReportHasIsRefusedWhateverItsLetterCase)
             ModalScripts modal;
             modal.Expect("TNameDlg", [&](platform::TForm &form) {
                 auto &nameDlg = static_cast<TNameDlg &>(form);
-                Type(nameDlg.Edit, QStringLiteral("SALES"));
-                Click(nameDlg.OKBtn);
+                Type(nameDlg.Edit(), QStringLiteral("SALES"));
+                Click(nameDlg.OKBtn());
                 EXPECT_TRUE(nameDlg.isVisible());
                 EXPECT_EQ(messages.Messages, QStringList{refused.arg(QStringLiteral("SALES"))});
-                nameDlg.Edit->selectAll();
-                Type(nameDlg.Edit, QStringLiteral("Sales 2"));
-                Click(nameDlg.OKBtn);
+                nameDlg.Edit()->selectAll();
+                Type(nameDlg.Edit(), QStringLiteral("Sales 2"));
+                Click(nameDlg.OKBtn());
                 EXPECT_FALSE(nameDlg.isVisible());
             });
             Click(Control(dialog, QStringLiteral("SaveBtn")));
@@ -406,15 +417,16 @@ TEST_F(SharedReportsTest, ANameAnotherReportHasIsRefusedWhateverItsLetterCase)
             ModalScripts modal;
             modal.Expect("TNameDlg", [&](platform::TForm &form) {
                 auto &nameDlg = static_cast<TNameDlg &>(form);
-                nameDlg.Edit->selectAll();
-                Type(nameDlg.Edit, QStringLiteral("sales"));
-                Click(nameDlg.OKBtn);
+                nameDlg.Edit()->selectAll();
+                Type(nameDlg.Edit(), QStringLiteral("sales"));
+                Click(nameDlg.OKBtn());
                 EXPECT_TRUE(nameDlg.isVisible());
-                nameDlg.Edit->selectAll();
-                Type(nameDlg.Edit, QStringLiteral("OTHER"));
-                Click(nameDlg.OKBtn);
+                nameDlg.Edit()->selectAll();
+                Type(nameDlg.Edit(), QStringLiteral("OTHER"));
+                Click(nameDlg.OKBtn());
                 EXPECT_FALSE(nameDlg.isVisible());
             });
+            AnswerRename(modal);
             Click(Control(dialog, QStringLiteral("SaveBtn")));
         }
         EXPECT_EQ(messages.Messages, QStringList{refused.arg(QStringLiteral("sales"))});
@@ -443,6 +455,7 @@ TEST_F(SharedReportsTest, ANameAnotherReportHasIsRefusedWhateverItsLetterCase)
             AnswerName(modal, QStringLiteral("Plan"), [&] {
                 Other({QStringLiteral("save-new"), QStringLiteral("PLAN"), QStringLiteral("p")});
             });
+            AnswerRename(modal);
             Click(Control(dialog, QStringLiteral("SaveBtn")));
         }
         EXPECT_EQ(messages.Messages, QStringList{refused.arg(QStringLiteral("Plan"))});
@@ -504,6 +517,7 @@ TEST_F(SharedReportsTest, AReportThatIsALinkIsReadButNeverSavedThrough)
         EXPECT_EQ(RowTexts(dialog), QStringList{"0 Name is equal to k"});
         StartMenu(dialog, QStringLiteral("New criterion"));
         // WHEN the user presses OK THEN the dialog says why it cannot save, and stays
+        UnsetValuesAnswer goOn;
         Click(Control(dialog, QStringLiteral("OKBtn")));
         EXPECT_TRUE(dialog.isVisible());
         EXPECT_EQ(messages.Messages,
@@ -522,6 +536,9 @@ struct UnreadableCase
     void (*Make)(const QString &path);
     QString Message; // "<path>": the file's path
     bool NeedsUser;  // the superuser reads every file
+    // A file read but holding no report stays chosen, so that Delete can remove it; one that
+    // cannot be read at all is no report to delete.
+    bool Corrupt = false;
 };
 
 class UnreadableReportTest : public SharedReportsTest,
@@ -544,16 +561,19 @@ TEST_P(UnreadableReportTest, TheDialogOpensWholeAndTheFileFailsOnlyWhenChosen)
         // THEN the dialog opens without a word, listing it under its path
         EXPECT_TRUE(messages.Messages.isEmpty()) << messages.Messages.join(u'\n').toStdString();
         EXPECT_EQ(ListedNames(dialog), (QStringList{"R1", path, "R3"}));
-        // WHEN the user chooses it THEN its error is shown and the choice goes back
+        // WHEN the user chooses it THEN its error is shown and the choice goes back, unless
+        // it can be deleted
         Pick(dialog, QStringLiteral("ReportNameCmb"), 2);
         EXPECT_EQ(messages.Messages, QStringList{QString(c.Message).replace(QStringLiteral("<path>"), path)});
-        EXPECT_EQ(Selected(dialog), 0);
+        EXPECT_EQ(Selected(dialog), c.Corrupt ? 2 : 0);
+        EXPECT_EQ(Control(dialog, QStringLiteral("DeleteBtn"))->isEnabled(), c.Corrupt);
         // AND Save and OK work as ever
         StartMenu(dialog, QStringLiteral("New criterion"));
         ModalScripts modal;
         AnswerName(modal, QStringLiteral("Mine"));
         Click(Control(dialog, QStringLiteral("SaveBtn")));
         EXPECT_EQ(ListedNames(dialog), (QStringList{"R1", path, "R3", "Mine"}));
+        UnsetValuesAnswer goOn;
         Click(Control(dialog, QStringLiteral("OKBtn")));
     });
     EXPECT_TRUE(ok);
@@ -576,7 +596,7 @@ INSTANTIATE_TEST_SUITE_P(
                        },
                        QStringLiteral("Cannot read the file '<path>': it starts with a UTF-8 byte "
                                       "order mark, but the rest is not UTF-8"),
-                       false},
+                       false, true},
         UnreadableCase{"NoReadPermission",
                        [](const QString &path) {
                            WriteBytes(path, "[MISC]\r\nName=Secret\r\n");
@@ -629,7 +649,7 @@ TEST_F(SharedReportsTest, ReportTypesAnotherUserChangedMeanwhileAreNotOverwritte
             type->SetName(QStringLiteral("Theirs"));
             type->Fields() << QStringLiteral("ORDERS.DB->AMOUNT");
             SaveCustomReportTypes(theirs, *Korvex);
-            Click(typesDlg.OKBtn);
+            Click(typesDlg.OKBtn());
         });
         // WHEN this user confirms THEN the other's set is kept and offered
         Click(Control(dialog, QStringLiteral("FieldsBtn")));

@@ -400,9 +400,11 @@ TEST_F(VisualEditorTest, PopupsStayInsideTheScrollBox)
         Click(word);
         EXPECT_EQ(compare->y(), word->y() + word->height() + 2);
         EXPECT_EQ(compare->x(), word->x());
-        EXPECT_EQ(compare->height(), 9 * 13 + 4);
+        // The legacy dialect's words: all but "is equal to the field".
+        ASSERT_EQ(compare->count(), 16);
+        EXPECT_EQ(compare->height(), 16 * 13 + 4);
         int widest = 0;
-        for (const QString &item : ComparisonTexts())
+        for (const QString &item : ComparisonTexts().mid(0, 16))
             widest = std::max(widest, compare->fontMetrics().horizontalAdvance(item));
         EXPECT_EQ(compare->width(), widest + 10);
 
@@ -558,8 +560,8 @@ TEST_F(VisualEditorTest, AReportBuiltByClickingIsTheFileTheHeadlessCodeWrites)
     // THEN the file is byte for byte what the headless report writes for the same lines
     TKXReport report(nullptr);
     BuildNested(report, *Korvex);
-    report.ReportName = QStringLiteral("[NEW REPORT]");
-    report.RepType = Korvex->ReportTypes()->Items(1);
+    report.SetReportName(QStringLiteral("[NEW REPORT]"));
+    report.SetRepType(Korvex->ReportTypes()->Items(1));
     report.SaveToFile(QStringLiteral("headless.TMP"), 1, ListKindTexts(), ComparisonTexts(),
                       *Korvex);
     EXPECT_EQ(ReadBytes(File(kNewReportFile)), ReadBytes(File(QStringLiteral("headless.TMP"))));

@@ -73,6 +73,37 @@ TEST(CodePageTest, EveryByteRoundTripsThroughADistinctCharacter)
     }
 }
 
+// Decoding goes by blocks of bytes where it can: every byte must still become its own
+// character, wherever it stands in a text of any length, also in a string used before.
+TEST(CodePageTest, EveryByteDecodesAsItselfAtEveryPlaceOfALongText)
+{
+    QByteArray bytes;
+    for (int i = 0; i < 3000; ++i)
+        bytes.append(char((i * 7919 + i / 256) % 256));
+    const TCodePage halfEuro(QStringLiteral("every upper byte moved"), [] {
+        std::array<char16_t, 128> half{};
+        for (int i = 0; i < 128; ++i)
+            half[std::size_t(i)] = char16_t(0x100 + i);
+        return half;
+    }());
+    for (const TCodePage *page : {&TCodePage::Windows1252(), &TCodePage::Latin1(),
+                                  &TCodePage::Latin9(), &halfEuro}) {
+        SCOPED_TRACE(page->Name().toStdString());
+        QString reused = QStringLiteral("something longer than some of the pieces");
+        for (const qsizetype from : {0, 1, 7, 15, 16, 17, 100}) {
+            for (const qsizetype length : {0, 1, 15, 16, 17, 31, 32, 33, 1000, 2800}) {
+                const QByteArrayView piece = QByteArrayView(bytes).sliced(from, length);
+                QString expected;
+                for (const char b : piece)
+                    expected += page->CharOf(static_cast<unsigned char>(b));
+                page->Decode(piece, reused);
+                ASSERT_EQ(reused, expected) << from << ", " << length;
+                ASSERT_EQ(page->Decode(piece.toByteArray()), expected) << from << ", " << length;
+            }
+        }
+    }
+}
+
 TEST(CodePageTest, Latin1IsTheIdentity)
 {
     const TCodePage &page = TCodePage::Latin1();

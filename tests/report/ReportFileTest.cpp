@@ -2,6 +2,7 @@
 
 #include "core/Korvex.h"
 #include "report/KXReport.h"
+#include "report/KXReportFile_p.h"
 #include "rtl/CodePage.h"
 #include "rtl/Exception.h"
 #include "support/KXStrings.h"
@@ -11,6 +12,8 @@
 
 #include <QDir>
 #include <QHash>
+
+#include <ostream>
 
 using namespace korvex;
 using korvex::test::MessageCapture;
@@ -83,9 +86,9 @@ void ListTop(TKXReport &r, int level, int kind)
 
 void BuildBigCustomers(TKXReport &r, const TKorvex &k)
 {
-    r.ReportName = QStringLiteral("Big customers");
-    r.RepType = k.ReportTypes()->Items(0);
-    r.SortFields = QStringList{QStringLiteral("ORDERS.DB->AMOUNT"), QStringLiteral("CUSTOMER.DB->NAME")};
+    r.SetReportName(QStringLiteral("Big customers"));
+    r.SetRepType(k.ReportTypes()->Items(0));
+    r.SetSortFields(QStringList{QStringLiteral("ORDERS.DB->AMOUNT"), QStringLiteral("CUSTOMER.DB->NAME")});
     Criterion(r, 1, QStringLiteral("Name"), 0, QStringLiteral("Smith"));
     ListTop(r, 1, 1);
     Criterion(r, 2, QStringLiteral("City"), 0, QStringLiteral("Oslo"));
@@ -171,23 +174,23 @@ TEST(ReportFileTest, BigCustomersIsWrittenByteForByteAndReadBack)
     EXPECT_EQ(ReadBytes(dir.File(QStringLiteral("Korvex11.KXR"))), FileBytes(kBigCustomers));
 
     TKXReport loaded(nullptr);
-    loaded.ReportName = QStringLiteral("old name");
-    loaded.SortFields = QStringList{QStringLiteral("OLD->SORT")};
+    loaded.SetReportName(QStringLiteral("old name"));
+    loaded.SetSortFields(QStringList{QStringLiteral("OLD->SORT")});
     Criterion(loaded, 1, QStringLiteral("City"), 1, QStringLiteral("old line"));
     const Loaded l = Load(loaded, c.K, QStringLiteral("Korvex11.KXR"));
     EXPECT_EQ(l.TopKind, 0);
     EXPECT_EQ(l.ReportType, QStringLiteral("Overview"));
-    EXPECT_EQ(loaded.ReportName, QStringLiteral("Big customers"));
-    EXPECT_EQ(loaded.SortFields,
+    EXPECT_EQ(loaded.ReportName(), QStringLiteral("Big customers"));
+    EXPECT_EQ(loaded.SortFields(),
               QStringList({QStringLiteral("ORDERS.DB->AMOUNT"), QStringLiteral("CUSTOMER.DB->NAME")}));
     EXPECT_EQ(Describe(loaded, c.K), QStringLiteral("C1 Name|is equal to|Smith|__\n"
                                                "L1 any|of the following apply:\n"
                                                "C2 City|is equal to|Oslo|__\n"
                                                "C2 Amount|is between|100|200"));
     EXPECT_EQ(loaded.CurrentLine(), loaded.Last());
-    EXPECT_EQ(loaded.RepType, nullptr); // the caller sets it
+    EXPECT_EQ(loaded.RepType(), nullptr); // the caller sets it
 
-    loaded.RepType = c.K.ReportTypes()->Items(0);
+    loaded.SetRepType(c.K.ReportTypes()->Items(0));
     QStringList sql;
     loaded.VisualToSQL(sql, l.TopKind, ListKindTexts(), ComparisonTexts(), c.K);
     EXPECT_EQ(sql, korvex::test::BigCustomersSql());
@@ -198,7 +201,7 @@ TEST(ReportFileTest, LevelsTopKindAndTextsRoundTrip)
     TempDir dir;
     Component c(dir.Path());
     TKXReport report(nullptr);
-    report.ReportName = QStringLiteral("Nested é");
+    report.SetReportName(QStringLiteral("Nested é"));
     ListTop(report, 1, 2);
     ListTop(report, 2, 0);
     ListTop(report, 3, 1);
@@ -213,7 +216,7 @@ TEST(ReportFileTest, LevelsTopKindAndTextsRoundTrip)
     const Loaded l = Load(loaded, c.K, QStringLiteral("Korvex1 [NEW REPORT].TMP"));
     EXPECT_EQ(l.TopKind, 2);
     EXPECT_EQ(l.ReportType, QString()); // saved without a report type
-    EXPECT_EQ(loaded.ReportName, QStringLiteral("Nested é"));
+    EXPECT_EQ(loaded.ReportName(), QStringLiteral("Nested é"));
     EXPECT_EQ(Describe(loaded, c.K), before);
 }
 
@@ -232,17 +235,17 @@ TEST(ReportFileTest, LoadsTheWindowsFileAndSavesOverItInPlace)
     const Loaded l = Load(report, c.K, QStringLiteral("Korvex11.KXR"));
     EXPECT_EQ(l.TopKind, 1);
     EXPECT_EQ(l.ReportType, QStringLiteral("Overview"));
-    EXPECT_EQ(report.ReportName, QStringLiteral("Cafés in Oslo"));
-    EXPECT_EQ(report.SortFields, QStringList({QStringLiteral("CUSTOMER.DB->CITY")}));
+    EXPECT_EQ(report.ReportName(), QStringLiteral("Cafés in Oslo"));
+    EXPECT_EQ(report.SortFields(), QStringList({QStringLiteral("CUSTOMER.DB->CITY")}));
     EXPECT_EQ(Describe(report, c.K), QStringLiteral("C1 City|is not equal to|Café|__\n"
                                                "L1 none|of the following apply:\n"
                                                "C2 Amount|is greater than|1000|__\n"
                                                "C2 Name|is not between|A|M"));
 
     // Saving again keeps the old names and the foreign key of [misc] where they are.
-    report.RepType = c.K.ReportTypes()->Items(0);
-    report.ReportName = QStringLiteral("Cafés");
-    report.SortFields.clear();
+    report.SetRepType(c.K.ReportTypes()->Items(0));
+    report.SetReportName(QStringLiteral("Cafés"));
+    report.SetSortFields({});
     report.SetCurrentLine(report.TopLine());
     report.Delete(3);
     Save(report, c.K, QStringLiteral("Korvex11.KXR"), 1);
@@ -269,8 +272,8 @@ TEST(ReportFileTest, SavingFewerLinesLeavesNoStaleKeys)
         Save(big, c.K, QStringLiteral("Korvex11.KXR"));
     }
     TKXReport small(nullptr);
-    small.ReportName = QStringLiteral("Small");
-    small.SortFields = QStringList{QStringLiteral("CUSTOMER.DB->CITY")};
+    small.SetReportName(QStringLiteral("Small"));
+    small.SetSortFields(QStringList{QStringLiteral("CUSTOMER.DB->CITY")});
     Criterion(small, 1, QStringLiteral("City"), 6, QStringLiteral("Oslo"));
     Save(small, c.K, QStringLiteral("Korvex11.KXR"));
     EXPECT_EQ(ReadBytes(dir.File(QStringLiteral("Korvex11.KXR"))),
@@ -295,10 +298,10 @@ TEST(ReportFileTest, SavingFewerLinesLeavesNoStaleKeys)
                         "Top=0\n"));
     TKXReport loaded(nullptr);
     Criterion(loaded, 1, QStringLiteral("City"), 0, QStringLiteral("old"));
-    loaded.SortFields = QStringList{QStringLiteral("OLD->SORT")};
+    loaded.SetSortFields(QStringList{QStringLiteral("OLD->SORT")});
     const Loaded l = Load(loaded, c.K, QStringLiteral("Korvex11.KXR"));
     EXPECT_EQ(loaded.Count(), 0);
-    EXPECT_TRUE(loaded.SortFields.isEmpty());
+    EXPECT_TRUE(loaded.SortFields().isEmpty());
     EXPECT_EQ(loaded.CurrentLine(), loaded.TopLine());
     EXPECT_EQ(l.TopKind, 0);
 }
@@ -465,7 +468,7 @@ TEST(ReportFileTest, EveryCodePageSavesAndLoadsTheSameBytes)
         {
             TKXReport report(nullptr);
             BuildBigCustomers(report, c.K);
-            report.ReportName = QStringLiteral("Big customers in Troms\u00F8");
+            report.SetReportName(QStringLiteral("Big customers in Troms\u00F8"));
             ASSERT_NO_THROW(Save(report, c.K, QStringLiteral("Korvex11.KXR")));
         }
         EXPECT_EQ(ReadBytes(dir.File(QStringLiteral("Korvex11.KXR"))), expected);
@@ -477,7 +480,7 @@ TEST(ReportFileTest, EveryCodePageSavesAndLoadsTheSameBytes)
             const Loaded l = Load(loaded, c.K, QStringLiteral("Korvex12.KXR"));
             EXPECT_EQ(l.ReportType, QStringLiteral("Overview"));
             EXPECT_EQ(Describe(loaded, c.K), expectedLines);
-            EXPECT_EQ(loaded.SortFields.size(), 2);
+            EXPECT_EQ(loaded.SortFields().size(), 2);
         }
     }
 }
@@ -494,7 +497,7 @@ TEST(ReportFileTest, AUtf8ByteOrderMarkIsSkipped)
     TKXReport loaded(nullptr);
     const Loaded l = Load(loaded, c.K, QStringLiteral("Korvex11.KXR"));
     EXPECT_EQ(l.ReportType, QStringLiteral("Overview"));
-    EXPECT_EQ(loaded.ReportName, QStringLiteral("Big customers in Troms\u00F8"));
+    EXPECT_EQ(loaded.ReportName(), QStringLiteral("Big customers in Troms\u00F8"));
     EXPECT_EQ(Describe(loaded, c.K), QStringLiteral("C1 Name|is equal to|Smith|__\n"
                                                "L1 any|of the following apply:\n"
                                                "C2 City|is equal to|Oslo|__\n"
@@ -511,10 +514,10 @@ TEST(ReportFileTest, ATextBeyondTheCodePageSavesTheReportInUtf8)
     const QString path = dir.File(QStringLiteral("Korvex11.KXR"));
     const auto save = [&](const QString &name, const QString &value) {
         TKXReport report(nullptr);
-        report.ReportName = name;
-        report.RepType = c.K.ReportTypes()->Items(0);
-        report.SortFields = QStringList{QStringLiteral("ORDERS.DB->AMOUNT"),
-                                        QStringLiteral("CUSTOMER.DB->NAME")};
+        report.SetReportName(name);
+        report.SetRepType(c.K.ReportTypes()->Items(0));
+        report.SetSortFields(QStringList{QStringLiteral("ORDERS.DB->AMOUNT"),
+                                        QStringLiteral("CUSTOMER.DB->NAME")});
         Criterion(report, 1, QStringLiteral("Name"), 0, value);
         ListTop(report, 1, 1);
         Criterion(report, 2, QStringLiteral("City"), 0, QStringLiteral("Oslo"));
@@ -533,12 +536,12 @@ TEST(ReportFileTest, ATextBeyondTheCodePageSavesTheReportInUtf8)
     TKXReport loaded(nullptr);
     const Loaded l = Load(loaded, c.K, QStringLiteral("Korvex11.KXR"));
     EXPECT_EQ(l.ReportType, QStringLiteral("Overview"));
-    EXPECT_EQ(loaded.ReportName, name);
+    EXPECT_EQ(loaded.ReportName(), name);
     EXPECT_EQ(Describe(loaded, c.K), QStringLiteral("C1 Name|is equal to|\u015Amith|__\n"
                                                "L1 any|of the following apply:\n"
                                                "C2 City|is equal to|Oslo|__\n"
                                                "C2 Amount|is between|100|200"));
-    EXPECT_EQ(loaded.SortFields,
+    EXPECT_EQ(loaded.SortFields(),
               (QStringList{QStringLiteral("ORDERS.DB->AMOUNT"), QStringLiteral("CUSTOMER.DB->NAME")}));
     EXPECT_EQ(c.K.GetReportNames(), QStringList{name});
 
@@ -551,7 +554,7 @@ TEST(ReportFileTest, MissingFileRaisesReportNotFoundAndChangesNothing)
     TempDir dir;
     Component c(dir.Path());
     TKXReport report(nullptr);
-    report.ReportName = QStringLiteral("kept");
+    report.SetReportName(QStringLiteral("kept"));
     Criterion(report, 1, QStringLiteral("City"), 0, QStringLiteral("kept"));
     try {
         Load(report, c.K, QStringLiteral("Korvex17.KXR"));
@@ -560,7 +563,7 @@ TEST(ReportFileTest, MissingFileRaisesReportNotFoundAndChangesNothing)
         EXPECT_EQ(e.Message(),
                   QStringLiteral("The reportfile '%1' was not found").arg(dir.File("Korvex17.KXR")));
     }
-    EXPECT_EQ(report.ReportName, QStringLiteral("kept"));
+    EXPECT_EQ(report.ReportName(), QStringLiteral("kept"));
     EXPECT_EQ(Describe(report, c.K), QStringLiteral("C1 City|is equal to|kept|__"));
     EXPECT_TRUE(QDir(dir.Path()).entryList(QDir::Files).isEmpty());
 }
@@ -648,8 +651,8 @@ TEST(ReportFileTest, DamagedFiles)
          "EInvalidReport", notInt("eq"), first, QStringLiteral("R"), 1,
          QStringLiteral("Overview")},
         {"comparison past the vocabulary",
-         head + FileBytes("1=#0:1¤0;#1:x¤1;#2:CUSTOMER.DB->CITY¤2;#3:9¤3;#4:__¤4;#5:1¤5;\n"),
-         "EInvalidReport", index(9), first, QStringLiteral("R"), 1,
+         head + FileBytes("1=#0:1¤0;#1:x¤1;#2:CUSTOMER.DB->CITY¤2;#3:17¤3;#4:__¤4;#5:1¤5;\n"),
+         "EInvalidReport", index(17), first, QStringLiteral("R"), 1,
          QStringLiteral("Overview")},
         {"list kind past the vocabulary", head + FileBytes("1=#0:0¤0;#1:3¤1;#5:1¤5;\n"), "EInvalidReport",
          index(3), first, QStringLiteral("R"), 1, QStringLiteral("Overview")},
@@ -704,14 +707,188 @@ TEST(ReportFileTest, DamagedFiles)
             EXPECT_EQ(e.Message(), QString(tc.message).replace(QStringLiteral("<path>"), path));
         }
         EXPECT_EQ(Describe(report, c.K), tc.lines);
-        EXPECT_EQ(report.ReportName, tc.name);
+        EXPECT_EQ(report.ReportName(), tc.name);
         if (!tc.className) {
             EXPECT_EQ(l.TopKind, tc.topKind);
             EXPECT_EQ(l.ReportType, tc.reportType);
-            EXPECT_TRUE(report.SortFields.isEmpty());
+            EXPECT_TRUE(report.SortFields().isEmpty());
         }
         EXPECT_EQ(ReadBytes(path), tc.bytes);
     }
 }
+
+
+// How a report file loads, failure included: what a caller sees of the report afterwards.
+struct Outcome
+{
+    QString Error; // class and message; empty when it loaded
+    QString Lines;
+    QString Name;
+    int TopKind = -1;
+    QString ReportType;
+    QStringList SortFields;
+
+    friend bool operator==(const Outcome &, const Outcome &) = default;
+};
+
+std::ostream &operator<<(std::ostream &out, const Outcome &o)
+{
+    return out << "error: " << o.Error.toStdString() << "\nlines:\n" << o.Lines.toStdString()
+               << "\nname: " << o.Name.toStdString() << ", top " << o.TopKind << ", type "
+               << o.ReportType.toStdString() << ", sort: " << o.SortFields.join(u',').toStdString();
+}
+
+Outcome LoadOutcome(const Component &c, const QString &fileName, bool onePass)
+{
+    ReadReportFilesInOnePass(onePass);
+    TKXReport report(nullptr);
+    report.SetReportName(QStringLiteral("old"));
+    Outcome o;
+    QString reportType;
+    try {
+        report.LoadFromFile(fileName, o.TopKind, reportType, ListKindTexts(), ComparisonTexts(),
+                            c.K);
+        o.ReportType = reportType;
+    } catch (const platform::Exception &e) {
+        o.Error = QString::fromLatin1(e.ClassName()) + QLatin1String(": ") + e.Message();
+    }
+    ReadReportFilesInOnePass(true);
+    o.Lines = Describe(report, c.K);
+    o.Name = report.ReportName();
+    o.SortFields = report.SortFields();
+    return o;
+}
+
+struct LayoutCase
+{
+    const char *name;
+    QByteArray bytes;
+    const char *error; // the class of the error, nullptr when the file loads
+    int lines;         // lines in the report afterwards
+};
+
+class ReportFileLayoutTest : public ::testing::TestWithParam<LayoutCase>
+{
+};
+
+// Reading a report file in one pass and reading it whole give the same report and the same
+// error, whatever the order of its sections, keys and line ends.
+TEST_P(ReportFileLayoutTest, OnePassReadsWhatTheWholeFileReads)
+{
+    const LayoutCase &tc = GetParam();
+    TempDir dir;
+    Component c(dir.Path());
+    WriteBytes(dir.File(QStringLiteral("Korvex11.KXR")), tc.bytes);
+    const Outcome onePass = LoadOutcome(c, QStringLiteral("Korvex11.KXR"), true);
+    const Outcome whole = LoadOutcome(c, QStringLiteral("Korvex11.KXR"), false);
+    EXPECT_EQ(onePass, whole);
+    EXPECT_EQ(onePass.Error.section(u':', 0, 0), QString::fromLatin1(tc.error ? tc.error : ""))
+        << onePass.Error.toStdString();
+    EXPECT_EQ(onePass.Lines.isEmpty() ? 0 : onePass.Lines.count(u'\n') + 1, tc.lines);
+}
+
+QByteArray Line(int key, const char *value)
+{
+    return QByteArray::number(key) + '=' + FileBytes(value).replace("\r\n", "") + "\r\n";
+}
+
+const char kCity[] = "#0:1¤0;#1:Oslo¤1;#2:CUSTOMER.DB->CITY¤2;#3:0¤3;#4:__¤4;#5:1¤5;";
+const char kAnyList[] = "#0:0¤0;#1:1¤1;#5:1¤5;";
+const char kInList[] = "#0:1¤0;#1:x¤1;#2:CUSTOMER.DB->NAME¤2;#3:0¤3;#4:__¤4;#5:2¤5;";
+const char kBadLevel[] = "#0:1¤0;#1:x¤1;#2:CUSTOMER.DB->NAME¤2;#3:0¤3;#4:__¤4;#5:7¤5;";
+
+// A [WHERE] section of n lines of growing length, so that the pieces a file is read in end
+// at every kind of place: inside a value, in a line end, between CR and LF.
+QByteArray ManyLines(int n, const QByteArray &end = "\r\n")
+{
+    QByteArray out = "[WHERE]" + end;
+    for (int i = 0; i < n; ++i) {
+        out += QByteArray::number(i) + "=#0:1\xA4" "0;#1:" + QByteArray(i % 97, 'v')
+            + "\xA4" "1;#2:CUSTOMER.DB->CITY\xA4" "2;#3:0\xA4" "3;#4:__\xA4" "4;#5:1\xA4" "5;" + end;
+    }
+    return out;
+}
+
+const QByteArray kMiscPart = FileBytes("[MISC]\nName=R\nReportType=Overview\nTop=1\n");
+
+// A file whose CR LF after the first line falls across the end of the first 64 KiB piece.
+QByteArray CrLfAcrossPieces()
+{
+    QByteArray out = kMiscPart + "[WHERE]\r\n";
+    const QByteArray tail = "\xA4" "1;#2:CUSTOMER.DB->CITY\xA4" "2;#3:0\xA4" "3;#4:__\xA4" "4;#5:1\xA4" "5;";
+    const QByteArray head = "0=#0:1\xA4" "0;#1:";
+    out += head + QByteArray(65535 - out.size() - head.size() - tail.size(), 'w') + tail;
+    out += "\r\n" + Line(1, kCity);
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, ReportFileLayoutTest,
+    ::testing::Values(
+        LayoutCase{"as the system writes it", FileBytes(kBigCustomers), nullptr, 4},
+        LayoutCase{"LF line ends", QByteArray(kBigCustomers).replace("\xC2\xA4", "\xA4"), nullptr, 4},
+        LayoutCase{"CR line ends", QByteArray(kBigCustomers).replace('\n', '\r').replace("\xC2\xA4", "\xA4"),
+                   nullptr, 4},
+        LayoutCase{"no line end after the last line", FileBytes(kBigCustomers).chopped(2), nullptr, 4},
+        LayoutCase{"WHERE ahead of MISC",
+                   "[WHERE]\r\n" + Line(0, kCity) + Line(1, kAnyList) + Line(2, kInList) + kMiscPart,
+                   nullptr, 3},
+        LayoutCase{"a bad Top after a bad line",
+                   "[WHERE]\r\n" + Line(0, kCity) + Line(1, kBadLevel) + FileBytes("[MISC]\nTop=9\n"),
+                   "EInvalidReport", 0},
+        LayoutCase{"a bad line after MISC", kMiscPart + "[WHERE]\r\n" + Line(0, kCity) + Line(1, kBadLevel),
+                   "EInvalidReport", 1},
+        LayoutCase{"no MISC after a bad line", "[WHERE]\r\n" + Line(0, kBadLevel), "EInvalidReport", 0},
+        LayoutCase{"the first of two MISC sections",
+                   kMiscPart + FileBytes("[misc]\nName=Second\nTop=9\n[WHERE]\n") + Line(0, kCity),
+                   nullptr, 1},
+        LayoutCase{"the first of two WHERE sections",
+                   kMiscPart + "[WHERE]\r\n" + Line(0, kCity) + "[where]\r\n" + Line(0, kAnyList)
+                       + Line(1, kInList),
+                   nullptr, 1},
+        LayoutCase{"an empty WHERE ahead of a full one",
+                   kMiscPart + "[WHERE]\r\n[WHERE]\r\n" + Line(0, kCity), nullptr, 0},
+        LayoutCase{"names in any case and with blanks",
+                   FileBytes("  [ misc ]  \nNAME = R\n\treporttype\t=Overview\ntop=2\n [where]\n")
+                       + " 0 " + Line(0, kCity).mid(1) + FileBytes("[order by]\n 0\t=X->Y\n"),
+                   nullptr, 1},
+        LayoutCase{"the first of two equal keys of MISC",
+                   FileBytes("[MISC]\nName=First\nname=Second\nTop=0\nTOP=9\n"), nullptr, 0},
+        LayoutCase{"comments, blank lines and text between the lines",
+                   kMiscPart + "[WHERE]\r\n; a comment\r\n\r\n" + Line(0, kCity)
+                       + "no key here\r\n[ not a section\r\n" + Line(1, kAnyList) + Line(2, kInList),
+                   nullptr, 3},
+        LayoutCase{"key lines ahead of every section",
+                   Line(0, kBadLevel) + "Top=9\r\n" + kMiscPart + "[WHERE]\r\n" + Line(0, kCity),
+                   nullptr, 1},
+        LayoutCase{"keys out of order", kMiscPart + "[WHERE]\r\n" + Line(1, kInList) + Line(0, kAnyList),
+                   nullptr, 2},
+        LayoutCase{"a key twice", kMiscPart + "[WHERE]\r\n" + Line(0, kCity) + Line(0, kAnyList)
+                                      + Line(1, kCity),
+                   nullptr, 2},
+        LayoutCase{"a key that is no number after the lines",
+                   kMiscPart + "[WHERE]\r\n" + Line(0, kCity) + "x=1\r\n" + Line(1, kCity), nullptr, 2},
+        LayoutCase{"a gap after a bad line",
+                   kMiscPart + "[WHERE]\r\n" + Line(0, kCity) + Line(1, kBadLevel) + Line(3, kCity),
+                   "EInvalidReport", 1},
+        LayoutCase{"sort fields out of order",
+                   kMiscPart + FileBytes("[ORDER BY]\n1=B->B\n0=A->A\n2=C->C\n"), nullptr, 0},
+        LayoutCase{"UTF-8 after its mark",
+                   "\xEF\xBB\xBF" + QByteArray(kBigCustomers).replace("Smith", "Sm\xC3\xAFth"), nullptr, 4},
+        LayoutCase{"UTF-8 that is not after a bad line",
+                   "\xEF\xBB\xBF" + kMiscPart + "[WHERE]\r\n0=#0:1\xC2\xA4" "0;#5:7\xC2\xA4" "5;\r\n"
+                       + "1=\xC3(\r\n",
+                   "EInvalidReport", 0},
+        LayoutCase{"a second byte order mark is text",
+                   "\xEF\xBB\xBF\xEF\xBB\xBF" + QByteArray(kBigCustomers), "EInvalidReport", 0},
+        LayoutCase{"a line longer than a piece",
+                   kMiscPart + "[WHERE]\r\n0=#0:1\xA4" "0;#1:" + QByteArray(200000, 'L')
+                       + "\xA4" "1;#2:CUSTOMER.DB->CITY\xA4" "2;#3:0\xA4" "3;#4:__\xA4" "4;#5:1\xA4" "5;\r\n",
+                   nullptr, 1},
+        LayoutCase{"CR LF across two pieces", CrLfAcrossPieces(), nullptr, 2},
+        LayoutCase{"pieces ending anywhere, CR LF", kMiscPart + ManyLines(3000), nullptr, 3000},
+        LayoutCase{"pieces ending anywhere, CR", kMiscPart + ManyLines(3000, "\r"), nullptr, 3000},
+        LayoutCase{"pieces ending anywhere, LF", kMiscPart + ManyLines(3000, "\n"), nullptr, 3000}),
+    korvex::test::RowName());
 
 } // namespace

@@ -200,6 +200,144 @@ TEST_P(SelectionEditorCommand, ChangesTheReportAndUndoesBackToTheSameFile)
 
 INSTANTIATE_TEST_SUITE_P(Menus, SelectionEditorCommand, ::testing::ValuesIn(kEdits), CaseName);
 
+using TPlace = TKXSelectionEditor::TPlace;
+
+const QString kSmith = QStringLiteral("C1 NAME|is equal to|Smith|__");
+const QString kOslo = QStringLiteral("C2 CITY|is not equal to|Oslo|__");
+const QString kRange = QStringLiteral("C3 AMOUNT|is between|1|9");
+const QString kNull = QStringLiteral("C1 CITY|is null|__|__");
+
+// Moving and copying: the current line goes with the lines of its list, one place in reading
+// order at a time or to a place seen from a target line, and a list it leaves empty goes.
+const EditCase kMoves[] = {
+    {"UpPastACriterion", 1, [](auto &e) { EXPECT_TRUE(e.MoveUp()); },
+     {"L1 any", kOslo, "L2 none", kRange, kSmith, kNull}, 0},
+    {"UpIntoTheListBefore", 5, [](auto &e) { EXPECT_TRUE(e.MoveUp()); },
+     {kSmith, "L1 any", kOslo, "L2 none", kRange, "C2 CITY|is null|__|__"}, 5},
+    {"UpOutOfItsList", 2, [](auto &e) { EXPECT_TRUE(e.MoveUp()); },
+     {kSmith, "C1 CITY|is not equal to|Oslo|__", "L1 any", "L2 none", kRange, kNull}, 1},
+    {"UpOutOfAListItLeavesEmpty", 4, [](auto &e) { EXPECT_TRUE(e.MoveUp()); },
+     {kSmith, "L1 any", kOslo, "C2 AMOUNT|is between|1|9", kNull}, 3},
+    {"DownIntoTheListAfter", 0, [](auto &e) { EXPECT_TRUE(e.MoveDown()); },
+     {"L1 any", "C2 NAME|is equal to|Smith|__", kOslo, "L2 none", kRange, kNull}, 1},
+    {"DownIntoTheNestedList", 2, [](auto &e) { EXPECT_TRUE(e.MoveDown()); },
+     {kSmith, "L1 any", "L2 none", "C3 CITY|is not equal to|Oslo|__", kRange, kNull}, 3},
+    {"DownOutOfItsListWithItsLines", 3, [](auto &e) { EXPECT_TRUE(e.MoveDown()); },
+     {kSmith, "L1 any", kOslo, "L1 none", "C2 AMOUNT|is between|1|9", kNull}, 3},
+    {"DownOutOfAListItLeavesEmpty", 4, [](auto &e) { EXPECT_TRUE(e.MoveDown()); },
+     {kSmith, "L1 any", kOslo, "C2 AMOUNT|is between|1|9", kNull}, 3},
+    {"DuplicateACriterion", 4, [](auto &e) { e.Duplicate(); },
+     With(kRows, 5, {kRange}), 5},
+    {"DuplicateAListWithItsLines", 1, [](auto &e) { e.Duplicate(); },
+     With(kRows, 5, {"L1 any", kOslo, "L2 none", kRange}), 5},
+    {"ToTheTopSentence", 3, [](auto &e) { EXPECT_TRUE(e.MoveTo(-1, TPlace::Inside)); },
+     {"L1 none", "C2 AMOUNT|is between|1|9", kSmith, "L1 any", kOslo, kNull}, 0},
+    {"IntoANestedList", 5, [](auto &e) { EXPECT_TRUE(e.MoveTo(3, TPlace::Inside)); },
+     {kSmith, "L1 any", kOslo, "L2 none", "C3 CITY|is null|__|__", kRange}, 4},
+    {"AfterAWholeList", 0, [](auto &e) { EXPECT_TRUE(e.MoveTo(1, TPlace::After)); },
+     {"L1 any", kOslo, "L2 none", kRange, kSmith, kNull}, 4},
+    {"BeforeALineDeeperDown", 0, [](auto &e) { EXPECT_TRUE(e.MoveTo(4, TPlace::Before)); },
+     {"L1 any", kOslo, "L2 none", "C3 NAME|is equal to|Smith|__", kRange, kNull}, 3},
+    {"AListOutOfTheListItIsIn", 3, [](auto &e) { EXPECT_TRUE(e.MoveTo(1, TPlace::After)); },
+     {kSmith, "L1 any", kOslo, "L1 none", "C2 AMOUNT|is between|1|9", kNull}, 3},
+};
+
+INSTANTIATE_TEST_SUITE_P(Moves, SelectionEditorCommand, ::testing::ValuesIn(kMoves), CaseName);
+
+TEST_F(SelectionEditorTest, AMoveWithoutAPlaceToGoChangesNothing)
+{
+    struct Case
+    {
+        const char *what;
+        int current;
+        std::function<bool(TKXSelectionEditor &)> move;
+    };
+    const Case cases[] = {
+        {"up from the first place", 0, [](auto &e) { return e.MoveUp(); }},
+        {"down from the last place", 5, [](auto &e) { return e.MoveDown(); }},
+        {"up with the top sentence current", -1, [](auto &e) { return e.MoveUp(); }},
+        {"down with the top sentence current", -1, [](auto &e) { return e.MoveDown(); }},
+        {"into its own list", 1, [](auto &e) { return e.MoveTo(3, TPlace::Inside); }},
+        {"after a line of its own list", 1, [](auto &e) { return e.MoveTo(2, TPlace::After); }},
+        {"inside a criterion", 5, [](auto &e) { return e.MoveTo(0, TPlace::Inside); }},
+        {"before the top sentence", 5, [](auto &e) { return e.MoveTo(-1, TPlace::Before); }},
+        {"where it is already", 2, [](auto &e) { return e.MoveTo(3, TPlace::Before); }},
+        {"after the line before it", 3, [](auto &e) { return e.MoveTo(2, TPlace::After); }},
+        {"the top sentence somewhere", -1, [](auto &e) { return e.MoveTo(0, TPlace::After); }},
+    };
+    QSignalSpy changed(&Editor, &TKXSelectionEditor::Changed);
+    const QByteArray before = FileBytes();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Editor.SetCurrentLine(c.current);
+        EXPECT_FALSE(c.move(Editor));
+        EXPECT_EQ(Editor.CurrentLine(), c.current);
+    }
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_FALSE(Editor.CanUndo());
+    EXPECT_EQ(FileBytes(), before);
+
+    // The questions the menus ask before they offer a move.
+    const auto can = [this](int current) {
+        Editor.SetCurrentLine(current);
+        return std::pair(Editor.CanMoveUp(), Editor.CanMoveDown());
+    };
+    EXPECT_EQ(can(0), std::pair(false, true));
+    EXPECT_EQ(can(5), std::pair(true, false));
+    EXPECT_EQ(can(4), std::pair(true, true));
+    EXPECT_EQ(can(-1), std::pair(false, false));
+    Editor.SetCurrentLine(1);
+    EXPECT_FALSE(Editor.CanMoveTo(4, TPlace::Before));
+    EXPECT_TRUE(Editor.CanMoveTo(5, TPlace::After));
+
+    // A target that is no line, and a copy of the top sentence, are errors of the caller.
+    EXPECT_THROW(Editor.MoveTo(6, TPlace::Before), platform::EListError);
+    EXPECT_THROW(Editor.CanMoveTo(-2, TPlace::Inside), platform::EListError);
+    Editor.SetCurrentLine(-1);
+    EXPECT_THROW(Editor.Duplicate(), platform::EListError);
+    EXPECT_EQ(FileBytes(), before);
+}
+
+TEST_F(SelectionEditorTest, RepeatedMovesWalkALineThroughEveryPlaceAndBack)
+{
+    // GIVEN the last criterion, moved up one place at a time to the top
+    Editor.SetCurrentLine(5);
+    QStringList walk;
+    int steps = 0;
+    while (Editor.CanMoveUp()) {
+        ASSERT_TRUE(Editor.MoveUp());
+        walk << QStringLiteral("%1:%2").arg(Editor.CurrentLine()).arg(
+            Report.Get(Editor.CurrentLine())->Level);
+        ASSERT_LT(++steps, 20);
+    }
+    // THEN it visited every place between the lines, on the level of that place
+    EXPECT_EQ(walk, (QStringList{"5:2", "5:3", "4:3", "3:2", "2:2", "1:1", "0:1"}));
+    // AND as many moves down bring it back where it was, with the report as it was
+    for (int i = 0; i < steps; ++i)
+        ASSERT_TRUE(Editor.MoveDown());
+    EXPECT_EQ(Rows(), kRows);
+    EXPECT_EQ(Editor.CurrentLine(), 5);
+    EXPECT_FALSE(Editor.MoveDown());
+    // AND every move is one change of the history
+    for (int i = 0; i < 2 * steps; ++i)
+        Editor.Undo();
+    EXPECT_FALSE(Editor.CanUndo());
+    EXPECT_EQ(Rows(), kRows);
+}
+
+TEST_F(SelectionEditorTest, AMoveTellsTheViewsTheLinesBetweenItsTwoPlaces)
+{
+    QSignalSpy lines(&Editor, &TKXSelectionEditor::LinesChanged);
+    Editor.SetCurrentLine(0);
+    Editor.MoveTo(1, TPlace::After); // five lines change their places
+    Editor.SetCurrentLine(3);
+    Editor.Duplicate();              // the copy comes after the line
+    const QList<QList<QVariant>> expected = {{0, 5, 5}, {4, 0, 1}};
+    ASSERT_EQ(lines.count(), expected.size());
+    for (qsizetype i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(lines.at(i), expected.at(i)) << i;
+}
+
 TEST_F(SelectionEditorTest, TheTopKindIsUndoneLikeEveryOtherChange)
 {
     const QByteArray before = FileBytes();
@@ -272,8 +410,8 @@ TEST_F(SelectionEditorTest, ACommandOnALineOfTheWrongKindChangesNothing)
          noList},
         {"a kind for the top sentence, as a list's", -1, [](auto &e) { e.SetListKind(lkNone); },
          "EInvalidOperation", noList},
-        {"a comparison that does not exist", 0, [](auto &e) { e.SetComparison(TComparison(9)); },
-         "EListError", QStringLiteral("List index out of bounds (9)")},
+        {"a comparison that does not exist", 0, [](auto &e) { e.SetComparison(TComparison(17)); },
+         "EListError", QStringLiteral("List index out of bounds (17)")},
         {"a list kind that does not exist", -1, [](auto &e) { e.SetTopKind(TListKind(3)); },
          "EListError", QStringLiteral("List index out of bounds (3)")},
     };

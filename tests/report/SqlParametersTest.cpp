@@ -208,9 +208,8 @@ protected:
         overview->SetName(QStringLiteral("Overview"));
         overview->SetFields(
             {QStringLiteral("CUSTOMER.DB->NAME"), QStringLiteral("CUSTOMER.DB->CITY")});
-        Report.RepType = overview;
-        Report.SortFields =
-            QStringList{QStringLiteral("ORDERS.DB->AMOUNT"), QStringLiteral("CUSTOMER.DB->NAME")};
+        Report.SetRepType(overview);
+        Report.SetSortFields(QStringList{QStringLiteral("ORDERS.DB->AMOUNT"), QStringLiteral("CUSTOMER.DB->NAME")});
         BuildReport(Report, K, {Crit(1, "Name", Eq, "Smith"), List(1, Any),
                              Crit(2, "City", Eq, "Oslo"), Crit(2, "Amount", Between, "100", "200")});
     }
@@ -228,16 +227,13 @@ TEST_F(BigCustomers, StandardDialectNamesEachColumnByItsLabelAlone)
     EXPECT_EQ(Convert(Report, All, K).Literal, test::BigCustomersSql());
 
     K.SetSQLDialect(sdStandard);
-    QStringList expected = test::BigCustomersSql();
-    expected[1] = QStringLiteral("  \"CUSTOMER.DB\".\"NAME\" AS \"Name\", ");
-    expected[2] = QStringLiteral("  \"CUSTOMER.DB\".\"CITY\" AS \"City\"");
-    EXPECT_EQ(Convert(Report, All, K).Literal, expected);
+    EXPECT_EQ(Convert(Report, All, K).Literal, test::BigCustomersStandardSql());
 
-    // Without display labels there is no alias, and the dialects agree.
+    // Without display labels there is no alias, and the dialects name the columns alike.
     K.SetDisplayLabels(false);
     const QStringList standard = Convert(Report, All, K).Literal;
     K.SetSQLDialect(sdLegacy);
-    EXPECT_EQ(standard, Convert(Report, All, K).Literal);
+    EXPECT_EQ(standard.mid(0, 3), Convert(Report, All, K).Literal.mid(0, 3));
     EXPECT_EQ(standard.at(1), QStringLiteral("  \"CUSTOMER.DB\".\"NAME\", "));
 }
 
@@ -248,9 +244,17 @@ TEST_F(BigCustomers, ParameterizedStatementHasAPlaceholderForEachValue)
         K.SetSQLDialect(dialect);
         const Converted c = Convert(Report, All, K);
         QStringList expected = c.Literal;
-        expected[8] = QStringLiteral("  ((\"CUSTOMER.DB\".\"NAME\" = ?) AND");
-        expected[9] = QStringLiteral("   ((\"CUSTOMER.DB\".\"CITY\" = ?) OR");
-        expected[10] = QStringLiteral("    (\"ORDERS.DB\".\"AMOUNT\" BETWEEN ? AND ?)))");
+        // The criteria follow the join in the legacy statement; in the standard one the
+        // orders are asked for in a subquery.
+        const int first = dialect == sdLegacy ? 8 : 6;
+        expected[first] = QStringLiteral("  ((\"CUSTOMER.DB\".\"NAME\" = ?) AND");
+        expected[first + 1] = QStringLiteral("   ((\"CUSTOMER.DB\".\"CITY\" = ?) OR");
+        expected[first + 2].replace(QStringLiteral("'100'"), QStringLiteral("?"))
+            .replace(QStringLiteral("'200'"), QStringLiteral("?"));
+        if (dialect == sdLegacy) {
+            EXPECT_EQ(expected[first + 2],
+                      QStringLiteral("    (\"ORDERS.DB\".\"AMOUNT\" BETWEEN ? AND ?)))"));
+        }
         EXPECT_EQ(c.Bound, expected);
         EXPECT_EQ(c.Params,
                   QVariantList(std::begin(kBigCustomersValues), std::end(kBigCustomersValues)));
@@ -262,7 +266,7 @@ TEST(SqlParametersTest, StandardAliasKeepsTheLabelReplacementAndQuotesIt)
     HostileComponent c;
     c.K.SetSQLDialect(sdStandard);
     TKXReport report(nullptr);
-    report.RepType = c.Everything;
+    report.SetRepType(c.Everything);
     const QStringList sql = Convert(report, All, c.K).Literal;
     ASSERT_GE(sql.size(), 5);
     EXPECT_EQ(sql.mid(1, 4), QStringList({
@@ -290,7 +294,7 @@ TEST(SqlParametersTest, BindingTheValuesGivesTheLiteralStatement)
                                                       << labels << ", report type " << bool(type));
                     c.K.SetSQLDialect(dialect);
                     c.K.SetDisplayLabels(labels);
-                    report.RepType = type;
+                    report.SetRepType(type);
                     const Converted converted = Convert(report, r.TopKind, c.K);
                     EXPECT_EQ(converted.Params.size(), r.ValueCount);
                     ExpectBindsTo(converted.Bound, converted.Params, converted.Literal);
@@ -310,8 +314,8 @@ TEST(SqlParametersTest, ActiveReportKeepsBothFormsOfTheStatement)
     const std::vector<HostileReport> reports = HostileReports();
     for (std::size_t n = 0; n < reports.size(); ++n) {
         TKXReport report(nullptr);
-        report.ReportName = QString::fromLatin1(reports[n].What);
-        report.RepType = c.Everything;
+        report.SetReportName(QString::fromLatin1(reports[n].What));
+        report.SetRepType(c.Everything);
         BuildReport(report, c.K, reports[n].Rows);
         report.SaveToFile(c.K.ReportFileName(int(n) + 1), reports[n].TopKind, ListKindTexts(),
                           ComparisonTexts(), c.K);
@@ -320,7 +324,7 @@ TEST(SqlParametersTest, ActiveReportKeepsBothFormsOfTheStatement)
         const HostileReport &r = reports[n];
         SCOPED_TRACE(r.What);
         TKXReport report(nullptr);
-        report.RepType = c.Everything;
+        report.SetRepType(c.Everything);
         BuildReport(report, c.K, r.Rows);
         const Converted inMemory = Convert(report, r.TopKind, c.K);
 
@@ -370,9 +374,9 @@ TEST(SqlParametersTest, ActiveReportFormsMatchEachFormAlone)
     HostileComponent c(dir.Path());
     for (std::size_t n = 0; n < shapes.size(); ++n) {
         TKXReport report(nullptr);
-        report.ReportName = QString::fromLatin1(shapes[n].What);
-        report.RepType = shapes[n].WithType ? c.Everything : nullptr;
-        report.SortFields = shapes[n].SortFields;
+        report.SetReportName(QString::fromLatin1(shapes[n].What));
+        report.SetRepType(shapes[n].WithType ? c.Everything : nullptr);
+        report.SetSortFields(shapes[n].SortFields);
         BuildReport(report, c.K, shapes[n].Rows);
         report.SaveToFile(c.K.ReportFileName(int(n) + 1), All, ListKindTexts(), ComparisonTexts(),
                           c.K);
@@ -420,10 +424,10 @@ TEST(SqlParametersTest, FailedActivationKeepsTheFormsTogether)
     HostileComponent c(dir.Path());
     {
         TKXReport report(nullptr);
-        report.ReportName = QStringLiteral("Good");
+        report.SetReportName(QStringLiteral("Good"));
         BuildReport(report, c.K, {Crit(1, "Name", Eq, "Smith")});
         report.SaveToFile(c.K.ReportFileName(1), All, ListKindTexts(), ComparisonTexts(), c.K);
-        report.ReportName = QStringLiteral("Goes bad");
+        report.SetReportName(QStringLiteral("Goes bad"));
         report.SaveToFile(c.K.ReportFileName(2), All, ListKindTexts(), ComparisonTexts(), c.K);
     }
     c.K.SetActiveReport(QStringLiteral("Good"));
