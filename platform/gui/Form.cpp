@@ -41,7 +41,19 @@ int TForm::ShowModal()
     shown.removeAll(nullptr);
     FOpener = shown.isEmpty() ? nullptr : shown.constLast();
     shown.append(this);
-    const auto done = qScopeGuard([this] { ModalForms().removeAll(this); });
+    // A form without services of its own (none on it or its parents) is served, while it is
+    // shown, by the services of the form it is shown over: a component's own services answer
+    // whatever its dialog opens.
+    TServices *borrowed = nullptr;
+    if (FOpener && !TServices::OwnServices(this))
+        borrowed = TServices::OwnServices(FOpener);
+    if (borrowed)
+        TServices::SetServices(this, borrowed);
+    const auto done = qScopeGuard([this, borrowed] {
+        ModalForms().removeAll(this);
+        if (borrowed)
+            TServices::SetServices(this, nullptr);
+    });
     TServices::Of(this).ShowModal(*this);
     if (isVisible()) // services that left the form open closes it as the close box would
         reject();

@@ -30,6 +30,8 @@ public:
     /// Any result but mrNone asks the form to close with it.
     void SetModalResult(int result);
     /// Shows the form through its services (TServices::ShowModal); returns its modal result.
+    /// A form without services of its own is served, while it is shown, by those of the form
+    /// it is shown over.
     int ShowModal();
 
     /// Clicking button closes the form with result.

@@ -83,6 +83,34 @@ TEST_F(ServicesWidgetTest, TheComponentsOwnServicesAnswerItsDialog)
     EXPECT_EQ(own.Asked.size(), 1);
 }
 
+TEST_F(ServicesWidgetTest, TheComponentsOwnServicesAnswerTheDialogsItsDialogOpens)
+{
+    // GIVEN application services that script every form, and services of the component that
+    // open Save's name dialog from the selection dialog and cancel both
+    ModalScripts scripts;
+    struct Opening : TServices
+    {
+        void ShowModal(TForm &form) override
+        {
+            Shown << form.metaObject()->className();
+            if (Shown.size() == 1) {
+                form.show();
+                QTest::mouseClick(form.findChild<QPushButton *>(QStringLiteral("SaveBtn")),
+                                  Qt::LeftButton);
+            }
+            form.SetModalResult(mrCancel);
+        }
+        QStringList Shown;
+    } own;
+    TServices::SetServices(&K, &own);
+    // WHEN the dialog opens
+    K.Execute();
+    TServices::SetServices(&K, nullptr);
+    // THEN the form opened over it was the component's to show too
+    EXPECT_EQ(own.Shown, (QStringList{"korvex::TKorvexDlg", "korvex::TNameDlg"}));
+    EXPECT_TRUE(scripts.Shown.isEmpty());
+}
+
 TEST_F(ServicesWidgetTest, WithoutHelpAmongTheServicesTheDialogHidesItsHelpButton)
 {
     struct WithHelp : TServices
