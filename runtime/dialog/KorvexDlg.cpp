@@ -343,6 +343,8 @@ void TKorvexDlg::CreatePopups()
                                     sListNewListInList, sListDeleteList, sMoveUp, sMoveDown,
                                     sDuplicate}));
     ValuesBox = MakeListBox(ScrollContent, "ValuesBox", {4, 51, 195, 51}, {});
+    for (TKXListBox *menu : {StartBox, CriteriaBox, ListTopBox})
+        menu->SetMenu(true);
 
     MaskEdit = new platform::TMaskEdit(ScrollContent);
     MaskEdit->setObjectName(QStringLiteral("MaskEdit"));
@@ -677,11 +679,15 @@ QList<QLabel *> TKorvexDlg::TopSentence() const
 void TKorvexDlg::AlignTopLine()
 {
     int left = kTopSentenceLeft;
+    QStringList sentence;
     for (QLabel *label : TopSentence()) {
         label->adjustSize();
         platform::MoveLogical(label, left, label->y());
         left += label->width() + 3;
+        sentence << label->text();
     }
+    // A screen reader reads the start button as the sentence it starts, as a row's button.
+    StartBtn->setAccessibleName(sentence.join(u' '));
 }
 
 void TKorvexDlg::ApplyTopKind()

@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -23,17 +24,29 @@
 #include <QShortcut>
 #include <QTabWidget>
 
+namespace {
+
+// The texts of this file, translated in the context "KorvexDlgEditing".
+struct TTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(KorvexDlgEditing)
+};
+
+} // namespace
+
 namespace korvex {
 
 namespace {
 
 using TPart = TKXReportView::TPart;
 
+// A glyph without a caption: name is what a screen reader calls it.
 QPushButton *SmallButton(QWidget *parent, const char *name, const QString &glyph,
-                         const QString &hint, const QRect &place)
+                         const QString &accessibleName, const QString &hint, const QRect &place)
 {
     auto *button = new QPushButton(parent);
     button->setObjectName(QLatin1String(name));
+    button->setAccessibleName(accessibleName);
     // The page is mirrored already when it lays out right to left.
     platform::SetLogicalGeometry(button, place);
     button->setAutoDefault(false);
@@ -79,10 +92,12 @@ void AddShortcut(QWidget *window, const QKeySequence &keys, std::function<void()
 void TKorvexDlg::CreateEditingControls()
 {
     // Above the rows' right edge, beside the top sentence.
-    UndoBtn = SmallButton(VisualTab, "UndoBtn", QStringLiteral("KXUNDO"), LoadStr(sUndoHint),
-                          {450, 6, 22, 22});
-    RedoBtn = SmallButton(VisualTab, "RedoBtn", QStringLiteral("KXREDO"), LoadStr(sRedoHint),
-                          {474, 6, 22, 22});
+    //: Name of the undo button for screen readers
+    UndoBtn = SmallButton(VisualTab, "UndoBtn", QStringLiteral("KXUNDO"), TTexts::tr("Undo"),
+                          LoadStr(sUndoHint), {450, 6, 22, 22});
+    //: Name of the redo button for screen readers
+    RedoBtn = SmallButton(VisualTab, "RedoBtn", QStringLiteral("KXREDO"), TTexts::tr("Redo"),
+                          LoadStr(sRedoHint), {474, 6, 22, 22});
     connect(UndoBtn, &QPushButton::clicked, this, platform::GuardedSlot([this] { UndoBtnClick(); }));
     connect(RedoBtn, &QPushButton::clicked, this, platform::GuardedSlot([this] { RedoBtnClick(); }));
     AddShortcut(this, QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { UndoBtnClick(); });

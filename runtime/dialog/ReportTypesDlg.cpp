@@ -97,7 +97,7 @@ TReportTypesDlg::TReportTypesDlg(QWidget *parent)
     DeleteBtn = DialogButton(this, QStringLiteral("DeleteBtn"), TTexts::tr("&Delete"),
                              {434, 168, 75, 25});
     // Beside Add and Delete, which act on the report type too.
-    DistinctChk = new QCheckBox(QStringLiteral("Show &identical rows only once"), this);
+    DistinctChk = new QCheckBox(TTexts::tr("Show &identical rows only once"), this);
     DistinctChk->setObjectName(QStringLiteral("DistinctChk"));
     DistinctChk->setGeometry(11, 172, 332, 17);
     DistinctChk->setEnabled(false);

@@ -1,9 +1,15 @@
 #include "report/KXClickLabel_p.h"
 
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace korvex {
+
+bool TKXClickLabel::Clickable() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&TKXClickLabel::clicked));
+}
 
 void TKXClickLabel::mouseReleaseEvent(QMouseEvent *event)
 {

@@ -15,6 +15,9 @@ class TKXClickLabel : public QLabel
 public:
     using QLabel::QLabel;
 
+    // A word that does something when clicked: someone listens to clicked.
+    bool Clickable() const;
+
 Q_SIGNALS:
     void clicked();
 
