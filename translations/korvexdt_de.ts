@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>CatalogNames</name>
+    <message>
+        <location filename="../designtime/CatalogNames_p.h" line="+37"/>
+        <source>These fields are left out because their names contain &quot;-&gt;&quot;, which separates the table from the field in a field&apos;s name: %1</source>
+        <translation>Diese Felder werden ausgelassen, weil ihre Namen &quot;-&gt;&quot; enthalten, das im Namen eines Feldes die Tabelle vom Feld trennt: %1</translation>
+    </message>
+</context>
+<context>
     <name>EditMaskDlg</name>
     <message>
         <location filename="../designtime/EditMaskDlg.cpp" line="+76"/>
@@ -74,6 +82,14 @@
 Line %1 of %2</source>
         <translation>Ungültiges Format der Beispielmaske
 Zeile %1 von %2</translation>
+    </message>
+</context>
+<context>
+    <name>EditedKorvex</name>
+    <message>
+        <location filename="../designtime/EditedKorvex_p.h" line="+18"/>
+        <source>The property %1 can only be edited on a TKorvex component</source>
+        <translation>Die Eigenschaft %1 kann nur an einer TKorvex-Komponente bearbeitet werden</translation>
     </message>
 </context>
 <context>

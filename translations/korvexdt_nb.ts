@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nb_NO">
 <context>
+    <name>CatalogNames</name>
+    <message>
+        <location filename="../designtime/CatalogNames_p.h" line="+37"/>
+        <source>These fields are left out because their names contain &quot;-&gt;&quot;, which separates the table from the field in a field&apos;s name: %1</source>
+        <translation>Disse feltene er utelatt fordi navnene deres inneholder &quot;-&gt;&quot;, som skiller tabellen fra feltet i et feltnavn: %1</translation>
+    </message>
+</context>
+<context>
     <name>EditMaskDlg</name>
     <message>
         <location filename="../designtime/EditMaskDlg.cpp" line="+76"/>
@@ -74,6 +82,14 @@
 Line %1 of %2</source>
         <translation>Ugyldig format på eksempelmaske
 Linje %1 i %2</translation>
+    </message>
+</context>
+<context>
+    <name>EditedKorvex</name>
+    <message>
+        <location filename="../designtime/EditedKorvex_p.h" line="+18"/>
+        <source>The property %1 can only be edited on a TKorvex component</source>
+        <translation>Egenskapen %1 kan bare redigeres på en TKorvex-komponent</translation>
     </message>
 </context>
 <context>
