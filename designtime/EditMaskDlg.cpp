@@ -107,6 +107,7 @@ TEditMaskDlg::TEditMaskDlg(QWidget *parent)
     setObjectName(QStringLiteral("EditMaskDlg"));
     setWindowTitle(TTexts::tr("Input Mask Editor"));
     setFont(DialogFont());
+    SetFitsDesignToTexts(true);
     SetSizeableClientSize(488, 211);
 
     // The frame lies under the test input it surrounds.

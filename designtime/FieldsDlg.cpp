@@ -163,7 +163,7 @@ void TFieldsDlg::CreatePropertyPanel()
 
     EnumChk = new QCheckBox(TTexts::tr("E&numerated:"), PropPnl);
     EnumChk->setObjectName(QStringLiteral("EnumChk"));
-    EnumChk->setGeometry(352, 17, 119, 17);
+    EnumChk->setGeometry(352, 15, 119, 17);
     // The box right of its caption.
     EnumChk->setLayoutDirection(Qt::RightToLeft);
     EnumMmo = new QPlainTextEdit(PropPnl);

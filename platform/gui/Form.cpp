@@ -1,5 +1,6 @@
 #include "gui/Form.h"
 
+#include "gui/DesignedForm.h"
 #include "gui/Guard.h"
 #include "gui/HelpHook.h"
 
@@ -119,6 +120,8 @@ void TForm::showEvent(QShowEvent *event)
         button->setDefault(button == FDefaultButton);
     }
     Guarded([this] { FormShow(); });
+    if (FFitsDesign)
+        FitDesignedForm(this);
 }
 
 void TForm::keyPressEvent(QKeyEvent *event)

@@ -34,6 +34,7 @@ TValueListDlg::TValueListDlg(QWidget *parent)
 {
     setObjectName(QStringLiteral("ValueListDlg"));
     setFont(DialogFont());
+    SetFitsDesignToTexts(true);
 
     ValueEdit = new platform::TMaskEdit(this);
     ValueEdit->setObjectName(QStringLiteral("ValueEdit"));
