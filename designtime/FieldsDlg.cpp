@@ -9,8 +9,8 @@
 #include "gui/Guard.h"
 #include "rtl/StringUtils.h"
 
-#include <QCoreApplication>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QFocusEvent>
 #include <QFrame>
@@ -164,8 +164,11 @@ void TFieldsDlg::CreatePropertyPanel()
     EnumChk = new QCheckBox(TTexts::tr("E&numerated:"), PropPnl);
     EnumChk->setObjectName(QStringLiteral("EnumChk"));
     EnumChk->setGeometry(352, 15, 119, 17);
-    // The box right of its caption.
-    EnumChk->setLayoutDirection(Qt::RightToLeft);
+    // The box after its caption: right of it, and left of it in a dialog laid out right to
+    // left.
+    EnumChk->setLayoutDirection(QApplication::layoutDirection() == Qt::RightToLeft
+                                    ? Qt::LeftToRight
+                                    : Qt::RightToLeft);
     EnumMmo = new QPlainTextEdit(PropPnl);
     EnumMmo->setObjectName(QStringLiteral("EnumMmo"));
     EnumMmo->setGeometry(354, 32, 117, 92);

@@ -17,12 +17,14 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QTabWidget>
+#include <QTransform>
 
 namespace {
 
@@ -54,6 +56,11 @@ QPushButton *SmallButton(QWidget *parent, const char *name, const QString &glyph
     button->setFocusPolicy(Qt::NoFocus);
     button->setToolTip(hint);
     LoadGlyph(button, glyph);
+    // Right to left, undo turns back to the right.
+    if (button->layoutDirection() == Qt::RightToLeft && !button->icon().isNull()) {
+        const QSize size = button->icon().availableSizes().value(0, button->iconSize());
+        button->setIcon(QIcon(button->icon().pixmap(size).transformed(QTransform().scale(-1, 1))));
+    }
     return button;
 }
 
