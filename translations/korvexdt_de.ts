@@ -12,17 +12,17 @@
 <context>
     <name>EditMaskDlg</name>
     <message>
-        <location filename="../designtime/EditMaskDlg.cpp" line="+76"/>
+        <location filename="../designtime/EditMaskDlg.cpp" line="+78"/>
         <source>Cannot read the mask file %1: %2</source>
         <translation>Die Maskendatei %1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+43"/>
         <source>Input Mask Editor</source>
         <translation>Eingabemaskeneditor</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Save &amp;Literal Characters</source>
         <translation>&amp;Literale Zeichen speichern</translation>
     </message>
@@ -135,7 +135,7 @@ Zeile %1 von %2</translation>
         <translation>Auf&amp;gezählt:</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+16"/>
         <source>&amp;Max length:</source>
         <translation>&amp;Maximale Länge:</translation>
     </message>
@@ -166,7 +166,7 @@ Zeile %1 von %2</translation>
         <translation>Verknüpfungen anlegen</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Is equal to</source>
         <translation>Ist gleich</translation>
     </message>

@@ -12,17 +12,17 @@
 <context>
     <name>EditMaskDlg</name>
     <message>
-        <location filename="../designtime/EditMaskDlg.cpp" line="+76"/>
+        <location filename="../designtime/EditMaskDlg.cpp" line="+78"/>
         <source>Cannot read the mask file %1: %2</source>
         <translation>Kan ikke lese maskefilen %1: %2</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+43"/>
         <source>Input Mask Editor</source>
         <translation>Redigering av inndatamaske</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Save &amp;Literal Characters</source>
         <translation>Lagre &amp;litterale tegn</translation>
     </message>
@@ -135,7 +135,7 @@ Linje %1 i %2</translation>
         <translation>&amp;Oppramset:</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+16"/>
         <source>&amp;Max length:</source>
         <translation>&amp;Største lengde:</translation>
     </message>
@@ -166,7 +166,7 @@ Linje %1 i %2</translation>
         <translation>Lag koblinger</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Is equal to</source>
         <translation>Er lik</translation>
     </message>

@@ -89,7 +89,7 @@
 <context>
     <name>KorvexDlgEditing</name>
     <message>
-        <location filename="../runtime/dialog/KorvexDlgEditing.cpp" line="+96"/>
+        <location filename="../runtime/dialog/KorvexDlgEditing.cpp" line="+103"/>
         <source>Undo</source>
         <extracomment>Name of the undo button for screen readers</extracomment>
         <translation>Angre</translation>
