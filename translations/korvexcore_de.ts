@@ -490,7 +490,7 @@
 <context>
     <name>KXItems</name>
     <message>
-        <location filename="../runtime/core/KXItems.cpp" line="+95"/>
+        <location filename="../runtime/core/KXItems.cpp" line="+181"/>
         <source>The fields %1 and %2 have the same display label &quot;%3&quot;; the end user could not tell them apart</source>
         <translation>Die Felder %1 und %2 haben dieselbe Anzeigebezeichnung &quot;%3&quot;; der Endbenutzer könnte sie nicht unterscheiden</translation>
     </message>
@@ -498,7 +498,7 @@
 <context>
     <name>KXReport</name>
     <message>
-        <location filename="../runtime/report/KXReport.cpp" line="+47"/>
+        <location filename="../runtime/report/KXReport.cpp" line="+137"/>
         <source>The line is not part of this report</source>
         <translation>Die Zeile gehört nicht zu diesem Bericht</translation>
     </message>
@@ -506,7 +506,7 @@
 <context>
     <name>KXReportFile</name>
     <message>
-        <location filename="../runtime/report/KXReportFile.cpp" line="+134"/>
+        <location filename="../runtime/report/KXReportFile.cpp" line="+135"/>
         <source>Line %1 of the report cannot be saved: its %2 holds a NUL character, which the SQL text cannot carry</source>
         <translation>Zeile %1 des Berichts kann nicht gespeichert werden: Ihr %2 enthält ein NUL-Zeichen, das der SQL-Text nicht tragen kann</translation>
     </message>
@@ -577,7 +577,7 @@
 <context>
     <name>KXSelectionEditor</name>
     <message>
-        <location filename="../runtime/report/KXSelectionEditor.cpp" line="+82"/>
+        <location filename="../runtime/report/KXSelectionEditor.cpp" line="+83"/>
         <source>The current line is no criterion</source>
         <translation>Die aktuelle Zeile ist keine Bedingung</translation>
     </message>
@@ -1395,7 +1395,7 @@
 <context>
     <name>KorvexReports</name>
     <message>
-        <location filename="../runtime/core/KorvexReports.cpp" line="+222"/>
+        <location filename="../runtime/core/KorvexReports.cpp" line="+223"/>
         <source>This report is corrupt and can&apos;t be loaded.<byte value="xd"/>It contains the ReportType &quot;%1&quot; which is unknown</source>
         <translation>Dieser Bericht ist beschädigt und kann nicht geladen werden.<byte value="xd"/>Er enthält den unbekannten Berichtstyp &quot;%1&quot;</translation>
     </message>

@@ -17,7 +17,7 @@
         <translation>Die Maskendatei %1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+64"/>
         <source>Input Mask Editor</source>
         <translation>Eingabemaskeneditor</translation>
     </message>
@@ -77,7 +77,7 @@
         <translation>Eingabemasken (*.dem)|*.dem|Alle Dateien (*.*)|*.*</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+98"/>
         <source>Invalid sample mask format
 Line %1 of %2</source>
         <translation>Ungültiges Format der Beispielmaske
@@ -95,7 +95,7 @@ Zeile %1 von %2</translation>
 <context>
     <name>FieldsDlg</name>
     <message>
-        <location filename="../designtime/FieldsDlg.cpp" line="+111"/>
+        <location filename="../designtime/FieldsDlg.cpp" line="+136"/>
         <source>Select Fieldnames</source>
         <translation>Feldnamen auswählen</translation>
     </message>
@@ -120,7 +120,7 @@ Zeile %1 von %2</translation>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+94"/>
         <source>&amp;Editmask:</source>
         <translation>&amp;Eingabemaske:</translation>
     </message>
@@ -161,7 +161,7 @@ Zeile %1 von %2</translation>
 <context>
     <name>JoinsDlg</name>
     <message>
-        <location filename="../designtime/JoinsDlg.cpp" line="+59"/>
+        <location filename="../designtime/JoinsDlg.cpp" line="+74"/>
         <source>Create Joins</source>
         <translation>Verknüpfungen anlegen</translation>
     </message>
@@ -196,7 +196,7 @@ Zeile %1 von %2</translation>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+59"/>
         <source>You cannot join a field with itself</source>
         <translation>Ein Feld kann nicht mit sich selbst verknüpft werden</translation>
     </message>
@@ -248,7 +248,7 @@ Zeile %1 von %2</translation>
 <context>
     <name>TablesDlg</name>
     <message>
-        <location filename="../designtime/TablesDlg.cpp" line="+48"/>
+        <location filename="../designtime/TablesDlg.cpp" line="+55"/>
         <source>Select tables</source>
         <translation>Tabellen auswählen</translation>
     </message>

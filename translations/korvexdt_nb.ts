@@ -17,7 +17,7 @@
         <translation>Kan ikke lese maskefilen %1: %2</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+64"/>
         <source>Input Mask Editor</source>
         <translation>Redigering av inndatamaske</translation>
     </message>
@@ -77,7 +77,7 @@
         <translation>Inndatamasker (*.dem)|*.dem|Alle filer (*.*)|*.*</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+98"/>
         <source>Invalid sample mask format
 Line %1 of %2</source>
         <translation>Ugyldig format på eksempelmaske
@@ -95,7 +95,7 @@ Linje %1 i %2</translation>
 <context>
     <name>FieldsDlg</name>
     <message>
-        <location filename="../designtime/FieldsDlg.cpp" line="+111"/>
+        <location filename="../designtime/FieldsDlg.cpp" line="+136"/>
         <source>Select Fieldnames</source>
         <translation>Velg feltnavn</translation>
     </message>
@@ -120,7 +120,7 @@ Linje %1 i %2</translation>
         <translation>Avbryt</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+94"/>
         <source>&amp;Editmask:</source>
         <translation>&amp;Inndatamaske:</translation>
     </message>
@@ -161,7 +161,7 @@ Linje %1 i %2</translation>
 <context>
     <name>JoinsDlg</name>
     <message>
-        <location filename="../designtime/JoinsDlg.cpp" line="+59"/>
+        <location filename="../designtime/JoinsDlg.cpp" line="+74"/>
         <source>Create Joins</source>
         <translation>Lag koblinger</translation>
     </message>
@@ -196,7 +196,7 @@ Linje %1 i %2</translation>
         <translation>Avbryt</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+59"/>
         <source>You cannot join a field with itself</source>
         <translation>Et felt kan ikke kobles med seg selv</translation>
     </message>
@@ -248,7 +248,7 @@ Linje %1 i %2</translation>
 <context>
     <name>TablesDlg</name>
     <message>
-        <location filename="../designtime/TablesDlg.cpp" line="+48"/>
+        <location filename="../designtime/TablesDlg.cpp" line="+55"/>
         <source>Select tables</source>
         <translation>Velg tabeller</translation>
     </message>

@@ -40,7 +40,7 @@
         <translation>Die Eigenschaft KVexSource verweist auf kein TKorvex-Objekt</translation>
     </message>
     <message>
-        <location line="+144"/>
+        <location line="+305"/>
         <source>%1 is not a height</source>
         <translation>%1 ist keine Höhe</translation>
     </message>
@@ -62,7 +62,7 @@
 <context>
     <name>KorvexDlg</name>
     <message>
-        <location filename="../runtime/dialog/KorvexDlg.cpp" line="+425"/>
+        <location filename="../runtime/dialog/KorvexDlg.cpp" line="+443"/>
         <source>No fields found</source>
         <translation>Keine Felder gefunden</translation>
     </message>
@@ -81,7 +81,7 @@
 <context>
     <name>KorvexDlgCommands</name>
     <message>
-        <location filename="../runtime/dialog/KorvexDlgCommands.cpp" line="+264"/>
+        <location filename="../runtime/dialog/KorvexDlgCommands.cpp" line="+267"/>
         <source>Another user has changed the custom report types; the list is brought up to date</source>
         <translation>Ein anderer Benutzer hat die eigenen Berichtstypen geändert; die Liste wird aktualisiert</translation>
     </message>
@@ -89,7 +89,7 @@
 <context>
     <name>KorvexDlgEditing</name>
     <message>
-        <location filename="../runtime/dialog/KorvexDlgEditing.cpp" line="+103"/>
+        <location filename="../runtime/dialog/KorvexDlgEditing.cpp" line="+104"/>
         <source>Undo</source>
         <extracomment>Name of the undo button for screen readers</extracomment>
         <translation>Rückgängig</translation>
@@ -104,12 +104,12 @@
 <context>
     <name>ReportTypesDlg</name>
     <message>
-        <location filename="../runtime/dialog/ReportTypesDlg.cpp" line="+72"/>
+        <location filename="../runtime/dialog/ReportTypesDlg.cpp" line="+92"/>
         <source>All empty report types will be deleted!</source>
         <translation>Alle leeren Berichtstypen werden gelöscht!</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Choices Dialog</source>
         <translation>Auswahldialog</translation>
     </message>
@@ -159,7 +159,7 @@
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+97"/>
         <source>No fields found!</source>
         <translation>Keine Felder gefunden!</translation>
     </message>
@@ -167,7 +167,7 @@
 <context>
     <name>SortDlg</name>
     <message>
-        <location filename="../runtime/dialog/SortDlg.cpp" line="+102"/>
+        <location filename="../runtime/dialog/SortDlg.cpp" line="+109"/>
         <source>Choices Dialog</source>
         <translation>Auswahldialog</translation>
     </message>

@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
         TEditorCase{"FieldsDlgWithAChosenField", FieldsDlgWithAChosenField,
                     [](platform::TForm &form) {
                         auto &fields = static_cast<TFieldsDlg &>(form);
-                        fields.DstList->SetItemIndex(0);
+                        fields.DstList()->SetItemIndex(0);
                         fields.DstListClick();
                     }},
         TEditorCase{"JoinsDlg", [] { return std::make_unique<TJoinsDlg>(); }, {}},

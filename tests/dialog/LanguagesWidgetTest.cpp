@@ -327,9 +327,9 @@ INSTANTIATE_TEST_SUITE_P(
                        Pick(dialog, QStringLiteral("ReportNameCmb"), 1);
                        modal.Expect("TNameDlg", [](platform::TForm &form) {
                            auto &name = static_cast<TNameDlg &>(form);
-                           name.Edit->selectAll();
-                           Type(name.Edit, QStringLiteral("Another name"));
-                           Click(name.OKBtn);
+                           name.Edit()->selectAll();
+                           Type(name.Edit(), QStringLiteral("Another name"));
+                           Click(name.OKBtn());
                        });
                    },
                    kClick("SaveBtn")}),
