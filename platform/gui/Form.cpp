@@ -13,6 +13,8 @@ namespace korvex::platform {
 
 namespace {
 
+constexpr char kFitsDesign[] = "korvexFitsDesign";
+
 TModalHandler &CurrentHandler()
 {
     static TModalHandler handler;
@@ -120,8 +122,15 @@ void TForm::showEvent(QShowEvent *event)
         button->setDefault(button == FDefaultButton);
     }
     Guarded([this] { FormShow(); });
-    if (FFitsDesign)
+    if (property(kFitsDesign).toBool())
         FitDesignedForm(this);
+}
+
+void TForm::SetFitsDesignToTexts(bool fits)
+{
+    // A property, so that the form's layout in memory stays what programs built against it
+    // expect.
+    setProperty(kFitsDesign, fits);
 }
 
 void TForm::keyPressEvent(QKeyEvent *event)

@@ -65,7 +65,7 @@ public:
 protected:
     // A form designed at fixed places fits them to its texts and mirrors them right to left
     // each time it is shown, after FormShow (DesignedForm.h).
-    void SetFitsDesignToTexts(bool fits) { FFitsDesign = fits; }
+    void SetFitsDesignToTexts(bool fits);
 
     // Runs every time the form is shown.
     virtual void FormShow() {}
@@ -89,7 +89,6 @@ private:
     int FModalResult = mrNone;
     int FHelpContext = 0;
     bool FClosing = false;
-    bool FFitsDesign = false;
 };
 
 } // namespace korvex::platform
