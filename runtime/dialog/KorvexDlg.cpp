@@ -153,7 +153,13 @@ void TKorvexDlg::FormCreate()
 
 void TKorvexDlg::FormDestroy()
 {
-    // The rows' widgets live in the scroll box; the rows and the report go before it.
+    // The rows' widgets go with the scroll box, all at once, as a parent deletes its children;
+    // the rows then find nothing left to delete. Each row deleting its own would post a
+    // deferred deletion per widget, and every widget deleted afterwards searches the whole
+    // queue of posted events. The value editor leaves without being committed, as it would
+    // with the dialog.
+    MaskEdit->removeEventFilter(this);
+    delete ScrollBox;
     FRows.reset();
     FEditor.reset();
     FReport.reset();

@@ -12,6 +12,7 @@
 #include "ScriptSamples.h"
 
 #include <QDir>
+#include <QPointer>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 
@@ -365,6 +366,37 @@ TEST_F(DialogLifecycleTest, AReportThatCannotBeLoadedLeavesTheRowsAndTheChoice)
         EXPECT_EQ(RowTexts(dialog), NestedRows());
         EXPECT_TRUE(dialog.isVisible());
     });
+}
+
+TEST_F(DialogLifecycleTest, TheShownDialogDestroyedWhileAValueIsTypedLeavesTheReportAlone)
+{
+    SaveNested();
+    const QByteArray saved = ReadBytes(File(QStringLiteral("Korvex11.KXR")));
+    MessageCapture messages;
+    QPointer<QWidget> button;
+    QPointer<QWidget> value;
+    QPointer<QWidget> editor;
+    {
+        // GIVEN the shown dialog with a value being typed into a row of the saved report
+        TKorvexDlg dialog;
+        dialog.Configure(*Korvex);
+        ShowActive(dialog);
+        Pick(dialog, QStringLiteral("ReportNameCmb"), 1);
+        button = RowButton(dialog, 0);
+        value = RowWord(dialog, 0, QStringLiteral("ValueLbl"));
+        Click(value);
+        editor = Control(dialog, QStringLiteral("MaskEdit"));
+        ASSERT_TRUE(editor && editor->hasFocus());
+        QTest::keyClick(editor, Qt::Key_End);
+        Type(editor, QStringLiteral("son"));
+        // WHEN it is destroyed without being closed
+    }
+    // THEN its rows and the editor are gone at once, nothing was said, the file is as it was
+    EXPECT_TRUE(button.isNull());
+    EXPECT_TRUE(value.isNull());
+    EXPECT_TRUE(editor.isNull());
+    EXPECT_TRUE(messages.Messages.isEmpty()) << messages.Messages.join(u'\n').toStdString();
+    EXPECT_EQ(ReadBytes(File(QStringLiteral("Korvex11.KXR"))), saved);
 }
 
 TEST_F(DialogLifecycleTest, TheSqlPageShowsTheStatementOfTheRows)
