@@ -30,6 +30,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyle>
@@ -862,6 +863,21 @@ void TKorvexDlg::LoadReport(const QString &fileName, int &topKind, QString &repo
     ClosePopups();
     loaded.RepType = FReport->RepType;
     *FReport = std::move(loaded);
+    // The rows are made while the scroll box's content is hidden and shown with it at once.
+    // Every new push button answers its polish request by asking its parent for a layout;
+    // to a shown parent that request is merged with the pending one by a search through
+    // all posted events, which made thousands of rows take quadratic time. The requests are
+    // answered before the content shows again.
+    const bool hide = ScrollContent->isVisible()
+        && !ScrollContent->isAncestorOf(QApplication::focusWidget());
+    if (hide)
+        ScrollContent->hide();
+    const auto show = qScopeGuard([this, hide] {
+        if (!hide)
+            return;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::PolishRequest);
+        ScrollContent->show();
+    });
     FEditor->Reset();
 }
 
