@@ -360,7 +360,7 @@
 <context>
     <name>KXReportFile</name>
     <message>
-        <location filename="../runtime/report/KXReportFile.cpp" line="+132" />
+        <location filename="../runtime/report/KXReportFile.cpp" line="+133" />
         <source>Line %1 of the report cannot be saved: its %2 holds a NUL character, which the SQL text cannot carry</source>
         <translation>Zeile %1 des Berichts kann nicht gespeichert werden: Ihr Feld %2 enthält ein NUL-Zeichen, das der SQL-Text nicht tragen kann</translation>
     </message>
@@ -390,12 +390,12 @@
         <translation>Ebene %1 ist hier nicht möglich; erlaubt sind die Ebenen 1 bis %2%3</translation>
     </message>
     <message>
-        <location line="+260" />
+        <location line="+272" />
         <source>Sort field %1 of the report cannot be saved: it holds a NUL character, which the SQL text cannot carry</source>
         <translation>Sortierfeld %1 des Berichts kann nicht gespeichert werden: Es enthält ein NUL-Zeichen, das der SQL-Text nicht tragen kann</translation>
     </message>
     <message>
-        <location line="+52" />
+        <location line="+60" />
         <source>This report is corrupt and can't be loaded (no [MISC] section in '%1')</source>
         <translation>Dieser Bericht ist beschädigt und kann nicht geladen werden (kein Abschnitt [MISC] in '%1')</translation>
     </message>
@@ -416,7 +416,7 @@
 <context>
     <name>KXSelectionEditor</name>
     <message>
-        <location filename="../runtime/report/KXSelectionEditor.cpp" line="+81" />
+        <location filename="../runtime/report/KXSelectionEditor.cpp" line="+82" />
         <source>The current line is no criterion</source>
         <translation>Die aktuelle Zeile ist keine Bedingung</translation>
     </message>
@@ -818,7 +818,133 @@
         <translation>&amp;Felder...</translation>
     </message>
     <message>
-        <location line="+28" />
+        <location line="+24" />
+        <source>contains</source>
+        <comment>68</comment>
+        <extracomment>Comparison 9: the field's text holds the value</extracomment>
+        <translation>enthält</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>does not contain</source>
+        <comment>69</comment>
+        <extracomment>Comparison 10</extracomment>
+        <translation>enthält nicht</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>begins with</source>
+        <comment>70</comment>
+        <extracomment>Comparison 11</extracomment>
+        <translation>beginnt mit</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>ends with</source>
+        <comment>71</comment>
+        <extracomment>Comparison 12</extracomment>
+        <translation>endet mit</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>is one of</source>
+        <comment>72</comment>
+        <extracomment>Comparison 13: &lt;field&gt; is one of &lt;a list of values&gt;</extracomment>
+        <translation>ist eines von</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>is not one of</source>
+        <comment>73</comment>
+        <extracomment>Comparison 14</extracomment>
+        <translation>ist keines von</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>is not null</source>
+        <comment>74</comment>
+        <extracomment>Comparison 15: the field holds a value</extracomment>
+        <translation>ist nicht leer</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>is equal to the field</source>
+        <comment>75</comment>
+        <extracomment>Comparison 16: &lt;field&gt; is equal to the field &lt;another field&gt;</extracomment>
+        <translation>ist gleich dem Feld</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Values</source>
+        <comment>76</comment>
+        <extracomment>Caption of the editor of the values of is one of</extracomment>
+        <translation>Werte</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>&amp;Value:</source>
+        <comment>77</comment>
+        <extracomment>Label of the value box of that editor</extracomment>
+        <translation>&amp;Wert:</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>&amp;Values:</source>
+        <comment>78</comment>
+        <extracomment>Label of the value list of that editor</extracomment>
+        <translation>We&amp;rte:</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>&amp;Add</source>
+        <comment>79</comment>
+        <extracomment>Button of that editor: adds the value to the list</extracomment>
+        <translation>&amp;Hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>&amp;Remove</source>
+        <comment>80</comment>
+        <extracomment>Button of that editor: removes the chosen values</extracomment>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>descending</source>
+        <comment>81</comment>
+        <extracomment>A sort field's direction, shown after it in the sort dialog</extracomment>
+        <translation>absteigend</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Show &amp;identical rows only once</source>
+        <comment>82</comment>
+        <extracomment>Check box of the report types dialog: distinct rows</extracomment>
+        <translation>&amp;Identische Zeilen nur einmal zeigen</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>No join links the table %s with %s: every row of the one would be paired with every row of the other. The report needs a join between them, or other fields.</source>
+        <comment>83</comment>
+        <extracomment>Shown on the SQL page; the two %s are table names</extracomment>
+        <translation>Keine Verknüpfung verbindet die Tabelle %s mit %s: Jede Zeile der einen würde mit jeder Zeile der anderen gepaart. Der Bericht braucht eine Verknüpfung zwischen ihnen oder andere Felder.</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>The comparison "%s" is written only by the standard SQL dialects</source>
+        <comment>84</comment>
+        <extracomment>%s is a comparison</extracomment>
+        <translation>Der Vergleich „%s“ wird nur von den Standard-SQL-Dialekten geschrieben</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>ascending</source>
+        <comment>85</comment>
+        <extracomment>A sort field's direction</extracomment>
+        <translation>aufsteigend</translation>
+    </message>
+    <message>
+        <location line="+6" />
         <source>Move up</source>
         <comment>100</comment>
         <extracomment>Row menu: moves the row (a list with its rows) one place up</extracomment>
@@ -1042,7 +1168,7 @@
         <translation>Der Bericht „%s“ konnte nicht gelesen werden, daher wird nichts darüber gespeichert. Wählen Sie einen anderen Bericht, oder löschen Sie diesen mit Löschen.</translation>
     </message>
     <message>
-        <location line="-88" />
+        <location line="-129" />
         <source>[Untitled]</source>
         <comment>59</comment>
         <extracomment>Name of a new report type</extracomment>
@@ -1113,7 +1239,7 @@
         <translation>Dieser Bericht ist beschädigt und kann nicht geladen werden.<byte value="xd" />Er enthält den unbekannten Berichtstyp "%1"</translation>
     </message>
     <message>
-        <location line="+22" />
+        <location line="+25" />
         <source>This report is corrupt and can't be loaded<byte value="xd" /></source>
         <translation>Dieser Bericht ist beschädigt und kann nicht geladen werden<byte value="xd" /></translation>
     </message>

@@ -43,18 +43,18 @@
 <context>
     <name>KorvexDlg</name>
     <message>
-        <location filename="../runtime/dialog/KorvexDlg.cpp" line="+422"/>
+        <location filename="../runtime/dialog/KorvexDlg.cpp" line="+423"/>
         <source>No fields found</source>
         <translation>Fant ingen felt</translation>
     </message>
     <message>
-        <location line="+233"/>
+        <location line="+242"/>
         <source>%1 %2 %3 %4 %5</source>
         <extracomment>The order of the top sentence&apos;s words, each once: %1 &quot;Include&quot;, %2 the entity name (&quot;rows&quot;), %3 &quot;where&quot;, %4 the list kind (&quot;all&quot;), %5 &quot;of the following apply:&quot;</extracomment>
         <translation>%1 %2 %3 %4 %5</translation>
     </message>
     <message>
-        <location line="+187"/>
+        <location line="+200"/>
         <source>The report file &apos;%1&apos; names the unknown list kind %2 in [MISC] Top</source>
         <translation>Rapportfilen &apos;%1&apos; oppgir den ukjente listetypen %2 i [MISC] Top</translation>
     </message>
@@ -62,7 +62,7 @@
 <context>
     <name>KorvexDlgCommands</name>
     <message>
-        <location filename="../runtime/dialog/KorvexDlgCommands.cpp" line="+257"/>
+        <location filename="../runtime/dialog/KorvexDlgCommands.cpp" line="+264"/>
         <source>Another user has changed the custom report types; the list is brought up to date</source>
         <translation>En annen bruker har endret de egendefinerte rapporttypene; listen blir oppdatert</translation>
     </message>
@@ -70,7 +70,7 @@
 <context>
     <name>ReportTypesDlg</name>
     <message>
-        <location filename="../runtime/dialog/ReportTypesDlg.cpp" line="+71"/>
+        <location filename="../runtime/dialog/ReportTypesDlg.cpp" line="+72"/>
         <source>All empty report types will be deleted!</source>
         <translation>Alle tomme rapporttyper blir slettet!</translation>
     </message>
@@ -100,7 +100,7 @@
         <translation>&amp;Slett</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+7"/>
         <source>A&amp;vailable fields:</source>
         <translation>T&amp;ilgjengelige felt:</translation>
     </message>
@@ -120,7 +120,7 @@
         <translation>Avbryt</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+47"/>
         <source>No fields found!</source>
         <translation>Fant ingen felt!</translation>
     </message>
@@ -128,7 +128,7 @@
 <context>
     <name>SortDlg</name>
     <message>
-        <location filename="../runtime/dialog/SortDlg.cpp" line="+47"/>
+        <location filename="../runtime/dialog/SortDlg.cpp" line="+102"/>
         <source>Choices Dialog</source>
         <translation>Valgdialog</translation>
     </message>

@@ -88,14 +88,11 @@ QPixmap OverSelection(QWidget &selection, QWidget &opened)
     return picture;
 }
 
-// Clicks the button of --dialog and draws the dialog it opens over the selection dialog,
-// larger by grow than its designed size.
-std::unique_ptr<QWidget> OpenFromButton(TKorvexDlg &dialog, const QString &name,
-                                        const QSize &grow)
+// Clicks opener and draws the modal dialog it opens over the selection dialog, larger by grow
+// than its designed size.
+std::unique_ptr<QWidget> OpenModal(TKorvexDlg &dialog, QWidget *opener, const QString &name,
+                                   const QSize &grow = {})
 {
-    auto *button = dialog.findChild<QPushButton *>(DialogButtons().value(name));
-    if (!button || !button->isVisible() || !button->isEnabled())
-        throw platform::Exception(QStringLiteral("The selection dialog cannot open '%1'").arg(name));
     QPixmap picture;
     const platform::TModalHandler previous =
         platform::SetModalHandler([&](platform::TForm &form) {
@@ -104,7 +101,7 @@ std::unique_ptr<QWidget> OpenFromButton(TKorvexDlg &dialog, const QString &name,
             QApplication::processEvents();
             picture = OverSelection(dialog, form);
         });
-    Click(button);
+    Click(opener);
     platform::SetModalHandler(previous);
     if (picture.isNull())
         throw platform::Exception(QStringLiteral("'%1' did not open").arg(name));
@@ -112,6 +109,16 @@ std::unique_ptr<QWidget> OpenFromButton(TKorvexDlg &dialog, const QString &name,
     label->setPixmap(picture);
     label->resize(picture.size());
     return label;
+}
+
+// Clicks the button of --dialog and draws the dialog it opens over the selection dialog.
+std::unique_ptr<QWidget> OpenFromButton(TKorvexDlg &dialog, const QString &name,
+                                        const QSize &grow)
+{
+    auto *button = dialog.findChild<QPushButton *>(DialogButtons().value(name));
+    if (!button || !button->isVisible() || !button->isEnabled())
+        throw platform::Exception(QStringLiteral("The selection dialog cannot open '%1'").arg(name));
+    return OpenModal(dialog, button, name, grow);
 }
 
 std::unique_ptr<QWidget> SelectionDialog(TKorvex &korvex, const TRenderRequest &request)
@@ -153,6 +160,13 @@ std::unique_ptr<QWidget> SelectionDialog(TKorvex &korvex, const TRenderRequest &
     const QString &popup = request.Popup;
     if (popup.isEmpty())
         return dialog;
+    // The values of "is one of" are edited in a dialog of their own.
+    if (popup == QLatin1String("ValueListDlg")) {
+        if (request.Row < 0)
+            throw platform::Exception(QStringLiteral("--popup %1 needs --row").arg(popup));
+        return OpenModal(*dialog, RowControl(*dialog, request.Row, QStringLiteral("ValueLbl")),
+                         popup);
+    }
     if (popup == QLatin1String("StartBox")) {
         Click(dialog->findChild<QWidget *>(QStringLiteral("StartBtn")));
     } else if (popup == QLatin1String("ListCriteriaBox") && request.Row < 0) {

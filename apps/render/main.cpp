@@ -109,7 +109,8 @@ int main(int argc, char **argv)
          QStringLiteral("NAME")},
         {QStringLiteral("popup"),
          QStringLiteral("The pop-up to open: StartBox, FieldBox, CompareBox, ListTopBox, "
-                        "CriteriaBox, ListCriteriaBox, ValuesBox or MaskEdit."),
+                        "CriteriaBox, ListCriteriaBox, ValuesBox, MaskEdit, or ValueListDlg (the "
+                        "values of \"is one of\")."),
          QStringLiteral("POPUP")},
         {QStringLiteral("row"), QStringLiteral("The row whose word or button opens the pop-up."),
          QStringLiteral("N")},

@@ -271,9 +271,12 @@ Component ReadComponent(const std::string &formFile)
         component.Tables = c.value("Tables", std::vector<std::string>());
         for (const nlohmann::json &f : c.value("Fields", nlohmann::json::array()))
             component.Fields.push_back({f.value("Name", ""), f.value("DisplayLabel", "")});
-        for (const nlohmann::json &t : c.value("ReportTypes", nlohmann::json::array()))
+        for (const nlohmann::json &t : c.value("ReportTypes", nlohmann::json::array())) {
+            if (t.value("Distinct", false))
+                Fail(ExitFailure, "report types with distinct rows are not handled here");
             component.ReportTypes.push_back(
                 {t.value("Name", ""), t.value("Fields", std::vector<std::string>())});
+        }
         for (const nlohmann::json &j : c.value("Joins", nlohmann::json::array()))
             component.Joins.emplace_back(j.value("Field1", ""), j.value("Field2", ""));
         component.DisplayLabels = c.value("DisplayLabels", true);
@@ -403,6 +406,8 @@ std::optional<Section> HeaderOf(std::string_view line)
         return Section::Where;
     if (EqualAsciiNoCase(name, "ORDER BY"))
         return Section::OrderBy;
+    if (EqualAsciiNoCase(name, "ORDER BY DESC"))
+        Fail(ExitFailure, "descending sort fields are not handled here");
     return Section::Other;
 }
 
@@ -711,8 +716,10 @@ std::optional<Line> ReadLine(std::string_view value, int key, const Component &c
         }
         line.Field = fieldOf.Find(field, component);
         line.Comparison = slots.Number('3', key);
-        if (line.Comparison < 0 || line.Comparison > 8)
+        if (line.Comparison < 0 || line.Comparison > 16)
             Fail(ExitInvalid, "comparison out of range at key " + std::to_string(key));
+        if (line.Comparison > 8)
+            Fail(ExitFailure, "the comparisons after the first nine are not handled here");
         line.Value1 = value1;
         line.Value2 = value2;
     } else {
@@ -867,6 +874,45 @@ bool Contains(const std::vector<std::string_view> &list, std::string_view item)
     return false;
 }
 
+// The standard dialect's statement is the legacy one only when the tables shown (those of
+// the report type, or every table) are linked by the joins between them and the criteria
+// use no other table; anything else brings in linking tables or EXISTS subqueries.
+void CheckStandardTables(const Component &component, const ReportType *type,
+                         const std::vector<std::string_view> &criterionTables)
+{
+    std::vector<std::string_view> shown;
+    for (const std::string &table : component.Tables) {
+        bool inType = !type;
+        if (type) {
+            for (const std::string &f : type->Fields)
+                inType = inType || TableOf(f) == table;
+        }
+        if (inType)
+            shown.push_back(table);
+    }
+    for (const std::string_view table : criterionTables) {
+        if (!Contains(shown, table))
+            Fail(ExitFailure, "criteria on tables that are not shown are not handled here");
+    }
+    std::vector<std::string_view> linked;
+    if (!shown.empty())
+        linked.push_back(shown.front());
+    for (bool grown = true; grown;) {
+        grown = false;
+        for (const auto &[field1, field2] : component.Joins) {
+            const std::string_view a = TableOf(field1);
+            const std::string_view b = TableOf(field2);
+            if (!Contains(shown, a) || !Contains(shown, b)
+                || Contains(linked, a) == Contains(linked, b))
+                continue;
+            linked.push_back(Contains(linked, a) ? b : a);
+            grown = true;
+        }
+    }
+    if (linked.size() != shown.size())
+        Fail(ExitFailure, "shown tables linked through others are not handled here");
+}
+
 // SELECT, FROM and the joins of WHERE: the lines ahead of the criteria.
 std::vector<std::string> HeadLines(const Component &component, const ReportType *type,
                                    const CriteriaWriter &criteria)
@@ -901,6 +947,8 @@ std::vector<std::string> HeadLines(const Component &component, const ReportType 
         if (criteria.UsedFields()[f])
             criterionTables.push_back(TableOf(component.Fields[f].Name));
     }
+    if (component.StandardDialect)
+        CheckStandardTables(component, type, criterionTables);
     before.emplace_back("FROM");
     std::vector<std::string_view> usedTables;
     for (const std::string &table : component.Tables) {

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 
 namespace {
@@ -80,7 +81,8 @@ QByteArray Generated(int lines)
 }
 
 // The form of the examples, with the component's settings that change the statement.
-QByteArray Form(const QByteArray &extra = {}, const QByteArray &cityLabel = "City")
+QByteArray Form(const QByteArray &extra = {}, const QByteArray &cityLabel = "City",
+                const QByteArray &overview = R"("CUSTOMER.DB->NAME", "CUSTOMER.DB->CITY")")
 {
     return R"({"Name": "Form1", "Components": [{"Class": "TKorvex", "Name": "Korvex1",)" + extra
         + R"( "Tables": ["CUSTOMER.DB", "ORDERS.DB", "PARTS.DB"],
@@ -89,7 +91,7 @@ QByteArray Form(const QByteArray &extra = {}, const QByteArray &cityLabel = "Cit
         + cityLabel + R"("},
                    {"Name": "ORDERS.DB->AMOUNT", "DisplayLabel": "Amount"},
                    {"Name": "PARTS.DB->PARTNO", "DisplayLabel": "Part"}],
-        "ReportTypes": [{"Name": "Overview", "Fields": ["CUSTOMER.DB->NAME", "CUSTOMER.DB->CITY"]},
+        "ReportTypes": [{"Name": "Overview", "Fields": [)" + overview + R"(]},
                         {"Name": "Parts", "Fields": ["PARTS.DB->PARTNO"]}],
         "Joins": [{"Field1": "CUSTOMER.DB->CUSTNO", "Field2": "ORDERS.DB->CUSTNO"}]}]})";
 }
@@ -101,6 +103,8 @@ struct FloorCase
     QByteArray Lookup = "Report 1";
     int Status = 0; // what both must end with
     QByteArray FormText = Form();
+    // The floor's status when it refuses what it does not handle.
+    std::optional<int> FloorStatus = std::nullopt;
 };
 
 void PrintTo(const FloorCase &c, std::ostream *os)
@@ -135,8 +139,10 @@ TEST_P(SqlFloorTest, PrintsWhatTheToolPrints)
     const ProgramRun floor = RunProgram(QStringLiteral(KORVEX_SQL_FLOOR), arguments);
 
     EXPECT_EQ(tool.Status, c.Status);
-    EXPECT_EQ(floor.Status, c.Status);
-    EXPECT_EQ(floor.Out.toStdString(), tool.Out.toStdString());
+    EXPECT_EQ(floor.Status, c.FloorStatus.value_or(c.Status));
+    if (!c.FloorStatus) {
+        EXPECT_EQ(floor.Out.toStdString(), tool.Out.toStdString());
+    }
     if (c.Status == 0) {
         EXPECT_TRUE(tool.Out.startsWith("SELECT\n")) << tool.Out.toStdString();
     }
@@ -198,8 +204,13 @@ INSTANTIATE_TEST_SUITE_P(
                            Criterion(1, "CUSTOMER.DB->CITY", 3, "a\"b")})}},
         FloorCase{"lf_line_ends", {Report("Report 1", "Overview", 1, kNested, {}, "\n")}},
         FloorCase{"cr_line_ends", {Report("Report 1", "Overview", 1, kNested, {}, "\r")}},
+        // The report type shows every table the criteria use: no subquery.
         FloorCase{"standard_dialect",
-                  {Generated(13)}, "Report 1", 0, Form(R"( "SQLDialect": "sdStandard",)")},
+                  {Generated(13)}, "Report 1", 0,
+                  Form(R"( "SQLDialect": "sdStandard",)", "City",
+                       R"("CUSTOMER.DB->NAME", "CUSTOMER.DB->CITY", "ORDERS.DB->AMOUNT")")},
+        FloorCase{"standard_dialect_with_criteria_on_a_table_not_shown_is_refused",
+                  {Generated(13)}, "Report 1", 0, Form(R"( "SQLDialect": "sdStandard",)"), 1},
         FloorCase{"display_labels_off",
                   {Generated(13)}, "Report 1", 0, Form(R"( "DisplayLabels": false,)")},
         FloorCase{"label_with_leading_blanks_and_quotes",

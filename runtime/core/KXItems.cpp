@@ -113,6 +113,7 @@ void TKXReportType::Assign(const platform::TPersistent &source)
     }
     FName = other->FName;
     FFields = other->FFields;
+    FDistinct = other->FDistinct;
 }
 
 int TKXReportTypes::IndexOfName(const QString &name) const

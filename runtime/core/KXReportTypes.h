@@ -13,6 +13,7 @@ class KORVEXCORE_EXPORT TKXReportType : public platform::TCollectionItem
     Q_GADGET
     Q_PROPERTY(QString Name READ Name WRITE SetName)
     Q_PROPERTY(QStringList Fields READ Fields WRITE SetFields)
+    Q_PROPERTY(bool Distinct READ Distinct WRITE SetDistinct)
 
 public:
     explicit TKXReportType(platform::TCollection *collection);
@@ -23,6 +24,9 @@ public:
     const QStringList &Fields() const { return FFields; }
     QStringList &Fields() { return FFields; }
     void SetFields(const QStringList &value) { FFields = value; }
+    // Rows that show the same values come once (SELECT DISTINCT).
+    bool Distinct() const { return FDistinct; }
+    void SetDistinct(bool value) { FDistinct = value; }
 
     void Assign(const platform::TPersistent &source) override;
     const char *ClassName() const noexcept override { return "TKXReportType"; }
@@ -31,6 +35,7 @@ public:
 private:
     QString FName;
     QStringList FFields;
+    bool FDistinct = false;
 };
 
 class KORVEXCORE_EXPORT TKXReportTypes : public TKXTypedCollection<TKXReportType>

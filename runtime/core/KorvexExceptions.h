@@ -13,6 +13,9 @@ KORVEX_DECLARE_EXCEPTION(EInvalidReport, Exception, KORVEXCORE_EXPORT)
 KORVEX_DECLARE_EXCEPTION(EReportNotFound, Exception, KORVEXCORE_EXPORT)
 KORVEX_DECLARE_EXCEPTION(ENoSource, Exception, KORVEXCORE_EXPORT)
 KORVEX_DECLARE_EXCEPTION(EInvalidKXComp, Exception, KORVEXCORE_EXPORT)
+// A report whose tables no chain of joins links: its statement would pair every row of one
+// table with every row of another.
+KORVEX_DECLARE_EXCEPTION(ETablesNotJoined, EInvalidReport, KORVEXCORE_EXPORT)
 // Fields that share a display label (TKXFields::DuplicateDisplayLabel).
 KORVEX_DECLARE_EXCEPTION(EDuplicateDisplayLabel, Exception, KORVEXCORE_EXPORT)
 

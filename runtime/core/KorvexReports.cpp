@@ -238,6 +238,9 @@ void TKorvex::ConvertLoaded(TKXReport &report, int topKind, const QString &repor
             report.VisualToSQL(*sql, topKind, listKinds, comparisons, *this);
         else if (boundSql)
             report.VisualToSQL(*boundSql, *params, topKind, listKinds, comparisons, *this);
+    } catch (const ETablesNotJoined &) {
+        // Nothing in the report is damaged: the component's joins do not link its tables.
+        throw;
     } catch (const EInvalidReport &e) {
         // One message says both what happened and why.
         conversionAborted = true;

@@ -399,7 +399,7 @@ void TKorvexDlg::Configure(TKorvex &korvex)
     SetCaption(RestOfTheTopLbl, LoadStr(sOfTheFollowing));
     ListCriteriaBox->SetItems(ListKindTexts());
     StartBox->SetItems(Texts({sLeadNewCriterion, sLeadNewList, sLeadDeleteAll}));
-    CompareBox->SetItems(ComparisonTexts());
+    CompareBox->SetItems(ComparisonsOf(korvex.SQLDialect()));
     ListTopBox->SetItems(Texts({sListNewCriterion, sListNewList, sListNewCriterionInList,
                                 sListNewListInList, sListDeleteList, sMoveUp, sMoveDown,
                                 sDuplicate}));
@@ -742,6 +742,7 @@ void TKorvexDlg::ReportNameCmbClick()
     } else {
         FReport->Clear();
         FReport->SortFields.clear();
+        FReport->DescendingSortFields.clear();
         FReport->SetTopKind(lkAll);
         FEditor->Reset();
         ApplyTopKind();
@@ -776,6 +777,9 @@ void TKorvexDlg::Preview()
 {
     ClosePopups();
     RefreshSQL();
+    // What cannot be written is not run either.
+    if (!FSQLProblem.isEmpty())
+        throw ETablesNotJoined(FSQLProblem);
     if (!AskUnsetValues())
         return;
     const QStringList sql = SQLMemo->toPlainText().split(u'\n');
@@ -792,9 +796,16 @@ void TKorvexDlg::HelpBtnClick()
 void TKorvexDlg::RefreshSQL()
 {
     QStringList sql;
+    FSQLProblem.clear();
     try {
         FReport->VisualToSQL(sql, TopKind(), ListCriteriaBox->Items(), CompareBox->Items(),
                              *FKorvex);
+    } catch (const ETablesNotJoined &e) {
+        // The selection is fine; the joins cannot link its tables. The page says so in place
+        // of a statement that would pair every row of one table with every row of another.
+        FSQLProblem = e.Message();
+        SQLMemo->setPlainText(FSQLProblem);
+        return;
     } catch (...) {
         SQLMemo->clear();
         throw;
@@ -850,7 +861,9 @@ const TKXReportType *TKorvexDlg::SelectedReportType() const
 void TKorvexDlg::LoadReport(const QString &fileName, int &topKind, QString &reportTypeName)
 {
     const QStringList listKinds = ListCriteriaBox->Items();
-    const QStringList comparisons = CompareBox->Items();
+    // Every comparison a file may hold: one that the dialect cannot write loads, and the
+    // SQL refresh says why it cannot be converted.
+    const QStringList comparisons = ComparisonTexts();
     // Read into a report of its own first: a file that fails leaves the rows alone.
     TKXReport loaded(FReport->OwnerComponent);
     loaded.LoadFromFile(fileName, topKind, reportTypeName, listKinds, comparisons, *FKorvex);

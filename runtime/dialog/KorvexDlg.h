@@ -151,6 +151,8 @@ private:
     // Before OK and Preview: asks once when rows have unset values; false when the user
     // does not go on.
     bool AskUnsetValues();
+    // The field whose mask a typed value must fit; none for parts of texts and lists.
+    const TKXField *CheckedField() const;
     // Why the value editor's text cannot be taken; empty when it can.
     QString EditedValueProblem() const;
     void ShowValueHint(const QString &problem);
@@ -177,6 +179,10 @@ private:
     void CompareBoxClick();
     void ValuesBoxClick();
     void ValueClick(int line, TKXReportView::TPart part);
+    // The editors of a list of values and of a compared field; false for a plain value.
+    bool OpenOtherValueEditor(const TKXCriterion &criterion, const TKXField &field);
+    // The comparisons the component's dialect writes.
+    static QStringList ComparisonsOf(TSQLDialect dialect);
     bool MaskEditKeyDown(int key);
     void ListBoxExit(TKXListBox *listBox);
     void FormMouseDown();
@@ -253,6 +259,9 @@ private:
     QObject *FClickWatch = nullptr;
     QList<TAnchored> FAnchors;
     QSize FDesignedSize;
+    // What the SQL page says in place of a statement that cannot be written (tables that no
+    // join links); empty while it shows the statement.
+    QString FSQLProblem;
 };
 
 } // namespace korvex

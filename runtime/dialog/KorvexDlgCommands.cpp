@@ -204,16 +204,23 @@ void TKorvexDlg::SortBtnClick()
         if (fieldIndex < 0)
             continue;
         const int item = IndexOfFieldObject(*SortDlg.SrcList, FFields->Items(fieldIndex));
-        if (item >= 0)
-            SortDlg.DstList->AddItem(SortDlg.SrcList->takeItem(item));
+        if (item >= 0) {
+            const int row = SortDlg.DstList->AddItem(SortDlg.SrcList->takeItem(item));
+            SortDlg.SetDescending(row, FReport->SortsDescending(name));
+        }
     }
     SortDlg.SetButtons();
     if (SortDlg.ShowModal() != platform::mrOk)
         return;
 
     FReport->SortFields.clear();
-    for (int i = 0; i < SortDlg.DstList->count(); ++i)
-        FReport->SortFields << SortDlg.DstList->ObjectAs<const TKXField>(i)->Name();
+    FReport->DescendingSortFields.clear();
+    for (int i = 0; i < SortDlg.DstList->count(); ++i) {
+        const QString &name = SortDlg.DstList->ObjectAs<const TKXField>(i)->Name();
+        FReport->SortFields << name;
+        if (SortDlg.Descending(i))
+            FReport->DescendingSortFields << name;
+    }
     if (PageControl->currentWidget() == SQLTab)
         RefreshSQLOrShowVisual();
 }

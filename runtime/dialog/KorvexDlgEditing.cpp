@@ -105,8 +105,7 @@ void TKorvexDlg::CreateEditingControls()
     // While typing: what the field cannot take is said at once, an incomplete mask only
     // after Enter, or every first keystroke of a date would be wrong.
     connect(MaskEdit, &QLineEdit::textChanged, this, [this] {
-        const TKXCriterion *criterion = CurrentCriterion();
-        const TKXField *field = criterion ? FieldOf(criterion->Field) : nullptr;
+        const TKXField *field = CheckedField();
         if (!field || MaskEdit->isHidden())
             return;
         if (ValueHintLbl->isHidden() && ValueIncomplete(*field, MaskEdit->Text()))
@@ -334,10 +333,18 @@ bool TKorvexDlg::AskUnsetValues()
         == platform::mrYes;
 }
 
+const TKXField *TKorvexDlg::CheckedField() const
+{
+    // A part of a text ("begins with") is typed without the mask and is no whole value.
+    const TKXCriterion *criterion = CurrentCriterion();
+    if (!criterion || criterion->Operand() != TOperand::Value)
+        return nullptr;
+    return FieldOf(criterion->Field);
+}
+
 QString TKorvexDlg::EditedValueProblem() const
 {
-    const TKXCriterion *criterion = CurrentCriterion();
-    const TKXField *field = criterion ? FieldOf(criterion->Field) : nullptr;
+    const TKXField *field = CheckedField();
     return field ? ValueProblem(*field, MaskEdit->Text()) : QString();
 }
 

@@ -309,7 +309,12 @@ void TKorvexDlg::FieldBoxClick()
     const QVariant field = TakeChosenData(FieldBox);
     if (!field.isValid() || !CurrentCriterion())
         return;
-    FEditor->SetField(FFields->Items(field.toInt())->Name());
+    const QString &name = FFields->Items(field.toInt())->Name();
+    // Opened on the value of "is equal to the field": the field compared with.
+    if (FClickedControl == FRows->Widget(FReport->CurrentIndex(), TKXReportView::TPart::Value))
+        FEditor->SetComparedField(name);
+    else
+        FEditor->SetField(name);
 }
 
 void TKorvexDlg::CompareBoxClick()
@@ -339,15 +344,19 @@ void TKorvexDlg::ValueClick(int line, TKXReportView::TPart part)
     const TKXField *field = FieldOf(criterion.Field);
     if (!field)
         return;
+    if (OpenOtherValueEditor(criterion, *field))
+        return;
     const bool first = part == TKXReportView::TPart::Value;
     const QString &value = first ? criterion.Value1 : criterion.Value2;
-    if (field->Enumerated()) {
+    // A part of a text is typed: neither a pick list nor a mask fits it.
+    const bool textPart = criterion.Operand() == TOperand::Text;
+    if (field->Enumerated() && !textPart) {
         ValuesBox->SetItems(field->Values());
         InitListBox(ValuesBox, int(field->Values().indexOf(value)));
         return;
     }
     FOldValue = value;
-    MaskEdit->SetEditMask(field->EditMask());
+    MaskEdit->SetEditMask(textPart ? QString() : field->EditMask());
     MaskEdit->SetMaxLength(field->MaxLength());
     MaskEdit->SetText(FOldValue == kUnsetValue ? QString() : FOldValue);
     FEditedValue = first ? TEditedValue::Value1 : TEditedValue::Value2;

@@ -8,6 +8,7 @@
 #include "rtl/StringUtils.h"
 #include "support/KXStrings.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
@@ -95,6 +96,11 @@ TReportTypesDlg::TReportTypesDlg(QWidget *parent)
                           {351, 168, 75, 25});
     DeleteBtn = DialogButton(this, QStringLiteral("DeleteBtn"), TTexts::tr("&Delete"),
                              {434, 168, 75, 25});
+    // Beside Add and Delete, which act on the report type too.
+    DistinctChk = new QCheckBox(QStringLiteral("Show &identical rows only once"), this);
+    DistinctChk->setObjectName(QStringLiteral("DistinctChk"));
+    DistinctChk->setGeometry(11, 172, 332, 17);
+    DistinctChk->setEnabled(false);
     SrcLbl->setText(TTexts::tr("A&vailable fields:"));
     DstLbl->setText(TTexts::tr("&Selected fields:"));
     OKBtn = DialogButton(this, QStringLiteral("OKBtn"), TTexts::tr("OK"), {351, 380, 75, 25});
@@ -110,6 +116,7 @@ TReportTypesDlg::TReportTypesDlg(QWidget *parent)
     SetGrowth(ReportNameEdt, {0, 1, 1, 1});
     for (QPushButton *button : {AddBtn, DeleteBtn})
         SetGrowth(button, {1, TypesShare, 1, TypesShare});
+    SetGrowth(DistinctChk, {0, TypesShare, 0, TypesShare});
     for (QPushButton *button : {OKBtn, CancelBtn})
         platform::SetAnchors(button, platform::akRight | platform::akBottom);
 
@@ -121,6 +128,8 @@ TReportTypesDlg::TReportTypesDlg(QWidget *parent)
     setTabOrder(SrcList, DstList);
     setTabOrder(DstList, OKBtn);
     setTabOrder(OKBtn, CancelBtn);
+    setTabOrder(ReportNameEdt, DistinctChk);
+    setTabOrder(DistinctChk, AddBtn);
 
     using platform::GuardedSlot;
     connect(ReportTypesLbx, &platform::TListBox::Click, this,
@@ -129,6 +138,10 @@ TReportTypesDlg::TReportTypesDlg(QWidget *parent)
     connect(DeleteBtn, &QPushButton::clicked, this, GuardedSlot([this] { DeleteBtnClick(); }));
     connect(ReportNameEdt, &QLineEdit::textChanged, this,
             GuardedSlot([this] { ReportNameEdtChange(); }));
+    connect(DistinctChk, &QCheckBox::clicked, this, GuardedSlot([this](bool checked) {
+                if (TKXReportType *type = CurrentReportType())
+                    type->SetDistinct(checked);
+            }));
 
     ReportTypesLbx->setFocus();
 }
@@ -168,6 +181,7 @@ void TReportTypesDlg::SetRunTimeTexts()
     DeleteBtn->setText(LoadStr(sDeleteBtn));
     SrcLbl->setText(LoadStr(sAvailableFields));
     DstLbl->setText(LoadStr(sSelectedFields));
+    DistinctChk->setText(LoadStr(sDistinctRows));
     OKBtn->setText(LoadStr(sOK));
     CancelBtn->setText(LoadStr(sCancel));
     FUntitledText = LoadStr(sUntitled);
@@ -217,7 +231,15 @@ void TReportTypesDlg::ReportTypesLbxClick()
         }
     }
     SetButtons();
+    ShowDistinct();
     ReportTypesLbx->setFocus();
+}
+
+void TReportTypesDlg::ShowDistinct()
+{
+    const TKXReportType *type = CurrentReportType();
+    DistinctChk->setEnabled(type);
+    DistinctChk->setChecked(type && type->Distinct());
 }
 
 void TReportTypesDlg::AddBtnClick()
@@ -245,6 +267,7 @@ void TReportTypesDlg::DeleteBtnClick()
         ExcAllBtnClick(DeleteBtn);
         ReportNameEdt->clear();
         SetButtons();
+        ShowDistinct();
         return;
     }
     ReportTypesLbx->SetItemIndex(std::min(entry, ReportTypesLbx->count() - 1));

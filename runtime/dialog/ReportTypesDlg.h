@@ -7,6 +7,7 @@
 
 #include <QString>
 
+class QCheckBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -66,6 +67,8 @@ public:
     QLineEdit *ReportNameEdt;
     QPushButton *AddBtn;
     QPushButton *DeleteBtn;
+    // The current report type's Distinct: rows that show the same values come once.
+    QCheckBox *DistinctChk;
     QPushButton *OKBtn;
     QPushButton *CancelBtn;
 
@@ -84,6 +87,8 @@ private:
     // The report type of the selected entry; nullptr when none is selected.
     TKXReportType *CurrentReportType() const;
     int SelectedEntry() const;
+    // DistinctChk shows the current report type's; without one it is off and disabled.
+    void ShowDistinct();
 
     bool FCreating = true;
     TKXReportTypes FReportTypes;

@@ -6,7 +6,9 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 
 namespace {
 
@@ -21,6 +23,59 @@ struct TTexts
 namespace korvex {
 
 namespace {
+
+// Writes at the right end of every item the direction its check box chooses.
+class TDirectionDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void SetWords(const QString &ascending, const QString &descending)
+    {
+        FAscending = ascending;
+        FDescending = descending;
+    }
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::paint(painter, option, index);
+        const QVariant check = index.data(Qt::CheckStateRole);
+        if (!check.isValid())
+            return;
+        const bool descending = check.toInt() == Qt::Checked;
+        painter->save();
+        const bool selected = option.state.testFlag(QStyle::State_Selected);
+        // The chosen direction reads as the item does; the default one is quieter.
+        const QPalette::ColorGroup group = descending || selected ? QPalette::Active
+                                                                  : QPalette::Disabled;
+        painter->setPen(option.palette.color(
+            group, selected ? QPalette::HighlightedText : QPalette::Text));
+        QFont font = option.font;
+        font.setItalic(true);
+        painter->setFont(font);
+        painter->drawText(option.rect.adjusted(0, 0, -4, 0), Qt::AlignRight | Qt::AlignVCenter,
+                          descending ? FDescending : FAscending);
+        painter->restore();
+    }
+
+private:
+    QString FAscending = QStringLiteral("ascending");
+    QString FDescending = QStringLiteral("descending");
+};
+
+// An item takes a check box where it enters DstList and gives it up where it leaves.
+void SetCheckable(QListWidgetItem *item, bool checkable)
+{
+    if (checkable) {
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        if (!item->data(Qt::CheckStateRole).isValid())
+            item->setCheckState(Qt::Unchecked);
+    } else {
+        item->setFlags(item->flags() & ~Qt::ItemIsUserCheckable);
+        item->setData(Qt::CheckStateRole, QVariant());
+    }
+}
 
 TTwoListChooser::TChooserSetup SortChooser()
 {
@@ -53,6 +108,27 @@ TSortDlg::TSortDlg(QWidget *parent)
     SetOkCancelButtons(OKBtn, CancelBtn);
     for (QPushButton *button : {OKBtn, CancelBtn})
         platform::SetAnchors(button, platform::akRight | platform::akBottom);
+
+    DstList->setItemDelegate(new TDirectionDelegate(DstList));
+    for (platform::TListBox *list : {SrcList, DstList}) {
+        connect(list->model(), &QAbstractItemModel::rowsInserted, this,
+                [this, list](const QModelIndex &, int first, int last) {
+                    for (int row = first; row <= last; ++row)
+                        SetCheckable(list->item(row), list == DstList);
+                });
+    }
+}
+
+bool TSortDlg::Descending(int row) const
+{
+    const QListWidgetItem *item = DstList->item(row);
+    return item && item->checkState() == Qt::Checked;
+}
+
+void TSortDlg::SetDescending(int row, bool descending)
+{
+    if (QListWidgetItem *item = DstList->item(row))
+        item->setCheckState(descending ? Qt::Checked : Qt::Unchecked);
 }
 
 void TSortDlg::SetRunTimeTexts()
@@ -62,6 +138,9 @@ void TSortDlg::SetRunTimeTexts()
     DstLbl->setText(LoadStr(sSelectedFields));
     OKBtn->setText(LoadStr(sOK));
     CancelBtn->setText(LoadStr(sCancel));
+    static_cast<TDirectionDelegate *>(DstList->itemDelegate())
+        ->SetWords(LoadStr(sAscending), LoadStr(sDescending));
+    DstList->viewport()->update();
 }
 
 } // namespace korvex

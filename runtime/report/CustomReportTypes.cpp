@@ -53,6 +53,9 @@ void SaveCustomReportTypes(const TKXReportTypes &types, const TKorvex &component
         const TKXReportType &type = *types.Items(j);
         const QString section = SectionName(j);
         ini.WriteString(section, kNameKey, type.Name());
+        // Only when set: readers that do not know the key read the file as before.
+        if (type.Distinct())
+            ini.WriteInteger(section, kDistinctKey, 1);
         const QStringList &fields = type.Fields();
         for (qsizetype k = 0; k < fields.size(); ++k)
             ini.WriteString(section, QString::number(k), fields.at(k));
@@ -72,6 +75,7 @@ void GetCustomReportTypes(TKXReportTypes &types, const TKorvex &component)
             break;
         TKXReportType *type = types.Add();
         type->SetName(ini.ReadString(section, kNameKey, QString()));
+        type->SetDistinct(ini.ReadInteger(section, kDistinctKey, 0) != 0);
         for (int k = 0; ini.ValueExists(section, QString::number(k)); ++k)
             type->Fields() << ini.ReadString(section, QString::number(k), QString());
     }
@@ -85,9 +89,7 @@ void MergeReportTypes(TKXReportTypes &types, const TKorvex &component)
     TKXReportTypes merged;
     merged.Assign(*component.ReportTypes());
     for (int i = 0; i < custom.Count(); ++i) {
-        TKXReportType *type = merged.Add();
-        type->SetName(custom.Items(i)->Name());
-        type->SetFields(custom.Items(i)->Fields());
+        merged.Add()->Assign(*custom.Items(i));
     }
     PruneReportTypes(merged, *component.Fields());
 

@@ -17,6 +17,12 @@ inline const QString kNameKey = QStringLiteral("Name");
 inline const QString kReportTypeKey = QStringLiteral("ReportType");
 inline const QString kTopKey = QStringLiteral("Top");
 
+// The sort fields that sort from the highest value down, a section of its own that readers
+// which do not know it pass over.
+inline const QString kOrderByDescSection = QStringLiteral("ORDER BY DESC");
+// "1" in a section of the custom report types file: the report type's rows come once.
+inline const QString kDistinctKey = QStringLiteral("Distinct");
+
 // "ReportType 0", "ReportType 1", ... of the custom report types file.
 inline const QString kReportTypeSectionPrefix = QStringLiteral("ReportType ");
 

@@ -15,9 +15,47 @@ enum TListKind : std::uint8_t { lkAll = 0, lkAny = 1, lkNone = 2 };
 enum TComparison : std::uint8_t {
     cmpEqual = 0, cmpLess = 1, cmpLessOrEqual = 2, cmpGreater = 3, cmpGreaterOrEqual = 4,
     cmpBetween = 5, cmpNotEqual = 6, cmpNotBetween = 7, cmpNull = 8,
+    // Numbered after the first nine, so that every file keeps its meaning and a reader that
+    // knows only those refuses a file that uses these.
+    cmpContains = 9, cmpNotContains = 10, cmpBeginsWith = 11, cmpEndsWith = 12,
+    cmpOneOf = 13, cmpNotOneOf = 14, cmpNotNull = 15,
+    // Last: only the standard dialects write it, so the others offer the ones before it.
+    cmpEqualToField = 16,
 };
 inline constexpr int kListKindCount = 3;
-inline constexpr int kComparisonCount = 9;
+inline constexpr int kComparisonCount = 17;
+// The comparisons that every dialect writes: all but "is equal to the field".
+inline constexpr int kLegacyComparisonCount = 16;
+
+// What a comparison compares a field with.
+enum class TOperand : std::uint8_t {
+    None,    // "is null", "is not null"
+    Value,   // one value, or two for the ranges
+    Text,    // a part of the text: "contains", "begins with", ...
+    Values,  // a list of values: "is one of", "is not one of"
+    Field,   // a second field: "is equal to the field"
+};
+
+constexpr TOperand OperandOf(TComparison comparison)
+{
+    switch (comparison) {
+    case cmpNull:
+    case cmpNotNull:
+        return TOperand::None;
+    case cmpContains:
+    case cmpNotContains:
+    case cmpBeginsWith:
+    case cmpEndsWith:
+        return TOperand::Text;
+    case cmpOneOf:
+    case cmpNotOneOf:
+        return TOperand::Values;
+    case cmpEqualToField:
+        return TOperand::Field;
+    default:
+        return TOperand::Value;
+    }
+}
 
 // A value that holds no value.
 inline const QString kUnsetValue = QStringLiteral("__");
@@ -88,13 +126,17 @@ public:
     // The field identifier TABLE->FIELD as stored, also when the component no longer has
     // that field.
     QString Field;
-    // The values as entered, kUnsetValue when unset.
+    // The values as entered, kUnsetValue when unset. For "is one of" and "is not one of"
+    // the first value holds the list (JoinValueList); for "is equal to the field" the
+    // identifier of the second field.
     QString Value1;
     QString Value2;
 
-    // "is between" and "is not between" compare with both values; "is null" with none.
+    // "is between" and "is not between" compare with both values; "is null" and "is not
+    // null" with none.
     bool UsesSecondValue() const { return Comparison == cmpBetween || Comparison == cmpNotBetween; }
-    bool UsesFirstValue() const { return Comparison != cmpNull; }
+    bool UsesFirstValue() const { return OperandOf(Comparison) != TOperand::None; }
+    TOperand Operand() const { return OperandOf(Comparison); }
 
     friend bool operator==(const TKXCriterion &, const TKXCriterion &) = default;
 };

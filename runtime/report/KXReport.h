@@ -37,6 +37,12 @@ public:
     const TKXReportType *RepType = nullptr;
     // Field identifiers TABLE->FIELD in sort order.
     QStringList SortFields;
+    // The entries of SortFields, as written there, that sort from the highest value down.
+    QStringList DescendingSortFields;
+    bool SortsDescending(const QString &sortField) const
+    {
+        return DescendingSortFields.contains(sortField);
+    }
 
     // The top sentence's list kind.
     TListKind TopKind() const { return FTopLine.Kind; }
@@ -88,8 +94,9 @@ public:
     // --- SQL generation ---
 
     // Fills sql with the statement of the report. A criterion whose field is not in the
-    // component's fields raises EInvalidReport with the text of string 64. Whatever fails
-    // leaves sql empty.
+    // component's fields raises EInvalidReport with the text of string 64. In the standard
+    // dialects tables that no chain of joins links raise ETablesNotJoined (string 83), and
+    // only they write "is equal to the field". Whatever fails leaves sql empty.
     bool VisualToSQL(QStringList &sql, int topKind, const QStringList &listKinds,
                      const QStringList &comparisons, const TKorvex &component) const;
     // The same statement with one "?" in place of each value literal; params receives the
@@ -110,7 +117,8 @@ public:
     // Writes the report into component.FileDir() + fileName (checked by VisualToSQL first).
     void SaveToFile(const QString &fileName, int topKind, const QStringList &listKinds,
                     const QStringList &comparisons, const TKorvex &component);
-    // Replaces lines, name, top kind and sort fields with the file's content; returns the
+    // Replaces lines, name, top kind and sort fields (with their directions) with the file's
+    // content; returns the
     // top kind and the report type name. EReportNotFound (string 67) when the file is
     // missing; kinds and comparisons must lie within listKinds and comparisons.
     void LoadFromFile(const QString &fileName, int &topKind, QString &reportTypeName,

@@ -40,6 +40,7 @@ using namespace fileformat;
 const QString &kMisc = kMiscSection;
 const QString &kWhere = kWhereSection;
 const QString &kOrderBy = kOrderBySection;
+const QString &kOrderByDesc = kOrderByDescSection;
 
 // Ends a slot, with the slot digit and ";": the byte 0xA4 of the file, whatever character
 // the code page makes of it (the currency sign in Windows-1252, the euro sign in ISO-8859-15).
@@ -246,6 +247,7 @@ public:
     // The first line that could not be made.
     std::optional<QString> LineError;
     std::vector<QString> SortFields;
+    std::vector<QString> DescendingSortFields;
 
     // The number of [WHERE] values so far: the key of the next.
     int WhereCount() const { return FWhereCount; }
@@ -348,8 +350,9 @@ private:
 };
 
 // A report file taken in one pass, as the whole file reads: the first section of each name
-// and the first key of each name in it count. Reading stops where [WHERE] or [ORDER BY] has
-// a key other than the next number, which only the whole file can answer.
+// and the first key of each name in it count. Reading stops where [WHERE], [ORDER BY] or the
+// descending sort fields' section has a key other than the next number, which only the whole
+// file can answer.
 class TReportFileScan final : public platform::TIniReader::TVisitor
 {
 public:
@@ -358,7 +361,7 @@ public:
     {
     }
 
-    // False when the keys of [WHERE] or [ORDER BY] depart from their order.
+    // False when the keys of a numbered section depart from their order.
     bool InOrder() const { return FInOrder; }
 
     void Start(qsizetype lines) override { FContent.Reserve(lines); }
@@ -375,6 +378,7 @@ public:
         first(kMisc, FSeenMisc, TPart::Misc);
         first(kWhere, FSeenWhere, TPart::Where);
         first(kOrderBy, FSeenOrderBy, TPart::OrderBy);
+        first(kOrderByDesc, FSeenOrderByDesc, TPart::OrderByDesc);
         if (FPart == TPart::Misc)
             FContent.HasMisc = true;
     }
@@ -400,6 +404,11 @@ public:
             if (FInOrder)
                 FContent.SortFields.push_back(value.toString());
             return FInOrder;
+        case TPart::OrderByDesc:
+            FInOrder = FOrderByDescKeys.Next(name);
+            if (FInOrder)
+                FContent.DescendingSortFields.push_back(value.toString());
+            return FInOrder;
         case TPart::Other:
             return true;
         }
@@ -407,15 +416,17 @@ public:
     }
 
 private:
-    enum class TPart { Other, Misc, Where, OrderBy };
+    enum class TPart { Other, Misc, Where, OrderBy, OrderByDesc };
 
     TReportFileContent &FContent;
     TNumberedKeys FWhereKeys;
     TNumberedKeys FOrderByKeys;
+    TNumberedKeys FOrderByDescKeys;
     TPart FPart = TPart::Other;
     bool FSeenMisc = false;
     bool FSeenWhere = false;
     bool FSeenOrderBy = false;
+    bool FSeenOrderByDesc = false;
     bool FInOrder = true;
 };
 
@@ -437,6 +448,8 @@ void ReadWholeFile(const QString &path, const platform::TCodePage &page,
         content.AddWhere(value);
     for (const QStringView value : ini.ReadNumberedValues(kOrderBy))
         content.SortFields.push_back(value.toString());
+    for (const QStringView value : ini.ReadNumberedValues(kOrderByDesc))
+        content.DescendingSortFields.push_back(value.toString());
 }
 
 bool gOnePass = true;
@@ -482,6 +495,7 @@ void TKXReport::SaveToFile(const QString &fileName, int topKind, const QStringLi
     platform::TIniFile ini(component.FileDir() + fileName, page);
     ini.EraseSection(kWhere);
     ini.EraseSection(kOrderBy);
+    ini.EraseSection(kOrderByDesc);
     ini.WriteString(kMisc, kInfoKey, kInfoLine);
     ini.WriteString(kMisc, kNameKey, ReportName);
     ini.WriteString(kMisc, kReportTypeKey, RepType ? RepType->Name() : QString());
@@ -490,6 +504,13 @@ void TKXReport::SaveToFile(const QString &fileName, int topKind, const QStringLi
         ini.WriteString(kWhere, QString::number(i), where.at(i));
     for (qsizetype j = 0; j < SortFields.size(); ++j)
         ini.WriteString(kOrderBy, QString::number(j), SortFields.at(j));
+    // A section of its own, written only when a field sorts descending: a reader that does
+    // not know it reads the file as before and sorts every field ascending.
+    int descending = 0;
+    for (const QString &field : std::as_const(SortFields)) {
+        if (SortsDescending(field))
+            ini.WriteString(kOrderByDesc, QString::number(descending++), field);
+    }
     ini.UpdateFile();
 }
 
@@ -561,6 +582,12 @@ void TKXReport::LoadFromFile(const QString &fileName, int &topKind, QString &rep
         QString &field = content->SortFields[std::size_t(n)];
         CheckLoadedText(field, kOrderBy, n, path);
         SortFields << std::move(field);
+    }
+    // Only fields that are sorted on can sort descending.
+    DescendingSortFields.clear();
+    for (QString &field : content->DescendingSortFields) {
+        if (SortFields.contains(field) && !DescendingSortFields.contains(field))
+            DescendingSortFields << std::move(field);
     }
 }
 

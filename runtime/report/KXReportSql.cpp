@@ -1,9 +1,12 @@
 // SQL generation of a report: one SELECT statement, a clause keyword or one item per line.
 
+#include "report/JoinPath_p.h"
 #include "report/KXReport.h"
 #include "report/KXReportSql_p.h"
 #include "report/SQLStatementLines_p.h"
 #include "report/SQLSyntax_p.h"
+#include "report/StatementTables_p.h"
+#include "report/ValueList.h"
 
 #include "core/Korvex.h"
 #include "rtl/Exception.h"
@@ -16,6 +19,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -89,18 +93,75 @@ void DropTrailing(QStringList &sql, QLatin1String separator)
         last.chop(separator.size());
 }
 
-// Appends the comparison part of a criterion, from the space before the operator to the
-// criterion's own ")".
-void AppendComparison(QString &text, const TKXCriterion &criterion, QVariantList *params,
-                      const TSQLSyntax &syntax)
+// The value list of "is one of" and "is not one of": "(", the values, ")".
+void AppendValueList(QString &text, const QString &values, QVariantList *params,
+                     const TSQLSyntax &syntax)
 {
+    text += u'(';
+    const QStringList items = SplitValueList(values);
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        if (i > 0)
+            text += QLatin1String(", ");
+        AppendValue(text, items.at(i), params, syntax);
+    }
+    text += u')';
+}
+
+// Appends the condition of a criterion in its own parentheses: "(", the field, the
+// comparison with what it compares with, ")". secondField is the quoted field of "is equal
+// to the field".
+void AppendCondition(QString &text, const TKXCriterion &criterion, const QString &field,
+                     const QString &secondField, QVariantList *params, const TSQLSyntax &syntax)
+{
+    text += u'(';
+    if (criterion.Comparison == cmpNotNull) {
+        text += field;
+        text += QLatin1String(" IS NOT NULL)");
+        return;
+    }
     const QString &value1 = criterion.Value1;
     const QString &value2 = criterion.Value2;
     const bool range = criterion.UsesSecondValue();
     if (IsUnset(value1) || (range && IsUnset(value2))) {
+        text += field;
         text += QLatin1String(" IS NULL)");
         return;
     }
+    switch (criterion.Operand()) {
+    case TOperand::Text: {
+        const TComparison comparison = criterion.Comparison;
+        text += syntax.LikeOperand(field);
+        text += comparison == cmpNotContains ? QLatin1String(" NOT LIKE ")
+                                             : QLatin1String(" LIKE ");
+        AppendValue(text,
+                    syntax.LikePattern(value1, comparison != cmpBeginsWith,
+                                       comparison != cmpEndsWith),
+                    params, syntax);
+        text += TSQLSyntax::LikeEscape();
+        text += u')';
+        return;
+    }
+    case TOperand::Values:
+        text += field;
+        text += criterion.Comparison == cmpNotOneOf ? QLatin1String(" NOT IN ")
+                                                    : QLatin1String(" IN ");
+        AppendValueList(text, value1, params, syntax);
+        text += u')';
+        return;
+    case TOperand::Field:
+        text += field;
+        text += QLatin1String(" = ");
+        text += secondField;
+        text += u')';
+        return;
+    case TOperand::None:
+        text += field;
+        text += QLatin1String(" IS NULL)");
+        return;
+    case TOperand::Value:
+        break;
+    }
+    text += field;
     switch (criterion.Comparison) {
     case cmpEqual: text += QLatin1String(" = "); break;
     case cmpLess: text += QLatin1String(" < "); break;
@@ -110,7 +171,6 @@ void AppendComparison(QString &text, const TKXCriterion &criterion, QVariantList
     case cmpNotEqual: text += QLatin1String(" <> "); break;
     case cmpBetween: text += QLatin1String(" BETWEEN "); break;
     case cmpNotBetween: text += QLatin1String(" NOT BETWEEN "); break;
-    case cmpNull: text += QLatin1String(" IS NULL)"); return;
     default: return;
     }
     AppendValue(text, value1, params, syntax);
@@ -135,10 +195,13 @@ struct TStatementForm
 // the top sentence, on level 0.
 void WriteCriteria(const TKXReport &report, qsizetype topKind, const TKXFields &fields,
                    std::span<const TStatementForm> forms, std::vector<bool> &usedFields,
-                   const TSQLSyntax &syntax)
+                   const TSQLSyntax &syntax, TStatementTables *standard)
 {
     TFieldFinder finder(fields);
     std::vector<QString> quotedFields(std::size_t(fields.Count()));
+    // A criterion's wrapping by its field, for the criteria that compare with no field.
+    std::vector<const std::pair<QString, QString> *> wrappingOfField(
+        std::size_t(fields.Count()), nullptr);
     usedFields.assign(std::size_t(fields.Count()), false);
     const auto openingOf = [](qsizetype kind) {
         return kind == lkNone ? QLatin1String("(NOT (") : QLatin1String("(");
@@ -189,22 +252,42 @@ void WriteCriteria(const TKXReport &report, qsizetype topKind, const TKXFields &
         }
 
         const TKXCriterion &criterion = std::get<TKXCriterion>(line);
-        const int f = finder.IndexOf(criterion.Field);
-        if (f < 0) {
-            // A field removed since the report was saved: the report cannot be converted.
-            throw EInvalidReport(
-                FmtLoadStr(sFieldsNotInFields, {QStringLiteral("\r"), QStringLiteral("\r")}));
+        // The field, and the second field of "is equal to the field", quoted.
+        const auto quotedField = [&](const QString &identifier) -> const QString & {
+            const int f = finder.IndexOf(identifier);
+            if (f < 0) {
+                // A field removed since the report was saved: the report cannot be converted.
+                throw EInvalidReport(FmtLoadStr(sFieldsNotInFields,
+                                                {QStringLiteral("\r"), QStringLiteral("\r")}));
+            }
+            usedFields[std::size_t(f)] = true;
+            QString &quoted = quotedFields[std::size_t(f)];
+            if (quoted.isEmpty())
+                quoted = syntax.QuotedFieldName(fields.Items(f)->Name());
+            return quoted;
+        };
+        const QString &quoted = quotedField(criterion.Field);
+        const bool comparesFields =
+            criterion.Operand() == TOperand::Field && !IsUnset(criterion.Value1);
+        if (criterion.Operand() == TOperand::Field && !syntax.IsStandardFamily())
+            throw EInvalidReport(FmtLoadStr(sNeedsStandardDialect, {LoadStr(sIsEqualToTheField)}));
+        const QString &quotedSecond = comparesFields ? quotedField(criterion.Value1) : quoted;
+        static const std::pair<QString, QString> unwrapped;
+        const std::pair<QString, QString> *wrapped = &unwrapped;
+        if (standard && comparesFields) {
+            const QString secondTable = TableOfField(criterion.Value1);
+            wrapped = &standard->Wrapping(TableOfField(criterion.Field), &secondTable);
+        } else if (standard) {
+            const std::size_t f = std::size_t(finder.IndexOf(criterion.Field));
+            if (!wrappingOfField[f])
+                wrappingOfField[f] = &standard->Wrapping(TableOfField(criterion.Field), nullptr);
+            wrapped = wrappingOfField[f];
         }
-        usedFields[std::size_t(f)] = true;
-        QString &quoted = quotedFields[std::size_t(f)];
-        if (quoted.isEmpty())
-            quoted = syntax.QuotedFieldName(fields.Items(f)->Name());
+        const std::pair<QString, QString> &wrapping = *wrapped;
 
         head.truncate(0);
         head += kIndent;
         head += opening;
-        head += u'(';
-        head += quoted;
         // One more space of indentation per open list.
         opening.fill(u' ', open.back().Level + 1);
         QLatin1String joiner;
@@ -221,7 +304,9 @@ void WriteCriteria(const TKXReport &report, qsizetype topKind, const TKXFields &
         for (const TStatementForm &form : forms) {
             text.truncate(0);
             text += head;
-            AppendComparison(text, criterion, form.Params, syntax);
+            text += wrapping.first;
+            AppendCondition(text, criterion, quoted, quotedSecond, form.Params, syntax);
+            text += wrapping.second;
             text += closing;
             text += joiner;
             form.Lines->AddCriterion(text);
@@ -240,7 +325,8 @@ void WriteStatement(const TKXReport &report, std::span<const TStatementForm> for
 
     // The clauses around the criteria read the same in every form.
     QStringList before;
-    before << QStringLiteral("SELECT");
+    before << (reportType && reportType->Distinct() ? QStringLiteral("SELECT DISTINCT")
+                                                    : QStringLiteral("SELECT"));
     if (!reportType) {
         before << QStringLiteral("  *");
     } else {
@@ -260,9 +346,11 @@ void WriteStatement(const TKXReport &report, std::span<const TStatementForm> for
     }
 
     // The criteria are written in the same pass that finds their tables (what InWHERE
-    // answers per table), so a report is read once whatever the number of tables. Each form
-    // makes room for the lines ahead of the criteria (SELECT, the columns, FROM, the tables,
-    // WHERE, the joins) and after them (ORDER BY and the sort fields).
+    // answers per table), so a report is read once whatever the number of tables.
+    // Each form's criteria list becomes its statement, so that a long statement is neither
+    // copied nor moved: it starts with room for the lines ahead of the criteria (SELECT, the
+    // columns, FROM, the tables, WHERE, the joins) and has room after them for ORDER BY and
+    // the sort fields.
     const qsizetype columnCount = reportType ? reportType->Fields().size() : 1;
     const qsizetype roomBefore = 3 + std::max<qsizetype>(columnCount, 1)
         + component.Tables().size() + component.Joins()->Count();
@@ -270,38 +358,58 @@ void WriteStatement(const TKXReport &report, std::span<const TStatementForm> for
     for (const TStatementForm &form : forms)
         form.Lines->Reserve(roomBefore, report.Count(), roomAfter);
     std::vector<bool> usedFields;
+    // The standard dialects know their FROM before the criteria: the tables shown and those
+    // that link them.
+    std::optional<TStatementTables> standard;
+    if (syntax.IsStandardFamily())
+        standard.emplace(component, report, syntax);
     // Only criteria hold values, so their placeholders come in the order of the text.
-    WriteCriteria(report, topKind, fields, forms, usedFields, syntax);
-    QSet<QString> criterionTables;
-    for (std::size_t f = 0; f < usedFields.size(); ++f) {
-        if (usedFields[f])
-            criterionTables.insert(TableOfField(fields.Items(int(f))->Name()));
-    }
+    WriteCriteria(report, topKind, fields, forms, usedFields, syntax,
+                  standard ? &*standard : nullptr);
 
     before << QStringLiteral("FROM");
-    QSet<QString> usedTables;
-    for (const QString &table : component.Tables()) {
-        if (!reportType || report.InRepType(table) || criterionTables.contains(table)) {
-            before << kIndent + syntax.QuotedName(table) + u',';
-            usedTables.insert(table);
-        }
-    }
-    DropTrailing(before, QLatin1String(","));
-
     int joinCount = 0;
-    const TKXJoins &joins = *component.Joins();
-    for (int j = 0; j < joins.Count(); ++j) {
-        const TKXJoin &join = *joins.Items(j);
-        // Both ends of the join must lie in tables of FROM, by the table part of their
-        // identifiers: "A.DB" inside "AA.DB->N" is no match.
-        if (!usedTables.contains(TableOfField(join.Field1()))
-            || !usedTables.contains(TableOfField(join.Field2())))
-            continue;
+    const auto addJoin = [&](const QString &condition) {
         if (joinCount == 0)
             before << QStringLiteral("WHERE");
-        before << kIndent + u'(' + syntax.QuotedFieldName(join.Field1()) + QLatin1String(" = ")
-                + syntax.QuotedFieldName(join.Field2()) + QLatin1String(") AND");
+        before << kIndent + condition + QLatin1String(" AND");
         ++joinCount;
+    };
+    if (standard) {
+        const TJoinPath &path = standard->Path();
+        for (int t = 0; t < path.Tables().size(); ++t) {
+            if (standard->From()[std::size_t(t)])
+                before << kIndent + syntax.QuotedName(path.Tables().at(t)) + u',';
+        }
+        DropTrailing(before, QLatin1String(","));
+        for (const int j : path.JoinsOf(standard->From()))
+            addJoin(standard->JoinCondition(j));
+    } else {
+        QSet<QString> criterionTables;
+        for (std::size_t f = 0; f < usedFields.size(); ++f) {
+            if (usedFields[f])
+                criterionTables.insert(TableOfField(fields.Items(int(f))->Name()));
+        }
+        QSet<QString> usedTables;
+        for (const QString &table : component.Tables()) {
+            if (!reportType || report.InRepType(table) || criterionTables.contains(table)) {
+                before << kIndent + syntax.QuotedName(table) + u',';
+                usedTables.insert(table);
+            }
+        }
+        DropTrailing(before, QLatin1String(","));
+
+        const TKXJoins &joins = *component.Joins();
+        for (int j = 0; j < joins.Count(); ++j) {
+            const TKXJoin &join = *joins.Items(j);
+            // Both ends of the join must lie in tables of FROM, by the table part of their
+            // identifiers: "A.DB" inside "AA.DB->N" is no match.
+            if (!usedTables.contains(TableOfField(join.Field1()))
+                || !usedTables.contains(TableOfField(join.Field2())))
+                continue;
+            addJoin(u'(' + syntax.QuotedFieldName(join.Field1()) + QLatin1String(" = ")
+                    + syntax.QuotedFieldName(join.Field2()) + u')');
+        }
     }
     if (report.Count() == 0 && joinCount > 0)
         DropTrailing(before, QLatin1String(" AND"));
@@ -320,7 +428,9 @@ void WriteStatement(const TKXReport &report, std::span<const TStatementForm> for
             // The match ignores letter case; a server that compares identifiers exactly
             // must see the column as the select list names it.
             const QString &written = syntax.SortsByReportTypeName() ? columns.at(column) : field;
-            after << kIndent + syntax.QuotedFieldName(written) + u',';
+            after << kIndent + syntax.QuotedFieldName(written)
+                    + (report.SortsDescending(field) ? QLatin1String(" DESC,")
+                                                     : QLatin1String(","));
         }
         if (!after.isEmpty()) {
             after.prepend(QStringLiteral("ORDER BY"));

@@ -1,10 +1,11 @@
 #include "report/KXReportView.h"
 
 #include "core/KXFields.h"
+#include "gui/Guard.h"
 #include "report/KXReport.h"
 #include "report/KXRowView_p.h"
 #include "report/KXSelectionEditor.h"
-#include "gui/Guard.h"
+#include "report/ValueList.h"
 #include "support/KXStrings.h"
 
 #include <QApplication>
@@ -155,6 +156,21 @@ QString TKXReportView::FieldCaption(const QString &identifier) const
 {
     const int index = FFields.IndexOfName(identifier);
     return index >= 0 ? FFields.Items(index)->DisplayLabel() : identifier;
+}
+
+QString TKXReportView::ValueCaption(const TKXCriterion &criterion) const
+{
+    const QString &value = criterion.Value1;
+    if (value == kUnsetValue)
+        return value;
+    switch (criterion.Operand()) {
+    case TOperand::Values:
+        return SplitValueList(value).join(QStringLiteral(", "));
+    case TOperand::Field:
+        return FieldCaption(value);
+    default:
+        return value;
+    }
 }
 
 void TKXReportView::Clicked(const TKXRowView &row, TPart part)

@@ -19,6 +19,7 @@ class QWidget;
 
 namespace korvex {
 
+class TKXCriterion;
 class TKXFields;
 class TKXReport;
 class TKXRowView;
@@ -81,6 +82,9 @@ public:
 
     // The words of a line as they are shown.
     QString FieldCaption(const QString &identifier) const;
+    // A criterion's first value: as entered, its list of values separated by ", ", or the
+    // field it is compared with; "__" when unset.
+    QString ValueCaption(const TKXCriterion &criterion) const;
     const QStringList &ListKindTexts() const { return FListKinds; }
     const QStringList &ComparisonTexts() const { return FComparisons; }
     const QString &RestText() const { return FRest; }

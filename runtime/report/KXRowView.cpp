@@ -196,13 +196,14 @@ void TKXRowView::Show(const TKXLineVariant &line, int index)
         const auto &criterion = std::get<TKXCriterion>(line);
         SetText(FField, FView.FieldCaption(criterion.Field));
         SetText(FComparison, FView.ComparisonTexts().value(criterion.Comparison));
-        SetText(FValue, criterion.Value1);
+        SetText(FValue, FView.ValueCaption(criterion));
         SetText(FValue2, criterion.Value2);
         FAnd->adjustSize();
         PlaceRightOf(FField, FButton);
         PlaceRightOf(FComparison, FField);
         PlaceRightOf(FValue, FComparison);
-        // "and" and the second value only for the range comparisons, no value for "is null".
+        // "and" and the second value only for the range comparisons, no value for "is null"
+        // and "is not null".
         const bool range = criterion.UsesSecondValue();
         if (range) {
             PlaceRightOf(FAnd, FValue);

@@ -2,6 +2,7 @@
 
 #include "core/KXFields.h"
 #include "core/KorvexExceptions.h"
+#include "report/ValueList.h"
 #include "rtl/Exception.h"
 
 #include <QCoreApplication>
@@ -372,7 +373,20 @@ void TKXSelectionEditor::SetComparison(TComparison comparison)
     TKXCriterion criterion = CurrentCriterion();
     if (criterion.Comparison == comparison)
         return;
+    const TOperand before = criterion.Operand();
     criterion.Comparison = comparison;
+    const TOperand after = criterion.Operand();
+    QString &value = criterion.Value1;
+    if (before == after || value == kUnsetValue) {
+        // Nothing to carry over.
+    } else if (before == TOperand::Field || after == TOperand::Field) {
+        value = kUnsetValue;
+    } else if (after == TOperand::Values) {
+        value = JoinValueList({value});
+    } else if (before == TOperand::Values) {
+        const QStringList values = SplitValueList(value);
+        value = values.size() == 1 ? values.first() : kUnsetValue;
+    }
     ReplaceCurrent(std::move(criterion));
 }
 
@@ -394,6 +408,16 @@ void TKXSelectionEditor::SetValue2(const QString &text)
         return;
     criterion.Value2 = value;
     ReplaceCurrent(std::move(criterion));
+}
+
+void TKXSelectionEditor::SetValueList(const QStringList &values)
+{
+    SetValue1(JoinValueList(values));
+}
+
+void TKXSelectionEditor::SetComparedField(const QString &identifier)
+{
+    SetValue1(identifier);
 }
 
 void TKXSelectionEditor::SetListKind(TListKind kind)

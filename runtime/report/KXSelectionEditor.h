@@ -82,10 +82,18 @@ public:
 
     // Another field resets both values; the same field changes nothing.
     void SetField(const QString &identifier);
+    // The values go over to what the new comparison compares with as far as nothing is lost
+    // or misread: a value stays a value (also the text of "contains"), becomes a list of one
+    // value, and a list of one value becomes that value; a longer list, and a field in place
+    // of a value or the other way round, leave the first value unset.
     void SetComparison(TComparison comparison);
     // An empty text is the unset value.
     void SetValue1(const QString &text);
     void SetValue2(const QString &text);
+    // The values of "is one of" and "is not one of"; none is the unset value.
+    void SetValueList(const QStringList &values);
+    // The second field of "is equal to the field"; empty is the unset value.
+    void SetComparedField(const QString &identifier);
     void SetListKind(TListKind kind);
     void SetTopKind(TListKind kind);
 

@@ -76,6 +76,29 @@ void TSQLSyntax::AppendLiteral(QString &out, QStringView value) const
     AppendQuoted(out, value, u'\'');
 }
 
+QString TSQLSyntax::LikePattern(QStringView value, bool anyBefore, bool anyAfter) const
+{
+    QString pattern;
+    pattern.reserve(value.size() + 4);
+    if (anyBefore)
+        pattern += u'%';
+    for (const QChar c : value) {
+        if (c == u'%' || c == u'_' || c == u'!')
+            pattern += u'!';
+        pattern += c;
+    }
+    if (anyAfter)
+        pattern += u'%';
+    return pattern;
+}
+
+QString TSQLSyntax::LikeOperand(const QString &quotedField) const
+{
+    if (FDialect == sdPostgreSQL)
+        return QLatin1String("CAST(") + quotedField + QLatin1String(" AS TEXT)");
+    return quotedField;
+}
+
 QString TSQLSyntax::QuotedAlias(QStringView identifier, const QString &displayLabel) const
 {
     if (FDialect != sdLegacy)

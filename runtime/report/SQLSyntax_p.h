@@ -26,6 +26,20 @@ public:
     // The alias of a column: qualified like the column in the legacy dialect, the display
     // label alone as one identifier in the others.
     QString QuotedAlias(QStringView identifier, const QString &displayLabel) const;
+    // A value as the pattern of LIKE that matches it as it stands, with "%" before it, after
+    // it or both: every "%", "_" and escape character in it escaped. The statement follows
+    // it with LikeEscape().
+    QString LikePattern(QStringView value, bool anyBefore, bool anyAfter) const;
+    // The ESCAPE clause that names the escape character: the same on SQLite, PostgreSQL and
+    // MySQL, and no backslash, which MySQL's literals and LIKE's default would take apart.
+    static QLatin1String LikeEscape() { return QLatin1String(" ESCAPE '!'"); }
+    // A field as LIKE compares it: PostgreSQL has LIKE for text only, so its dialect compares
+    // the field's text; the others compare the field, which they turn into text themselves.
+    QString LikeOperand(const QString &quotedField) const;
+    // Whether the dialect writes what the sentence means: tables linked through others come
+    // into FROM with their joins, criteria on tables the statement does not show become
+    // EXISTS subqueries, and "is equal to the field" can be written.
+    bool IsStandardFamily() const { return FDialect != sdLegacy; }
     // Whether a sort field is written as the report type has it rather than as it was stored:
     // a server that compares identifiers exactly must see the column's own name.
     bool SortsByReportTypeName() const { return FDialect != sdLegacy; }

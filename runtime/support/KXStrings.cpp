@@ -18,7 +18,7 @@ struct TText
     const char *Number;
 };
 
-constexpr std::array<TText, 68> kTexts = {{
+constexpr std::array<TText, 86> kTexts = {{
     //: Label of the report name box of the selection dialog
     QT_TRANSLATE_NOOP3("KXStrings", "&Reportname:", "0"),
     //: Label of the report type box
@@ -154,6 +154,47 @@ constexpr std::array<TText, 68> kTexts = {{
     QT_TRANSLATE_NOOP3("KXStrings", "The report '%s' was not found", "66"),
     //: %s is the file's path
     QT_TRANSLATE_NOOP3("KXStrings", "The reportfile '%s' was not found", "67"),
+    //: Comparison 9: the field's text holds the value
+    QT_TRANSLATE_NOOP3("KXStrings", "contains", "68"),
+    //: Comparison 10
+    QT_TRANSLATE_NOOP3("KXStrings", "does not contain", "69"),
+    //: Comparison 11
+    QT_TRANSLATE_NOOP3("KXStrings", "begins with", "70"),
+    //: Comparison 12
+    QT_TRANSLATE_NOOP3("KXStrings", "ends with", "71"),
+    //: Comparison 13: <field> is one of <a list of values>
+    QT_TRANSLATE_NOOP3("KXStrings", "is one of", "72"),
+    //: Comparison 14
+    QT_TRANSLATE_NOOP3("KXStrings", "is not one of", "73"),
+    //: Comparison 15: the field holds a value
+    QT_TRANSLATE_NOOP3("KXStrings", "is not null", "74"),
+    //: Comparison 16: <field> is equal to the field <another field>
+    QT_TRANSLATE_NOOP3("KXStrings", "is equal to the field", "75"),
+    //: Caption of the editor of the values of is one of
+    QT_TRANSLATE_NOOP3("KXStrings", "Values", "76"),
+    //: Label of the value box of that editor
+    QT_TRANSLATE_NOOP3("KXStrings", "&Value:", "77"),
+    //: Label of the value list of that editor
+    QT_TRANSLATE_NOOP3("KXStrings", "&Values:", "78"),
+    //: Button of that editor: adds the value to the list
+    QT_TRANSLATE_NOOP3("KXStrings", "&Add", "79"),
+    //: Button of that editor: removes the chosen values
+    QT_TRANSLATE_NOOP3("KXStrings", "&Remove", "80"),
+    //: A sort field's direction, shown after it in the sort dialog
+    QT_TRANSLATE_NOOP3("KXStrings", "descending", "81"),
+    //: Check box of the report types dialog: distinct rows
+    QT_TRANSLATE_NOOP3("KXStrings", "Show &identical rows only once", "82"),
+    //: Shown on the SQL page; the two %s are table names
+    QT_TRANSLATE_NOOP3("KXStrings",
+                       "No join links the table %s with %s: every row of the one would be paired "
+                       "with every row of the other. The report needs a join between them, or "
+                       "other fields.",
+                       "83"),
+    //: %s is a comparison
+    QT_TRANSLATE_NOOP3("KXStrings",
+                       "The comparison \"%s\" is written only by the standard SQL dialects", "84"),
+    //: A sort field's direction
+    QT_TRANSLATE_NOOP3("KXStrings", "ascending", "85"),
 }};
 
 constexpr int kEditingFirst = 100;
@@ -259,7 +300,7 @@ QStringList ListKindTexts()
 
 QStringList ComparisonTexts()
 {
-    return Range(sIsEqualTo, sIsNull);
+    return Range(sIsEqualTo, sIsNull) + Range(sContains, sIsEqualToTheField);
 }
 
 } // namespace korvex

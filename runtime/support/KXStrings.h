@@ -8,7 +8,9 @@
 // The numbered string table of the runtime library.
 namespace korvex {
 
-// Texts by number: 0..67 (18, 19, 20, 56 and 57 have none) and 100..131.
+// Texts by number: 0..85 (18, 19, 20, 56 and 57 have none) and 100..131. The texts from 68
+// on came with the comparisons after the first nine, descending sort fields, distinct rows and
+// the check of the joins; those from 100 on with editing by keyboard, undo and checked values.
 enum KXStringId : int {
     sReportName = 0, sReportType = 1, sSave = 2, sDelete = 3, sSorting = 4, sVisual = 5, sSQL = 6,
     sCollecting = 7, sPreview = 8, sOK = 9, sCancel = 10, sHelp = 11, sMakeSelection = 12,
@@ -27,6 +29,11 @@ enum KXStringId : int {
     sReportNameCaption = 60, sConfirmDeleteReport = 61, sEmptyReportTypesWarning = 62,
     sSortCaption = 63, sFieldsNotInFields = 64, sConfirmDeleteReportType = 65,
     sReportNotFound = 66, sReportFileNotFound = 67,
+    sContains = 68, sDoesNotContain = 69, sBeginsWith = 70, sEndsWith = 71, sIsOneOf = 72,
+    sIsNotOneOf = 73, sIsNotNull = 74, sIsEqualToTheField = 75,
+    sValuesCaption = 76, sValueLabel = 77, sValuesLabel = 78, sAddValue = 79, sRemoveValue = 80,
+    sDescending = 81, sDistinctRows = 82, sTablesNotJoined = 83, sNeedsStandardDialect = 84,
+    sAscending = 85,
 };
 
 // The texts of editing by keyboard, undo, moving rows and checked values: 100..131.
@@ -48,7 +55,7 @@ KORVEXCORE_EXPORT QString LoadStr(int id);
 // The text of id with its "%s" placeholders filled in order.
 KORVEXCORE_EXPORT QString FmtLoadStr(int id, const QStringList &args);
 
-// The list kinds (strings 21..23) and comparisons (27..35) in index order.
+// The list kinds (strings 21..23) and comparisons (27..35, then 68..75) in index order.
 KORVEXCORE_EXPORT QStringList ListKindTexts();
 KORVEXCORE_EXPORT QStringList ComparisonTexts();
 

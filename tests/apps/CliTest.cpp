@@ -311,8 +311,8 @@ TEST(CliTest, CorruptReportsExitWithStatus3AndNameThePlace)
          "EInvalidReport: '' is not a valid integer value (key 0 of [WHERE] in '<file>')\n"},
         {"missing slot", misc + "0=#0:1\xA4" "0;#1:Smith\xA4" "1;#2:CUSTOMER.DB->NAME\xA4" "2;#4:__\xA4" "4;#5:1\xA4" "5;\r\n",
          "EInvalidReport: '' is not a valid integer value (key 0 of [WHERE] in '<file>')\n"},
-        {"comparison past the end", misc + "0=#0:1\xA4" "0;#1:Smith\xA4" "1;#2:CUSTOMER.DB->NAME\xA4" "2;#3:12\xA4" "3;#4:__\xA4" "4;#5:1\xA4" "5;\r\n",
-         "EInvalidReport: List index out of bounds (12) (key 0 of [WHERE] in '<file>')\n"},
+        {"comparison past the end", misc + "0=#0:1\xA4" "0;#1:Smith\xA4" "1;#2:CUSTOMER.DB->NAME\xA4" "2;#3:17\xA4" "3;#4:__\xA4" "4;#5:1\xA4" "5;\r\n",
+         "EInvalidReport: List index out of bounds (17) (key 0 of [WHERE] in '<file>')\n"},
         {"level of the lowest int", misc + "0=#0:0\xA4" "0;#1:1\xA4" "1;#5:-2147483648\xA4" "5;\r\n",
          "EInvalidReport: Level -2147483648 is not possible here; the levels allowed are 1 to 1 "
          "(key 0 of [WHERE] in '<file>')\n"},
@@ -554,9 +554,7 @@ protected:
 
 TEST_P(CliDialectTest, TheOptionOrTheComponentChoosesTheColumnAliases)
 {
-    QStringList standardSql = BigCustomersSql;
-    standardSql[1] = QStringLiteral("  \"CUSTOMER.DB\".\"NAME\" AS \"Name\", ");
-    standardSql[2] = QStringLiteral("  \"CUSTOMER.DB\".\"CITY\" AS \"City\"");
+    const QStringList standardSql = korvex::test::BigCustomersStandardSql();
 
     const DialectRow &row = GetParam();
     const QString form = row.standardForm ? StandardForm : SampleForm;
@@ -597,13 +595,13 @@ TEST(CliTest, DialectOptionNamesTheServersDialects)
                                 "  `CUSTOMER.DB`.`NAME` AS `Name`, ",
                                 "  `CUSTOMER.DB`.`CITY` AS `City`",
                                 "FROM",
-                                "  `CUSTOMER.DB`,",
-                                "  `ORDERS.DB`",
+                                "  `CUSTOMER.DB`",
                                 "WHERE",
-                                "  (`CUSTOMER.DB`.`CUSTNO` = `ORDERS.DB`.`CUSTNO`) AND",
                                 "  ((`CUSTOMER.DB`.`NAME` = 'Smith') AND",
                                 "   ((`CUSTOMER.DB`.`CITY` = 'Oslo') OR",
-                                "    (`ORDERS.DB`.`AMOUNT` BETWEEN '100' AND '200')))",
+                                "    (EXISTS (SELECT 1 FROM `ORDERS.DB` WHERE "
+                                "(`CUSTOMER.DB`.`CUSTNO` = `ORDERS.DB`.`CUSTNO`) AND "
+                                "(`ORDERS.DB`.`AMOUNT` BETWEEN '100' AND '200')))))",
                                 "ORDER BY",
                                 "  `CUSTOMER.DB`.`NAME`"}));
     // Without a backslash in a value, PostgreSQL's statement is the standard one.
@@ -620,13 +618,12 @@ TEST(CliTest, ParamsOptionPrintsTheStatementAndItsValuesAsJson)
         R"(  \"CUSTOMER.DB\".\"NAME\" AS \"Name\", \n)"
         R"(  \"CUSTOMER.DB\".\"CITY\" AS \"City\"\n)"
         R"(FROM\n)"
-        R"(  \"CUSTOMER.DB\",\n)"
-        R"(  \"ORDERS.DB\"\n)"
+        R"(  \"CUSTOMER.DB\"\n)"
         R"(WHERE\n)"
-        R"(  (\"CUSTOMER.DB\".\"CUSTNO\" = \"ORDERS.DB\".\"CUSTNO\") AND\n)"
         R"(  ((\"CUSTOMER.DB\".\"NAME\" = ?) AND\n)"
         R"(   ((\"CUSTOMER.DB\".\"CITY\" = ?) OR\n)"
-        R"(    (\"ORDERS.DB\".\"AMOUNT\" BETWEEN ? AND ?)))\n)"
+        R"(    (EXISTS (SELECT 1 FROM \"ORDERS.DB\" WHERE (\"CUSTOMER.DB\".\"CUSTNO\" = )"
+        R"(\"ORDERS.DB\".\"CUSTNO\") AND (\"ORDERS.DB\".\"AMOUNT\" BETWEEN ? AND ?)))))\n)"
         R"(ORDER BY\n)"
         R"(  \"CUSTOMER.DB\".\"NAME\"",)"
         R"("params":["Smith","Oslo","100","200"]})"

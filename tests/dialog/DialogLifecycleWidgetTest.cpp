@@ -127,8 +127,9 @@ TEST_F(DialogLifecycleTest, ShowsTheControlsWithTheirTexts)
         auto *fields = Control<QListWidget>(dialog, QStringLiteral("FieldBox"));
         EXPECT_EQ(fields->item(0)->text(), QStringLiteral("Name"));
         EXPECT_EQ(fields->count(), 7);
+        // The legacy dialect offers every comparison but "is equal to the field".
         EXPECT_EQ(Items(Control<QListWidget>(dialog, QStringLiteral("CompareBox"))),
-                  ComparisonTexts());
+                  ComparisonTexts().mid(0, 16));
         // The top sentence reads left to right, 3 pixels apart.
         QStringList words;
         QWidget *previous = nullptr;

@@ -153,7 +153,7 @@ TEST(LanguageFiles, TheVocabulariesStayDistinctInEveryLanguage)
         const QStringList kinds = ListKindTexts();
         const QStringList comparisons = ComparisonTexts();
         EXPECT_EQ(QSet<QString>(kinds.begin(), kinds.end()).size(), 3);
-        EXPECT_EQ(QSet<QString>(comparisons.begin(), comparisons.end()).size(), 9);
+        EXPECT_EQ(QSet<QString>(comparisons.begin(), comparisons.end()).size(), 17);
         // A fresh top sentence has list kind 0.
         EXPECT_EQ(LoadStr(sAllTop), kinds.first());
     }

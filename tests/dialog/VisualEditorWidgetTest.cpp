@@ -400,9 +400,11 @@ TEST_F(VisualEditorTest, PopupsStayInsideTheScrollBox)
         Click(word);
         EXPECT_EQ(compare->y(), word->y() + word->height() + 2);
         EXPECT_EQ(compare->x(), word->x());
-        EXPECT_EQ(compare->height(), 9 * 13 + 4);
+        // The legacy dialect's words: all but "is equal to the field".
+        ASSERT_EQ(compare->count(), 16);
+        EXPECT_EQ(compare->height(), 16 * 13 + 4);
         int widest = 0;
-        for (const QString &item : ComparisonTexts())
+        for (const QString &item : ComparisonTexts().mid(0, 16))
             widest = std::max(widest, compare->fontMetrics().horizontalAdvance(item));
         EXPECT_EQ(compare->width(), widest + 10);
 

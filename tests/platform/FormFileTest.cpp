@@ -233,6 +233,35 @@ TEST(FormFileTest, ConfiguredComponentRoundTripsUnpruned)
     EXPECT_EQ(TFormFile::Write(*loaded), expected);
 }
 
+TEST(FormFileTest, AReportTypeStoresDistinctOnlyWhenTrue)
+{
+    QObject form;
+    form.setObjectName(QStringLiteral("Form1"));
+    auto *k = new TKorvex(&form);
+    k->SetName(QStringLiteral("Korvex1"));
+    for (const bool distinct : {true, false}) {
+        korvex::TKXReportType *type = k->ReportTypes()->Add();
+        type->SetName(distinct ? QStringLiteral("Cities") : QStringLiteral("Names"));
+        type->SetFields({distinct ? QStringLiteral("C.DB->CITY") : QStringLiteral("C.DB->NAME")});
+        type->SetDistinct(distinct);
+    }
+    const QByteArray bytes = TFormFile::Write(form);
+    EXPECT_TRUE(bytes.contains("\"Name\": \"Cities\",\n"
+                               "          \"Fields\": [\n"
+                               "            \"C.DB->CITY\"\n"
+                               "          ],\n"
+                               "          \"Distinct\": true\n"))
+        << bytes.toStdString();
+    EXPECT_EQ(bytes.count("Distinct"), 1);
+
+    const std::unique_ptr<QObject> loaded = TFormFile::Read(bytes, QStringLiteral("Form1.json"));
+    const TKorvex *back = Component<TKorvex>(*loaded, "Korvex1");
+    ASSERT_NE(back, nullptr);
+    ASSERT_EQ(back->ReportTypes()->Count(), 2);
+    EXPECT_TRUE(back->ReportTypes()->Items(0)->Distinct());
+    EXPECT_FALSE(back->ReportTypes()->Items(1)->Distinct());
+}
+
 TEST(FormFileTest, ReferencesNameComponentsOfTheSameForm)
 {
     QObject form;

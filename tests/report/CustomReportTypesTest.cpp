@@ -104,6 +104,39 @@ TEST(CustomReportTypesTest, WritesTheFileByteForByteAndReadsItBack)
                            QStringLiteral("Amounts: ORDERS.DB->AMOUNT")}));
 }
 
+// Distinct rows are written only when asked for, so a file without them is what every
+// version writes and reads; the merge keeps the setting.
+TEST(CustomReportTypesTest, DistinctIsStoredOnlyWhenSetAndSurvivesTheMerge)
+{
+    TempDir dir;
+    Component c(dir.Path());
+    TKXReportTypes types;
+    Fill(types, {{QStringLiteral("Cities"), {QStringLiteral("CUSTOMER.DB->CITY")}},
+                 {QStringLiteral("Amounts"), {QStringLiteral("ORDERS.DB->AMOUNT")}}});
+    types.Items(0)->SetDistinct(true);
+    SaveCustomReportTypes(types, c.K);
+    EXPECT_EQ(ReadBytes(c.File()), Crlf("[MISC]\n"
+                                        "Info=This file is made by TKorvex v1.5. Do not EDIT!!\n"
+                                        "[ReportType 0]\n"
+                                        "Name=Cities\n"
+                                        "Distinct=1\n"
+                                        "0=CUSTOMER.DB->CITY\n"
+                                        "[ReportType 1]\n"
+                                        "Name=Amounts\n"
+                                        "0=ORDERS.DB->AMOUNT\n"));
+    TKXReportTypes merged;
+    MergeReportTypes(merged, c.K);
+    ASSERT_EQ(Describe(merged), QStringList({QStringLiteral("Cities: CUSTOMER.DB->CITY"),
+                                             QStringLiteral("Amounts: ORDERS.DB->AMOUNT")}));
+    EXPECT_TRUE(merged.Items(0)->Distinct());
+    EXPECT_FALSE(merged.Items(1)->Distinct());
+
+    // Saved again without it, the key goes with the section.
+    types.Items(0)->SetDistinct(false);
+    SaveCustomReportTypes(types, c.K);
+    EXPECT_FALSE(ReadBytes(c.File()).contains("Distinct"));
+}
+
 TEST(CustomReportTypesTest, SavingFewerTypesLeavesNothingStale)
 {
     TempDir dir;

@@ -410,8 +410,8 @@ TEST_F(SelectionEditorTest, ACommandOnALineOfTheWrongKindChangesNothing)
          noList},
         {"a kind for the top sentence, as a list's", -1, [](auto &e) { e.SetListKind(lkNone); },
          "EInvalidOperation", noList},
-        {"a comparison that does not exist", 0, [](auto &e) { e.SetComparison(TComparison(9)); },
-         "EListError", QStringLiteral("List index out of bounds (9)")},
+        {"a comparison that does not exist", 0, [](auto &e) { e.SetComparison(TComparison(17)); },
+         "EListError", QStringLiteral("List index out of bounds (17)")},
         {"a list kind that does not exist", -1, [](auto &e) { e.SetTopKind(TListKind(3)); },
          "EListError", QStringLiteral("List index out of bounds (3)")},
     };

@@ -25,6 +25,11 @@ protected:
         Component.SetFileDir(Dir.Path());
         test::AddCustomerOrderFields(Component);
         test::AddOverviewType(Component);
+        // Without a report type the statement shows every table, which the standard
+        // dialects join or refuse.
+        TKXJoin *join = Component.Joins()->Add();
+        join->SetField1(QStringLiteral("CUSTOMER.DB->CUSTNO"));
+        join->SetField2(QStringLiteral("ORDERS.DB->CUSTNO"));
     }
 
     // The literal statement of a report saved as report 1, in dialect.
@@ -110,17 +115,17 @@ TEST_F(SqlDialectTest, MySQLQuotesEveryNameInBackticksAndTheAliasIsOneIdentifier
                        "  `CUSTOMER.DB`.`NAME` AS `Customer ``name```, ",
                        "  `CUSTOMER.DB`.`CITY` AS `CITY`",
                        "FROM",
-                       "  `CUSTOMER.DB`,",
-                       "  `ORD``ERS`",
+                       "  `CUSTOMER.DB`",
                        "WHERE",
-                       "  (`CUSTOMER.DB`.`CUSTNO` = `ORD``ERS`.`CUSTNO`) AND",
-                       "  ((`ORD``ERS`.`AMOUNT` BETWEEN '100' AND '200'))",
+                       "  ((EXISTS (SELECT 1 FROM `ORD``ERS` WHERE (`CUSTOMER.DB`.`CUSTNO` = "
+                       "`ORD``ERS`.`CUSTNO`) AND (`ORD``ERS`.`AMOUNT` BETWEEN '100' AND '200'))))",
                        "ORDER BY",
                        "  `CUSTOMER.DB`.`NAME`",
                    }));
     // The bound form has the same names and a placeholder for each value.
-    EXPECT_EQ(Component.ParameterizedSQL().at(8),
-              "  ((`ORD``ERS`.`AMOUNT` BETWEEN ? AND ?))");
+    EXPECT_EQ(Component.ParameterizedSQL().at(6),
+              "  ((EXISTS (SELECT 1 FROM `ORD``ERS` WHERE (`CUSTOMER.DB`.`CUSTNO` = "
+              "`ORD``ERS`.`CUSTNO`) AND (`ORD``ERS`.`AMOUNT` BETWEEN ? AND ?))))");
     EXPECT_EQ(Component.SQLParameters(), QVariantList({"100", "200"}));
 }
 

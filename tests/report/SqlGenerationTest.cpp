@@ -222,7 +222,7 @@ TEST_F(SqlGenerationTest, Statements)
          namesHead + QStringList{"WHERE", "  ((\"CUSTOMER.DB\".\"NAME\" > 'a') AND",
                                  "   ((\"CUSTOMER.DB\".\"CITY\" < 'b')))"}},
         {"an unknown comparison writes no test and an unknown kind no connector",
-         {List(1, 3), Crit(2, "Name", 9, "a"), Crit(2, "City", Eq, "b")},
+         {List(1, 3), Crit(2, "Name", 17, "a"), Crit(2, "City", Eq, "b")},
          All, Names, {}, false,
          namesHead + QStringList{"WHERE", "  (((\"CUSTOMER.DB\".\"NAME\"",
                                  "    (\"CUSTOMER.DB\".\"CITY\" = 'b')))"}},

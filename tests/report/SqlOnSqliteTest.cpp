@@ -69,14 +69,19 @@ struct Node
     QString value1 = kUnset;
     QString value2 = kUnset;
 
-    Truth Evaluate(const Row &row) const
+    // related: the fields of a table the statement does not show, which a criterion asks
+    // about as "there is such a row": here each order has its one customer, so the answer
+    // is the test's, with an unknown one meaning no such row.
+    Truth Evaluate(const Row &row, const QStringList &related = {}) const
     {
-        if (kind < 0)
-            return Test(row.at(field));
+        if (kind < 0) {
+            const Truth t = Test(row.at(field));
+            return related.contains(field) && t == Truth::Unknown ? Truth::False : t;
+        }
         Truth result = kind == All ? Truth::True : Truth::False;
         for (const Node &child : children)
-            result =
-                kind == All ? And(result, child.Evaluate(row)) : Or(result, child.Evaluate(row));
+            result = kind == All ? And(result, child.Evaluate(row, related))
+                                 : Or(result, child.Evaluate(row, related));
         return kind == None ? Not(result) : result;
     }
 
@@ -319,11 +324,11 @@ protected:
         return result;
     }
 
-    static QStringList Expected(const Node &top)
+    static QStringList Expected(const Node &top, const QStringList &related = {})
     {
         QStringList result;
         for (const Row &row : JoinedRows()) {
-            if (top.Evaluate(row) == Truth::True)
+            if (top.Evaluate(row, related) == Truth::True)
                 result << *row.at("Order");
         }
         return result;
@@ -408,8 +413,13 @@ TEST_F(SqlOnSqliteTest, ParameterizedStatementsSelectTheSameRows)
                     byLiterals.sort(); // no ORDER BY without a report type
                     byBinding.sort();
                 }
-                EXPECT_EQ(byLiterals, expected) << literal.join(u'\n').toStdString();
-                EXPECT_EQ(byBinding, expected) << bound.join(u'\n').toStdString();
+                // The standard statement of the order numbers asks for the customer in a
+                // subquery.
+                const QStringList &selected = dialect == sdStandard && withReportType
+                    ? Expected(c.top, {QStringLiteral("Name"), QStringLiteral("City")})
+                    : expected;
+                EXPECT_EQ(byLiterals, selected) << literal.join(u'\n').toStdString();
+                EXPECT_EQ(byBinding, selected) << bound.join(u'\n').toStdString();
             }
         }
     }

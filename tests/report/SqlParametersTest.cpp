@@ -228,16 +228,13 @@ TEST_F(BigCustomers, StandardDialectNamesEachColumnByItsLabelAlone)
     EXPECT_EQ(Convert(Report, All, K).Literal, test::BigCustomersSql());
 
     K.SetSQLDialect(sdStandard);
-    QStringList expected = test::BigCustomersSql();
-    expected[1] = QStringLiteral("  \"CUSTOMER.DB\".\"NAME\" AS \"Name\", ");
-    expected[2] = QStringLiteral("  \"CUSTOMER.DB\".\"CITY\" AS \"City\"");
-    EXPECT_EQ(Convert(Report, All, K).Literal, expected);
+    EXPECT_EQ(Convert(Report, All, K).Literal, test::BigCustomersStandardSql());
 
-    // Without display labels there is no alias, and the dialects agree.
+    // Without display labels there is no alias, and the dialects name the columns alike.
     K.SetDisplayLabels(false);
     const QStringList standard = Convert(Report, All, K).Literal;
     K.SetSQLDialect(sdLegacy);
-    EXPECT_EQ(standard, Convert(Report, All, K).Literal);
+    EXPECT_EQ(standard.mid(0, 3), Convert(Report, All, K).Literal.mid(0, 3));
     EXPECT_EQ(standard.at(1), QStringLiteral("  \"CUSTOMER.DB\".\"NAME\", "));
 }
 
@@ -248,9 +245,17 @@ TEST_F(BigCustomers, ParameterizedStatementHasAPlaceholderForEachValue)
         K.SetSQLDialect(dialect);
         const Converted c = Convert(Report, All, K);
         QStringList expected = c.Literal;
-        expected[8] = QStringLiteral("  ((\"CUSTOMER.DB\".\"NAME\" = ?) AND");
-        expected[9] = QStringLiteral("   ((\"CUSTOMER.DB\".\"CITY\" = ?) OR");
-        expected[10] = QStringLiteral("    (\"ORDERS.DB\".\"AMOUNT\" BETWEEN ? AND ?)))");
+        // The criteria follow the join in the legacy statement; in the standard one the
+        // orders are asked for in a subquery.
+        const int first = dialect == sdLegacy ? 8 : 6;
+        expected[first] = QStringLiteral("  ((\"CUSTOMER.DB\".\"NAME\" = ?) AND");
+        expected[first + 1] = QStringLiteral("   ((\"CUSTOMER.DB\".\"CITY\" = ?) OR");
+        expected[first + 2].replace(QStringLiteral("'100'"), QStringLiteral("?"))
+            .replace(QStringLiteral("'200'"), QStringLiteral("?"));
+        if (dialect == sdLegacy) {
+            EXPECT_EQ(expected[first + 2],
+                      QStringLiteral("    (\"ORDERS.DB\".\"AMOUNT\" BETWEEN ? AND ?)))"));
+        }
         EXPECT_EQ(c.Bound, expected);
         EXPECT_EQ(c.Params,
                   QVariantList(std::begin(kBigCustomersValues), std::end(kBigCustomersValues)));

@@ -49,6 +49,14 @@ const TextRow TextRows[] = {
     {"Untitled", 59, "[Untitled]"},
     {"ReportNotFound", 66, "The report '%s' was not found"},
     {"ReportFileNotFound", 67, "The reportfile '%s' was not found"},
+    {"Contains", 68, "contains"},
+    {"IsOneOf", 72, "is one of"},
+    {"IsNotNull", 74, "is not null"},
+    {"IsEqualToTheField", 75, "is equal to the field"},
+    {"ValuesCaption", 76, "Values"},
+    {"Descending", 81, "descending"},
+    {"DistinctRows", 82, "Show &identical rows only once"},
+    {"Ascending", 85, "ascending"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Texts, StringTableText, ::testing::ValuesIn(TextRows),
@@ -56,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, StringTableText, ::testing::ValuesIn(TextRows),
 
 TEST(StringTable, NumbersWithoutATextGiveAnEmptyText)
 {
-    for (int id : {18, 19, 20, 56, 57, -1, 68, 99, 132})
+    for (int id : {18, 19, 20, 56, 57, -1, 86, 99, 132})
         EXPECT_EQ(LoadStr(id), "") << id;
 }
 
@@ -65,7 +73,11 @@ TEST(StringTable, VocabulariesAreDistinctAndOrdered)
     const QStringList kinds = ListKindTexts();
     QStringList comparisons = ComparisonTexts();
     EXPECT_EQ(kinds, (QStringList{"all", "any", "none"}));
-    ASSERT_EQ(comparisons.size(), 9);
+    ASSERT_EQ(comparisons.size(), 17);
+    // The first nine as earlier versions number them, the others after them.
+    EXPECT_EQ(comparisons.at(8), "is null");
+    EXPECT_EQ(comparisons.at(9), "contains");
+    EXPECT_EQ(comparisons.at(16), "is equal to the field");
     EXPECT_EQ(comparisons.first(), "is equal to");
     EXPECT_EQ(comparisons.at(5), "is between");
     EXPECT_EQ(comparisons.at(7), "is not between");
