@@ -47,7 +47,7 @@ void PrepareReport(TKorvex &korvex, int lines)
                            2 - level);
         }
     }
-    report.ReportName = QStringLiteral("[NEW REPORT]");
+    report.SetReportName(QStringLiteral("[NEW REPORT]"));
     report.SaveToFile(korvex.NewReportFileName(), 0, ListKindTexts(), ComparisonTexts(), korvex);
     korvex.SetActiveReport(QStringLiteral("[NEW REPORT]"));
 }

@@ -91,7 +91,7 @@ void BM_VisualToSQL(benchmark::State &state)
     QString typeName;
     TKXReport report(&fixture.Form());
     report.LoadFromFile(kFile, topKind, typeName, listKinds, comparisons, fixture.Korvex());
-    report.RepType = fixture.Korvex().ReportTypes()->Items(0);
+    report.SetRepType(fixture.Korvex().ReportTypes()->Items(0));
     QStringList sql;
     QVariantList params;
     const HeapMeter heap;

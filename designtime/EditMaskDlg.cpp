@@ -100,9 +100,30 @@ void DrawColumn(QPainter &painter, const QRect &column, const QString &text)
 
 } // namespace
 
+struct TEditMaskDlg::Private
+{
+    QLabel *FLabel1 = nullptr;
+    QLineEdit *FInputMask = nullptr;
+    QLabel *FLabel4 = nullptr;
+    QLineEdit *FBlanks = nullptr;
+    QCheckBox *FSaveMaskCheck = nullptr;
+    QLabel *FLabel3 = nullptr;
+    platform::TMaskEdit *FTestEdit = nullptr;
+    QLabel *FLabel2 = nullptr;
+    QListWidget *FListBox1 = nullptr;
+    QPushButton *FMasks = nullptr;
+    QPushButton *FOKButton = nullptr;
+    QPushButton *FCancelButton = nullptr;
+    QPushButton *FHelpButton = nullptr;
+    std::unique_ptr<platform::TOpenDialog> FOpenDialog1 = std::make_unique<platform::TOpenDialog>();
+    // True while InputMaskChange sets the check box and the blank character, whose change
+    // handlers would otherwise rebuild the mask it is reading.
+    bool FUpdating = false;
+};
+
 TEditMaskDlg::TEditMaskDlg(QWidget *parent)
     : TForm(parent)
-    , FOpenDialog1(std::make_unique<TOpenDialog>())
+    , d(std::make_unique<Private>())
 {
     setObjectName(QStringLiteral("EditMaskDlg"));
     setWindowTitle(TTexts::tr("Input Mask Editor"));
@@ -113,64 +134,65 @@ TEditMaskDlg::TEditMaskDlg(QWidget *parent)
     auto *bevel = Place(new QFrame(this), "Bevel1", 8, 124, 193, 50);
     bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
 
-    FInputMask = Place(new QLineEdit(this), "InputMask", 8, 24, 192, 21);
-    FBlanks = Place(new QLineEdit(QStringLiteral("_"), this), "Blanks", 152, 56, 33, 21);
-    FBlanks->setMaxLength(1);
-    FSaveMaskCheck = Place(new QCheckBox(TTexts::tr("Save &Literal Characters"), this),
+    d->FInputMask = Place(new QLineEdit(this), "InputMask", 8, 24, 192, 21);
+    d->FBlanks = Place(new QLineEdit(QStringLiteral("_"), this), "Blanks", 152, 56, 33, 21);
+    d->FBlanks->setMaxLength(1);
+    d->FSaveMaskCheck = Place(new QCheckBox(TTexts::tr("Save &Literal Characters"), this),
                            "SaveMaskCheck", 8, 84, 177, 20);
-    FTestEdit = Place(new TMaskEdit(this), "TestEdit", 12, 148, 185, 21);
-    FListBox1 = Place(new QListWidget(this), "ListBox1", 208, 24, 268, 149);
-    FListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
-    FListBox1->setUniformItemSizes(true);
-    FListBox1->setItemDelegate(new TSampleMaskDelegate(*this, FListBox1));
-    FMasks = Place(new QPushButton(TTexts::tr("&Masks..."), this), "Masks", 16, 181, 75, 25);
-    FOKButton = Place(new QPushButton(TTexts::tr("OK"), this), "OKButton", 241, 181, 75, 25);
-    FCancelButton =
+    d->FTestEdit = Place(new TMaskEdit(this), "TestEdit", 12, 148, 185, 21);
+    d->FListBox1 = Place(new QListWidget(this), "ListBox1", 208, 24, 268, 149);
+    d->FListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
+    d->FListBox1->setUniformItemSizes(true);
+    d->FListBox1->setItemDelegate(new TSampleMaskDelegate(*this, d->FListBox1));
+    d->FMasks = Place(new QPushButton(TTexts::tr("&Masks..."), this), "Masks", 16, 181, 75, 25);
+    d->FOKButton = Place(new QPushButton(TTexts::tr("OK"), this), "OKButton", 241, 181, 75, 25);
+    d->FCancelButton =
         Place(new QPushButton(TTexts::tr("Cancel"), this), "CancelButton", 321, 181, 75, 25);
-    FHelpButton =
+    d->FHelpButton =
         Place(new QPushButton(TTexts::tr("&Help"), this), "HelpButton", 401, 181, 75, 25);
 
-    FLabel1 = PlaceLabel(this, "Label1", TTexts::tr("&Input Mask:"), FInputMask, 8, 8);
-    FLabel4 = PlaceLabel(this, "Label4", TTexts::tr("Character for &Blanks:"), FBlanks, 24, 60);
-    FLabel2 = PlaceLabel(this, "Label2", TTexts::tr("&Sample Masks:"), FListBox1, 208, 8);
-    FLabel3 = PlaceLabel(this, "Label3", TTexts::tr("&Test Input:"), FTestEdit, 12, 128);
+    d->FLabel1 = PlaceLabel(this, "Label1", TTexts::tr("&Input Mask:"), d->FInputMask, 8, 8);
+    d->FLabel4 = PlaceLabel(this, "Label4", TTexts::tr("Character for &Blanks:"), d->FBlanks, 24, 60);
+    d->FLabel2 = PlaceLabel(this, "Label2", TTexts::tr("&Sample Masks:"), d->FListBox1, 208, 8);
+    d->FLabel3 = PlaceLabel(this, "Label3", TTexts::tr("&Test Input:"), d->FTestEdit, 12, 128);
 
-    setTabOrder(FInputMask, FBlanks);
-    setTabOrder(FBlanks, FSaveMaskCheck);
-    setTabOrder(FSaveMaskCheck, FTestEdit);
-    setTabOrder(FTestEdit, FListBox1);
-    setTabOrder(FListBox1, FMasks);
-    setTabOrder(FMasks, FOKButton);
-    setTabOrder(FOKButton, FCancelButton);
-    setTabOrder(FCancelButton, FHelpButton);
+    setTabOrder(d->FInputMask, d->FBlanks);
+    setTabOrder(d->FBlanks, d->FSaveMaskCheck);
+    setTabOrder(d->FSaveMaskCheck, d->FTestEdit);
+    setTabOrder(d->FTestEdit, d->FListBox1);
+    setTabOrder(d->FListBox1, d->FMasks);
+    setTabOrder(d->FMasks, d->FOKButton);
+    setTabOrder(d->FOKButton, d->FCancelButton);
+    setTabOrder(d->FCancelButton, d->FHelpButton);
 
-    SetOkCancelButtons(FOKButton, FCancelButton);
-    SetHelpButton(FHelpButton);
+    SetOkCancelButtons(d->FOKButton, d->FCancelButton);
+    SetHelpButton(d->FHelpButton);
 
     // The sample list takes the room; the buttons keep to the bottom corners.
-    SetAnchors(FListBox1, akLeft | akTop | akRight | akBottom);
-    SetAnchors(FMasks, akLeft | akBottom);
-    for (QPushButton *button : {FOKButton, FCancelButton, FHelpButton})
+    SetAnchors(d->FListBox1, akLeft | akTop | akRight | akBottom);
+    SetAnchors(d->FMasks, akLeft | akBottom);
+    for (QPushButton *button : {d->FOKButton, d->FCancelButton, d->FHelpButton})
         SetAnchors(button, akRight | akBottom);
 
-    FOpenDialog1->SetTitle(TTexts::tr("Open Mask File"));
-    FOpenDialog1->SetDefaultExt(QStringLiteral("dem"));
-    FOpenDialog1->SetFilter(TTexts::tr("Edit Masks (*.dem)|*.dem|All Files (*.*)|*.*"));
+    d->FOpenDialog1->SetTitle(TTexts::tr("Open Mask File"));
+    d->FOpenDialog1->SetDefaultExt(QStringLiteral("dem"));
+    d->FOpenDialog1->SetFilter(TTexts::tr("Edit Masks (*.dem)|*.dem|All Files (*.*)|*.*"));
 
     SetSampleLines(DefaultSampleLines());
 
-    connect(FInputMask, &QLineEdit::textChanged, this, GuardedSlot([this] { InputMaskChange(); }));
-    connect(FBlanks, &QLineEdit::textChanged, this, GuardedSlot([this] { BlanksChange(); }));
-    connect(FSaveMaskCheck, &QCheckBox::toggled, this, GuardedSlot([this] { BlanksChange(); }));
-    connect(FListBox1, &QListWidget::itemSelectionChanged, this,
+    connect(d->FInputMask, &QLineEdit::textChanged, this, GuardedSlot([this] { InputMaskChange(); }));
+    connect(d->FBlanks, &QLineEdit::textChanged, this, GuardedSlot([this] { BlanksChange(); }));
+    connect(d->FSaveMaskCheck, &QCheckBox::toggled, this, GuardedSlot([this] { BlanksChange(); }));
+    connect(d->FListBox1, &QListWidget::itemSelectionChanged, this,
             GuardedSlot([this] { ListBoxSelect(); }));
-    connect(FMasks, &QPushButton::clicked, this, GuardedSlot([this] { MasksClick(); }));
+    connect(d->FMasks, &QPushButton::clicked, this, GuardedSlot([this] { MasksClick(); }));
     // The help topic of the dialog, for the application's help handler.
-    connect(FHelpButton, &QPushButton::clicked, this,
+    connect(d->FHelpButton, &QPushButton::clicked, this,
             GuardedSlot([this] { platform::HelpContext(HelpContext()); }));
 
     FormCreate();
 }
+
 
 TEditMaskDlg::~TEditMaskDlg() = default;
 
@@ -196,15 +218,15 @@ void TEditMaskDlg::FormCreate()
 void TEditMaskDlg::FormShow()
 {
     PlaceHelpButton();
-    FInputMask->setFocus();
+    d->FInputMask->setFocus();
 }
 
 void TEditMaskDlg::PlaceHelpButton()
 {
     const bool help = HelpHandlerInstalled();
-    FHelpButton->setVisible(help);
-    SetDesignedPlace(FOKButton, ButtonSlots[help ? 0 : 1]);
-    SetDesignedPlace(FCancelButton, ButtonSlots[help ? 1 : 2]);
+    d->FHelpButton->setVisible(help);
+    SetDesignedPlace(d->FOKButton, ButtonSlots[help ? 0 : 1]);
+    SetDesignedPlace(d->FCancelButton, ButtonSlots[help ? 1 : 2]);
 }
 
 QString TEditMaskDlg::GetMaskValue(const QString &line)
@@ -223,18 +245,18 @@ QString TEditMaskDlg::GetMaskValue(const QString &line)
 
 QString TEditMaskDlg::GetListMaskValue(int index) const
 {
-    if (index < 0 || index >= FListBox1->count())
+    if (index < 0 || index >= d->FListBox1->count())
         return {};
-    return GetMaskValue(FListBox1->item(index)->text());
+    return GetMaskValue(d->FListBox1->item(index)->text());
 }
 
 QString TEditMaskDlg::AddBlanks(const QString &mask) const
 {
     if (mask.isEmpty())
         return mask;
-    const QString blanks = FBlanks->text();
+    const QString blanks = d->FBlanks->text();
     const QChar blank = blanks.isEmpty() ? MaskGetMaskBlank(mask) : blanks.at(0);
-    const QChar save = FSaveMaskCheck->isChecked() ? QChar(u'1') : MaskNoSave;
+    const QChar save = d->FSaveMaskCheck->isChecked() ? QChar(u'1') : MaskNoSave;
     QString result = mask;
     if (const qsizetype separator = MaskGetFldSeparator(mask); separator > 0)
         result.truncate(separator - 1);
@@ -265,61 +287,61 @@ void TEditMaskDlg::LoadMaskList(const QString &fileName)
 QStringList TEditMaskDlg::SampleLines() const
 {
     QStringList lines;
-    for (int i = 0; i < FListBox1->count(); ++i)
-        lines << FListBox1->item(i)->text();
+    for (int i = 0; i < d->FListBox1->count(); ++i)
+        lines << d->FListBox1->item(i)->text();
     return lines;
 }
 
 void TEditMaskDlg::SetSampleLines(const QStringList &lines)
 {
-    FListBox1->clear();
-    FListBox1->addItems(lines);
-    FListBox1->clearSelection();
+    d->FListBox1->clear();
+    d->FListBox1->addItems(lines);
+    d->FListBox1->clearSelection();
 }
 
 void TEditMaskDlg::InputMaskChange()
 {
-    const QString mask = FInputMask->text();
-    FTestEdit->SetText(QString());
-    FTestEdit->SetEditMask(mask);
+    const QString mask = d->FInputMask->text();
+    d->FTestEdit->SetText(QString());
+    d->FTestEdit->SetEditMask(mask);
 
-    const QList<QListWidgetItem *> selected = FListBox1->selectedItems();
-    const int row = selected.isEmpty() ? -1 : FListBox1->row(selected.constFirst());
+    const QList<QListWidgetItem *> selected = d->FListBox1->selectedItems();
+    const int row = selected.isEmpty() ? -1 : d->FListBox1->row(selected.constFirst());
     if (mask != GetListMaskValue(row))
-        FListBox1->clearSelection();
+        d->FListBox1->clearSelection();
 
-    FUpdating = true;
-    const auto done = qScopeGuard([this] { FUpdating = false; });
-    FSaveMaskCheck->setChecked(MaskGetMaskSave(mask));
-    FBlanks->setText(QString(MaskGetMaskBlank(mask)));
+    d->FUpdating = true;
+    const auto done = qScopeGuard([this] { d->FUpdating = false; });
+    d->FSaveMaskCheck->setChecked(MaskGetMaskSave(mask));
+    d->FBlanks->setText(QString(MaskGetMaskBlank(mask)));
 }
 
 void TEditMaskDlg::BlanksChange()
 {
-    if (FUpdating || FInputMask->text().isEmpty())
+    if (d->FUpdating || d->FInputMask->text().isEmpty())
         return;
-    FInputMask->setText(AddBlanks(FInputMask->text()));
+    d->FInputMask->setText(AddBlanks(d->FInputMask->text()));
 }
 
 void TEditMaskDlg::ListBoxSelect()
 {
-    const QList<QListWidgetItem *> selected = FListBox1->selectedItems();
+    const QList<QListWidgetItem *> selected = d->FListBox1->selectedItems();
     if (!selected.isEmpty())
-        FInputMask->setText(GetListMaskValue(FListBox1->row(selected.constFirst())));
+        d->FInputMask->setText(GetListMaskValue(d->FListBox1->row(selected.constFirst())));
 }
 
 void TEditMaskDlg::MasksClick()
 {
-    FOpenDialog1->SetHelpContext(OpenDialogHelpContext);
-    if (FOpenDialog1->Execute(this))
-        LoadMaskList(FOpenDialog1->FileName());
+    d->FOpenDialog1->SetHelpContext(OpenDialogHelpContext);
+    if (d->FOpenDialog1->Execute(this))
+        LoadMaskList(d->FOpenDialog1->FileName());
 }
 
 void TEditMaskDlg::ListDrawItem(QPainter &painter, int index, const QRect &rect) const
 {
-    if (index < 0 || index >= FListBox1->count())
+    if (index < 0 || index >= d->FListBox1->count())
         return;
-    const QString line = FListBox1->item(index)->text();
+    const QString line = d->FListBox1->item(index)->text();
     const qsizetype bar = line.indexOf(u'|');
     if (bar < 0)
         return;
@@ -342,6 +364,21 @@ void TEditMaskDlg::ListDrawItem(QPainter &painter, int index, const QRect &rect)
         mask[mask.size() - 3] = MaskNoSave;
     DrawColumn(painter, QRect(QPoint(boundary + 1, rect.top()), QPoint(right - 1, rect.bottom())),
                FormatMaskText(mask, sample));
+}
+
+QLineEdit *TEditMaskDlg::InputMask() const
+{
+    return d->FInputMask;
+}
+
+QListWidget *TEditMaskDlg::SampleList() const
+{
+    return d->FListBox1;
+}
+
+platform::TOpenDialog &TEditMaskDlg::OpenDialog1() const
+{
+    return *d->FOpenDialog1;
 }
 
 } // namespace korvex

@@ -54,9 +54,9 @@ public:
     // input under the line's mask.
     void ListDrawItem(QPainter &painter, int index, const QRect &rect) const;
 
-    QLineEdit *InputMask() const { return FInputMask; }
-    QListWidget *SampleList() const { return FListBox1; }
-    platform::TOpenDialog &OpenDialog1() const { return *FOpenDialog1; }
+    QLineEdit *InputMask() const;
+    QListWidget *SampleList() const;
+    platform::TOpenDialog &OpenDialog1() const;
 
     // The sample lines as the list holds them.
     QStringList SampleLines() const;
@@ -74,23 +74,8 @@ private:
     void PlaceHelpButton();
     void SetSampleLines(const QStringList &lines);
 
-    QLabel *FLabel1;
-    QLineEdit *FInputMask;
-    QLabel *FLabel4;
-    QLineEdit *FBlanks;
-    QCheckBox *FSaveMaskCheck;
-    QLabel *FLabel3;
-    platform::TMaskEdit *FTestEdit;
-    QLabel *FLabel2;
-    QListWidget *FListBox1;
-    QPushButton *FMasks;
-    QPushButton *FOKButton;
-    QPushButton *FCancelButton;
-    QPushButton *FHelpButton;
-    std::unique_ptr<platform::TOpenDialog> FOpenDialog1;
-    // True while InputMaskChange sets the check box and the blank character, whose change
-    // handlers would otherwise rebuild the mask it is reading.
-    bool FUpdating = false;
+    struct Private;
+    const std::unique_ptr<Private> d;
 };
 
 } // namespace korvex

@@ -104,44 +104,139 @@ QString TypeName(const platform::TFieldDef *definition)
 
 } // namespace
 
+struct TFieldsDlg::Private
+{
+    QFrame *PropPnl = nullptr;
+    QLabel *EditMaskLbl = nullptr;
+    QLineEdit *EditMaskEdt = nullptr;
+    QAbstractButton *EditMaskSpd = nullptr;
+    QLabel *DispLabelLbl = nullptr;
+    QLineEdit *DispLabelEdt = nullptr;
+    QCheckBox *EnumChk = nullptr;
+    QPlainTextEdit *EnumMmo = nullptr;
+    QLabel *MaxLengthLbl = nullptr;
+    QLineEdit *MaxLengthEdt = nullptr;
+    QLabel *DataTypeLbl = nullptr;
+    QLineEdit *DataTypeEdt = nullptr;
+    QPushButton *OKBtn = nullptr;
+    QPushButton *CancelBtn = nullptr;
+    TKXFields FWorkFields;
+    std::vector<std::unique_ptr<platform::TFieldDef>> FDefinitions;
+    // The items the panel was filled from: the one whose boxes it shows, and those an edit
+    // mask goes to. Compared, never dereferenced: they may have left DstList since.
+    const QListWidgetItem *FPanelItem = nullptr;
+    QList<const QListWidgetItem *> FPanelItems;
+};
+
 TFieldsDlg::TFieldsDlg(QWidget *parent)
     : TTwoListChooser(FieldsChooser(), parent)
+    , d(std::make_unique<Private>())
 {
     setObjectName(QStringLiteral("FieldsDlg"));
     setWindowTitle(TTexts::tr("Select Fieldnames"));
-    SrcLbl->setText(TTexts::tr("&Available fields:"));
-    DstLbl->setText(TTexts::tr("&Selected fields:"));
+    SrcLbl()->setText(TTexts::tr("&Available fields:"));
+    DstLbl()->setText(TTexts::tr("&Selected fields:"));
 
     CreatePropertyPanel();
 
-    OKBtn = DialogButton(this, QStringLiteral("OKBtn"), TTexts::tr("OK"), {327, 337, 75, 25});
-    CancelBtn = DialogButton(this, QStringLiteral("CancelBtn"), TTexts::tr("Cancel"),
+    d->OKBtn = DialogButton(this, QStringLiteral("OKBtn"), TTexts::tr("OK"), {327, 337, 75, 25});
+    d->CancelBtn = DialogButton(this, QStringLiteral("CancelBtn"), TTexts::tr("Cancel"),
                              {414, 337, 75, 25});
-    SetOkCancelButtons(OKBtn, CancelBtn);
-    for (QPushButton *button : {OKBtn, CancelBtn})
+    SetOkCancelButtons(d->OKBtn, d->CancelBtn);
+    for (QPushButton *button : {d->OKBtn, d->CancelBtn})
         platform::SetAnchors(button, platform::akRight | platform::akBottom);
 
-    setTabOrder(SrcList, DstList);
-    setTabOrder(DstList, EditMaskEdt);
-    setTabOrder(EditMaskEdt, DispLabelEdt);
-    setTabOrder(DispLabelEdt, EnumChk);
-    setTabOrder(EnumChk, EnumMmo);
-    setTabOrder(EnumMmo, MaxLengthEdt);
-    setTabOrder(MaxLengthEdt, OKBtn);
-    setTabOrder(OKBtn, CancelBtn);
+    setTabOrder(SrcList(), DstList());
+    setTabOrder(DstList(), d->EditMaskEdt);
+    setTabOrder(d->EditMaskEdt, d->DispLabelEdt);
+    setTabOrder(d->DispLabelEdt, d->EnumChk);
+    setTabOrder(d->EnumChk, d->EnumMmo);
+    setTabOrder(d->EnumMmo, d->MaxLengthEdt);
+    setTabOrder(d->MaxLengthEdt, d->OKBtn);
+    setTabOrder(d->OKBtn, d->CancelBtn);
+}
+
+QFrame *TFieldsDlg::PropPnl() const
+{
+    return d->PropPnl;
+}
+
+QLabel *TFieldsDlg::EditMaskLbl() const
+{
+    return d->EditMaskLbl;
+}
+
+QLineEdit *TFieldsDlg::EditMaskEdt() const
+{
+    return d->EditMaskEdt;
+}
+
+QAbstractButton *TFieldsDlg::EditMaskSpd() const
+{
+    return d->EditMaskSpd;
+}
+
+QLabel *TFieldsDlg::DispLabelLbl() const
+{
+    return d->DispLabelLbl;
+}
+
+QLineEdit *TFieldsDlg::DispLabelEdt() const
+{
+    return d->DispLabelEdt;
+}
+
+QCheckBox *TFieldsDlg::EnumChk() const
+{
+    return d->EnumChk;
+}
+
+QPlainTextEdit *TFieldsDlg::EnumMmo() const
+{
+    return d->EnumMmo;
+}
+
+QLabel *TFieldsDlg::MaxLengthLbl() const
+{
+    return d->MaxLengthLbl;
+}
+
+QLineEdit *TFieldsDlg::MaxLengthEdt() const
+{
+    return d->MaxLengthEdt;
+}
+
+QLabel *TFieldsDlg::DataTypeLbl() const
+{
+    return d->DataTypeLbl;
+}
+
+QLineEdit *TFieldsDlg::DataTypeEdt() const
+{
+    return d->DataTypeEdt;
+}
+
+QPushButton *TFieldsDlg::OKBtn() const
+{
+    return d->OKBtn;
+}
+
+QPushButton *TFieldsDlg::CancelBtn() const
+{
+    return d->CancelBtn;
 }
 
 TFieldsDlg::~TFieldsDlg() = default;
 
 void TFieldsDlg::CreatePropertyPanel()
 {
-    PropPnl = BevelPanel(this, QStringLiteral("PropPnl"), {5, 185, 484, 141});
-    PropPnl->setEnabled(false);
+    d->PropPnl = BevelPanel(this, QStringLiteral("PropPnl"), {5, 185, 484, 141});
+    d->PropPnl->setEnabled(false);
 
-    EditMaskEdt = PanelEdit(PropPnl, QStringLiteral("EditMaskEdt"), {13, 32, 147, 21});
-    EditMaskLbl = PanelLabel(PropPnl, QStringLiteral("EditMaskLbl"), TTexts::tr("&Editmask:"),
-                             {13, 19}, EditMaskEdt);
-    auto *maskButton = new QToolButton(PropPnl);
+    d->EditMaskEdt = PanelEdit(d->PropPnl, QStringLiteral("EditMaskEdt"), {13, 32, 147, 21});
+    d->EditMaskLbl = PanelLabel(d->PropPnl, QStringLiteral("EditMaskLbl"), TTexts::tr("&Editmask:"),
+                             {13, 19}, d->EditMaskEdt);
+    auto *maskButton = new QToolButton(d->PropPnl);
     maskButton->setObjectName(QStringLiteral("EditMaskSpd"));
     maskButton->setAutoRaise(true);
     maskButton->setFocusPolicy(Qt::NoFocus);
@@ -155,76 +250,76 @@ void TFieldsDlg::CreatePropertyPanel()
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
         black.setColor(group, QPalette::ButtonText, Qt::black);
     maskButton->setPalette(black);
-    EditMaskSpd = maskButton;
+    d->EditMaskSpd = maskButton;
 
-    DispLabelEdt = PanelEdit(PropPnl, QStringLiteral("DispLabelEdt"), {198, 32, 147, 21});
-    DispLabelLbl = PanelLabel(PropPnl, QStringLiteral("DispLabelLbl"),
-                              TTexts::tr("&Displaylabel:"), {198, 19}, DispLabelEdt);
+    d->DispLabelEdt = PanelEdit(d->PropPnl, QStringLiteral("DispLabelEdt"), {198, 32, 147, 21});
+    d->DispLabelLbl = PanelLabel(d->PropPnl, QStringLiteral("DispLabelLbl"),
+                              TTexts::tr("&Displaylabel:"), {198, 19}, d->DispLabelEdt);
 
-    EnumChk = new QCheckBox(TTexts::tr("E&numerated:"), PropPnl);
-    EnumChk->setObjectName(QStringLiteral("EnumChk"));
-    EnumChk->setGeometry(352, 17, 119, 17);
+    d->EnumChk = new QCheckBox(TTexts::tr("E&numerated:"), d->PropPnl);
+    d->EnumChk->setObjectName(QStringLiteral("EnumChk"));
+    d->EnumChk->setGeometry(352, 17, 119, 17);
     // The box right of its caption.
-    EnumChk->setLayoutDirection(Qt::RightToLeft);
-    EnumMmo = new QPlainTextEdit(PropPnl);
-    EnumMmo->setObjectName(QStringLiteral("EnumMmo"));
-    EnumMmo->setGeometry(354, 32, 117, 92);
-    EnumMmo->setTabChangesFocus(true);
-    EnumMmo->hide();
+    d->EnumChk->setLayoutDirection(Qt::RightToLeft);
+    d->EnumMmo = new QPlainTextEdit(d->PropPnl);
+    d->EnumMmo->setObjectName(QStringLiteral("EnumMmo"));
+    d->EnumMmo->setGeometry(354, 32, 117, 92);
+    d->EnumMmo->setTabChangesFocus(true);
+    d->EnumMmo->hide();
 
-    MaxLengthEdt = PanelEdit(PropPnl, QStringLiteral("MaxLengthEdt"), {13, 103, 147, 21});
-    MaxLengthLbl = PanelLabel(PropPnl, QStringLiteral("MaxLengthLbl"),
-                              TTexts::tr("&Max length:"), {13, 90}, MaxLengthEdt);
+    d->MaxLengthEdt = PanelEdit(d->PropPnl, QStringLiteral("MaxLengthEdt"), {13, 103, 147, 21});
+    d->MaxLengthLbl = PanelLabel(d->PropPnl, QStringLiteral("MaxLengthLbl"),
+                              TTexts::tr("&Max length:"), {13, 90}, d->MaxLengthEdt);
 
-    DataTypeEdt = PanelEdit(PropPnl, QStringLiteral("DataTypeEdt"), {198, 103, 147, 21});
-    DataTypeEdt->setReadOnly(true);
-    DataTypeEdt->setFocusPolicy(Qt::ClickFocus);
-    QPalette silver = DataTypeEdt->palette();
+    d->DataTypeEdt = PanelEdit(d->PropPnl, QStringLiteral("DataTypeEdt"), {198, 103, 147, 21});
+    d->DataTypeEdt->setReadOnly(true);
+    d->DataTypeEdt->setFocusPolicy(Qt::ClickFocus);
+    QPalette silver = d->DataTypeEdt->palette();
     silver.setColor(QPalette::Base, QColor(0xc0, 0xc0, 0xc0));
-    DataTypeEdt->setPalette(silver);
-    DataTypeLbl = PanelLabel(PropPnl, QStringLiteral("DataTypeLbl"), TTexts::tr("Datat&ype:"),
-                             {198, 90}, DataTypeEdt);
+    d->DataTypeEdt->setPalette(silver);
+    d->DataTypeLbl = PanelLabel(d->PropPnl, QStringLiteral("DataTypeLbl"), TTexts::tr("Datat&ype:"),
+                             {198, 90}, d->DataTypeEdt);
 
-    for (QWidget *box : QList<QWidget *>{EditMaskEdt, DispLabelEdt, EnumChk, EnumMmo, MaxLengthEdt,
-                                         DataTypeEdt})
+    for (QWidget *box : QList<QWidget *>{d->EditMaskEdt, d->DispLabelEdt, d->EnumChk, d->EnumMmo, d->MaxLengthEdt,
+                                         d->DataTypeEdt})
         box->installEventFilter(this);
 
     using platform::SetGrowth;
-    SetGrowth(PropPnl, {0, ChooserShare, 1, 1});
-    SetGrowth(EditMaskEdt, {0, 0, OneThird, 0});
-    SetGrowth(EditMaskSpd, {OneThird, 0, OneThird, 0});
-    SetGrowth(MaxLengthEdt, {0, 0, OneThird, 0});
-    for (QWidget *label : QList<QWidget *>{DispLabelLbl, DataTypeLbl})
+    SetGrowth(d->PropPnl, {0, ChooserShare, 1, 1});
+    SetGrowth(d->EditMaskEdt, {0, 0, OneThird, 0});
+    SetGrowth(d->EditMaskSpd, {OneThird, 0, OneThird, 0});
+    SetGrowth(d->MaxLengthEdt, {0, 0, OneThird, 0});
+    for (QWidget *label : QList<QWidget *>{d->DispLabelLbl, d->DataTypeLbl})
         SetGrowth(label, {OneThird, 0, OneThird, 0});
-    for (QWidget *box : QList<QWidget *>{DispLabelEdt, DataTypeEdt})
+    for (QWidget *box : QList<QWidget *>{d->DispLabelEdt, d->DataTypeEdt})
         SetGrowth(box, {OneThird, 0, TwoThirds, 0});
-    SetGrowth(EnumChk, {TwoThirds, 0, 1, 0});
-    SetGrowth(EnumMmo, {TwoThirds, 0, 1, 1});
+    SetGrowth(d->EnumChk, {TwoThirds, 0, 1, 0});
+    SetGrowth(d->EnumMmo, {TwoThirds, 0, 1, 1});
 
     using platform::GuardedSlot;
-    connect(EnumChk, &QCheckBox::toggled, this, GuardedSlot([this] { EnumChkClick(); }));
+    connect(d->EnumChk, &QCheckBox::toggled, this, GuardedSlot([this] { EnumChkClick(); }));
     connect(maskButton, &QToolButton::clicked, this, GuardedSlot([this] { EditMaskSpdClick(); }));
 }
 
 void TFieldsDlg::AddAvailableField(const QString &identifier, const platform::TFieldDef &definition)
 {
-    FDefinitions.push_back(std::make_unique<platform::TFieldDef>(definition));
-    SrcList->AddItem(identifier,
-                     QVariant::fromValue<const platform::TFieldDef *>(FDefinitions.back().get()));
+    d->FDefinitions.push_back(std::make_unique<platform::TFieldDef>(definition));
+    SrcList()->AddItem(identifier,
+                     QVariant::fromValue<const platform::TFieldDef *>(d->FDefinitions.back().get()));
 }
 
 bool TFieldsDlg::ChooseAvailableField(const QString &name)
 {
     // Exactly first: a server that tells letter cases apart may have both "a" and "A".
-    for (int i = 0; i < SrcList->count(); ++i) {
-        if (SrcList->item(i)->text() == name) {
-            DstList->AddItem(SrcList->takeItem(i));
+    for (int i = 0; i < SrcList()->count(); ++i) {
+        if (SrcList()->item(i)->text() == name) {
+            DstList()->AddItem(SrcList()->takeItem(i));
             return true;
         }
     }
-    for (int i = 0; i < SrcList->count(); ++i) {
-        if (SrcList->item(i)->text().compare(name, Qt::CaseInsensitive) == 0) {
-            DstList->AddItem(SrcList->takeItem(i));
+    for (int i = 0; i < SrcList()->count(); ++i) {
+        if (SrcList()->item(i)->text().compare(name, Qt::CaseInsensitive) == 0) {
+            DstList()->AddItem(SrcList()->takeItem(i));
             return true;
         }
     }
@@ -247,17 +342,17 @@ void TFieldsDlg::SetNewFieldDefaults(TKXField &field, const QString &identifier,
 
 void TFieldsDlg::MovingToDst(const QListWidgetItem &item, int)
 {
-    SetNewFieldDefaults(*FWorkFields.Add(), item.text(), DefinitionOf(item));
+    SetNewFieldDefaults(*d->FWorkFields.Add(), item.text(), DefinitionOf(item));
 }
 
 void TFieldsDlg::MovingToSrc(const QListWidgetItem &, int index)
 {
-    FWorkFields.Delete(index);
+    d->FWorkFields.Delete(index);
 }
 
 void TFieldsDlg::ExchangingItems(int index, int newIndex)
 {
-    FWorkFields.Exchange(index, newIndex);
+    d->FWorkFields.Exchange(index, newIndex);
 }
 
 void TFieldsDlg::ExcludeBtnClick()
@@ -268,14 +363,14 @@ void TFieldsDlg::ExcludeBtnClick()
 
 void TFieldsDlg::ExcAllBtnClick(QObject *sender)
 {
-    FWorkFields.Clear();
+    d->FWorkFields.Clear();
     TTwoListChooser::ExcAllBtnClick(sender);
     DisableProperties(TPanelMode::All);
 }
 
 void TFieldsDlg::DstListClick()
 {
-    const int selected = DstList->SelCount();
+    const int selected = DstList()->SelCount();
     if (selected == 0) {
         DisableProperties(TPanelMode::All);
     } else if (selected == 1) {
@@ -293,9 +388,9 @@ void TFieldsDlg::DisableProperties(TPanelMode mode)
 {
     if (mode == TPanelMode::All) {
         // Disabling the panel takes the focus from its box, which writes back first.
-        PropPnl->setEnabled(false);
-        FPanelItem = nullptr;
-        FPanelItems.clear();
+        d->PropPnl->setEnabled(false);
+        d->FPanelItem = nullptr;
+        d->FPanelItems.clear();
         ClearPropertyData();
         return;
     }
@@ -305,59 +400,59 @@ void TFieldsDlg::DisableProperties(TPanelMode mode)
 
 QList<QWidget *> TFieldsDlg::DetailControls() const
 {
-    return {DispLabelLbl, DispLabelEdt, EnumChk, EnumMmo,
-            MaxLengthLbl, MaxLengthEdt, DataTypeLbl, DataTypeEdt};
+    return {d->DispLabelLbl, d->DispLabelEdt, d->EnumChk, d->EnumMmo,
+            d->MaxLengthLbl, d->MaxLengthEdt, d->DataTypeLbl, d->DataTypeEdt};
 }
 
 void TFieldsDlg::EnableProperties()
 {
     for (QWidget *control : DetailControls())
         control->setEnabled(true);
-    PropPnl->setEnabled(true);
+    d->PropPnl->setEnabled(true);
 }
 
 void TFieldsDlg::ClearPropertyData()
 {
-    for (QLineEdit *box : {EditMaskEdt, DispLabelEdt, MaxLengthEdt, DataTypeEdt})
+    for (QLineEdit *box : {d->EditMaskEdt, d->DispLabelEdt, d->MaxLengthEdt, d->DataTypeEdt})
         box->clear();
-    EnumChk->setChecked(false);
-    EnumMmo->clear();
+    d->EnumChk->setChecked(false);
+    d->EnumMmo->clear();
     EnumChkClick();
 }
 
 void TFieldsDlg::ShowPropertyData(TPanelMode mode)
 {
-    const int current = DstList->ItemIndex();
+    const int current = DstList()->ItemIndex();
     if (current < 0)
         return;
-    const QListWidgetItem *item = DstList->item(current);
-    const TKXField *field = FWorkFields.Items(current);
-    FPanelItem = item;
-    FPanelItems.clear();
+    const QListWidgetItem *item = DstList()->item(current);
+    const TKXField *field = d->FWorkFields.Items(current);
+    d->FPanelItem = item;
+    d->FPanelItems.clear();
     if (mode == TPanelMode::All) {
-        FPanelItems << item;
+        d->FPanelItems << item;
     } else {
-        for (int i = 0; i < DstList->count(); ++i) {
-            if (DstList->Selected(i))
-                FPanelItems << DstList->item(i);
+        for (int i = 0; i < DstList()->count(); ++i) {
+            if (DstList()->Selected(i))
+                d->FPanelItems << DstList()->item(i);
         }
     }
 
-    EditMaskEdt->setText(field->EditMask());
+    d->EditMaskEdt->setText(field->EditMask());
     if (mode == TPanelMode::All) {
-        DispLabelEdt->setText(field->DisplayLabel());
-        EnumChk->setChecked(field->Enumerated());
-        if (EnumChk->isChecked() && !field->Values().isEmpty())
-            EnumMmo->setPlainText(field->Values().join(u'\n'));
+        d->DispLabelEdt->setText(field->DisplayLabel());
+        d->EnumChk->setChecked(field->Enumerated());
+        if (d->EnumChk->isChecked() && !field->Values().isEmpty())
+            d->EnumMmo->setPlainText(field->Values().join(u'\n'));
         else
-            EnumMmo->clear();
-        DataTypeEdt->setText(TypeName(DefinitionOf(*item)));
-        MaxLengthEdt->setText(QString::number(field->MaxLength()));
+            d->EnumMmo->clear();
+        d->DataTypeEdt->setText(TypeName(DefinitionOf(*item)));
+        d->MaxLengthEdt->setText(QString::number(field->MaxLength()));
     } else {
-        DispLabelEdt->clear();
-        DataTypeEdt->clear();
-        MaxLengthEdt->clear();
-        EnumChk->setChecked(false);
+        d->DispLabelEdt->clear();
+        d->DataTypeEdt->clear();
+        d->MaxLengthEdt->clear();
+        d->EnumChk->setChecked(false);
     }
     EnumChkClick();
 }
@@ -366,23 +461,23 @@ TKXField *TFieldsDlg::FieldOfItem(const QListWidgetItem *item) const
 {
     if (!item)
         return nullptr;
-    for (int i = 0; i < DstList->count() && i < FWorkFields.Count(); ++i) {
-        if (DstList->item(i) == item)
-            return FWorkFields.Items(i);
+    for (int i = 0; i < DstList()->count() && i < d->FWorkFields.Count(); ++i) {
+        if (DstList()->item(i) == item)
+            return d->FWorkFields.Items(i);
     }
     return nullptr;
 }
 
 TKXField *TFieldsDlg::PanelField() const
 {
-    return FieldOfItem(FPanelItem);
+    return FieldOfItem(d->FPanelItem);
 }
 
 void TFieldsDlg::EditMaskEdtExit()
 {
-    for (const QListWidgetItem *item : std::as_const(FPanelItems)) {
+    for (const QListWidgetItem *item : std::as_const(d->FPanelItems)) {
         if (TKXField *field = FieldOfItem(item))
-            field->SetEditMask(EditMaskEdt->text());
+            field->SetEditMask(d->EditMaskEdt->text());
     }
 }
 
@@ -393,57 +488,57 @@ void TFieldsDlg::DispLabelEdtExit()
         return;
     // A label another chosen field has is refused: the end user could not tell them apart.
     TKXFields trial;
-    trial.Assign(FWorkFields);
-    trial.Items(field->Index())->SetDisplayLabel(DispLabelEdt->text());
+    trial.Assign(d->FWorkFields);
+    trial.Items(field->Index())->SetDisplayLabel(d->DispLabelEdt->text());
     if (const QString problem = trial.DuplicateDisplayLabel(); !problem.isEmpty())
         throw EDuplicateDisplayLabel(problem);
-    field->SetDisplayLabel(DispLabelEdt->text());
+    field->SetDisplayLabel(d->DispLabelEdt->text());
 }
 
 void TFieldsDlg::EnumChkClick()
 {
-    EnumMmo->setVisible(EnumChk->isChecked());
+    d->EnumMmo->setVisible(d->EnumChk->isChecked());
 }
 
 void TFieldsDlg::EnumChkExit()
 {
     if (TKXField *field = PanelField())
-        field->SetEnumerated(EnumChk->isChecked());
+        field->SetEnumerated(d->EnumChk->isChecked());
 }
 
 void TFieldsDlg::EnumMmoExit()
 {
     if (TKXField *field = PanelField())
-        field->SetValues(MemoLines(*EnumMmo));
+        field->SetValues(MemoLines(*d->EnumMmo));
 }
 
 void TFieldsDlg::MaxLengthEdtExit()
 {
     if (TKXField *field = PanelField())
-        field->SetMaxLength(platform::StrToInt(MaxLengthEdt->text()));
+        field->SetMaxLength(platform::StrToInt(d->MaxLengthEdt->text()));
 }
 
 void TFieldsDlg::EditMaskSpdClick()
 {
     TEditMaskDlg editor;
-    editor.InputMask()->setText(EditMaskEdt->text());
+    editor.InputMask()->setText(d->EditMaskEdt->text());
     if (editor.ShowModal() != platform::mrOk)
         return;
-    EditMaskEdt->setText(editor.InputMask()->text());
+    d->EditMaskEdt->setText(editor.InputMask()->text());
     EditMaskEdtExit();
 }
 
 void TFieldsDlg::BoxExit(QObject *box)
 {
-    if (box == EditMaskEdt || box == DataTypeEdt)
+    if (box == d->EditMaskEdt || box == d->DataTypeEdt)
         EditMaskEdtExit();
-    else if (box == DispLabelEdt)
+    else if (box == d->DispLabelEdt)
         DispLabelEdtExit();
-    else if (box == EnumChk)
+    else if (box == d->EnumChk)
         EnumChkExit();
-    else if (box == EnumMmo)
+    else if (box == d->EnumMmo)
         EnumMmoExit();
-    else if (box == MaxLengthEdt)
+    else if (box == d->MaxLengthEdt)
         MaxLengthEdtExit();
 }
 
@@ -452,14 +547,14 @@ void TFieldsDlg::BoxEscape(QObject *box)
     const TKXField *field = PanelField();
     if (!field)
         return;
-    if (box == EditMaskEdt || box == DataTypeEdt)
-        EditMaskEdt->setText(field->EditMask());
-    else if (box == DispLabelEdt)
-        DispLabelEdt->setText(field->DisplayLabel());
-    else if (box == EnumMmo)
-        EnumMmo->setPlainText(field->Values().join(u'\n'));
-    else if (box == MaxLengthEdt)
-        MaxLengthEdt->setText(QString::number(field->MaxLength()));
+    if (box == d->EditMaskEdt || box == d->DataTypeEdt)
+        d->EditMaskEdt->setText(field->EditMask());
+    else if (box == d->DispLabelEdt)
+        d->DispLabelEdt->setText(field->DisplayLabel());
+    else if (box == d->EnumMmo)
+        d->EnumMmo->setPlainText(field->Values().join(u'\n'));
+    else if (box == d->MaxLengthEdt)
+        d->MaxLengthEdt->setText(QString::number(field->MaxLength()));
 }
 
 bool TFieldsDlg::eventFilter(QObject *watched, QEvent *event)
@@ -501,14 +596,24 @@ void TFieldsDlg::FormShow()
 bool TFieldsDlg::FormCloseQuery()
 {
     const QWidget *focus = focusWidget();
-    if (focus == EditMaskEdt || focus == DispLabelEdt || focus == EnumMmo || focus == MaxLengthEdt)
+    if (focus == d->EditMaskEdt || focus == d->DispLabelEdt || focus == d->EnumMmo || focus == d->MaxLengthEdt)
         return false;
     // A field included with its identifier as label may meet another field's label.
     if (ModalResult() == platform::mrOk) {
-        if (const QString problem = FWorkFields.DuplicateDisplayLabel(); !problem.isEmpty())
+        if (const QString problem = d->FWorkFields.DuplicateDisplayLabel(); !problem.isEmpty())
             throw EDuplicateDisplayLabel(problem);
     }
     return true;
+}
+
+TKXFields &TFieldsDlg::WorkFields()
+{
+    return d->FWorkFields;
+}
+
+const TKXFields &TFieldsDlg::WorkFields() const
+{
+    return d->FWorkFields;
 }
 
 } // namespace korvex

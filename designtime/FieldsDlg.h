@@ -41,8 +41,8 @@ public:
     explicit TFieldsDlg(QWidget *parent = nullptr);
     ~TFieldsDlg() override;
 
-    TKXFields &WorkFields() { return FWorkFields; }
-    const TKXFields &WorkFields() const { return FWorkFields; }
+    TKXFields &WorkFields();
+    const TKXFields &WorkFields() const;
 
     // Offers a field of a table: its identifier and its description.
     void AddAvailableField(const QString &identifier, const platform::TFieldDef &definition);
@@ -73,20 +73,20 @@ public:
     void ExcAllBtnClick(QObject *sender) override;
     void DstListClick() override;
 
-    QFrame *PropPnl;
-    QLabel *EditMaskLbl;
-    QLineEdit *EditMaskEdt;
-    QAbstractButton *EditMaskSpd;
-    QLabel *DispLabelLbl;
-    QLineEdit *DispLabelEdt;
-    QCheckBox *EnumChk;
-    QPlainTextEdit *EnumMmo;
-    QLabel *MaxLengthLbl;
-    QLineEdit *MaxLengthEdt;
-    QLabel *DataTypeLbl;
-    QLineEdit *DataTypeEdt;
-    QPushButton *OKBtn;
-    QPushButton *CancelBtn;
+    QFrame *PropPnl() const;
+    QLabel *EditMaskLbl() const;
+    QLineEdit *EditMaskEdt() const;
+    QAbstractButton *EditMaskSpd() const;
+    QLabel *DispLabelLbl() const;
+    QLineEdit *DispLabelEdt() const;
+    QCheckBox *EnumChk() const;
+    QPlainTextEdit *EnumMmo() const;
+    QLabel *MaxLengthLbl() const;
+    QLineEdit *MaxLengthEdt() const;
+    QLabel *DataTypeLbl() const;
+    QLineEdit *DataTypeEdt() const;
+    QPushButton *OKBtn() const;
+    QPushButton *CancelBtn() const;
 
 protected:
     void FormShow() override;
@@ -112,12 +112,8 @@ private:
     TKXField *FieldOfItem(const QListWidgetItem *item) const;
     TKXField *PanelField() const;
 
-    TKXFields FWorkFields;
-    std::vector<std::unique_ptr<platform::TFieldDef>> FDefinitions;
-    // The items the panel was filled from: the one whose boxes it shows, and those an edit
-    // mask goes to. Compared, never dereferenced: they may have left DstList since.
-    const QListWidgetItem *FPanelItem = nullptr;
-    QList<const QListWidgetItem *> FPanelItems;
+    struct Private;
+    const std::unique_ptr<Private> d;
 };
 
 } // namespace korvex

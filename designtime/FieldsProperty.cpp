@@ -32,8 +32,8 @@ void TKXFieldsProperty::Edit()
 
     platform::TTable table;
     table.SetDatabaseName(component.DatabaseName());
-    dialog.SrcList->clear();
-    dialog.DstList->clear();
+    dialog.SrcList()->clear();
+    dialog.DstList()->clear();
     QStringList refused;
     for (const QString &tableName : component.Tables()) {
         table.SetTableName(tableName);
@@ -48,7 +48,7 @@ void TKXFieldsProperty::Edit()
                                      definition);
     }
     ReportRefusedFields(refused);
-    if (dialog.SrcList->count() == 0)
+    if (dialog.SrcList()->count() == 0)
         throw EFieldsNotFound(TTexts::tr("No fields found"));
 
     // A stored field the tables no longer have is not offered: it goes from Fields, and from

@@ -52,48 +52,65 @@ QLabel *PlaceLabel(QWidget *parent, const char *name, const QString &caption, in
 
 } // namespace
 
+struct TJoinsDlg::Private
+{
+    QFrame *FJoinsPnl = nullptr;
+    QComboBox *FRelCmb1 = nullptr;
+    QLabel *FCompareLbl = nullptr;
+    QComboBox *FRelCmb2 = nullptr;
+    QPushButton *FAddBtn = nullptr;
+    QLabel *FJoinsLbl = nullptr;
+    QListWidget *FJoinsLst = nullptr;
+    QPushButton *FDeleteBtn = nullptr;
+    QPushButton *FOKBtn = nullptr;
+    QPushButton *FCancelBtn = nullptr;
+};
+
 TJoinsDlg::TJoinsDlg(QWidget *parent)
     : TForm(parent)
+    , d(std::make_unique<Private>())
 {
     setObjectName(QStringLiteral("JoinsDlg"));
     setWindowTitle(TTexts::tr("Create Joins"));
     setFont(DialogFont());
     SetSizeableClientSize(414, 343);
 
-    FJoinsPnl = Place(new QFrame(this), "JoinsPnl", 7, 9, 400, 290);
-    FJoinsPnl->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    FRelCmb1 = Place(new QComboBox(FJoinsPnl), "RelCmb1", 13, 14, 375, 21);
-    FCompareLbl = PlaceLabel(FJoinsPnl, "CompareLbl", TTexts::tr("Is equal to"), 13, 52);
-    FRelCmb2 = Place(new QComboBox(FJoinsPnl), "RelCmb2", 13, 82, 375, 21);
-    FAddBtn = Place(new QPushButton(TTexts::tr("&Add"), FJoinsPnl), "AddBtn", 313, 114, 75, 25);
-    FJoinsLst = Place(new QListWidget(FJoinsPnl), "JoinsLst", 13, 148, 375, 98);
-    FJoinsLst->setSelectionMode(QAbstractItemView::SingleSelection);
-    FJoinsLbl = PlaceLabel(FJoinsPnl, "JoinsLbl", TTexts::tr("&Joins:"), 13, 132);
-    FJoinsLbl->setBuddy(FJoinsLst);
-    FDeleteBtn =
-        Place(new QPushButton(TTexts::tr("&Delete"), FJoinsPnl), "DeleteBtn", 313, 256, 75, 25);
-    FDeleteBtn->setEnabled(false);
-    FOKBtn = Place(new QPushButton(TTexts::tr("OK"), this), "OKBtn", 250, 310, 75, 25);
-    FCancelBtn =
+    d->FJoinsPnl = Place(new QFrame(this), "JoinsPnl", 7, 9, 400, 290);
+    d->FJoinsPnl->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    d->FRelCmb1 = Place(new QComboBox(d->FJoinsPnl), "RelCmb1", 13, 14, 375, 21);
+    d->FCompareLbl = PlaceLabel(d->FJoinsPnl, "CompareLbl", TTexts::tr("Is equal to"), 13, 52);
+    d->FRelCmb2 = Place(new QComboBox(d->FJoinsPnl), "RelCmb2", 13, 82, 375, 21);
+    d->FAddBtn = Place(new QPushButton(TTexts::tr("&Add"), d->FJoinsPnl), "AddBtn", 313, 114, 75, 25);
+    d->FJoinsLst = Place(new QListWidget(d->FJoinsPnl), "JoinsLst", 13, 148, 375, 98);
+    d->FJoinsLst->setSelectionMode(QAbstractItemView::SingleSelection);
+    d->FJoinsLbl = PlaceLabel(d->FJoinsPnl, "JoinsLbl", TTexts::tr("&Joins:"), 13, 132);
+    d->FJoinsLbl->setBuddy(d->FJoinsLst);
+    d->FDeleteBtn =
+        Place(new QPushButton(TTexts::tr("&Delete"), d->FJoinsPnl), "DeleteBtn", 313, 256, 75, 25);
+    d->FDeleteBtn->setEnabled(false);
+    d->FOKBtn = Place(new QPushButton(TTexts::tr("OK"), this), "OKBtn", 250, 310, 75, 25);
+    d->FCancelBtn =
         Place(new QPushButton(TTexts::tr("Cancel"), this), "CancelBtn", 332, 310, 75, 25);
 
-    SetOkCancelButtons(FOKBtn, FCancelBtn);
+    SetOkCancelButtons(d->FOKBtn, d->FCancelBtn);
 
     // The field lists widen, the list of joins takes the room.
-    SetAnchors(FJoinsPnl, akLeft | akTop | akRight | akBottom);
-    SetAnchors(FRelCmb1, akLeft | akTop | akRight);
-    SetAnchors(FRelCmb2, akLeft | akTop | akRight);
-    SetAnchors(FAddBtn, akTop | akRight);
-    SetAnchors(FJoinsLst, akLeft | akTop | akRight | akBottom);
-    SetAnchors(FDeleteBtn, akRight | akBottom);
-    SetAnchors(FOKBtn, akRight | akBottom);
-    SetAnchors(FCancelBtn, akRight | akBottom);
+    SetAnchors(d->FJoinsPnl, akLeft | akTop | akRight | akBottom);
+    SetAnchors(d->FRelCmb1, akLeft | akTop | akRight);
+    SetAnchors(d->FRelCmb2, akLeft | akTop | akRight);
+    SetAnchors(d->FAddBtn, akTop | akRight);
+    SetAnchors(d->FJoinsLst, akLeft | akTop | akRight | akBottom);
+    SetAnchors(d->FDeleteBtn, akRight | akBottom);
+    SetAnchors(d->FOKBtn, akRight | akBottom);
+    SetAnchors(d->FCancelBtn, akRight | akBottom);
 
-    connect(FAddBtn, &QPushButton::clicked, this, GuardedSlot([this] { AddBtnClick(); }));
-    connect(FDeleteBtn, &QPushButton::clicked, this, GuardedSlot([this] { DeleteBtnClick(); }));
-    connect(FJoinsLst, &QListWidget::itemSelectionChanged, this,
+    connect(d->FAddBtn, &QPushButton::clicked, this, GuardedSlot([this] { AddBtnClick(); }));
+    connect(d->FDeleteBtn, &QPushButton::clicked, this, GuardedSlot([this] { DeleteBtnClick(); }));
+    connect(d->FJoinsLst, &QListWidget::itemSelectionChanged, this,
             GuardedSlot([this] { JoinsLstClick(); }));
 }
+
+TJoinsDlg::~TJoinsDlg() = default;
 
 QString TJoinsDlg::JoinLine(const QString &field1, const QString &field2)
 {
@@ -102,7 +119,7 @@ QString TJoinsDlg::JoinLine(const QString &field1, const QString &field2)
 
 void TJoinsDlg::SetFields(const QStringList &fields)
 {
-    for (QComboBox *box : {FRelCmb1, FRelCmb2}) {
+    for (QComboBox *box : {d->FRelCmb1, d->FRelCmb2}) {
         box->clear();
         box->addItems(fields);
         box->setCurrentIndex(fields.isEmpty() ? -1 : 0);
@@ -114,14 +131,14 @@ void TJoinsDlg::AddJoin(const QString &field1, const QString &field2)
     auto *item = new QListWidgetItem(JoinLine(field1, field2));
     item->setData(Field1Role, field1);
     item->setData(Field2Role, field2);
-    FJoinsLst->addItem(item);
+    d->FJoinsLst->addItem(item);
 }
 
 QList<std::pair<QString, QString>> TJoinsDlg::Joins() const
 {
     QList<std::pair<QString, QString>> joins;
-    for (int i = 0; i < FJoinsLst->count(); ++i) {
-        const QListWidgetItem *item = FJoinsLst->item(i);
+    for (int i = 0; i < d->FJoinsLst->count(); ++i) {
+        const QListWidgetItem *item = d->FJoinsLst->item(i);
         joins.append({item->data(Field1Role).toString(), item->data(Field2Role).toString()});
     }
     return joins;
@@ -129,16 +146,16 @@ QList<std::pair<QString, QString>> TJoinsDlg::Joins() const
 
 void TJoinsDlg::AddBtnClick()
 {
-    const QString a = FRelCmb1->currentText();
-    const QString b = FRelCmb2->currentText();
+    const QString a = d->FRelCmb1->currentText();
+    const QString b = d->FRelCmb2->currentText();
     if (a == b) {
         MessageDlg(TTexts::tr("You cannot join a field with itself"), TMsgDlgType::Error, mbOK);
         return;
     }
     const QString forward = JoinLine(a, b);
     const QString backward = JoinLine(b, a);
-    for (int i = 0; i < FJoinsLst->count(); ++i) {
-        const QString line = FJoinsLst->item(i)->text();
+    for (int i = 0; i < d->FJoinsLst->count(); ++i) {
+        const QString line = d->FJoinsLst->item(i)->text();
         if (line.compare(forward, Qt::CaseInsensitive) == 0
             || line.compare(backward, Qt::CaseInsensitive) == 0) {
             MessageDlg(TTexts::tr("This join already exists"), TMsgDlgType::Error, mbOK);
@@ -150,20 +167,20 @@ void TJoinsDlg::AddBtnClick()
 
 void TJoinsDlg::DeleteBtnClick()
 {
-    const int row = FJoinsLst->currentRow();
-    if (row < 0 || !FJoinsLst->item(row)->isSelected())
+    const int row = d->FJoinsLst->currentRow();
+    if (row < 0 || !d->FJoinsLst->item(row)->isSelected())
         return;
-    delete FJoinsLst->takeItem(row);
-    if (FJoinsLst->count() == 0) {
-        FDeleteBtn->setEnabled(false);
+    delete d->FJoinsLst->takeItem(row);
+    if (d->FJoinsLst->count() == 0) {
+        d->FDeleteBtn->setEnabled(false);
         return;
     }
-    FJoinsLst->setCurrentRow(std::min(row, FJoinsLst->count() - 1));
+    d->FJoinsLst->setCurrentRow(std::min(row, d->FJoinsLst->count() - 1));
 }
 
 void TJoinsDlg::JoinsLstClick()
 {
-    FDeleteBtn->setEnabled(!FJoinsLst->selectedItems().isEmpty());
+    d->FDeleteBtn->setEnabled(!d->FJoinsLst->selectedItems().isEmpty());
 }
 
 } // namespace korvex

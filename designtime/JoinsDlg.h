@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <utility>
 
 class QComboBox;
@@ -25,6 +26,7 @@ class KORVEXDT_EXPORT TJoinsDlg : public platform::TForm
 
 public:
     explicit TJoinsDlg(QWidget *parent = nullptr);
+    ~TJoinsDlg() override;
 
     // The field identifiers both drop-downs offer, in order; the first is chosen in both.
     void SetFields(const QStringList &fields);
@@ -40,16 +42,8 @@ public:
     void JoinsLstClick();
 
 private:
-    QFrame *FJoinsPnl;
-    QComboBox *FRelCmb1;
-    QLabel *FCompareLbl;
-    QComboBox *FRelCmb2;
-    QPushButton *FAddBtn;
-    QLabel *FJoinsLbl;
-    QListWidget *FJoinsLst;
-    QPushButton *FDeleteBtn;
-    QPushButton *FOKBtn;
-    QPushButton *FCancelBtn;
+    struct Private;
+    const std::unique_ptr<Private> d;
 };
 
 } // namespace korvex

@@ -41,19 +41,38 @@ TTwoListChooser::TChooserSetup TablesChooser()
 
 } // namespace
 
+struct TTablesDlg::Private
+{
+    QPushButton *OKBtn = nullptr;
+    QPushButton *CancelBtn = nullptr;
+};
+
 TTablesDlg::TTablesDlg(QWidget *parent)
     : TTwoListChooser(TablesChooser(), parent)
+    , d(std::make_unique<Private>())
 {
     setObjectName(QStringLiteral("TablesDlg"));
     setWindowTitle(TTexts::tr("Select tables"));
-    SrcLbl->setText(TTexts::tr("&Available tables:"));
-    DstLbl->setText(TTexts::tr("&Selected tables:"));
-    OKBtn = DialogButton(this, QStringLiteral("OKBtn"), TTexts::tr("OK"), {192, 219, 75, 25});
-    CancelBtn = DialogButton(this, QStringLiteral("CancelBtn"), TTexts::tr("Cancel"),
+    SrcLbl()->setText(TTexts::tr("&Available tables:"));
+    DstLbl()->setText(TTexts::tr("&Selected tables:"));
+    d->OKBtn = DialogButton(this, QStringLiteral("OKBtn"), TTexts::tr("OK"), {192, 219, 75, 25});
+    d->CancelBtn = DialogButton(this, QStringLiteral("CancelBtn"), TTexts::tr("Cancel"),
                              {273, 219, 75, 25});
-    SetOkCancelButtons(OKBtn, CancelBtn);
-    for (QPushButton *button : {OKBtn, CancelBtn})
+    SetOkCancelButtons(d->OKBtn, d->CancelBtn);
+    for (QPushButton *button : {d->OKBtn, d->CancelBtn})
         platform::SetAnchors(button, platform::akRight | platform::akBottom);
+}
+
+TTablesDlg::~TTablesDlg() = default;
+
+QPushButton *TTablesDlg::OKBtn() const
+{
+    return d->OKBtn;
+}
+
+QPushButton *TTablesDlg::CancelBtn() const
+{
+    return d->CancelBtn;
 }
 
 } // namespace korvex

@@ -4,6 +4,8 @@
 
 #include "dialog/TwoListChooser.h"
 
+#include <memory>
+
 class QPushButton;
 
 namespace korvex {
@@ -16,9 +18,14 @@ class KORVEXDT_EXPORT TTablesDlg : public TTwoListChooser
 
 public:
     explicit TTablesDlg(QWidget *parent = nullptr);
+    ~TTablesDlg() override;
 
-    QPushButton *OKBtn = nullptr;
-    QPushButton *CancelBtn = nullptr;
+    QPushButton *OKBtn() const;
+    QPushButton *CancelBtn() const;
+
+private:
+    struct Private;
+    const std::unique_ptr<Private> d;
 };
 
 } // namespace korvex

@@ -88,8 +88,8 @@ void TKXTablesProperty::Edit()
     if (available.isEmpty())
         throw ETablesNotFound(TTexts::tr("No tables could be found in this database"));
 
-    dialog.SrcList->clear();
-    dialog.DstList->clear();
+    dialog.SrcList()->clear();
+    dialog.DstList()->clear();
     // A chosen table the database still has leaves the available ones; one it lacks is not
     // offered at all: it goes from Tables, with its fields and joins, on OK only.
     QStringList kept;
@@ -101,13 +101,13 @@ void TKXTablesProperty::Edit()
         }
     }
     for (const QString &name : std::as_const(kept))
-        dialog.DstList->AddItem(name);
+        dialog.DstList()->AddItem(name);
     for (const QString &name : std::as_const(available))
-        dialog.SrcList->AddItem(name);
+        dialog.SrcList()->AddItem(name);
 
     dialog.SetButtons();
     if (dialog.ShowModal() == platform::mrOk)
-        SetOrdValue(dialog.DstList->Texts());
+        SetOrdValue(dialog.DstList()->Texts());
 }
 
 } // namespace korvex

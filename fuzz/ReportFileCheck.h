@@ -28,7 +28,7 @@ inline QStringList LoadedReport(Harness &h, const QString &file, bool onePass)
         out << QString::fromLatin1(e.ClassName()) + QLatin1String(": ") + e.Message();
     }
     ReadReportFilesInOnePass(true);
-    out << QLatin1String("name ") + report.ReportName;
+    out << QLatin1String("name ") + report.ReportName();
     for (const TKXLineVariant &line : report.Lines()) {
         if (const auto *top = std::get_if<TKXListTop>(&line)) {
             out << QStringLiteral("%1 list %2").arg(top->Level).arg(int(top->Kind));
@@ -39,7 +39,7 @@ inline QStringList LoadedReport(Harness &h, const QString &file, bool onePass)
                             c.Value1, c.Value2);
         }
     }
-    out << QLatin1String("sort ") + report.SortFields.join(u',');
+    out << QLatin1String("sort ") + report.SortFields().join(u',');
     out << QStringLiteral("current %1").arg(report.CurrentIndex());
     return out;
 }

@@ -96,7 +96,7 @@ inline Verdict CheckReportSql(Harness &h, const SqliteTables &db, const QByteArr
         return "a report that converts does not load again: " + Text(e.Message());
     }
     const int typeIndex = types.IndexOfName(typeName);
-    report.RepType = typeIndex >= 0 ? types.Items(typeIndex) : nullptr;
+    report.SetRepType(typeIndex >= 0 ? types.Items(typeIndex) : nullptr);
     try {
         report.SaveToFile(QStringLiteral("Korvex12.KXR"), topKind, listKinds, comparisons,
                           *h.Korvex);

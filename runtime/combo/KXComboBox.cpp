@@ -108,10 +108,42 @@ void ArrangeTabOrder(QWidget &parent)
 
 } // namespace
 
+struct TKXComboBox::Private
+{
+    QPointer<TKorvex> FKVexSource;
+    Qt::FocusPolicy FTabFocusPolicy = Qt::StrongFocus;
+    // The focus is inside: a window that comes back to the front, or a closed drop-down,
+    // gives it back without entering again.
+    bool FEntered = false;
+    // The entry shown before the index last changed, while that change may still be
+    // the user's pick in flight; a pick that fails shows it again.
+    int FShownIndex = -1;
+    int FIndexBeforeChange = -1;
+    bool FChangeInFlight = false;
+
+    QColor FColor;
+    QColor FFontColor;
+    platform::TFont FToldFont;
+    bool FToldParentFont = true;
+    int FItemHeight = 0;
+    TItemHeightDelegate *FItemHeightDelegate = nullptr;
+    int FTabOrder = -1;
+
+    QString FOnChange;
+    QString FOnClick;
+    QString FOnDropDown;
+    QString FOnEnter;
+    QString FOnExit;
+    QString FOnKeyDown;
+    QString FOnKeyPress;
+    QString FOnKeyUp;
+};
+
 TKXComboBox::TKXComboBox(QWidget *owner)
     : QComboBox(owner)
-    , FTabFocusPolicy(focusPolicy())
+    , d(std::make_unique<Private>())
 {
+    d->FTabFocusPolicy = focusPolicy();
     setEditable(false);
     setMaxVisibleItems(8);
     resize(145, 24);
@@ -119,42 +151,171 @@ TKXComboBox::TKXComboBox(QWidget *owner)
     connect(this, &QComboBox::activated, this, &TKXComboBox::Picked);
     // Keys go to the list while it is open.
     view()->installEventFilter(this);
-    FToldFont = Font();
+    d->FToldFont = Font();
 }
 
 TKXComboBox::~TKXComboBox() = default;
 
+TKorvex *TKXComboBox::KVexSource() const
+{
+    return d->FKVexSource;
+}
+
+void TKXComboBox::SetKVexSource(TKorvex *source)
+{
+    d->FKVexSource = source;
+}
+
+QColor TKXComboBox::Color() const
+{
+    return d->FColor;
+}
+
+int TKXComboBox::ItemHeight() const
+{
+    return d->FItemHeight;
+}
+
+int TKXComboBox::TabOrder() const
+{
+    return d->FTabOrder;
+}
+
+QString TKXComboBox::OnChangeHandler() const
+{
+    return d->FOnChange;
+}
+
+void TKXComboBox::SetOnChangeHandler(const QString &name)
+{
+    if (d->FOnChange == name)
+        return;
+    d->FOnChange = name;
+    Q_EMIT handlerNamesChanged();
+}
+
+QString TKXComboBox::OnClickHandler() const
+{
+    return d->FOnClick;
+}
+
+void TKXComboBox::SetOnClickHandler(const QString &name)
+{
+    if (d->FOnClick == name)
+        return;
+    d->FOnClick = name;
+    Q_EMIT handlerNamesChanged();
+}
+
+QString TKXComboBox::OnDropDownHandler() const
+{
+    return d->FOnDropDown;
+}
+
+void TKXComboBox::SetOnDropDownHandler(const QString &name)
+{
+    if (d->FOnDropDown == name)
+        return;
+    d->FOnDropDown = name;
+    Q_EMIT handlerNamesChanged();
+}
+
+QString TKXComboBox::OnEnterHandler() const
+{
+    return d->FOnEnter;
+}
+
+void TKXComboBox::SetOnEnterHandler(const QString &name)
+{
+    if (d->FOnEnter == name)
+        return;
+    d->FOnEnter = name;
+    Q_EMIT handlerNamesChanged();
+}
+
+QString TKXComboBox::OnExitHandler() const
+{
+    return d->FOnExit;
+}
+
+void TKXComboBox::SetOnExitHandler(const QString &name)
+{
+    if (d->FOnExit == name)
+        return;
+    d->FOnExit = name;
+    Q_EMIT handlerNamesChanged();
+}
+
+QString TKXComboBox::OnKeyDownHandler() const
+{
+    return d->FOnKeyDown;
+}
+
+void TKXComboBox::SetOnKeyDownHandler(const QString &name)
+{
+    if (d->FOnKeyDown == name)
+        return;
+    d->FOnKeyDown = name;
+    Q_EMIT handlerNamesChanged();
+}
+
+QString TKXComboBox::OnKeyPressHandler() const
+{
+    return d->FOnKeyPress;
+}
+
+void TKXComboBox::SetOnKeyPressHandler(const QString &name)
+{
+    if (d->FOnKeyPress == name)
+        return;
+    d->FOnKeyPress = name;
+    Q_EMIT handlerNamesChanged();
+}
+
+QString TKXComboBox::OnKeyUpHandler() const
+{
+    return d->FOnKeyUp;
+}
+
+void TKXComboBox::SetOnKeyUpHandler(const QString &name)
+{
+    if (d->FOnKeyUp == name)
+        return;
+    d->FOnKeyUp = name;
+    Q_EMIT handlerNamesChanged();
+}
+
 void TKXComboBox::UpdateReportNames()
 {
-    if (!FKVexSource)
+    if (!d->FKVexSource)
         throw ENoSource(NoSourceMessage());
     // A copy: the source refills its list on every call.
-    const QStringList names = FKVexSource->GetReportNames();
+    const QStringList names = d->FKVexSource->GetReportNames();
     clear();
     addItems(names);
     // The source's active report stays the entry shown, when it is one of them.
-    setCurrentIndex(int(platform::IndexOfText(names, FKVexSource->ActiveReport())));
-    FChangeInFlight = false;
+    setCurrentIndex(int(platform::IndexOfText(names, d->FKVexSource->ActiveReport())));
+    d->FChangeInFlight = false;
 }
 
 void TKXComboBox::SetColor(const QColor &value)
 {
-    if (value == FColor)
+    if (value == d->FColor)
         return;
-    FColor = value;
+    d->FColor = value;
     ApplyColors();
     Q_EMIT colorChanged();
 }
 
 platform::TFont TKXComboBox::Font() const
 {
-    return platform::TFont::FromQFont(font(), FFontColor);
+    return platform::TFont::FromQFont(font(), d->FFontColor);
 }
 
 void TKXComboBox::SetFont(const platform::TFont &value)
 {
     const QFont base = parentWidget() ? parentWidget()->font() : QApplication::font(this);
-    FFontColor = value.Color;
+    d->FFontColor = value.Color;
     ApplyColors();
     QFont own = value.ToQFont(base);
     // Every attribute the control's own, also those equal to the form's.
@@ -168,7 +329,7 @@ void TKXComboBox::SetParentFont(bool value)
     if (value == ParentFont())
         return;
     if (value) {
-        FFontColor = QColor();
+        d->FFontColor = QColor();
         ApplyColors();
         setFont(QFont());
     } else {
@@ -185,20 +346,20 @@ void TKXComboBox::SetItemHeight(int value)
         Refuse(this, QStringLiteral("%1 is not a height").arg(value));
         return;
     }
-    if (value == FItemHeight)
+    if (value == d->FItemHeight)
         return;
-    FItemHeight = value;
+    d->FItemHeight = value;
     if (value == 0) {
-        if (FItemHeightDelegate) {
-            view()->setItemDelegate(FItemHeightDelegate->Styled());
-            delete std::exchange(FItemHeightDelegate, nullptr);
+        if (d->FItemHeightDelegate) {
+            view()->setItemDelegate(d->FItemHeightDelegate->Styled());
+            delete std::exchange(d->FItemHeightDelegate, nullptr);
         }
     } else {
-        if (!FItemHeightDelegate) {
-            FItemHeightDelegate = new TItemHeightDelegate(view()->itemDelegate(), this);
-            view()->setItemDelegate(FItemHeightDelegate);
+        if (!d->FItemHeightDelegate) {
+            d->FItemHeightDelegate = new TItemHeightDelegate(view()->itemDelegate(), this);
+            view()->setItemDelegate(d->FItemHeightDelegate);
         }
-        FItemHeightDelegate->SetHeight(value);
+        d->FItemHeightDelegate->SetHeight(value);
     }
     Q_EMIT itemHeightChanged();
 }
@@ -209,9 +370,9 @@ void TKXComboBox::SetTabOrder(int value)
         Refuse(this, QStringLiteral("%1 is not a place in the Tab order").arg(value));
         return;
     }
-    if (value == FTabOrder)
+    if (value == d->FTabOrder)
         return;
-    FTabOrder = value;
+    d->FTabOrder = value;
     if (parentWidget())
         ArrangeTabOrder(*parentWidget());
     Q_EMIT tabOrderChanged();
@@ -219,7 +380,7 @@ void TKXComboBox::SetTabOrder(int value)
 
 void TKXComboBox::SetTabStop(bool value)
 {
-    setFocusPolicy(value ? FTabFocusPolicy : Qt::ClickFocus);
+    setFocusPolicy(value ? d->FTabFocusPolicy : Qt::ClickFocus);
 }
 
 void TKXComboBox::showPopup()
@@ -231,12 +392,12 @@ void TKXComboBox::showPopup()
 void TKXComboBox::Change()
 {
     if (currentIndex() < 0) {
-        if (FKVexSource)
-            FKVexSource->SetActiveReport(QString());
+        if (d->FKVexSource)
+            d->FKVexSource->SetActiveReport(QString());
     } else {
-        if (!FKVexSource)
+        if (!d->FKVexSource)
             throw ENoSource(NoSourceMessage());
-        FKVexSource->SetActiveReport(currentText());
+        d->FKVexSource->SetActiveReport(currentText());
     }
     Q_EMIT OnChange();
 }
@@ -265,9 +426,9 @@ void TKXComboBox::DoExit()
 void TKXComboBox::focusInEvent(QFocusEvent *event)
 {
     QComboBox::focusInEvent(event);
-    if (FEntered || event->reason() == Qt::PopupFocusReason)
+    if (d->FEntered || event->reason() == Qt::PopupFocusReason)
         return;
-    FEntered = true;
+    d->FEntered = true;
     platform::Guarded([this] { DoEnter(); });
 }
 
@@ -279,7 +440,7 @@ void TKXComboBox::focusOutEvent(QFocusEvent *event)
     const bool stays = event->reason() == Qt::ActiveWindowFocusReason
         || event->reason() == Qt::PopupFocusReason || event->reason() == Qt::MenuBarFocusReason
         || view()->window()->isVisible();
-    if (!stays && std::exchange(FEntered, false))
+    if (!stays && std::exchange(d->FEntered, false))
         platform::Guarded([this] { DoExit(); });
 }
 
@@ -312,7 +473,7 @@ void TKXComboBox::changeEvent(QEvent *event)
         NotifyFont();
         break;
     case QEvent::ParentChange:
-        if (FTabOrder >= 0 && parentWidget())
+        if (d->FTabOrder >= 0 && parentWidget())
             ArrangeTabOrder(*parentWidget());
         break;
     default:
@@ -337,16 +498,16 @@ void TKXComboBox::ApplyColors()
 {
     // Only the roles set here are the control's own; the others follow the form.
     QPalette palette;
-    if (FColor.isValid()) {
+    if (d->FColor.isValid()) {
         for (const QPalette::ColorRole role : {QPalette::Base, QPalette::Button, QPalette::Window})
-            palette.setColor(role, FColor);
+            palette.setColor(role, d->FColor);
     }
-    if (FFontColor.isValid()) {
+    if (d->FFontColor.isValid()) {
         // A disabled control keeps the style's dimmed text.
         for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
             for (const QPalette::ColorRole role :
                  {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
-                palette.setColor(group, role, FFontColor);
+                palette.setColor(group, role, d->FFontColor);
         }
     }
     setPalette(palette);
@@ -358,10 +519,10 @@ void TKXComboBox::NotifyFont()
 {
     const platform::TFont font = Font();
     const bool parentFont = ParentFont();
-    if (font == FToldFont && parentFont == FToldParentFont)
+    if (font == d->FToldFont && parentFont == d->FToldParentFont)
         return;
-    FToldFont = font;
-    FToldParentFont = parentFont;
+    d->FToldFont = font;
+    d->FToldParentFont = parentFont;
     Q_EMIT fontChanged();
 }
 
@@ -369,18 +530,18 @@ void TKXComboBox::IndexChanged(int index)
 {
     // A pick changes the index and reports the pick right away; a change that no pick
     // follows before the event loop runs again is settled.
-    if (!FChangeInFlight) {
-        FChangeInFlight = true;
-        FIndexBeforeChange = FShownIndex;
-        QMetaObject::invokeMethod(this, [this] { FChangeInFlight = false; }, Qt::QueuedConnection);
+    if (!d->FChangeInFlight) {
+        d->FChangeInFlight = true;
+        d->FIndexBeforeChange = d->FShownIndex;
+        QMetaObject::invokeMethod(this, [this] { d->FChangeInFlight = false; }, Qt::QueuedConnection);
     }
-    FShownIndex = index;
+    d->FShownIndex = index;
 }
 
 void TKXComboBox::Picked(int index)
 {
-    const int before = FChangeInFlight ? FIndexBeforeChange : index;
-    FChangeInFlight = false;
+    const int before = d->FChangeInFlight ? d->FIndexBeforeChange : index;
+    d->FChangeInFlight = false;
     if (platform::Guarded([this] {
             Click();
             Change();
@@ -388,7 +549,7 @@ void TKXComboBox::Picked(int index)
         return;
     // The pick did not take: show what was shown before it.
     setCurrentIndex(before);
-    FChangeInFlight = false;
+    d->FChangeInFlight = false;
 }
 
 } // namespace korvex

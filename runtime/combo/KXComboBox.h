@@ -9,6 +9,8 @@
 #include <QComboBox>
 #include <QPointer>
 
+#include <memory>
+
 namespace korvex {
 
 class TItemHeightDelegate;
@@ -57,14 +59,14 @@ class KORVEXRT_EXPORT TKXComboBox : public QComboBox
     Q_PROPERTY(bool TabStop READ TabStop WRITE SetTabStop)
     Q_PROPERTY(bool Visible READ Visible WRITE SetVisible)
     // The names of the events' handlers, as a form file stores them.
-    Q_PROPERTY(QString OnChange MEMBER FOnChange NOTIFY handlerNamesChanged)
-    Q_PROPERTY(QString OnClick MEMBER FOnClick NOTIFY handlerNamesChanged)
-    Q_PROPERTY(QString OnDropDown MEMBER FOnDropDown NOTIFY handlerNamesChanged)
-    Q_PROPERTY(QString OnEnter MEMBER FOnEnter NOTIFY handlerNamesChanged)
-    Q_PROPERTY(QString OnExit MEMBER FOnExit NOTIFY handlerNamesChanged)
-    Q_PROPERTY(QString OnKeyDown MEMBER FOnKeyDown NOTIFY handlerNamesChanged)
-    Q_PROPERTY(QString OnKeyPress MEMBER FOnKeyPress NOTIFY handlerNamesChanged)
-    Q_PROPERTY(QString OnKeyUp MEMBER FOnKeyUp NOTIFY handlerNamesChanged)
+    Q_PROPERTY(QString OnChange READ OnChangeHandler WRITE SetOnChangeHandler NOTIFY handlerNamesChanged)
+    Q_PROPERTY(QString OnClick READ OnClickHandler WRITE SetOnClickHandler NOTIFY handlerNamesChanged)
+    Q_PROPERTY(QString OnDropDown READ OnDropDownHandler WRITE SetOnDropDownHandler NOTIFY handlerNamesChanged)
+    Q_PROPERTY(QString OnEnter READ OnEnterHandler WRITE SetOnEnterHandler NOTIFY handlerNamesChanged)
+    Q_PROPERTY(QString OnExit READ OnExitHandler WRITE SetOnExitHandler NOTIFY handlerNamesChanged)
+    Q_PROPERTY(QString OnKeyDown READ OnKeyDownHandler WRITE SetOnKeyDownHandler NOTIFY handlerNamesChanged)
+    Q_PROPERTY(QString OnKeyPress READ OnKeyPressHandler WRITE SetOnKeyPressHandler NOTIFY handlerNamesChanged)
+    Q_PROPERTY(QString OnKeyUp READ OnKeyUpHandler WRITE SetOnKeyUpHandler NOTIFY handlerNamesChanged)
 
 public:
     explicit TKXComboBox(QWidget *owner = nullptr);
@@ -72,8 +74,8 @@ public:
 
     // The component whose reports are listed; not owned. It reads nullptr once the
     // component is destroyed.
-    TKorvex *KVexSource() const { return FKVexSource; }
-    void SetKVexSource(TKorvex *source) { FKVexSource = source; }
+    TKorvex *KVexSource() const;
+    void SetKVexSource(TKorvex *source);
 
     // Replaces the items with the source's report names. Raises ENoSource without a source.
     void UpdateReportNames();
@@ -88,7 +90,7 @@ public:
     void SetHeight(int value) { resize(width(), value); }
     // The background of the field and of its drop-down list; invalid (the default): the
     // style's.
-    QColor Color() const { return FColor; }
+    QColor Color() const;
     void SetColor(const QColor &value);
     // The number of entries the drop-down list shows without scrolling.
     int DropDownCount() const { return maxVisibleItems(); }
@@ -104,7 +106,7 @@ public:
     // The height of each entry of the drop-down list in pixels; 0 (the default): the
     // style's. A negative height is refused: an error while a form file is read, otherwise a
     // warning.
-    int ItemHeight() const { return FItemHeight; }
+    int ItemHeight() const;
     void SetItemHeight(int value);
     // The control takes its font from the form (the default). Setting a font clears it;
     // setting it takes the form's font back; clearing it keeps the font the control shows.
@@ -117,7 +119,7 @@ public:
     // The control's place among the form's controls in the Tab order, 0 first, as set;
     // -1 (the default): none of its own. The controls without a place fill the places left,
     // in the order they were made. A value below -1 is refused as a negative ItemHeight is.
-    int TabOrder() const { return FTabOrder; }
+    int TabOrder() const;
     void SetTabOrder(int value);
     // Whether Tab moves the focus here; a click always does.
     bool TabStop() const { return focusPolicy() & Qt::TabFocus; }
@@ -125,6 +127,24 @@ public:
     // Its own setting: a control of a form not yet shown still reads true.
     bool Visible() const { return !isHidden(); }
     void SetVisible(bool value) { setVisible(value); }
+
+    // The names of the events' handlers that a form file binds to the signals.
+    QString OnChangeHandler() const;
+    void SetOnChangeHandler(const QString &name);
+    QString OnClickHandler() const;
+    void SetOnClickHandler(const QString &name);
+    QString OnDropDownHandler() const;
+    void SetOnDropDownHandler(const QString &name);
+    QString OnEnterHandler() const;
+    void SetOnEnterHandler(const QString &name);
+    QString OnExitHandler() const;
+    void SetOnExitHandler(const QString &name);
+    QString OnKeyDownHandler() const;
+    void SetOnKeyDownHandler(const QString &name);
+    QString OnKeyPressHandler() const;
+    void SetOnKeyPressHandler(const QString &name);
+    QString OnKeyUpHandler() const;
+    void SetOnKeyUpHandler(const QString &name);
 
     // Opens the drop-down list, after aboutToDropDown.
     void showPopup() override;
@@ -180,33 +200,8 @@ private:
     // Emits fontChanged when the font or ParentFont read otherwise than last told.
     void NotifyFont();
 
-    QPointer<TKorvex> FKVexSource;
-    Qt::FocusPolicy FTabFocusPolicy;
-    // The focus is inside: a window that comes back to the front, or a closed drop-down,
-    // gives it back without entering again.
-    bool FEntered = false;
-    // The entry shown before the index last changed, while that change may still be
-    // the user's pick in flight; a pick that fails shows it again.
-    int FShownIndex = -1;
-    int FIndexBeforeChange = -1;
-    bool FChangeInFlight = false;
-
-    QColor FColor;
-    QColor FFontColor;
-    platform::TFont FToldFont;
-    bool FToldParentFont = true;
-    int FItemHeight = 0;
-    TItemHeightDelegate *FItemHeightDelegate = nullptr;
-    int FTabOrder = -1;
-
-    QString FOnChange;
-    QString FOnClick;
-    QString FOnDropDown;
-    QString FOnEnter;
-    QString FOnExit;
-    QString FOnKeyDown;
-    QString FOnKeyPress;
-    QString FOnKeyUp;
+    struct Private;
+    const std::unique_ptr<Private> d;
 };
 
 } // namespace korvex

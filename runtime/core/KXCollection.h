@@ -2,6 +2,8 @@
 
 #include "rtl/Collection.h"
 
+#include <memory>
+
 namespace korvex {
 
 // Base of the component's collections. Delete and Exchange work in place: a pointer to an
@@ -11,6 +13,7 @@ class KORVEXCORE_EXPORT TKXCollection : public platform::TCollection
 {
 public:
     explicit TKXCollection(platform::TCollectionItemClass itemClass);
+    ~TKXCollection() override;
 
     // Removes the item at index; an index outside 0..Count-1 removes nothing.
     void Delete(int index);
@@ -20,8 +23,10 @@ public:
 
     const char *ClassName() const noexcept override { return "TKXCollection"; }
 
-protected:
-    platform::TCollectionItemClass FItemClass;
+private:
+    // Reserved for what later versions keep; allocated once they need it.
+    struct Private;
+    std::unique_ptr<Private> d;
 };
 
 // Typed access shared by the three collections.

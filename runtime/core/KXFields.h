@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 namespace korvex {
 
 // A field the end user may filter, sort and show.
@@ -20,40 +22,38 @@ class KORVEXCORE_EXPORT TKXField : public platform::TCollectionItem
 
 public:
     explicit TKXField(platform::TCollection *collection);
+    ~TKXField() override;
 
     // The field identifier, TABLE->COLUMN.
-    const QString &Name() const { return FName; }
-    void SetName(const QString &value) { FName = value; }
-    const QString &DisplayLabel() const { return FDisplayLabel; }
-    void SetDisplayLabel(const QString &value) { FDisplayLabel = value; }
+    const QString &Name() const;
+    void SetName(const QString &value);
+    const QString &DisplayLabel() const;
+    void SetDisplayLabel(const QString &value);
     // 0: no limit on typed values.
-    int MaxLength() const { return FMaxLength; }
-    void SetMaxLength(int value) { FMaxLength = value; }
+    int MaxLength() const;
+    void SetMaxLength(int value);
     // True: the value editor offers Values as a pick list.
-    bool Enumerated() const { return FEnumerated; }
-    void SetEnumerated(bool value) { FEnumerated = value; }
-    const QString &EditMask() const { return FEditMask; }
-    void SetEditMask(const QString &value) { FEditMask = value; }
-    const QStringList &Values() const { return FValues; }
-    void SetValues(const QStringList &value) { FValues = value; }
+    bool Enumerated() const;
+    void SetEnumerated(bool value);
+    const QString &EditMask() const;
+    void SetEditMask(const QString &value);
+    const QStringList &Values() const;
+    void SetValues(const QStringList &value);
 
     void Assign(const platform::TPersistent &source) override;
     const char *ClassName() const noexcept override { return "TKXField"; }
     const QMetaObject *MetaObject() const override { return &staticMetaObject; }
 
 private:
-    QString FName;
-    QString FDisplayLabel;
-    QString FEditMask;
-    bool FEnumerated = false;
-    QStringList FValues;
-    int FMaxLength = 0;
+    struct Private;
+    std::unique_ptr<Private> d;
 };
 
 class KORVEXCORE_EXPORT TKXFields : public TKXTypedCollection<TKXField>
 {
 public:
     TKXFields();
+    ~TKXFields() override;
 
     // Position of the first item whose Name (DisplayLabel) equals the argument exactly, or -1.
     int IndexOfName(const QString &name) const;
@@ -65,6 +65,11 @@ public:
     QString DuplicateDisplayLabel() const;
 
     const char *ClassName() const noexcept override { return "TKXFields"; }
+
+private:
+    // Reserved for what later versions keep; allocated once they need it.
+    struct Private;
+    std::unique_ptr<Private> d;
 };
 
 } // namespace korvex

@@ -19,24 +19,115 @@ namespace korvex {
 
 // The item classes are taken here, inside the library, so that every collection of a kind
 // carries the same item class wherever it is created.
+struct TKXFields::Private
+{
+};
+
+struct TKXReportTypes::Private
+{
+};
+
+struct TKXJoins::Private
+{
+};
+
 TKXFields::TKXFields()
     : TKXTypedCollection(&platform::ItemClassOf<TKXField>)
 {
 }
+
+TKXFields::~TKXFields() = default;
 
 TKXReportTypes::TKXReportTypes()
     : TKXTypedCollection(&platform::ItemClassOf<TKXReportType>)
 {
 }
 
+TKXReportTypes::~TKXReportTypes() = default;
+
 TKXJoins::TKXJoins()
     : TKXTypedCollection(&platform::ItemClassOf<TKXJoin>)
 {
 }
 
+TKXJoins::~TKXJoins() = default;
+
+struct TKXField::Private
+{
+    QString FName;
+    QString FDisplayLabel;
+    QString FEditMask;
+    bool FEnumerated = false;
+    QStringList FValues;
+    int FMaxLength = 0;
+};
+
 TKXField::TKXField(platform::TCollection *collection)
     : platform::TCollectionItem(collection)
+    , d(std::make_unique<Private>())
 {
+}
+
+TKXField::~TKXField() = default;
+
+const QString &TKXField::Name() const
+{
+    return d->FName;
+}
+
+void TKXField::SetName(const QString &value)
+{
+    d->FName = value;
+}
+
+const QString &TKXField::DisplayLabel() const
+{
+    return d->FDisplayLabel;
+}
+
+void TKXField::SetDisplayLabel(const QString &value)
+{
+    d->FDisplayLabel = value;
+}
+
+int TKXField::MaxLength() const
+{
+    return d->FMaxLength;
+}
+
+void TKXField::SetMaxLength(int value)
+{
+    d->FMaxLength = value;
+}
+
+bool TKXField::Enumerated() const
+{
+    return d->FEnumerated;
+}
+
+void TKXField::SetEnumerated(bool value)
+{
+    d->FEnumerated = value;
+}
+
+const QString &TKXField::EditMask() const
+{
+    return d->FEditMask;
+}
+
+void TKXField::SetEditMask(const QString &value)
+{
+    d->FEditMask = value;
+}
+
+const QStringList &TKXField::Values() const
+{
+    return d->FValues;
+}
+
+void TKXField::SetValues(const QStringList &value)
+{
+    d->FValues = value;
 }
 
 void TKXField::Assign(const platform::TPersistent &source)
@@ -46,12 +137,7 @@ void TKXField::Assign(const platform::TPersistent &source)
         platform::TCollectionItem::Assign(source);
         return;
     }
-    FName = other->FName;
-    FDisplayLabel = other->FDisplayLabel;
-    FEditMask = other->FEditMask;
-    FEnumerated = other->FEnumerated;
-    FValues = other->FValues;
-    FMaxLength = other->FMaxLength;
+    *d = *other->d;
 }
 
 int TKXFields::IndexOfName(const QString &name) const
@@ -99,9 +185,54 @@ QString TKXFields::DuplicateDisplayLabel() const
     return {};
 }
 
+struct TKXReportType::Private
+{
+    QString FName;
+    QStringList FFields;
+    bool FDistinct = false;
+};
+
 TKXReportType::TKXReportType(platform::TCollection *collection)
     : platform::TCollectionItem(collection)
+    , d(std::make_unique<Private>())
 {
+}
+
+TKXReportType::~TKXReportType() = default;
+
+const QString &TKXReportType::Name() const
+{
+    return d->FName;
+}
+
+void TKXReportType::SetName(const QString &value)
+{
+    d->FName = value;
+}
+
+const QStringList &TKXReportType::Fields() const
+{
+    return d->FFields;
+}
+
+void TKXReportType::SetFields(const QStringList &value)
+{
+    d->FFields = value;
+}
+
+bool TKXReportType::Distinct() const
+{
+    return d->FDistinct;
+}
+
+void TKXReportType::SetDistinct(bool value)
+{
+    d->FDistinct = value;
+}
+
+QStringList &TKXReportType::Fields()
+{
+    return d->FFields;
 }
 
 void TKXReportType::Assign(const platform::TPersistent &source)
@@ -111,9 +242,7 @@ void TKXReportType::Assign(const platform::TPersistent &source)
         platform::TCollectionItem::Assign(source);
         return;
     }
-    FName = other->FName;
-    FFields = other->FFields;
-    FDistinct = other->FDistinct;
+    *d = *other->d;
 }
 
 int TKXReportTypes::IndexOfName(const QString &name) const
@@ -125,6 +254,40 @@ int TKXReportTypes::IndexOfName(const QString &name) const
     return -1;
 }
 
+struct TKXJoin::Private
+{
+    QString FField1;
+    QString FField2;
+};
+
+TKXJoin::TKXJoin(platform::TCollection *collection)
+    : platform::TCollectionItem(collection)
+    , d(std::make_unique<Private>())
+{
+}
+
+TKXJoin::~TKXJoin() = default;
+
+const QString &TKXJoin::Field1() const
+{
+    return d->FField1;
+}
+
+void TKXJoin::SetField1(const QString &value)
+{
+    d->FField1 = value;
+}
+
+const QString &TKXJoin::Field2() const
+{
+    return d->FField2;
+}
+
+void TKXJoin::SetField2(const QString &value)
+{
+    d->FField2 = value;
+}
+
 void TKXJoin::Assign(const platform::TPersistent &source)
 {
     const auto *other = dynamic_cast<const TKXJoin *>(&source);
@@ -132,8 +295,7 @@ void TKXJoin::Assign(const platform::TPersistent &source)
         platform::TCollectionItem::Assign(source);
         return;
     }
-    FField1 = other->FField1;
-    FField2 = other->FField2;
+    *d = *other->d;
 }
 
 } // namespace korvex

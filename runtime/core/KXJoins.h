@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <memory>
+
 namespace korvex {
 
 // An equality join between two field identifiers.
@@ -14,28 +16,35 @@ class KORVEXCORE_EXPORT TKXJoin : public platform::TCollectionItem
     Q_PROPERTY(QString Field2 READ Field2 WRITE SetField2)
 
 public:
-    using platform::TCollectionItem::TCollectionItem;
+    explicit TKXJoin(platform::TCollection *collection);
+    ~TKXJoin() override;
 
-    const QString &Field1() const { return FField1; }
-    void SetField1(const QString &value) { FField1 = value; }
-    const QString &Field2() const { return FField2; }
-    void SetField2(const QString &value) { FField2 = value; }
+    const QString &Field1() const;
+    void SetField1(const QString &value);
+    const QString &Field2() const;
+    void SetField2(const QString &value);
 
     void Assign(const platform::TPersistent &source) override;
     const char *ClassName() const noexcept override { return "TKXJoin"; }
     const QMetaObject *MetaObject() const override { return &staticMetaObject; }
 
 private:
-    QString FField1;
-    QString FField2;
+    struct Private;
+    std::unique_ptr<Private> d;
 };
 
 class KORVEXCORE_EXPORT TKXJoins : public TKXTypedCollection<TKXJoin>
 {
 public:
     TKXJoins();
+    ~TKXJoins() override;
 
     const char *ClassName() const noexcept override { return "TKXJoins"; }
+
+private:
+    // Reserved for what later versions keep; allocated once they need it.
+    struct Private;
+    std::unique_ptr<Private> d;
 };
 
 } // namespace korvex

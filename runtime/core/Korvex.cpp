@@ -1,5 +1,6 @@
 #include "core/Korvex.h"
 
+#include "core/Korvex_p.h"
 #include "core/ReportTypePruning_p.h"
 
 #include "form/FormFile.h"
@@ -36,15 +37,161 @@ bool ListContains(const QStringList &list, const QString &value)
 
 TKorvex::TKorvex(QObject *owner)
     : QObject(owner)
-    , FTitle(LoadStr(sMakeSelection))
-    , FEntityName(LoadStr(sRows))
+    , d(std::make_unique<Private>())
 {
-    FFields.SetOnChanged([this] { Q_EMIT FieldsChanged(); });
-    FReportTypes.SetOnChanged([this] { Q_EMIT ReportTypesChanged(); });
-    FJoins.SetOnChanged([this] { Q_EMIT JoinsChanged(); });
+    d->FTitle = LoadStr(sMakeSelection);
+    d->FEntityName = LoadStr(sRows);
+    d->FFields.SetOnChanged([this] { Q_EMIT FieldsChanged(); });
+    d->FReportTypes.SetOnChanged([this] { Q_EMIT ReportTypesChanged(); });
+    d->FJoins.SetOnChanged([this] { Q_EMIT JoinsChanged(); });
 }
 
 TKorvex::~TKorvex() = default;
+
+QString TKorvex::Name() const
+{
+    return objectName();
+}
+
+void TKorvex::SetName(const QString &name)
+{
+    setObjectName(name);
+}
+
+const QString &TKorvex::Title() const
+{
+    return d->FTitle;
+}
+
+const QString &TKorvex::EntityName() const
+{
+    return d->FEntityName;
+}
+
+const QString &TKorvex::DatabaseName() const
+{
+    return d->FDatabaseName;
+}
+
+const QStringList &TKorvex::Tables() const
+{
+    return d->FTables;
+}
+
+platform::TTableType TKorvex::TableType() const
+{
+    return d->FTableType;
+}
+
+int TKorvex::HelpContext() const
+{
+    return d->FHelpContext;
+}
+
+const QString &TKorvex::FileDir() const
+{
+    return d->FFileDir;
+}
+
+bool TKorvex::CustomReportTypes() const
+{
+    return d->FCustomReportTypes;
+}
+
+bool TKorvex::Glyphs() const
+{
+    return d->FGlyphs;
+}
+
+bool TKorvex::DisplayLabels() const
+{
+    return d->FDisplayLabels;
+}
+
+bool TKorvex::PreviewButton() const
+{
+    return d->FPreviewButton;
+}
+
+bool TKorvex::HelpButton() const
+{
+    return d->FHelpButton;
+}
+
+bool TKorvex::StartWithActiveReport() const
+{
+    return d->FStartWithActiveReport;
+}
+
+const TPreviewEvent &TKorvex::OnPreview() const
+{
+    return d->FOnPreview;
+}
+
+const QString &TKorvex::OnPreviewName() const
+{
+    return d->FOnPreviewName;
+}
+
+TSQLDialect TKorvex::SQLDialect() const
+{
+    return d->FSQLDialect;
+}
+
+const QStringList &TKorvex::SQL() const
+{
+    return d->FSQL;
+}
+
+const QStringList &TKorvex::ParameterizedSQL() const
+{
+    return d->FParameterizedSQL;
+}
+
+const QVariantList &TKorvex::SQLParameters() const
+{
+    return d->FSQLParameters;
+}
+
+const QString &TKorvex::ActiveReport() const
+{
+    return d->FActiveReport;
+}
+
+TKXFields *TKorvex::Fields()
+{
+    return &d->FFields;
+}
+
+const TKXFields *TKorvex::Fields() const
+{
+    return &d->FFields;
+}
+
+TKXReportTypes *TKorvex::ReportTypes()
+{
+    return &d->FReportTypes;
+}
+
+const TKXReportTypes *TKorvex::ReportTypes() const
+{
+    return &d->FReportTypes;
+}
+
+TKXJoins *TKorvex::Joins()
+{
+    return &d->FJoins;
+}
+
+const TKXJoins *TKorvex::Joins() const
+{
+    return &d->FJoins;
+}
+
+QString TKorvex::FieldsProblem() const
+{
+    return d->FFields.DuplicateDisplayLabel();
+}
 
 namespace {
 
@@ -62,70 +209,70 @@ void Store(TKorvex *korvex, T &field, const T &value, Signal changed)
 
 void TKorvex::SetTitle(const QString &value)
 {
-    Store(this, FTitle, value, &TKorvex::TitleChanged);
+    Store(this, d->FTitle, value, &TKorvex::TitleChanged);
 }
 
 void TKorvex::SetEntityName(const QString &value)
 {
-    Store(this, FEntityName, value, &TKorvex::EntityNameChanged);
+    Store(this, d->FEntityName, value, &TKorvex::EntityNameChanged);
 }
 
 void TKorvex::SetHelpContext(int value)
 {
-    Store(this, FHelpContext, value, &TKorvex::HelpContextChanged);
+    Store(this, d->FHelpContext, value, &TKorvex::HelpContextChanged);
 }
 
 void TKorvex::SetCustomReportTypes(bool value)
 {
-    Store(this, FCustomReportTypes, value, &TKorvex::CustomReportTypesChanged);
+    Store(this, d->FCustomReportTypes, value, &TKorvex::CustomReportTypesChanged);
 }
 
 void TKorvex::SetGlyphs(bool value)
 {
-    Store(this, FGlyphs, value, &TKorvex::GlyphsChanged);
+    Store(this, d->FGlyphs, value, &TKorvex::GlyphsChanged);
 }
 
 void TKorvex::SetDisplayLabels(bool value)
 {
-    Store(this, FDisplayLabels, value, &TKorvex::DisplayLabelsChanged);
+    Store(this, d->FDisplayLabels, value, &TKorvex::DisplayLabelsChanged);
 }
 
 void TKorvex::SetPreviewButton(bool value)
 {
-    Store(this, FPreviewButton, value, &TKorvex::PreviewButtonChanged);
+    Store(this, d->FPreviewButton, value, &TKorvex::PreviewButtonChanged);
 }
 
 void TKorvex::SetHelpButton(bool value)
 {
-    Store(this, FHelpButton, value, &TKorvex::HelpButtonChanged);
+    Store(this, d->FHelpButton, value, &TKorvex::HelpButtonChanged);
 }
 
 void TKorvex::SetStartWithActiveReport(bool value)
 {
-    Store(this, FStartWithActiveReport, value, &TKorvex::StartWithActiveReportChanged);
+    Store(this, d->FStartWithActiveReport, value, &TKorvex::StartWithActiveReportChanged);
 }
 
 void TKorvex::SetOnPreviewName(const QString &name)
 {
-    Store(this, FOnPreviewName, name, &TKorvex::OnPreviewChanged);
+    Store(this, d->FOnPreviewName, name, &TKorvex::OnPreviewChanged);
 }
 
 void TKorvex::SetSQLDialect(TSQLDialect value)
 {
-    Store(this, FSQLDialect, value, &TKorvex::SQLDialectChanged);
+    Store(this, d->FSQLDialect, value, &TKorvex::SQLDialectChanged);
 }
 
 void TKorvex::SetDatabaseName(const QString &value)
 {
     const QString upper = platform::AnsiUpperCase(value);
-    if (upper == FDatabaseName)
+    if (upper == d->FDatabaseName)
         return;
-    const bool hadTables = !FTables.isEmpty();
-    FTables.clear();
-    FFields.Clear();
-    FReportTypes.Clear();
-    FJoins.Clear();
-    FDatabaseName = upper;
+    const bool hadTables = !d->FTables.isEmpty();
+    d->FTables.clear();
+    d->FFields.Clear();
+    d->FReportTypes.Clear();
+    d->FJoins.Clear();
+    d->FDatabaseName = upper;
     if (hadTables)
         Q_EMIT TablesChanged();
     Q_EMIT DatabaseNameChanged();
@@ -133,8 +280,8 @@ void TKorvex::SetDatabaseName(const QString &value)
 
 void TKorvex::SetTables(const QStringList &value)
 {
-    const bool changed = FTables != value;
-    FTables = value;
+    const bool changed = d->FTables != value;
+    d->FTables = value;
     CheckFields();
     CheckJoins();
     if (changed)
@@ -143,9 +290,9 @@ void TKorvex::SetTables(const QStringList &value)
 
 void TKorvex::SetTableType(platform::TTableType value)
 {
-    if (value == FTableType)
+    if (value == d->FTableType)
         return;
-    FTableType = value;
+    d->FTableType = value;
     // The stored tables were accepted when the form was saved; loading keeps them as stored.
     if (!platform::IsLoading(this))
         CheckTables();
@@ -156,7 +303,7 @@ void TKorvex::SetFields(const TKXFields &value)
 {
     if (const QString problem = value.DuplicateDisplayLabel(); !problem.isEmpty())
         throw EDuplicateDisplayLabel(problem);
-    FFields.Assign(value);
+    d->FFields.Assign(value);
     CheckReportTypes();
 }
 
@@ -170,7 +317,7 @@ void TKorvex::SetFields(const TKXFields *value)
 
 void TKorvex::SetReportTypes(const TKXReportTypes &value)
 {
-    FReportTypes.Assign(value);
+    d->FReportTypes.Assign(value);
 }
 
 void TKorvex::SetReportTypes(const TKXReportTypes *value)
@@ -183,7 +330,7 @@ void TKorvex::SetReportTypes(const TKXReportTypes *value)
 
 void TKorvex::SetJoins(const TKXJoins &value)
 {
-    FJoins.Assign(value);
+    d->FJoins.Assign(value);
 }
 
 void TKorvex::SetJoins(const TKXJoins *value)
@@ -196,16 +343,16 @@ void TKorvex::SetJoins(const TKXJoins *value)
 
 void TKorvex::SetFileDir(const QString &value)
 {
-    if (value == FFileDir)
+    if (value == d->FFileDir)
         return;
-    FFileDir = (!value.isEmpty() && !value.endsWith(u'/')) ? value + u'/' : value;
+    d->FFileDir = (!value.isEmpty() && !value.endsWith(u'/')) ? value + u'/' : value;
     Q_EMIT FileDirChanged();
 }
 
 void TKorvex::SetOnPreview(TPreviewEvent handler, const QString &name)
 {
-    FOnPreview = std::move(handler);
-    SetOnPreviewName(FOnPreview ? name : QString());
+    d->FOnPreview = std::move(handler);
+    SetOnPreviewName(d->FOnPreview ? name : QString());
 }
 
 void TKorvex::CheckTables()
@@ -214,18 +361,18 @@ void TKorvex::CheckTables()
                                                        QStringLiteral(".DBF"),
                                                        QStringLiteral(".TXT"),
                                                        QStringLiteral(".FOX")};
-    const qsizetype before = FTables.size();
-    for (qsizetype i = FTables.size() - 1; i >= 0; --i) {
-        const QString ext = platform::ExtractFileExt(FTables.at(i));
+    const qsizetype before = d->FTables.size();
+    for (qsizetype i = d->FTables.size() - 1; i >= 0; --i) {
+        const QString ext = platform::ExtractFileExt(d->FTables.at(i));
         bool keep;
-        if (FTableType >= platform::ttParadox && FTableType <= platform::ttFoxPro)
-            keep = ext == kExtensions[std::size_t(FTableType) - 1];
+        if (d->FTableType >= platform::ttParadox && d->FTableType <= platform::ttFoxPro)
+            keep = ext == kExtensions[std::size_t(d->FTableType) - 1];
         else
             keep = std::find(kExtensions.begin(), kExtensions.end(), ext) != kExtensions.end();
         if (!keep)
-            FTables.removeAt(i);
+            d->FTables.removeAt(i);
     }
-    if (FTables.size() != before) {
+    if (d->FTables.size() != before) {
         CheckFields();
         CheckJoins();
         Q_EMIT TablesChanged();
@@ -234,33 +381,33 @@ void TKorvex::CheckTables()
 
 void TKorvex::CheckFields()
 {
-    platform::TUpdateBracket bracket(FFields);
-    const int before = FFields.Count();
-    for (int i = FFields.Count() - 1; i >= 0; --i) {
-        if (!ListContains(FTables, TableOfField(FFields.Items(i)->Name())))
-            FFields.Delete(i);
+    platform::TUpdateBracket bracket(d->FFields);
+    const int before = d->FFields.Count();
+    for (int i = d->FFields.Count() - 1; i >= 0; --i) {
+        if (!ListContains(d->FTables, TableOfField(d->FFields.Items(i)->Name())))
+            d->FFields.Delete(i);
     }
-    if (FFields.Count() != before)
+    if (d->FFields.Count() != before)
         CheckReportTypes();
 }
 
 void TKorvex::CheckReportTypes()
 {
-    PruneReportTypes(FReportTypes, FFields);
+    PruneReportTypes(d->FReportTypes, d->FFields);
 }
 
 void TKorvex::CheckJoins()
 {
-    platform::TUpdateBracket bracket(FJoins);
-    for (int i = FJoins.Count() - 1; i >= 0; --i) {
-        const TKXJoin *join = FJoins.Items(i);
+    platform::TUpdateBracket bracket(d->FJoins);
+    for (int i = d->FJoins.Count() - 1; i >= 0; --i) {
+        const TKXJoin *join = d->FJoins.Items(i);
         const QString table1 = TableOfField(join->Field1());
         const QString table2 = TableOfField(join->Field2());
         bool found1 = false;
         bool found2 = false;
         // An entry that matches the first table is not tested against the second, so a
         // join within one table never survives.
-        for (const QString &table : std::as_const(FTables)) {
+        for (const QString &table : std::as_const(d->FTables)) {
             if (table == table1)
                 found1 = true;
             else if (table == table2)
@@ -269,7 +416,7 @@ void TKorvex::CheckJoins()
                 break;
         }
         if (!(found1 && found2))
-            FJoins.Delete(i);
+            d->FJoins.Delete(i);
     }
 }
 

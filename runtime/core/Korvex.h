@@ -72,31 +72,31 @@ public:
     explicit TKorvex(QObject *owner = nullptr);
     ~TKorvex() override;
 
-    QString Name() const { return objectName(); }
-    void SetName(const QString &name) { setObjectName(name); }
+    QString Name() const;
+    void SetName(const QString &name);
 
     // Caption of the selection dialog.
-    const QString &Title() const { return FTitle; }
+    const QString &Title() const;
     void SetTitle(const QString &value);
     // The word of the top sentence that names what is selected.
-    const QString &EntityName() const { return FEntityName; }
+    const QString &EntityName() const;
     void SetEntityName(const QString &value);
 
     // Database alias, kept in upper case. Another alias clears Tables, Fields,
     // ReportTypes and Joins.
-    const QString &DatabaseName() const { return FDatabaseName; }
+    const QString &DatabaseName() const;
     void SetDatabaseName(const QString &value);
 
     // Table file names, upper case with extension. Setting them prunes Fields and Joins.
-    const QStringList &Tables() const { return FTables; }
+    const QStringList &Tables() const;
     void SetTables(const QStringList &value);
 
     // Which table extensions Tables accepts; a change prunes Tables.
-    platform::TTableType TableType() const { return FTableType; }
+    platform::TTableType TableType() const;
     void SetTableType(platform::TTableType value);
 
-    TKXFields *Fields() { return &FFields; }
-    const TKXFields *Fields() const { return &FFields; }
+    TKXFields *Fields();
+    const TKXFields *Fields() const;
     // Copies value; report types are then cleaned of fields no longer present.
     // EDuplicateDisplayLabel, changing nothing, when two fields share a display label.
     void SetFields(const TKXFields &value);
@@ -104,51 +104,51 @@ public:
     // through them); nullptr empties the collection.
     void SetFields(const TKXFields *value);
 
-    int HelpContext() const { return FHelpContext; }
+    int HelpContext() const;
     void SetHelpContext(int value);
 
-    TKXReportTypes *ReportTypes() { return &FReportTypes; }
-    const TKXReportTypes *ReportTypes() const { return &FReportTypes; }
+    TKXReportTypes *ReportTypes();
+    const TKXReportTypes *ReportTypes() const;
     void SetReportTypes(const TKXReportTypes &value);
     void SetReportTypes(const TKXReportTypes *value);
 
     // Report directory; a value without a final "/" gets one.
-    const QString &FileDir() const { return FFileDir; }
+    const QString &FileDir() const;
     void SetFileDir(const QString &value);
 
-    TKXJoins *Joins() { return &FJoins; }
-    const TKXJoins *Joins() const { return &FJoins; }
+    TKXJoins *Joins();
+    const TKXJoins *Joins() const;
     void SetJoins(const TKXJoins &value);
     void SetJoins(const TKXJoins *value);
 
-    bool CustomReportTypes() const { return FCustomReportTypes; }
+    bool CustomReportTypes() const;
     void SetCustomReportTypes(bool value);
-    bool Glyphs() const { return FGlyphs; }
+    bool Glyphs() const;
     void SetGlyphs(bool value);
-    bool DisplayLabels() const { return FDisplayLabels; }
+    bool DisplayLabels() const;
     void SetDisplayLabels(bool value);
-    bool PreviewButton() const { return FPreviewButton; }
+    bool PreviewButton() const;
     void SetPreviewButton(bool value);
-    bool HelpButton() const { return FHelpButton; }
+    bool HelpButton() const;
     void SetHelpButton(bool value);
-    bool StartWithActiveReport() const { return FStartWithActiveReport; }
+    bool StartWithActiveReport() const;
     void SetStartWithActiveReport(bool value);
 
     // The preview handler, and the name under which a form file stores it.
-    const TPreviewEvent &OnPreview() const { return FOnPreview; }
+    const TPreviewEvent &OnPreview() const;
     void SetOnPreview(TPreviewEvent handler, const QString &name = QString());
-    const QString &OnPreviewName() const { return FOnPreviewName; }
+    const QString &OnPreviewName() const;
     // Binds a handler name read from a form file; the application supplies the handler
     // with SetOnPreview(handler, OnPreviewName()).
     void SetOnPreviewName(const QString &name);
 
     // How the generated SELECT names its columns; sdLegacy keeps the text of earlier versions.
-    TSQLDialect SQLDialect() const { return FSQLDialect; }
+    TSQLDialect SQLDialect() const;
     void SetSQLDialect(TSQLDialect value);
 
     // Why Fields cannot be offered to an end user (two fields of one display label); empty
     // when they can.
-    Q_INVOKABLE QString FieldsProblem() const { return FFields.DuplicateDisplayLabel(); }
+    Q_INVOKABLE QString FieldsProblem() const;
 
     // The consistency rules run by the writers.
     void CheckTables();
@@ -168,12 +168,12 @@ public:
     // --- report services ---
 
     // The SQL text of the active report, values written as literals.
-    const QStringList &SQL() const { return FSQL; }
+    const QStringList &SQL() const;
     // The same statement with one "?" in place of each value, and the values in the order
     // of their placeholders, ready for QSqlQuery::prepare and addBindValue.
-    const QStringList &ParameterizedSQL() const { return FParameterizedSQL; }
-    const QVariantList &SQLParameters() const { return FSQLParameters; }
-    const QString &ActiveReport() const { return FActiveReport; }
+    const QStringList &ParameterizedSQL() const;
+    const QVariantList &SQLParameters() const;
+    const QString &ActiveReport() const;
     // Makes the named saved report (or "[NEW REPORT]", any case) active and keeps its SQL.
     void SetActiveReport(const QString &value);
     // Makes report, held in memory, the active report under the name value, converted as a
@@ -242,32 +242,8 @@ private:
                   const std::function<void(QStringList *, QStringList *, QVariantList *,
                                            bool &)> &convert);
 
-    QString FTitle;
-    QString FEntityName;
-    QString FDatabaseName;
-    QStringList FTables;
-    platform::TTableType FTableType = platform::ttDefault;
-    TKXFields FFields;
-    int FHelpContext = 0;
-    TKXReportTypes FReportTypes;
-    QString FFileDir;
-    TKXJoins FJoins;
-    QStringList FSQL;
-    TPreviewEvent FOnPreview;
-    QString FOnPreviewName;
-    bool FCustomReportTypes = false;
-    bool FGlyphs = true;
-    bool FDisplayLabels = true;
-    bool FPreviewButton = true;
-    bool FHelpButton = true;
-    bool FStartWithActiveReport = true;
-    QString FActiveReport;
-    QStringList FReportNames;
-    // What FindReportFile keeps to find a report without reading every report file.
-    std::shared_ptr<TReportIndex> FReportIndex;
-    TSQLDialect FSQLDialect = sdLegacy;
-    QStringList FParameterizedSQL;
-    QVariantList FSQLParameters;
+    struct Private;
+    const std::unique_ptr<Private> d;
 };
 
 } // namespace korvex

@@ -1,6 +1,7 @@
 // The report services of TKorvex: listing, converting and activating saved reports.
 
 #include "core/Korvex.h"
+#include "core/Korvex_p.h"
 #include "core/ReportStateSignals_p.h"
 
 #include "core/ReportDirectory_p.h"
@@ -38,10 +39,10 @@ class TReportTypeKept
 public:
     explicit TReportTypeKept(TKXReport &report)
         : FReport(report)
-        , FRepType(report.RepType)
+        , FRepType(report.RepType())
     {
     }
-    ~TReportTypeKept() { FReport.RepType = FRepType; }
+    ~TReportTypeKept() { FReport.SetRepType(FRepType); }
     TReportTypeKept(const TReportTypeKept &) = delete;
     TReportTypeKept &operator=(const TReportTypeKept &) = delete;
 
@@ -55,12 +56,12 @@ private:
 QString TKorvex::ResolvedFileDir() const
 {
     QString dir;
-    if (FFileDir.isEmpty())
+    if (d->FFileDir.isEmpty())
         dir = platform::ExeDir();
-    else if (!FFileDir.startsWith(u'/'))
-        dir = platform::ExeDir() + FFileDir;
+    else if (!d->FFileDir.startsWith(u'/'))
+        dir = platform::ExeDir() + d->FFileDir;
     else
-        dir = FFileDir;
+        dir = d->FFileDir;
     if (!dir.endsWith(u'/'))
         dir += u'/';
     return dir;
@@ -78,28 +79,28 @@ QString TKorvex::NewReportFileName() const
 
 const QStringList &TKorvex::GetReportNames()
 {
-    FReportNames.clear();
+    d->FReportNames.clear();
     for (const TSavedReport &report : TReportDirectory(*this, ResolvedFileDir()).List())
-        FReportNames << report.Name;
-    return FReportNames;
+        d->FReportNames << report.Name;
+    return d->FReportNames;
 }
 
 QString TKorvex::FindReportFile(const QString &name)
 {
     const TReportDirectory directory(*this, ResolvedFileDir());
-    if (!FReportIndex)
-        FReportIndex = std::make_shared<TReportIndex>();
+    if (!d->FReportIndex)
+        d->FReportIndex = std::make_shared<TReportIndex>();
     int number = 0;
-    if (std::optional<TReportIndex::TFound> found = FReportIndex->Find(directory, name)) {
-        FReportNames = found->Names;
+    if (std::optional<TReportIndex::TFound> found = d->FReportIndex->Find(directory, name)) {
+        d->FReportNames = found->Names;
         number = found->Number;
     } else {
         const QList<TSavedReport> reports = directory.List();
-        FReportNames.clear();
+        d->FReportNames.clear();
         for (const TSavedReport &report : reports)
-            FReportNames << report.Name;
+            d->FReportNames << report.Name;
         // The listed report's own number: the numbers run on past a renumbering's gap.
-        const qsizetype index = platform::IndexOfText(FReportNames, name);
+        const qsizetype index = platform::IndexOfText(d->FReportNames, name);
         if (index >= 0)
             number = reports.at(index).Number;
     }
@@ -107,7 +108,7 @@ QString TKorvex::FindReportFile(const QString &name)
         return ReportFileName(number);
     if (platform::AnsiUpperCase(name) == kNewReport) {
         SetFileDir(ResolvedFileDir());
-        if (platform::FileExists(FFileDir + NewReportFileName()))
+        if (platform::FileExists(d->FFileDir + NewReportFileName()))
             return NewReportFileName();
     }
     throw EReportNotFound(FmtLoadStr(sReportNotFound, {name}));
@@ -117,10 +118,10 @@ void TKorvex::SetActiveReport(const QString &value)
 {
     const TReportStateSignals notify(*this);
     if (value.isEmpty()) {
-        FSQL.clear();
-        FParameterizedSQL.clear();
-        FSQLParameters.clear();
-        FActiveReport.clear();
+        d->FSQL.clear();
+        d->FParameterizedSQL.clear();
+        d->FSQLParameters.clear();
+        d->FActiveReport.clear();
         return;
     }
     const QString reportFile = FindReportFile(value);
@@ -135,7 +136,7 @@ void TKorvex::SetActiveReport(const QString &value, TKXReport &report, int topKi
     const TReportStateSignals notify(*this);
     SetFileDir(ResolvedFileDir());
     // The report type as its file would name it, looked up as the file's would be.
-    const QString reportTypeName = report.RepType ? report.RepType->Name() : QString();
+    const QString reportTypeName = report.RepType() ? report.RepType()->Name() : QString();
     Activate(value, [&](QStringList *sql, QStringList *boundSql, QVariantList *params,
                         bool &aborted) {
         TKXReportTypes reportTypes;
@@ -157,16 +158,16 @@ void TKorvex::Activate(
         convert(&sql, &boundSql, &params, aborted);
     } catch (const EInvalidReport &) {
         if (aborted) {
-            FSQL.clear();
-            FParameterizedSQL.clear();
-            FSQLParameters.clear();
+            d->FSQL.clear();
+            d->FParameterizedSQL.clear();
+            d->FSQLParameters.clear();
         }
         throw;
     }
-    FSQL.swap(sql);
-    FParameterizedSQL.swap(boundSql);
-    FSQLParameters.swap(params);
-    FActiveReport = value;
+    d->FSQL.swap(sql);
+    d->FParameterizedSQL.swap(boundSql);
+    d->FSQLParameters.swap(params);
+    d->FActiveReport = value;
 }
 
 void TKorvex::GetReport(const QString &reportFile, QStringList &sql)
@@ -213,7 +214,7 @@ void TKorvex::ConvertLoaded(TKXReport &report, int topKind, const QString &repor
     const QStringList comparisons = ComparisonTexts();
 
     const TReportTypeKept keptType(report);
-    report.RepType = nullptr;
+    report.SetRepType(nullptr);
     // A report saved without a report type selects every column.
     if (!reportTypeName.isEmpty()) {
         const int index = reportTypes.IndexOfName(reportTypeName);
@@ -223,7 +224,7 @@ void TKorvex::ConvertLoaded(TKXReport &report, int topKind, const QString &repor
                                "It contains the ReportType \"%1\" which is unknown")
                     .arg(reportTypeName));
         }
-        report.RepType = reportTypes.Items(index);
+        report.SetRepType(reportTypes.Items(index));
     }
 
     try {

@@ -3,6 +3,7 @@
 // KorvexDlgCommands.cpp.
 
 #include "dialog/KorvexDlg.h"
+#include "dialog/KorvexDlg_p.h"
 
 #include "dialog/DialogLook_p.h"
 #include "dialog/KXListBox_p.h"
@@ -136,20 +137,37 @@ int CaptionWidth(const QPushButton *button, bool glyph)
 
 TKorvexDlg::TKorvexDlg(QWidget *parent)
     : TForm(parent)
+    , d(std::make_unique<Private>())
 {
     setObjectName(QStringLiteral("KorvexDlg"));
     CreateControls();
     FormCreate();
 }
 
+
 TKorvexDlg::~TKorvexDlg()
 {
     FormDestroy();
 }
 
+TKXReport *TKorvexDlg::Report() const
+{
+    return d->FReport.get();
+}
+
+TKXSelectionEditor *TKorvexDlg::Editor() const
+{
+    return d->FEditor.get();
+}
+
+TKXReportView *TKorvexDlg::Rows() const
+{
+    return d->FRows.get();
+}
+
 void TKorvexDlg::FormCreate()
 {
-    FReportTypes = std::make_unique<TKXReportTypes>();
+    d->FReportTypes = std::make_unique<TKXReportTypes>();
 }
 
 void TKorvexDlg::FormDestroy()
@@ -159,211 +177,211 @@ void TKorvexDlg::FormDestroy()
     // deferred deletion per widget, and every widget deleted afterwards searches the whole
     // queue of posted events. The value editor leaves without being committed, as it would
     // with the dialog.
-    MaskEdit->removeEventFilter(this);
-    delete ScrollBox;
-    FRows.reset();
-    FEditor.reset();
-    FReport.reset();
-    FReportTypes.reset();
+    d->MaskEdit->removeEventFilter(this);
+    delete d->ScrollBox;
+    d->FRows.reset();
+    d->FEditor.reset();
+    d->FReport.reset();
+    d->FReportTypes.reset();
 }
 
 void TKorvexDlg::CreateControls()
 {
     setFont(SelectionDialogFont());
     // The designed size is the first and the smallest; the dialog grows from it.
-    FDesignedSize = QSize(519, 427);
-    resize(FDesignedSize);
-    setMinimumSize(FDesignedSize);
+    d->FDesignedSize = QSize(519, 427);
+    resize(d->FDesignedSize);
+    setMinimumSize(d->FDesignedSize);
     setSizeGripEnabled(true);
 
-    ReportNameLbl = MakeLabel(this, "ReportNameLbl", QStringLiteral("Reportname:"), 5, 12);
-    ReportTypeLbl = MakeLabel(this, "ReportTypeLbl", QStringLiteral("Report type:"), 5, 40);
-    ReportNameCmb = MakeDropDownList(this, "ReportNameCmb", {88, 8, 289, 21});
-    ReportTypeCmb = MakeDropDownList(this, "ReportTypeCmb", {88, 37, 289, 21});
+    d->ReportNameLbl = MakeLabel(this, "ReportNameLbl", QStringLiteral("Reportname:"), 5, 12);
+    d->ReportTypeLbl = MakeLabel(this, "ReportTypeLbl", QStringLiteral("Report type:"), 5, 40);
+    d->ReportNameCmb = MakeDropDownList(this, "ReportNameCmb", {88, 8, 289, 21});
+    d->ReportTypeCmb = MakeDropDownList(this, "ReportTypeCmb", {88, 37, 289, 21});
     // The labels' accelerators lead to their combo boxes.
-    ReportNameLbl->setBuddy(ReportNameCmb);
-    ReportTypeLbl->setBuddy(ReportTypeCmb);
-    SaveBtn = MakeButton(this, "SaveBtn", QStringLiteral("Save..."), {384, 8, 61, 21});
-    DeleteBtn = MakeButton(this, "DeleteBtn", QStringLiteral("Delete..."), {452, 8, 61, 21});
-    DeleteBtn->setEnabled(false);
-    FieldsBtn = MakeButton(this, "FieldsBtn", QStringLiteral("Fields..."), {384, 37, 61, 21});
-    SortBtn = MakeButton(this, "SortBtn", QStringLiteral("Sorting..."), {452, 37, 61, 21});
+    d->ReportNameLbl->setBuddy(d->ReportNameCmb);
+    d->ReportTypeLbl->setBuddy(d->ReportTypeCmb);
+    d->SaveBtn = MakeButton(this, "SaveBtn", QStringLiteral("Save..."), {384, 8, 61, 21});
+    d->DeleteBtn = MakeButton(this, "DeleteBtn", QStringLiteral("Delete..."), {452, 8, 61, 21});
+    d->DeleteBtn->setEnabled(false);
+    d->FieldsBtn = MakeButton(this, "FieldsBtn", QStringLiteral("Fields..."), {384, 37, 61, 21});
+    d->SortBtn = MakeButton(this, "SortBtn", QStringLiteral("Sorting..."), {452, 37, 61, 21});
 
-    PageControl = new QTabWidget(this);
-    PageControl->setObjectName(QStringLiteral("PageControl"));
-    PageControl->setGeometry(5, 67, 509, 313);
-    VisualTab = new QWidget;
-    VisualTab->setObjectName(QStringLiteral("VisualTab"));
-    PageControl->addTab(VisualTab, QStringLiteral("&Visual"));
-    SQLTab = new QWidget;
-    SQLTab->setObjectName(QStringLiteral("SQLTab"));
-    PageControl->addTab(SQLTab, QStringLiteral("&SQL"));
+    d->PageControl = new QTabWidget(this);
+    d->PageControl->setObjectName(QStringLiteral("PageControl"));
+    d->PageControl->setGeometry(5, 67, 509, 313);
+    d->VisualTab = new QWidget;
+    d->VisualTab->setObjectName(QStringLiteral("VisualTab"));
+    d->PageControl->addTab(d->VisualTab, QStringLiteral("&Visual"));
+    d->SQLTab = new QWidget;
+    d->SQLTab->setObjectName(QStringLiteral("SQLTab"));
+    d->PageControl->addTab(d->SQLTab, QStringLiteral("&SQL"));
     CreateVisualPage();
 
-    SQLMemo = new QPlainTextEdit(SQLTab);
-    SQLMemo->setObjectName(QStringLiteral("SQLMemo"));
-    SQLMemo->setReadOnly(true);
-    SQLMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
-    SQLMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    SQLMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    d->SQLMemo = new QPlainTextEdit(d->SQLTab);
+    d->SQLMemo->setObjectName(QStringLiteral("SQLMemo"));
+    d->SQLMemo->setReadOnly(true);
+    d->SQLMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    d->SQLMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    d->SQLMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QFont courier = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     courier.setPointSizeF(9);
-    SQLMemo->setFont(courier);
-    QPalette memoPalette = SQLMemo->palette();
+    d->SQLMemo->setFont(courier);
+    QPalette memoPalette = d->SQLMemo->palette();
     memoPalette.setColor(QPalette::Base, QColor(0xc0, 0xc0, 0xc0));
-    SQLMemo->setPalette(memoPalette);
-    auto *sqlLayout = new QVBoxLayout(SQLTab);
+    d->SQLMemo->setPalette(memoPalette);
+    auto *sqlLayout = new QVBoxLayout(d->SQLTab);
     sqlLayout->setContentsMargins(0, 0, 0, 0);
-    sqlLayout->addWidget(SQLMemo);
+    sqlLayout->addWidget(d->SQLMemo);
 
-    PreviewBtn = MakeButton(this, "PreviewBtn", QStringLiteral("&Preview"), {5, 392, 117, 27});
-    PreviewBtn->hide();
-    OKBtn = MakeButton(this, "OKBtn", QStringLiteral("&OK"), {136, 392, 117, 27});
-    CancelBtn = MakeButton(this, "CancelBtn", QStringLiteral("&Cancel"), {266, 392, 117, 27});
-    HelpBtn = MakeButton(this, "HelpBtn", QStringLiteral("&Help"), {397, 392, 117, 27});
-    SetButtonResult(OKBtn, platform::mrOk);
-    SetButtonResult(CancelBtn, platform::mrCancel);
+    d->PreviewBtn = MakeButton(this, "PreviewBtn", QStringLiteral("&Preview"), {5, 392, 117, 27});
+    d->PreviewBtn->hide();
+    d->OKBtn = MakeButton(this, "OKBtn", QStringLiteral("&OK"), {136, 392, 117, 27});
+    d->CancelBtn = MakeButton(this, "CancelBtn", QStringLiteral("&Cancel"), {266, 392, 117, 27});
+    d->HelpBtn = MakeButton(this, "HelpBtn", QStringLiteral("&Help"), {397, 392, 117, 27});
+    SetButtonResult(d->OKBtn, platform::mrOk);
+    SetButtonResult(d->CancelBtn, platform::mrCancel);
     // Enter outside a value editor or pop-up list presses OK.
-    SetDefaultButton(OKBtn);
+    SetDefaultButton(d->OKBtn);
     CreateEditingControls();
 
-    setTabOrder(ReportTypeCmb, ReportNameCmb);
-    setTabOrder(ReportNameCmb, SaveBtn);
-    setTabOrder(SaveBtn, SortBtn);
-    setTabOrder(SortBtn, PageControl);
-    setTabOrder(PageControl, OKBtn);
-    setTabOrder(OKBtn, PreviewBtn);
-    setTabOrder(PreviewBtn, CancelBtn);
-    setTabOrder(CancelBtn, HelpBtn);
-    setTabOrder(HelpBtn, DeleteBtn);
-    setTabOrder(DeleteBtn, FieldsBtn);
+    setTabOrder(d->ReportTypeCmb, d->ReportNameCmb);
+    setTabOrder(d->ReportNameCmb, d->SaveBtn);
+    setTabOrder(d->SaveBtn, d->SortBtn);
+    setTabOrder(d->SortBtn, d->PageControl);
+    setTabOrder(d->PageControl, d->OKBtn);
+    setTabOrder(d->OKBtn, d->PreviewBtn);
+    setTabOrder(d->PreviewBtn, d->CancelBtn);
+    setTabOrder(d->CancelBtn, d->HelpBtn);
+    setTabOrder(d->HelpBtn, d->DeleteBtn);
+    setTabOrder(d->DeleteBtn, d->FieldsBtn);
 
     using platform::GuardedSlot;
-    connect(ReportNameCmb, &QComboBox::currentIndexChanged, this, [this](int index) {
-        FReportIndexBefore = FReportIndexNow;
-        FReportIndexNow = index;
-        FReportIndexChanged = true;
+    connect(d->ReportNameCmb, &QComboBox::currentIndexChanged, this, [this](int index) {
+        d->FReportIndexBefore = d->FReportIndexNow;
+        d->FReportIndexNow = index;
+        d->FReportIndexChanged = true;
     });
-    connect(ReportNameCmb, &QComboBox::activated, this,
+    connect(d->ReportNameCmb, &QComboBox::activated, this,
             GuardedSlot([this] { ReportNameCmbClick(); }));
-    connect(ReportTypeCmb, &QComboBox::activated, this,
+    connect(d->ReportTypeCmb, &QComboBox::activated, this,
             GuardedSlot([this] { ReportTypeCmbClick(); }));
-    connect(PageControl, &QTabWidget::currentChanged, this, [this](int index) {
-        if (index == FPageIndex)
+    connect(d->PageControl, &QTabWidget::currentChanged, this, [this](int index) {
+        if (index == d->FPageIndex)
             return;
         bool allowChange = true;
-        if (!platform::Guarded([&] { PageControlChanging(FPageIndex, allowChange); }))
+        if (!platform::Guarded([&] { PageControlChanging(d->FPageIndex, allowChange); }))
             allowChange = false;
         if (!allowChange) {
-            const QSignalBlocker blocker(PageControl);
-            PageControl->setCurrentIndex(FPageIndex);
+            const QSignalBlocker blocker(d->PageControl);
+            d->PageControl->setCurrentIndex(d->FPageIndex);
             return;
         }
-        FPageIndex = index;
+        d->FPageIndex = index;
     });
-    connect(PreviewBtn, &QPushButton::clicked, this, GuardedSlot([this] { Preview(); }));
-    connect(HelpBtn, &QPushButton::clicked, this, GuardedSlot([this] { HelpBtnClick(); }));
-    SetHelpButton(HelpBtn);
-    connect(SaveBtn, &QPushButton::clicked, this, GuardedSlot([this] { SaveBtnClick(); }));
-    connect(DeleteBtn, &QPushButton::clicked, this, GuardedSlot([this] { DeleteBtnClick(); }));
-    connect(SortBtn, &QPushButton::clicked, this, GuardedSlot([this] { SortBtnClick(); }));
-    connect(FieldsBtn, &QPushButton::clicked, this, GuardedSlot([this] { FieldsBtnClick(); }));
+    connect(d->PreviewBtn, &QPushButton::clicked, this, GuardedSlot([this] { Preview(); }));
+    connect(d->HelpBtn, &QPushButton::clicked, this, GuardedSlot([this] { HelpBtnClick(); }));
+    SetHelpButton(d->HelpBtn);
+    connect(d->SaveBtn, &QPushButton::clicked, this, GuardedSlot([this] { SaveBtnClick(); }));
+    connect(d->DeleteBtn, &QPushButton::clicked, this, GuardedSlot([this] { DeleteBtnClick(); }));
+    connect(d->SortBtn, &QPushButton::clicked, this, GuardedSlot([this] { SortBtnClick(); }));
+    connect(d->FieldsBtn, &QPushButton::clicked, this, GuardedSlot([this] { FieldsBtnClick(); }));
 
     // Clicks on places that take no focus close an open pop-up.
-    for (QWidget *widget : {static_cast<QWidget *>(ReportNameLbl), static_cast<QWidget *>(ReportTypeLbl),
-                            VisualTab, static_cast<QWidget *>(IncludeLbl),
-                            static_cast<QWidget *>(EntityLbl), static_cast<QWidget *>(WhereLbl),
-                            static_cast<QWidget *>(RestOfTheTopLbl), ScrollBox->viewport(),
-                            ScrollContent})
+    for (QWidget *widget : {static_cast<QWidget *>(d->ReportNameLbl), static_cast<QWidget *>(d->ReportTypeLbl),
+                            d->VisualTab, static_cast<QWidget *>(d->IncludeLbl),
+                            static_cast<QWidget *>(d->EntityLbl), static_cast<QWidget *>(d->WhereLbl),
+                            static_cast<QWidget *>(d->RestOfTheTopLbl), d->ScrollBox->viewport(),
+                            d->ScrollContent})
         widget->installEventFilter(this);
     installEventFilter(this);
 }
 
 void TKorvexDlg::CreateVisualPage()
 {
-    StartBtn = MakeButton(VisualTab, "StartBtn", QString(3, QChar(0xB7)), {4, 8, 18, 18});
-    StartBtn->setFocusPolicy(Qt::NoFocus);
-    StartBtn->setCursor(Qt::UpArrowCursor);
-    IncludeLbl = MakeLabel(VisualTab, "IncludeLbl", QStringLiteral("Include"), 28, 11);
-    EntityLbl = MakeLabel(VisualTab, "EntityLbl", QStringLiteral("rows"), 67, 11);
-    WhereLbl = MakeLabel(VisualTab, "WhereLbl", QStringLiteral("where"), 92, 11);
+    d->StartBtn = MakeButton(d->VisualTab, "StartBtn", QString(3, QChar(0xB7)), {4, 8, 18, 18});
+    d->StartBtn->setFocusPolicy(Qt::NoFocus);
+    d->StartBtn->setCursor(Qt::UpArrowCursor);
+    d->IncludeLbl = MakeLabel(d->VisualTab, "IncludeLbl", QStringLiteral("Include"), 28, 11);
+    d->EntityLbl = MakeLabel(d->VisualTab, "EntityLbl", QStringLiteral("rows"), 67, 11);
+    d->WhereLbl = MakeLabel(d->VisualTab, "WhereLbl", QStringLiteral("where"), 92, 11);
 
-    auto *allLbl = new TKXClickLabel(QStringLiteral("all"), VisualTab);
-    AllLbl = allLbl;
-    AllLbl->setObjectName(QStringLiteral("AllLbl"));
-    AllLbl->setTextFormat(Qt::PlainText);
+    auto *allLbl = new TKXClickLabel(QStringLiteral("all"), d->VisualTab);
+    d->AllLbl = allLbl;
+    d->AllLbl->setObjectName(QStringLiteral("AllLbl"));
+    d->AllLbl->setTextFormat(Qt::PlainText);
     QFont underlined = SelectionDialogFont();
     underlined.setUnderline(true);
-    AllLbl->setFont(underlined);
-    QPalette linkPalette = AllLbl->palette();
+    d->AllLbl->setFont(underlined);
+    QPalette linkPalette = d->AllLbl->palette();
     linkPalette.setColor(QPalette::WindowText, kLinkColor);
-    AllLbl->setPalette(linkPalette);
-    AllLbl->setCursor(Qt::UpArrowCursor);
-    AllLbl->move(124, 11);
-    AllLbl->adjustSize();
-    RestOfTheTopLbl = MakeLabel(VisualTab, "RestOfTheTopLbl",
+    d->AllLbl->setPalette(linkPalette);
+    d->AllLbl->setCursor(Qt::UpArrowCursor);
+    d->AllLbl->move(124, 11);
+    d->AllLbl->adjustSize();
+    d->RestOfTheTopLbl = MakeLabel(d->VisualTab, "RestOfTheTopLbl",
                                 QStringLiteral("of the following apply:"), 137, 11);
 
-    ScrollBox = new QScrollArea(VisualTab);
-    ScrollBox->setObjectName(QStringLiteral("ScrollBox"));
-    ScrollBox->setFrameShape(QFrame::NoFrame);
-    ScrollBox->setGeometry(23, 32, 473, 246);
-    ScrollBox->setWidgetResizable(false);
-    ScrollContent = new QWidget;
-    ScrollContent->setObjectName(QStringLiteral("ScrollBoxContent"));
-    ScrollContent->resize(473, 246);
-    ScrollBox->setWidget(ScrollContent);
+    d->ScrollBox = new QScrollArea(d->VisualTab);
+    d->ScrollBox->setObjectName(QStringLiteral("ScrollBox"));
+    d->ScrollBox->setFrameShape(QFrame::NoFrame);
+    d->ScrollBox->setGeometry(23, 32, 473, 246);
+    d->ScrollBox->setWidgetResizable(false);
+    d->ScrollContent = new QWidget;
+    d->ScrollContent->setObjectName(QStringLiteral("ScrollBoxContent"));
+    d->ScrollContent->resize(473, 246);
+    d->ScrollBox->setWidget(d->ScrollContent);
 
-    FontLbl = MakeLabel(ScrollContent, "FontLbl", QStringLiteral("FontLbl"), 400, 38);
+    d->FontLbl = MakeLabel(d->ScrollContent, "FontLbl", QStringLiteral("FontLbl"), 400, 38);
     QFont link = SelectionDialogFont();
     link.setBold(true);
     link.setUnderline(true);
-    FontLbl->setFont(link);
-    FontLbl->setPalette(linkPalette);
-    FontLbl->setCursor(Qt::UpArrowCursor);
-    FontLbl->hide();
+    d->FontLbl->setFont(link);
+    d->FontLbl->setPalette(linkPalette);
+    d->FontLbl->setCursor(Qt::UpArrowCursor);
+    d->FontLbl->hide();
 
     CreatePopups();
     // Right to left, the designed places are taken from the right edge.
-    platform::MirrorDesignedChildren(VisualTab);
-    platform::MirrorDesignedChildren(ScrollContent);
+    platform::MirrorDesignedChildren(d->VisualTab);
+    platform::MirrorDesignedChildren(d->ScrollContent);
 
-    connect(StartBtn, &QPushButton::clicked, this, platform::GuardedSlot([this] { StartBtnClick(); }));
+    connect(d->StartBtn, &QPushButton::clicked, this, platform::GuardedSlot([this] { StartBtnClick(); }));
     connect(allLbl, &TKXClickLabel::clicked, this, platform::GuardedSlot([this] { AllLblClick(); }));
 }
 
 void TKorvexDlg::CreatePopups()
 {
-    ListCriteriaBox = MakeListBox(VisualTab, "ListCriteriaBox", {113, 26, 53, 51},
+    d->ListCriteriaBox = MakeListBox(d->VisualTab, "ListCriteriaBox", {113, 26, 53, 51},
                                   {QStringLiteral("all"), QStringLiteral("any"),
                                    QStringLiteral("none")});
-    StartBox = MakeListBox(VisualTab, "StartBox", {4, 25, 71, 46},
+    d->StartBox = MakeListBox(d->VisualTab, "StartBox", {4, 25, 71, 46},
                            {QStringLiteral("New criterion"), QStringLiteral("New list"),
                             QStringLiteral("Delete all")});
-    CompareBox = MakeListBox(ScrollContent, "CompareBox", {327, 62, 146, 94}, ComparisonTexts());
-    CriteriaBox = MakeListBox(ScrollContent, "CriteriaBox", {111, 105, 89, 49},
+    d->CompareBox = MakeListBox(d->ScrollContent, "CompareBox", {327, 62, 146, 94}, ComparisonTexts());
+    d->CriteriaBox = MakeListBox(d->ScrollContent, "CriteriaBox", {111, 105, 89, 49},
                               Texts({sCritNewCriterion, sCritNewList, sCritDeleteCriterion,
                                      sMoveUp, sMoveDown, sDuplicate}));
-    FieldBox = MakeListBox(ScrollContent, "FieldBox", {42, 163, 431, 67}, {});
-    ListTopBox = MakeListBox(ScrollContent, "ListTopBox", {205, 84, 120, 71},
+    d->FieldBox = MakeListBox(d->ScrollContent, "FieldBox", {42, 163, 431, 67}, {});
+    d->ListTopBox = MakeListBox(d->ScrollContent, "ListTopBox", {205, 84, 120, 71},
                              Texts({sListNewCriterion, sListNewList, sListNewCriterionInList,
                                     sListNewListInList, sListDeleteList, sMoveUp, sMoveDown,
                                     sDuplicate}));
-    ValuesBox = MakeListBox(ScrollContent, "ValuesBox", {4, 51, 195, 51}, {});
+    d->ValuesBox = MakeListBox(d->ScrollContent, "ValuesBox", {4, 51, 195, 51}, {});
 
-    MaskEdit = new platform::TMaskEdit(ScrollContent);
-    MaskEdit->setObjectName(QStringLiteral("MaskEdit"));
-    MaskEdit->setGeometry(203, 59, 121, 21);
-    MaskEdit->hide();
-    MaskEdit->installEventFilter(this);
+    d->MaskEdit = new platform::TMaskEdit(d->ScrollContent);
+    d->MaskEdit->setObjectName(QStringLiteral("MaskEdit"));
+    d->MaskEdit->setGeometry(203, 59, 121, 21);
+    d->MaskEdit->hide();
+    d->MaskEdit->installEventFilter(this);
 
-    ConnectPopup(StartBox, &TKorvexDlg::StartBoxClick);
-    ConnectPopup(ListCriteriaBox, &TKorvexDlg::ListCriteriaBoxClick);
-    ConnectPopup(ListTopBox, &TKorvexDlg::ListTopBoxClick);
-    ConnectPopup(CriteriaBox, &TKorvexDlg::CriteriaBoxClick);
-    ConnectPopup(FieldBox, &TKorvexDlg::FieldBoxClick);
-    ConnectPopup(CompareBox, &TKorvexDlg::CompareBoxClick);
-    ConnectPopup(ValuesBox, &TKorvexDlg::ValuesBoxClick);
+    ConnectPopup(d->StartBox, &TKorvexDlg::StartBoxClick);
+    ConnectPopup(d->ListCriteriaBox, &TKorvexDlg::ListCriteriaBoxClick);
+    ConnectPopup(d->ListTopBox, &TKorvexDlg::ListTopBoxClick);
+    ConnectPopup(d->CriteriaBox, &TKorvexDlg::CriteriaBoxClick);
+    ConnectPopup(d->FieldBox, &TKorvexDlg::FieldBoxClick);
+    ConnectPopup(d->CompareBox, &TKorvexDlg::CompareBoxClick);
+    ConnectPopup(d->ValuesBox, &TKorvexDlg::ValuesBoxClick);
 }
 
 void TKorvexDlg::ConnectPopup(TKXListBox *listBox, void (TKorvexDlg::*choice)())
@@ -381,50 +399,50 @@ void TKorvexDlg::ConnectPopup(TKXListBox *listBox, void (TKorvexDlg::*choice)())
 
 void TKorvexDlg::Configure(TKorvex &korvex)
 {
-    SetCaption(ReportNameLbl, LoadStr(sReportName));
-    SetCaption(ReportTypeLbl, LoadStr(sReportType));
-    SaveBtn->setText(LoadStr(sSave));
-    DeleteBtn->setText(LoadStr(sDelete));
-    SortBtn->setText(LoadStr(sSorting));
-    FieldsBtn->setText(LoadStr(sFieldsBtn));
-    PageControl->setTabText(PageControl->indexOf(VisualTab), LoadStr(sVisual));
-    PageControl->setTabText(PageControl->indexOf(SQLTab), LoadStr(sSQL));
-    PreviewBtn->setText(LoadStr(sPreview));
-    OKBtn->setText(LoadStr(sOK));
-    CancelBtn->setText(LoadStr(sCancel));
-    HelpBtn->setText(LoadStr(sHelp));
-    SetCaption(IncludeLbl, LoadStr(sInclude));
-    SetCaption(WhereLbl, LoadStr(sWhere));
-    SetCaption(AllLbl, LoadStr(sAllTop));
-    SetCaption(RestOfTheTopLbl, LoadStr(sOfTheFollowing));
-    ListCriteriaBox->SetItems(ListKindTexts());
-    StartBox->SetItems(Texts({sLeadNewCriterion, sLeadNewList, sLeadDeleteAll}));
-    CompareBox->SetItems(ComparisonsOf(korvex.SQLDialect()));
-    ListTopBox->SetItems(Texts({sListNewCriterion, sListNewList, sListNewCriterionInList,
+    SetCaption(d->ReportNameLbl, LoadStr(sReportName));
+    SetCaption(d->ReportTypeLbl, LoadStr(sReportType));
+    d->SaveBtn->setText(LoadStr(sSave));
+    d->DeleteBtn->setText(LoadStr(sDelete));
+    d->SortBtn->setText(LoadStr(sSorting));
+    d->FieldsBtn->setText(LoadStr(sFieldsBtn));
+    d->PageControl->setTabText(d->PageControl->indexOf(d->VisualTab), LoadStr(sVisual));
+    d->PageControl->setTabText(d->PageControl->indexOf(d->SQLTab), LoadStr(sSQL));
+    d->PreviewBtn->setText(LoadStr(sPreview));
+    d->OKBtn->setText(LoadStr(sOK));
+    d->CancelBtn->setText(LoadStr(sCancel));
+    d->HelpBtn->setText(LoadStr(sHelp));
+    SetCaption(d->IncludeLbl, LoadStr(sInclude));
+    SetCaption(d->WhereLbl, LoadStr(sWhere));
+    SetCaption(d->AllLbl, LoadStr(sAllTop));
+    SetCaption(d->RestOfTheTopLbl, LoadStr(sOfTheFollowing));
+    d->ListCriteriaBox->SetItems(ListKindTexts());
+    d->StartBox->SetItems(Texts({sLeadNewCriterion, sLeadNewList, sLeadDeleteAll}));
+    d->CompareBox->SetItems(ComparisonsOf(korvex.SQLDialect()));
+    d->ListTopBox->SetItems(Texts({sListNewCriterion, sListNewList, sListNewCriterionInList,
                                 sListNewListInList, sListDeleteList, sMoveUp, sMoveDown,
                                 sDuplicate}));
-    CriteriaBox->SetItems(Texts({sCritNewCriterion, sCritNewList, sCritDeleteCriterion,
+    d->CriteriaBox->SetItems(Texts({sCritNewCriterion, sCritNewList, sCritDeleteCriterion,
                                  sMoveUp, sMoveDown, sDuplicate}));
 
-    SetCaption(EntityLbl, korvex.EntityName());
+    SetCaption(d->EntityLbl, korvex.EntityName());
     setWindowTitle(korvex.Title());
     FitToTexts();
 
-    FFileDir = korvex.FileDir();
-    FFields = korvex.Fields();
-    FOnPreview = korvex.OnPreview();
-    FKorvex = &korvex;
-    PreviewBtn->setVisible(korvex.PreviewButton());
+    d->FFileDir = korvex.FileDir();
+    d->FFields = korvex.Fields();
+    d->FOnPreview = korvex.OnPreview();
+    d->FKorvex = &korvex;
+    d->PreviewBtn->setVisible(korvex.PreviewButton());
     // Without a Help button F1 gives no help either, here and in the dialogs opened from here.
     SetHelpContext(korvex.HelpButton() ? korvex.HelpContext() : 0);
 
     // Without the application's help handler there is no help to show.
     if (!korvex.HelpButton() || !platform::HelpHandlerInstalled()) {
-        HelpBtn->hide();
-        OKBtn->move(CancelBtn->x(), OKBtn->y());
-        CancelBtn->move(HelpBtn->x(), CancelBtn->y());
+        d->HelpBtn->hide();
+        d->OKBtn->move(d->CancelBtn->x(), d->OKBtn->y());
+        d->CancelBtn->move(d->HelpBtn->x(), d->CancelBtn->y());
     }
-    FieldsBtn->setVisible(korvex.CustomReportTypes());
+    d->FieldsBtn->setVisible(korvex.CustomReportTypes());
 
     if (korvex.Fields()->Count() == 0)
         throw EFieldsNotFound(TTexts::tr("No fields found"));
@@ -432,19 +450,19 @@ void TKorvexDlg::Configure(TKorvex &korvex)
     QStringList labels;
     for (int i = 0; i < korvex.Fields()->Count(); ++i)
         labels << korvex.Fields()->Items(i)->DisplayLabel();
-    FieldBox->SetItems(labels);
+    d->FieldBox->SetItems(labels);
 
-    FFileDir = korvex.ResolvedFileDir();
-    korvex.SetFileDir(FFileDir);
-    FSaved = std::make_unique<TSavedReportFiles>(korvex, FFileDir);
+    d->FFileDir = korvex.ResolvedFileDir();
+    korvex.SetFileDir(d->FFileDir);
+    d->FSaved = std::make_unique<TSavedReportFiles>(korvex, d->FFileDir);
 
     if (korvex.CustomReportTypes())
-        MergeReportTypes(*FReportTypes, korvex);
+        MergeReportTypes(*d->FReportTypes, korvex);
     else
-        FReportTypes->Assign(*korvex.ReportTypes());
-    ReportTypeCmb->clear();
-    for (int i = 0; i < FReportTypes->Count(); ++i)
-        ReportTypeCmb->addItem(FReportTypes->Items(i)->Name());
+        d->FReportTypes->Assign(*korvex.ReportTypes());
+    d->ReportTypeCmb->clear();
+    for (int i = 0; i < d->FReportTypes->Count(); ++i)
+        d->ReportTypeCmb->addItem(d->FReportTypes->Items(i)->Name());
 
     AlignTopLine();
     platform::MirrorDesignedChildren(this);
@@ -457,70 +475,70 @@ void TKorvexDlg::FitToTexts()
 {
     const auto hint = [](QPushButton *button) { return CaptionWidth(button, false); };
     const auto glyphed = [](QPushButton *button) { return CaptionWidth(button, true); };
-    const int labelsRight = std::max(ReportNameLbl->x() + ReportNameLbl->width(),
-                                     ReportTypeLbl->x() + ReportTypeLbl->width());
-    const int comboLeft = std::max(ReportNameCmb->x(), labelsRight + 5);
-    const int first = std::max({SaveBtn->width(), hint(SaveBtn), hint(FieldsBtn)});
-    const int second = std::max({DeleteBtn->width(), hint(DeleteBtn), hint(SortBtn)});
-    const int command = std::max({OKBtn->width(), glyphed(PreviewBtn), glyphed(OKBtn),
-                                  glyphed(CancelBtn), glyphed(HelpBtn)});
+    const int labelsRight = std::max(d->ReportNameLbl->x() + d->ReportNameLbl->width(),
+                                     d->ReportTypeLbl->x() + d->ReportTypeLbl->width());
+    const int comboLeft = std::max(d->ReportNameCmb->x(), labelsRight + 5);
+    const int first = std::max({d->SaveBtn->width(), hint(d->SaveBtn), hint(d->FieldsBtn)});
+    const int second = std::max({d->DeleteBtn->width(), hint(d->DeleteBtn), hint(d->SortBtn)});
+    const int command = std::max({d->OKBtn->width(), glyphed(d->PreviewBtn), glyphed(d->OKBtn),
+                                  glyphed(d->CancelBtn), glyphed(d->HelpBtn)});
     AlignTopLine();
-    const int sentence = platform::LogicalGeometry(RestOfTheTopLbl).right() + 1;
+    const int sentence = platform::LogicalGeometry(d->RestOfTheTopLbl).right() + 1;
     // Undo and redo stand after the sentence, at the right edge of the rows.
-    const QRect undo = platform::LogicalGeometry(UndoBtn);
-    const QRect redo = platform::LogicalGeometry(RedoBtn);
+    const QRect undo = platform::LogicalGeometry(d->UndoBtn);
+    const QRect redo = platform::LogicalGeometry(d->RedoBtn);
 
     // The designed gaps: 7 between the combo boxes and the buttons, 6 at the right edge;
     // 14, 13 and 14 between the four buttons at the bottom; 13 after the sentence's page.
-    const int comboWidth = ReportNameCmb->width();
+    const int comboWidth = d->ReportNameCmb->width();
     const int width = std::max({this->width(), comboLeft + comboWidth + 7 + first + 7 + second + 6,
                                 5 + 4 * command + 14 + 13 + 14 + 5, sentence + 13 + 10 + 10,
                                 this->width() + sentence + 6 - undo.x()});
     const int grown = width - this->width();
-    if (grown == 0 && comboLeft == ReportNameCmb->x() && first == SaveBtn->width()
-        && second == DeleteBtn->width() && command == OKBtn->width())
+    if (grown == 0 && comboLeft == d->ReportNameCmb->x() && first == d->SaveBtn->width()
+        && second == d->DeleteBtn->width() && command == d->OKBtn->width())
         return;
 
     const int secondLeft = width - 6 - second;
     const int firstLeft = secondLeft - 7 - first;
-    for (QComboBox *combo : {ReportNameCmb, ReportTypeCmb})
+    for (QComboBox *combo : {d->ReportNameCmb, d->ReportTypeCmb})
         combo->setGeometry(comboLeft, combo->y(), firstLeft - 7 - comboLeft, combo->height());
-    for (QPushButton *button : {SaveBtn, FieldsBtn})
+    for (QPushButton *button : {d->SaveBtn, d->FieldsBtn})
         button->setGeometry(firstLeft, button->y(), first, button->height());
-    for (QPushButton *button : {DeleteBtn, SortBtn})
+    for (QPushButton *button : {d->DeleteBtn, d->SortBtn})
         button->setGeometry(secondLeft, button->y(), second, button->height());
-    int left = PreviewBtn->x();
+    int left = d->PreviewBtn->x();
     const int gaps[] = {14, 13, 14, 0};
     int gap = 0;
-    for (QPushButton *button : {PreviewBtn, OKBtn, CancelBtn, HelpBtn}) {
+    for (QPushButton *button : {d->PreviewBtn, d->OKBtn, d->CancelBtn, d->HelpBtn}) {
         button->setGeometry(left, button->y(), command, button->height());
         left += command + gaps[gap++];
     }
-    for (const auto &[button, place] : {std::pair{UndoBtn, undo}, std::pair{RedoBtn, redo}})
+    for (const auto &[button, place] : {std::pair{d->UndoBtn, undo}, std::pair{d->RedoBtn, redo}})
         platform::MoveLogical(button, place.x() + grown, place.y());
-    PageControl->resize(PageControl->width() + grown, PageControl->height());
-    platform::ResizeLogical(ScrollBox, QSize(ScrollBox->width() + grown, ScrollBox->height()));
+    d->PageControl->resize(d->PageControl->width() + grown, d->PageControl->height());
+    platform::ResizeLogical(d->ScrollBox, QSize(d->ScrollBox->width() + grown, d->ScrollBox->height()));
     SetClientSize(width, height());
     // The size that holds the texts is the one the window grows from and never goes below.
-    FDesignedSize = size();
-    setMinimumSize(FDesignedSize);
+    d->FDesignedSize = size();
+    setMinimumSize(d->FDesignedSize);
 }
 
 void TKorvexDlg::FormShow()
 {
-    if (!FKorvex)
+    if (!d->FKorvex)
         return;
-    PageControl->setCurrentWidget(VisualTab);
+    d->PageControl->setCurrentWidget(d->VisualTab);
     // Every click outside an open pop-up closes it, also one on a control that takes no focus.
-    qApp->installEventFilter(FClickWatch);
+    qApp->installEventFilter(d->FClickWatch);
     // The focus shows from the start, not only after the first Tab.
     setAttribute(Qt::WA_KeyboardFocusChange);
 
-    if (FKorvex->Glyphs()) {
-        LoadGlyph(PreviewBtn, QStringLiteral("KXPREVIEW"));
-        LoadGlyph(OKBtn, QStringLiteral("KXOK"));
-        LoadGlyph(CancelBtn, QStringLiteral("KXABORT"));
-        LoadGlyph(HelpBtn, QStringLiteral("KXHELP"));
+    if (d->FKorvex->Glyphs()) {
+        LoadGlyph(d->PreviewBtn, QStringLiteral("KXPREVIEW"));
+        LoadGlyph(d->OKBtn, QStringLiteral("KXOK"));
+        LoadGlyph(d->CancelBtn, QStringLiteral("KXABORT"));
+        LoadGlyph(d->HelpBtn, QStringLiteral("KXHELP"));
     }
 
     try {
@@ -534,42 +552,42 @@ void TKorvexDlg::FormShow()
             this, [this] { SetModalResult(platform::mrCancel); }, Qt::QueuedConnection);
         return;
     }
-    ReportNameCmb->setCurrentIndex(0);
-    ReportTypeCmb->setCurrentIndex(ReportTypeCmb->count() > 0 ? 0 : -1);
-    SortBtn->setEnabled(ReportTypeCmb->count() > 0);
+    d->ReportNameCmb->setCurrentIndex(0);
+    d->ReportTypeCmb->setCurrentIndex(d->ReportTypeCmb->count() > 0 ? 0 : -1);
+    d->SortBtn->setEnabled(d->ReportTypeCmb->count() > 0);
 
-    FRows.reset();
-    FEditor.reset();
-    FReport = std::make_unique<TKXReport>(QCoreApplication::instance());
-    FReport->RepType = ReportTypeAt(ReportTypeCmb->currentIndex());
-    FEditor = std::make_unique<TKXSelectionEditor>(*FReport, *FFields);
-    FRows = std::make_unique<TKXReportView>(*FReport, *FFields, ScrollContent);
-    FRows->SetLinkStyle(FontLbl->font(), kLinkColor);
-    FRows->SetClickHandler(
+    d->FRows.reset();
+    d->FEditor.reset();
+    d->FReport = std::make_unique<TKXReport>(QCoreApplication::instance());
+    d->FReport->SetRepType(ReportTypeAt(d->ReportTypeCmb->currentIndex()));
+    d->FEditor = std::make_unique<TKXSelectionEditor>(*d->FReport, *d->FFields);
+    d->FRows = std::make_unique<TKXReportView>(*d->FReport, *d->FFields, d->ScrollContent);
+    d->FRows->SetLinkStyle(d->FontLbl->font(), kLinkColor);
+    d->FRows->SetClickHandler(
         [this](int line, TKXReportView::TPart part) { LineClicked(line, part); });
-    FRows->SetMarkColor(kMarkColor);
-    FRows->Follow(*FEditor);
-    FKeyboard->SetRows(FRows.get());
-    FRows->SetDragHandler([this](int line) {
-        FDragDrop->StartDrag(line, FRows->Widget(line, TKXReportView::TPart::Button));
+    d->FRows->SetMarkColor(kMarkColor);
+    d->FRows->Follow(*d->FEditor);
+    d->FKeyboard->SetRows(d->FRows.get());
+    d->FRows->SetDragHandler([this](int line) {
+        d->FDragDrop->StartDrag(line, d->FRows->Widget(line, TKXReportView::TPart::Button));
     });
-    FDragDrop->SetEditor(FEditor.get());
-    connect(FEditor.get(), &TKXSelectionEditor::Changed, this, [this] {
+    d->FDragDrop->SetEditor(d->FEditor.get());
+    connect(d->FEditor.get(), &TKXSelectionEditor::Changed, this, [this] {
         UpdateContentSize();
         UpdateUndoButtons();
     });
-    connect(FEditor.get(), &TKXSelectionEditor::TopKindChanged, this, [this] { ShowTopKind(); });
+    connect(d->FEditor.get(), &TKXSelectionEditor::TopKindChanged, this, [this] { ShowTopKind(); });
 
     QString fileName;
     int entry = 0;
-    const QString active = FKorvex->ActiveReport();
-    if (FKorvex->StartWithActiveReport() && !active.isEmpty()) {
+    const QString active = d->FKorvex->ActiveReport();
+    if (d->FKorvex->StartWithActiveReport() && !active.isEmpty()) {
         if (platform::AnsiUpperCase(active) != kNewReportName) {
-            entry = int(platform::IndexOfText(FSaved->Names(), active)) + 1;
-            if (entry >= 1 && platform::FileExists(FFileDir + SavedReportFile(entry)))
+            entry = int(platform::IndexOfText(d->FSaved->Names(), active)) + 1;
+            if (entry >= 1 && platform::FileExists(d->FFileDir + SavedReportFile(entry)))
                 fileName = SavedReportFile(entry);
-        } else if (platform::FileExists(FFileDir + FKorvex->NewReportFileName())) {
-            fileName = FKorvex->NewReportFileName();
+        } else if (platform::FileExists(d->FFileDir + d->FKorvex->NewReportFileName())) {
+            fileName = d->FKorvex->NewReportFileName();
         }
     }
 
@@ -586,79 +604,79 @@ void TKorvexDlg::FormShow()
         });
         if (loaded) {
             if (entry >= 1)
-                ReportNameCmb->setCurrentIndex(entry);
+                d->ReportNameCmb->setCurrentIndex(entry);
             SelectLoadedReportType(reportTypeName, false);
             ApplyTopKind();
-            DeleteBtn->setEnabled(ReportNameCmb->currentIndex() >= 1);
+            d->DeleteBtn->setEnabled(d->ReportNameCmb->currentIndex() >= 1);
         }
     }
-    FReportIndexChanged = false;
+    d->FReportIndexChanged = false;
     UpdateContentSize();
     UpdateUndoButtons();
 }
 
 void TKorvexDlg::FormClose()
 {
-    if (ModalResult() != platform::mrOk || !FReport)
+    if (ModalResult() != platform::mrOk || !d->FReport)
         return;
     ClosePopups();
-    const int entry = ReportNameCmb->currentIndex();
+    const int entry = d->ReportNameCmb->currentIndex();
     if (CorruptReportChosen())
-        throw platform::Exception(FmtLoadStr(sUnreadReportNotSaved, {ReportNameCmb->itemText(entry)}));
+        throw platform::Exception(FmtLoadStr(sUnreadReportNotSaved, {d->ReportNameCmb->itemText(entry)}));
     // A report that cannot be converted says so first; one that can may still ask.
     {
         QStringList sql;
-        FReport->VisualToSQL(sql, TopKind(), ListCriteriaBox->Items(), CompareBox->Items(),
-                             *FKorvex);
+        d->FReport->VisualToSQL(sql, TopKind(), d->ListCriteriaBox->Items(), d->CompareBox->Items(),
+                             *d->FKorvex);
     }
     if (!AskUnsetValues())
         throw platform::EAbort();
     if (entry >= 1) {
-        if (!FSaved->Loaded)
+        if (!d->FSaved->Loaded)
             ShowChangedReports();
-        const TReportDirectory::TResult result = FSaved->Directory().SaveOver(
-            *FSaved->Loaded, FReport->ReportName,
+        const TReportDirectory::TResult result = d->FSaved->Directory().SaveOver(
+            *d->FSaved->Loaded, d->FReport->ReportName(),
             [this](const QString &fileName) { WriteReport(fileName); });
         if (result.Outcome == TReportDirectory::TOutcome::Changed)
             ShowChangedReports();
         if (result.Outcome == TReportDirectory::TOutcome::NameTaken) {
             GetReportNames();
-            SelectReportEntry(FSaved->EntryOfNumber(FSaved->Loaded->Number));
-            throw platform::Exception(TReportDirectory::NameTakenMessage(FReport->ReportName));
+            SelectReportEntry(d->FSaved->EntryOfNumber(d->FSaved->Loaded->Number));
+            throw platform::Exception(TReportDirectory::NameTakenMessage(d->FReport->ReportName()));
         }
-        FSaved->Loaded = result.Saved;
-        FKorvex->SetActiveReport(ReportNameCmb->itemText(entry));
+        d->FSaved->Loaded = result.Saved;
+        d->FKorvex->SetActiveReport(d->ReportNameCmb->itemText(entry));
     } else {
-        FReport->ReportName = kNewReportName;
-        WriteReport(FKorvex->NewReportFileName());
+        d->FReport->SetReportName(kNewReportName);
+        WriteReport(d->FKorvex->NewReportFileName());
         // From memory: another program may write its own unsaved selection to the file
         // between the save and a read.
-        FKorvex->SetActiveReport(kNewReportName, *FReport, TopKind());
+        d->FKorvex->SetActiveReport(kNewReportName, *d->FReport, TopKind());
     }
 }
 
 void TKorvexDlg::GetReportNames()
 {
-    FSaved->Refresh();
-    const QStringList names = FSaved->Names();
-    const QSignalBlocker blocker(ReportNameCmb);
-    ReportNameCmb->clear();
-    ReportNameCmb->addItem(LoadStr(sNewReportEntry));
-    ReportNameCmb->addItems(names);
-    FReportIndexBefore = FReportIndexNow = ReportNameCmb->currentIndex();
+    d->FSaved->Refresh();
+    const QStringList names = d->FSaved->Names();
+    const QSignalBlocker blocker(d->ReportNameCmb);
+    d->ReportNameCmb->clear();
+    d->ReportNameCmb->addItem(LoadStr(sNewReportEntry));
+    d->ReportNameCmb->addItems(names);
+    d->FReportIndexBefore = d->FReportIndexNow = d->ReportNameCmb->currentIndex();
 }
 
 void TKorvexDlg::ShowChangedReports()
 {
-    const std::optional<TSavedReport> loaded = FSaved->Loaded;
+    const std::optional<TSavedReport> loaded = d->FSaved->Loaded;
     GetReportNames();
-    const int entry = loaded ? FSaved->EntryOfFile(loaded->File) : 0;
+    const int entry = loaded ? d->FSaved->EntryOfFile(loaded->File) : 0;
     if (entry >= 1)
-        FSaved->Loaded = FSaved->Listed.at(entry - 1);
+        d->FSaved->Loaded = d->FSaved->Listed.at(entry - 1);
     else
-        FSaved->Loaded.reset();
+        d->FSaved->Loaded.reset();
     SelectReportEntry(entry);
-    DeleteBtn->setEnabled(entry >= 1);
+    d->DeleteBtn->setEnabled(entry >= 1);
     throw platform::Exception(TReportDirectory::ChangedMessage());
 }
 
@@ -666,7 +684,7 @@ void TKorvexDlg::ShowChangedReports()
 // entity name first ("Zeilen einschließen, für die alle der folgenden gelten:").
 QList<QLabel *> TKorvexDlg::TopSentence() const
 {
-    const QList<QLabel *> words{IncludeLbl, EntityLbl, WhereLbl, AllLbl, RestOfTheTopLbl};
+    const QList<QLabel *> words{d->IncludeLbl, d->EntityLbl, d->WhereLbl, d->AllLbl, d->RestOfTheTopLbl};
     //: The order of the top sentence's words, each once: %1 "Include", %2 the entity name
     //: ("rows"), %3 "where", %4 the list kind ("all"), %5 "of the following apply:"
     const QString order = TTexts::tr("%1 %2 %3 %4 %5");
@@ -693,18 +711,18 @@ void TKorvexDlg::AlignTopLine()
 
 void TKorvexDlg::ApplyTopKind()
 {
-    ListCriteriaBox->hide();
-    if (ListCriteriaBox->parentWidget() != VisualTab) {
-        ListCriteriaBox->setParent(VisualTab);
-        ListCriteriaBox->hide();
+    d->ListCriteriaBox->hide();
+    if (d->ListCriteriaBox->parentWidget() != d->VisualTab) {
+        d->ListCriteriaBox->setParent(d->VisualTab);
+        d->ListCriteriaBox->hide();
     }
-    ListCriteriaBox->setCurrentRow(FReport->TopKind());
+    d->ListCriteriaBox->setCurrentRow(d->FReport->TopKind());
     ShowTopKind();
 }
 
 void TKorvexDlg::ShowTopKind()
 {
-    SetCaption(AllLbl, ListCriteriaBox->item(FReport->TopKind())->text());
+    SetCaption(d->AllLbl, d->ListCriteriaBox->item(d->FReport->TopKind())->text());
     // The words after the list kind follow its new width.
     AlignTopLine();
 }
@@ -712,10 +730,10 @@ void TKorvexDlg::ShowTopKind()
 void TKorvexDlg::ReportNameCmbClick()
 {
     ClosePopups();
-    FSaved->Corrupt.reset();
-    const int number = ReportNameCmb->currentIndex();
-    const int previous = FReportIndexChanged ? FReportIndexBefore : number;
-    FReportIndexChanged = false;
+    d->FSaved->Corrupt.reset();
+    const int number = d->ReportNameCmb->currentIndex();
+    const int previous = d->FReportIndexChanged ? d->FReportIndexBefore : number;
+    d->FReportIndexChanged = false;
     if (number >= 1) {
         int topKind = 0;
         QString reportTypeName;
@@ -724,32 +742,32 @@ void TKorvexDlg::ReportNameCmbClick()
         } catch (const EInvalidReport &) {
             // Read, but no report: it stays chosen so that Delete can remove it, the rows
             // stay as they were, and nothing is saved over it.
-            FSaved->Loaded.reset();
-            FSaved->Corrupt = FSaved->Listed.at(number - 1);
-            FReportIndexChanged = false;
-            DeleteBtn->setEnabled(true);
+            d->FSaved->Loaded.reset();
+            d->FSaved->Corrupt = d->FSaved->Listed.at(number - 1);
+            d->FReportIndexChanged = false;
+            d->DeleteBtn->setEnabled(true);
             throw;
         } catch (...) {
             // The rows shown are still those of the entry before; so is the choice, or OK
             // would save them under the other report's number.
-            ReportNameCmb->setCurrentIndex(previous);
-            FReportIndexChanged = false;
+            d->ReportNameCmb->setCurrentIndex(previous);
+            d->FReportIndexChanged = false;
             throw;
         }
         SelectLoadedReportType(reportTypeName, true);
         ApplyTopKind();
-        DeleteBtn->setEnabled(true);
+        d->DeleteBtn->setEnabled(true);
     } else {
-        FReport->Clear();
-        FReport->SortFields.clear();
-        FReport->DescendingSortFields.clear();
-        FReport->SetTopKind(lkAll);
-        FEditor->Reset();
+        d->FReport->Clear();
+        d->FReport->SetSortFields({});
+        d->FReport->SetDescendingSortFields({});
+        d->FReport->SetTopKind(lkAll);
+        d->FEditor->Reset();
         ApplyTopKind();
-        ReportTypeCmb->setCurrentIndex(ReportTypeCmb->count() > 0 ? 0 : -1);
-        FReport->RepType = ReportTypeAt(0);
-        DeleteBtn->setEnabled(false);
-        FSaved->Loaded.reset();
+        d->ReportTypeCmb->setCurrentIndex(d->ReportTypeCmb->count() > 0 ? 0 : -1);
+        d->FReport->SetRepType(ReportTypeAt(0));
+        d->DeleteBtn->setEnabled(false);
+        d->FSaved->Loaded.reset();
         UpdateContentSize();
     }
     RefreshSQLOrShowVisual();
@@ -757,14 +775,14 @@ void TKorvexDlg::ReportNameCmbClick()
 
 void TKorvexDlg::ReportTypeCmbClick()
 {
-    FReport->RepType = ReportTypeAt(ReportTypeCmb->currentIndex());
-    if (PageControl->currentWidget() == SQLTab)
+    d->FReport->SetRepType(ReportTypeAt(d->ReportTypeCmb->currentIndex()));
+    if (d->PageControl->currentWidget() == d->SQLTab)
         RefreshSQLOrShowVisual();
 }
 
 void TKorvexDlg::PageControlChanging(int leaving, bool &allowChange)
 {
-    if (PageControl->widget(leaving) != VisualTab)
+    if (d->PageControl->widget(leaving) != d->VisualTab)
         return;
     ClosePopups();
     // A report that cannot be converted raises, which refuses the change: the Visual page
@@ -778,14 +796,14 @@ void TKorvexDlg::Preview()
     ClosePopups();
     RefreshSQL();
     // What cannot be written is not run either.
-    if (!FSQLProblem.isEmpty())
-        throw ETablesNotJoined(FSQLProblem);
+    if (!d->FSQLProblem.isEmpty())
+        throw ETablesNotJoined(d->FSQLProblem);
     if (!AskUnsetValues())
         return;
-    const QStringList sql = SQLMemo->toPlainText().split(u'\n');
+    const QStringList sql = d->SQLMemo->toPlainText().split(u'\n');
     const TKXReportType *reportType = SelectedReportType();
-    if (FOnPreview)
-        FOnPreview(FKorvex, sql, reportType);
+    if (d->FOnPreview)
+        d->FOnPreview(d->FKorvex, sql, reportType);
 }
 
 void TKorvexDlg::HelpBtnClick()
@@ -796,21 +814,21 @@ void TKorvexDlg::HelpBtnClick()
 void TKorvexDlg::RefreshSQL()
 {
     QStringList sql;
-    FSQLProblem.clear();
+    d->FSQLProblem.clear();
     try {
-        FReport->VisualToSQL(sql, TopKind(), ListCriteriaBox->Items(), CompareBox->Items(),
-                             *FKorvex);
+        d->FReport->VisualToSQL(sql, TopKind(), d->ListCriteriaBox->Items(), d->CompareBox->Items(),
+                             *d->FKorvex);
     } catch (const ETablesNotJoined &e) {
         // The selection is fine; the joins cannot link its tables. The page says so in place
         // of a statement that would pair every row of one table with every row of another.
-        FSQLProblem = e.Message();
-        SQLMemo->setPlainText(FSQLProblem);
+        d->FSQLProblem = e.Message();
+        d->SQLMemo->setPlainText(d->FSQLProblem);
         return;
     } catch (...) {
-        SQLMemo->clear();
+        d->SQLMemo->clear();
         throw;
     }
-    SQLMemo->setPlainText(sql.join(u'\n'));
+    d->SQLMemo->setPlainText(sql.join(u'\n'));
 }
 
 void TKorvexDlg::RefreshSQLOrShowVisual()
@@ -818,91 +836,91 @@ void TKorvexDlg::RefreshSQLOrShowVisual()
     try {
         RefreshSQL();
     } catch (const EInvalidReport &) {
-        PageControl->setCurrentWidget(VisualTab);
+        d->PageControl->setCurrentWidget(d->VisualTab);
         throw;
     }
 }
 
 int TKorvexDlg::TopKind() const
 {
-    return FReport->TopKind();
+    return d->FReport->TopKind();
 }
 
 QString TKorvexDlg::SavedReportFile(int entry) const
 {
-    return FKorvex->ReportFileName(FSaved->Listed.at(entry - 1).Number);
+    return d->FKorvex->ReportFileName(d->FSaved->Listed.at(entry - 1).Number);
 }
 
 void TKorvexDlg::LoadSavedReport(int entry, int &topKind, QString &reportTypeName)
 {
-    FSaved->Loaded = FSaved->Directory().Load(
-        FSaved->Listed.at(entry - 1).Number,
+    d->FSaved->Loaded = d->FSaved->Directory().Load(
+        d->FSaved->Listed.at(entry - 1).Number,
         [&](const QString &fileName) { LoadReport(fileName, topKind, reportTypeName); });
 }
 
 void TKorvexDlg::WriteReport(const QString &fileName)
 {
-    FReport->SaveToFile(fileName, TopKind(), ListCriteriaBox->Items(), CompareBox->Items(),
-                        *FKorvex);
+    d->FReport->SaveToFile(fileName, TopKind(), d->ListCriteriaBox->Items(), d->CompareBox->Items(),
+                        *d->FKorvex);
 }
 
 const TKXReportType *TKorvexDlg::ReportTypeAt(int index) const
 {
-    return index >= 0 && index < FReportTypes->Count() ? FReportTypes->Items(index) : nullptr;
+    return index >= 0 && index < d->FReportTypes->Count() ? d->FReportTypes->Items(index) : nullptr;
 }
 
 const TKXReportType *TKorvexDlg::SelectedReportType() const
 {
-    if (ReportTypeCmb->currentIndex() < 0)
+    if (d->ReportTypeCmb->currentIndex() < 0)
         return nullptr;
-    return ReportTypeAt(FReportTypes->IndexOfName(ReportTypeCmb->currentText()));
+    return ReportTypeAt(d->FReportTypes->IndexOfName(d->ReportTypeCmb->currentText()));
 }
 
 void TKorvexDlg::LoadReport(const QString &fileName, int &topKind, QString &reportTypeName)
 {
-    const QStringList listKinds = ListCriteriaBox->Items();
+    const QStringList listKinds = d->ListCriteriaBox->Items();
     // Every comparison a file may hold: one that the dialect cannot write loads, and the
     // SQL refresh says why it cannot be converted.
     const QStringList comparisons = ComparisonTexts();
     // Read into a report of its own first: a file that fails leaves the rows alone.
-    TKXReport loaded(FReport->OwnerComponent);
-    loaded.LoadFromFile(fileName, topKind, reportTypeName, listKinds, comparisons, *FKorvex);
+    TKXReport loaded(d->FReport->OwnerComponent());
+    loaded.LoadFromFile(fileName, topKind, reportTypeName, listKinds, comparisons, *d->FKorvex);
     if (topKind < 0 || topKind >= listKinds.size()) {
         throw EInvalidReport(
             TTexts::tr("The report file '%1' names the unknown list kind %2 in [MISC] Top")
-                .arg(FFileDir + fileName)
+                .arg(d->FFileDir + fileName)
                 .arg(topKind));
     }
     ClosePopups();
-    loaded.RepType = FReport->RepType;
-    *FReport = std::move(loaded);
+    loaded.SetRepType(d->FReport->RepType());
+    *d->FReport = std::move(loaded);
     // The rows are made while the scroll box's content is hidden and shown with it at once.
     // Every new push button answers its polish request by asking its parent for a layout;
     // to a shown parent that request is merged with the pending one by a search through
     // all posted events, which made thousands of rows take quadratic time. The requests are
     // answered before the content shows again.
-    const bool hide = ScrollContent->isVisible()
-        && !ScrollContent->isAncestorOf(QApplication::focusWidget());
+    QWidget *content = d->ScrollContent;
+    const bool hide = content->isVisible() && !content->isAncestorOf(QApplication::focusWidget());
     if (hide)
-        ScrollContent->hide();
-    const auto show = qScopeGuard([this, hide] {
+        content->hide();
+    const auto show = qScopeGuard([content, hide] {
         if (!hide)
             return;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::PolishRequest);
-        ScrollContent->show();
+        content->show();
     });
-    FEditor->Reset();
+    d->FEditor->Reset();
 }
 
 void TKorvexDlg::SelectLoadedReportType(const QString &reportTypeName, bool orFirst)
 {
-    const int index = ReportTypeCmb->findText(reportTypeName, Qt::MatchExactly);
+    const int index = d->ReportTypeCmb->findText(reportTypeName, Qt::MatchExactly);
     if (index >= 0) {
-        ReportTypeCmb->setCurrentIndex(index);
-        FReport->RepType = ReportTypeAt(FReportTypes->IndexOfName(reportTypeName));
+        d->ReportTypeCmb->setCurrentIndex(index);
+        d->FReport->SetRepType(ReportTypeAt(d->FReportTypes->IndexOfName(reportTypeName)));
     } else if (orFirst) {
-        ReportTypeCmb->setCurrentIndex(ReportTypeCmb->count() > 0 ? 0 : -1);
-        FReport->RepType = ReportTypeAt(0);
+        d->ReportTypeCmb->setCurrentIndex(d->ReportTypeCmb->count() > 0 ? 0 : -1);
+        d->FReport->SetRepType(ReportTypeAt(0));
     }
 }
 
@@ -910,24 +928,24 @@ void TKorvexDlg::UpdateContentSize()
 {
     int right = 0;
     int bottom = 0;
-    for (QObject *child : ScrollContent->children()) {
+    for (QObject *child : d->ScrollContent->children()) {
         auto *widget = qobject_cast<QWidget *>(child);
         if (!widget || widget->isHidden() || qobject_cast<TKXListBox *>(widget)
-            || widget == MaskEdit)
+            || widget == d->MaskEdit)
             continue;
         right = std::max(right, platform::LogicalGeometry(widget).right() + 1);
         bottom = std::max(bottom, widget->geometry().bottom() + 1);
     }
     right += 5;
     bottom += 2;
-    QSize area = ScrollBox->maximumViewportSize();
-    const int bar = ScrollBox->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, ScrollBox);
+    QSize area = d->ScrollBox->maximumViewportSize();
+    const int bar = d->ScrollBox->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, d->ScrollBox);
     const bool vertical = bottom > area.height();
     if (vertical)
         area.rwidth() -= bar;
     if (right > area.width())
         area.rheight() -= bar;
-    ScrollContent->resize(std::max(right, area.width()), std::max(bottom, area.height()));
+    d->ScrollContent->resize(std::max(right, area.width()), std::max(bottom, area.height()));
 }
 
 } // namespace korvex

@@ -49,9 +49,9 @@ public:
     void Configure(TKorvex &korvex);
     // The report being edited, the editor that changes it and the rows that show it;
     // created when the dialog is shown.
-    TKXReport *Report() const { return FReport.get(); }
-    TKXSelectionEditor *Editor() const { return FEditor.get(); }
-    TKXReportView *Rows() const { return FRows.get(); }
+    TKXReport *Report() const;
+    TKXSelectionEditor *Editor() const;
+    TKXReportView *Rows() const;
 
 protected:
     void FormShow() override;
@@ -194,74 +194,8 @@ private:
     const TKXField *FieldOf(const QString &identifier) const;
     void ConnectPopup(TKXListBox *listBox, void (TKorvexDlg::*choice)());
 
-    // Form controls.
-    QLabel *ReportNameLbl;
-    QLabel *ReportTypeLbl;
-    QComboBox *ReportNameCmb;
-    QComboBox *ReportTypeCmb;
-    QPushButton *SaveBtn;
-    QPushButton *DeleteBtn;
-    QPushButton *FieldsBtn;
-    QPushButton *SortBtn;
-    QTabWidget *PageControl;
-    QWidget *VisualTab;
-    QPushButton *StartBtn;
-    QLabel *IncludeLbl;
-    QLabel *EntityLbl;
-    QLabel *WhereLbl;
-    QLabel *AllLbl;
-    QLabel *RestOfTheTopLbl;
-    TKXListBox *ListCriteriaBox;
-    TKXListBox *StartBox;
-    QScrollArea *ScrollBox;
-    // The content of the scroll box: the rows and their pop-ups.
-    QWidget *ScrollContent;
-    QLabel *FontLbl;
-    TKXListBox *CompareBox;
-    TKXListBox *CriteriaBox;
-    TKXListBox *FieldBox;
-    TKXListBox *ListTopBox;
-    platform::TMaskEdit *MaskEdit;
-    TKXListBox *ValuesBox;
-    QWidget *SQLTab;
-    QPlainTextEdit *SQLMemo;
-    QPushButton *PreviewBtn;
-    QPushButton *OKBtn;
-    QPushButton *CancelBtn;
-    QPushButton *HelpBtn;
-    QPushButton *UndoBtn;
-    QPushButton *RedoBtn;
-    QLabel *ValueHintLbl;
-
-    // State.
-    QPointer<QWidget> FClickedControl;
-    std::unique_ptr<TKXReport> FReport;
-    std::unique_ptr<TKXSelectionEditor> FEditor;
-    std::unique_ptr<TKXReportView> FRows;
-    QString FOldValue;
-    TEditedValue FEditedValue = TEditedValue::None;
-    const TKXFields *FFields = nullptr;
-    QString FFileDir;
-    TPreviewEvent FOnPreview;
-    TKorvex *FKorvex = nullptr;
-    std::unique_ptr<TKXReportTypes> FReportTypes;
-    int FPageIndex = 0;
-    // The saved reports listed and the one loaded; made by Configure.
-    std::unique_ptr<TSavedReportFiles> FSaved;
-    // The report-name entries before and after the last change, to go back when a chosen
-    // report cannot be loaded.
-    int FReportIndexBefore = 0;
-    int FReportIndexNow = 0;
-    bool FReportIndexChanged = false;
-    TKXRowKeyboard *FKeyboard = nullptr;
-    TKXRowDragDrop *FDragDrop = nullptr;
-    // Sees every mouse press of the application while the dialog is shown.
-    QObject *FClickWatch = nullptr;
-    QList<TAnchored> FAnchors;
-    QSize FDesignedSize;
-    // What the SQL page says in place of a statement that cannot be written (tables that no
-    // join links); empty while it shows the statement.
-    QString FSQLProblem;
+    struct Private;
+    const std::unique_ptr<Private> d;
 };
 
 } // namespace korvex

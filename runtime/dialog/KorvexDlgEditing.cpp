@@ -2,6 +2,7 @@
 // of values and of unset values, and how the dialog grows with its window.
 
 #include "dialog/KorvexDlg.h"
+#include "dialog/KorvexDlg_p.h"
 
 #include "dialog/DialogLook_p.h"
 #include "dialog/KXListBox_p.h"
@@ -79,41 +80,41 @@ void AddShortcut(QWidget *window, const QKeySequence &keys, std::function<void()
 void TKorvexDlg::CreateEditingControls()
 {
     // Above the rows' right edge, beside the top sentence.
-    UndoBtn = SmallButton(VisualTab, "UndoBtn", QStringLiteral("KXUNDO"), LoadStr(sUndoHint),
+    d->UndoBtn = SmallButton(d->VisualTab, "UndoBtn", QStringLiteral("KXUNDO"), LoadStr(sUndoHint),
                           {450, 6, 22, 22});
-    RedoBtn = SmallButton(VisualTab, "RedoBtn", QStringLiteral("KXREDO"), LoadStr(sRedoHint),
+    d->RedoBtn = SmallButton(d->VisualTab, "RedoBtn", QStringLiteral("KXREDO"), LoadStr(sRedoHint),
                           {474, 6, 22, 22});
-    connect(UndoBtn, &QPushButton::clicked, this, platform::GuardedSlot([this] { UndoBtnClick(); }));
-    connect(RedoBtn, &QPushButton::clicked, this, platform::GuardedSlot([this] { RedoBtnClick(); }));
+    connect(d->UndoBtn, &QPushButton::clicked, this, platform::GuardedSlot([this] { UndoBtnClick(); }));
+    connect(d->RedoBtn, &QPushButton::clicked, this, platform::GuardedSlot([this] { RedoBtnClick(); }));
     AddShortcut(this, QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { UndoBtnClick(); });
     AddShortcut(this, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), [this] { RedoBtnClick(); });
     AddShortcut(this, QKeySequence(Qt::CTRL | Qt::Key_Y), [this] { RedoBtnClick(); });
-    StartBtn->setToolTip(LoadStr(sStartHint));
-    AllLbl->setToolTip(LoadStr(sTopKindHint));
+    d->StartBtn->setToolTip(LoadStr(sStartHint));
+    d->AllLbl->setToolTip(LoadStr(sTopKindHint));
 
     // What the value editor cannot take, said beside it.
     // Over the rows, not among them.
-    ValueHintLbl = new QLabel(VisualTab);
-    ValueHintLbl->setObjectName(QStringLiteral("ValueHintLbl"));
-    ValueHintLbl->setTextFormat(Qt::PlainText);
-    ValueHintLbl->setForegroundRole(QPalette::ToolTipText);
-    ValueHintLbl->setBackgroundRole(QPalette::ToolTipBase);
-    ValueHintLbl->setAutoFillBackground(true);
-    ValueHintLbl->setFrameShape(QFrame::Box);
-    ValueHintLbl->setMargin(2);
-    ValueHintLbl->hide();
+    d->ValueHintLbl = new QLabel(d->VisualTab);
+    d->ValueHintLbl->setObjectName(QStringLiteral("ValueHintLbl"));
+    d->ValueHintLbl->setTextFormat(Qt::PlainText);
+    d->ValueHintLbl->setForegroundRole(QPalette::ToolTipText);
+    d->ValueHintLbl->setBackgroundRole(QPalette::ToolTipBase);
+    d->ValueHintLbl->setAutoFillBackground(true);
+    d->ValueHintLbl->setFrameShape(QFrame::Box);
+    d->ValueHintLbl->setMargin(2);
+    d->ValueHintLbl->hide();
     // While typing: what the field cannot take is said at once, an incomplete mask only
     // after Enter, or every first keystroke of a date would be wrong.
-    connect(MaskEdit, &QLineEdit::textChanged, this, [this] {
+    connect(d->MaskEdit, &QLineEdit::textChanged, this, [this] {
         const TKXField *field = CheckedField();
-        if (!field || MaskEdit->isHidden())
+        if (!field || d->MaskEdit->isHidden())
             return;
-        if (ValueHintLbl->isHidden() && ValueIncomplete(*field, MaskEdit->Text()))
+        if (d->ValueHintLbl->isHidden() && ValueIncomplete(*field, d->MaskEdit->Text()))
             return;
         ShowValueHint(EditedValueProblem());
     });
 
-    FClickWatch = new TClickWatch(
+    d->FClickWatch = new TClickWatch(
         [this](QObject *watched) {
             if (PressClosesPopups(watched))
                 platform::Guarded([this] { FormMouseDown(); });
@@ -121,34 +122,34 @@ void TKorvexDlg::CreateEditingControls()
         this);
 
     // The rows take the keyboard focus themselves; the scroll box follows them.
-    ScrollBox->setFocusPolicy(Qt::NoFocus);
+    d->ScrollBox->setFocusPolicy(Qt::NoFocus);
     TKXRowKeyboard::TCommands commands;
     commands.Open = [this](int line, TPart part) { OpenStop(line, part); };
     commands.Delete = [this](int line) { DeleteRow(line); };
     commands.Insert = [this](int line) { InsertRow(line); };
     commands.Move = [this](int line, bool up) { MoveRow(line, up); };
     commands.Duplicate = [this](int line) { DuplicateRow(line); };
-    commands.Anchor = [this] { return FClickedControl.data(); };
-    FKeyboard = new TKXRowKeyboard(PageControl, VisualTab, StartBtn, AllLbl, ScrollBox,
+    commands.Anchor = [this] { return d->FClickedControl.data(); };
+    d->FKeyboard = new TKXRowKeyboard(d->PageControl, d->VisualTab, d->StartBtn, d->AllLbl, d->ScrollBox,
                                    std::move(commands), this);
-    FDragDrop = new TKXRowDragDrop(
-        ScrollContent,
+    d->FDragDrop = new TKXRowDragDrop(
+        d->ScrollContent,
         [this](int source, int target, TKXSelectionEditor::TPlace place) {
             DropRow(source, target, place);
         },
         this);
 
     // The designed places, and which edges follow the window's.
-    for (QWidget *combo : {static_cast<QWidget *>(ReportNameCmb), static_cast<QWidget *>(ReportTypeCmb)})
+    for (QWidget *combo : {static_cast<QWidget *>(d->ReportNameCmb), static_cast<QWidget *>(d->ReportTypeCmb)})
         Anchor(combo, true, true, true, false);
-    for (QWidget *button : {SaveBtn, DeleteBtn, FieldsBtn, SortBtn})
+    for (QWidget *button : {d->SaveBtn, d->DeleteBtn, d->FieldsBtn, d->SortBtn})
         Anchor(button, false, true, true, false);
-    Anchor(PageControl, true, true, true, true);
-    Anchor(ScrollBox, true, true, true, true);
-    Anchor(UndoBtn, false, true, true, false);
-    Anchor(RedoBtn, false, true, true, false);
-    Anchor(PreviewBtn, true, false, false, true);
-    for (QWidget *button : {OKBtn, CancelBtn, HelpBtn})
+    Anchor(d->PageControl, true, true, true, true);
+    Anchor(d->ScrollBox, true, true, true, true);
+    Anchor(d->UndoBtn, false, true, true, false);
+    Anchor(d->RedoBtn, false, true, true, false);
+    Anchor(d->PreviewBtn, true, false, false, true);
+    for (QWidget *button : {d->OKBtn, d->CancelBtn, d->HelpBtn})
         Anchor(button, false, false, true, true);
 }
 
@@ -156,15 +157,15 @@ void TKorvexDlg::CreateEditingControls()
 
 void TKorvexDlg::Anchor(QWidget *widget, bool left, bool top, bool right, bool bottom)
 {
-    FAnchors.append({widget, QRect(), left, top, right, bottom});
+    d->FAnchors.append({widget, QRect(), left, top, right, bottom});
 }
 
 void TKorvexDlg::ApplyAnchors()
 {
-    const int dx = std::max(0, width() - FDesignedSize.width());
-    const int dy = std::max(0, height() - FDesignedSize.height());
+    const int dx = std::max(0, width() - d->FDesignedSize.width());
+    const int dy = std::max(0, height() - d->FDesignedSize.height());
     // Places from the leading edge, so that a mirrored dialog grows the same way.
-    for (TAnchored &anchored : FAnchors) {
+    for (TAnchored &anchored : d->FAnchors) {
         // The places as set up, before the window first grows (Configure moves some).
         if (anchored.Designed.isNull())
             anchored.Designed = platform::LogicalGeometry(anchored.Widget);
@@ -195,13 +196,13 @@ void TKorvexDlg::resizeEvent(QResizeEvent *event)
 
 void TKorvexDlg::hideEvent(QHideEvent *event)
 {
-    qApp->removeEventFilter(FClickWatch);
+    qApp->removeEventFilter(d->FClickWatch);
     TForm::hideEvent(event);
 }
 
 bool TKorvexDlg::focusNextPrevChild(bool next)
 {
-    if (FKeyboard && FKeyboard->FocusNextPrev(next))
+    if (d->FKeyboard && d->FKeyboard->FocusNextPrev(next))
         return true;
     return TForm::focusNextPrevChild(next);
 }
@@ -212,11 +213,11 @@ bool TKorvexDlg::PressClosesPopups(const QObject *watched) const
     if (!widget || widget->window() != this)
         return false;
     bool open = false;
-    for (const QWidget *popup : {static_cast<QWidget *>(StartBox), static_cast<QWidget *>(ListCriteriaBox),
-                                 static_cast<QWidget *>(ListTopBox), static_cast<QWidget *>(CriteriaBox),
-                                 static_cast<QWidget *>(FieldBox), static_cast<QWidget *>(CompareBox),
-                                 static_cast<QWidget *>(ValuesBox), static_cast<QWidget *>(MaskEdit),
-                                 static_cast<QWidget *>(ValueHintLbl)}) {
+    for (const QWidget *popup : {static_cast<QWidget *>(d->StartBox), static_cast<QWidget *>(d->ListCriteriaBox),
+                                 static_cast<QWidget *>(d->ListTopBox), static_cast<QWidget *>(d->CriteriaBox),
+                                 static_cast<QWidget *>(d->FieldBox), static_cast<QWidget *>(d->CompareBox),
+                                 static_cast<QWidget *>(d->ValuesBox), static_cast<QWidget *>(d->MaskEdit),
+                                 static_cast<QWidget *>(d->ValueHintLbl)}) {
         if (popup->isHidden())
             continue;
         if (popup == widget || popup->isAncestorOf(widget))
@@ -228,34 +229,34 @@ bool TKorvexDlg::PressClosesPopups(const QObject *watched) const
 
 void TKorvexDlg::ReturnFocus(QWidget *popup)
 {
-    if (popup->hasFocus() && FClickedControl && FClickedControl->isVisible())
-        FClickedControl->setFocus(Qt::OtherFocusReason);
+    if (popup->hasFocus() && d->FClickedControl && d->FClickedControl->isVisible())
+        d->FClickedControl->setFocus(Qt::OtherFocusReason);
 }
 
 // --- undo ---
 
 void TKorvexDlg::UndoBtnClick()
 {
-    if (!FEditor || !FEditor->CanUndo())
+    if (!d->FEditor || !d->FEditor->CanUndo())
         return;
     ClosePopups();
-    FEditor->Undo();
-    FocusRow(FEditor->CurrentLine(), TPart::Button);
+    d->FEditor->Undo();
+    FocusRow(d->FEditor->CurrentLine(), TPart::Button);
 }
 
 void TKorvexDlg::RedoBtnClick()
 {
-    if (!FEditor || !FEditor->CanRedo())
+    if (!d->FEditor || !d->FEditor->CanRedo())
         return;
     ClosePopups();
-    FEditor->Redo();
-    FocusRow(FEditor->CurrentLine(), TPart::Button);
+    d->FEditor->Redo();
+    FocusRow(d->FEditor->CurrentLine(), TPart::Button);
 }
 
 void TKorvexDlg::UpdateUndoButtons()
 {
-    UndoBtn->setEnabled(FEditor && FEditor->CanUndo());
-    RedoBtn->setEnabled(FEditor && FEditor->CanRedo());
+    d->UndoBtn->setEnabled(d->FEditor && d->FEditor->CanUndo());
+    d->RedoBtn->setEnabled(d->FEditor && d->FEditor->CanRedo());
 }
 
 // --- keyboard and dragging ---
@@ -275,58 +276,58 @@ void TKorvexDlg::OpenStop(int line, TPart part)
 void TKorvexDlg::DeleteRow(int line)
 {
     ClosePopups();
-    const int first = FReport->DeletionRange(line).First;
-    FEditor->SetCurrentLine(line);
-    FEditor->DeleteLine();
-    FocusRow(std::min(first, FReport->Count() - 1), TPart::Button);
+    const int first = d->FReport->DeletionRange(line).First;
+    d->FEditor->SetCurrentLine(line);
+    d->FEditor->DeleteLine();
+    FocusRow(std::min(first, d->FReport->Count() - 1), TPart::Button);
 }
 
 void TKorvexDlg::InsertRow(int line)
 {
     ClosePopups();
-    FEditor->SetCurrentLine(line);
-    const int added = line < 0 ? FEditor->NewCriterionInside() : FEditor->NewCriterionAfter();
+    d->FEditor->SetCurrentLine(line);
+    const int added = line < 0 ? d->FEditor->NewCriterionInside() : d->FEditor->NewCriterionAfter();
     FocusRow(added, TPart::Field);
 }
 
 void TKorvexDlg::MoveRow(int line, bool up)
 {
     ClosePopups();
-    const std::optional<std::pair<int, TPart>> focused = FKeyboard->Focused();
-    FEditor->SetCurrentLine(line);
-    if (up ? FEditor->MoveUp() : FEditor->MoveDown())
-        FocusRow(FEditor->CurrentLine(), focused ? focused->second : TPart::Button);
+    const std::optional<std::pair<int, TPart>> focused = d->FKeyboard->Focused();
+    d->FEditor->SetCurrentLine(line);
+    if (up ? d->FEditor->MoveUp() : d->FEditor->MoveDown())
+        FocusRow(d->FEditor->CurrentLine(), focused ? focused->second : TPart::Button);
 }
 
 void TKorvexDlg::DuplicateRow(int line)
 {
     ClosePopups();
-    const std::optional<std::pair<int, TPart>> focused = FKeyboard->Focused();
-    FEditor->SetCurrentLine(line);
-    FEditor->Duplicate();
-    FocusRow(FEditor->CurrentLine(), focused ? focused->second : TPart::Button);
+    const std::optional<std::pair<int, TPart>> focused = d->FKeyboard->Focused();
+    d->FEditor->SetCurrentLine(line);
+    d->FEditor->Duplicate();
+    FocusRow(d->FEditor->CurrentLine(), focused ? focused->second : TPart::Button);
 }
 
 void TKorvexDlg::DropRow(int source, int target, TKXSelectionEditor::TPlace place)
 {
     ClosePopups();
-    FEditor->SetCurrentLine(source);
-    if (FEditor->MoveTo(target, place))
-        FocusRow(FEditor->CurrentLine(), TPart::Button);
+    d->FEditor->SetCurrentLine(source);
+    if (d->FEditor->MoveTo(target, place))
+        FocusRow(d->FEditor->CurrentLine(), TPart::Button);
 }
 
 void TKorvexDlg::FocusRow(int line, TPart part)
 {
-    if (!FRows || !VisualTab->isVisible())
+    if (!d->FRows || !d->VisualTab->isVisible())
         return;
-    FKeyboard->Focus(line, part);
+    d->FKeyboard->Focus(line, part);
 }
 
 // --- checked values ---
 
 bool TKorvexDlg::AskUnsetValues()
 {
-    const QString question = UnsetValuesQuestion(*FReport, *FFields);
+    const QString question = UnsetValuesQuestion(*d->FReport, *d->FFields);
     return question.isEmpty()
         || platform::MessageDlg(question, platform::TMsgDlgType::Confirmation,
                                 platform::mbYes | platform::mbNo)
@@ -345,26 +346,26 @@ const TKXField *TKorvexDlg::CheckedField() const
 QString TKorvexDlg::EditedValueProblem() const
 {
     const TKXField *field = CheckedField();
-    return field ? ValueProblem(*field, MaskEdit->Text()) : QString();
+    return field ? ValueProblem(*field, d->MaskEdit->Text()) : QString();
 }
 
 void TKorvexDlg::ShowValueHint(const QString &problem)
 {
-    if (problem.isEmpty() || MaskEdit->isHidden()) {
-        ValueHintLbl->hide();
+    if (problem.isEmpty() || d->MaskEdit->isHidden()) {
+        d->ValueHintLbl->hide();
         return;
     }
-    ValueHintLbl->setText(problem);
-    ValueHintLbl->adjustSize();
+    d->ValueHintLbl->setText(problem);
+    d->ValueHintLbl->adjustSize();
     // Below the editor, or above it where the page ends; within the page.
-    const QRect editor(MaskEdit->mapTo(VisualTab, QPoint()), MaskEdit->size());
+    const QRect editor(d->MaskEdit->mapTo(d->VisualTab, QPoint()), d->MaskEdit->size());
     int top = editor.bottom() + 2;
-    if (top + ValueHintLbl->height() > VisualTab->height())
-        top = editor.top() - ValueHintLbl->height() - 2;
-    const int left = std::max(0, std::min(editor.left(), VisualTab->width() - ValueHintLbl->width() - 2));
-    ValueHintLbl->move(left, top);
-    ValueHintLbl->show();
-    ValueHintLbl->raise();
+    if (top + d->ValueHintLbl->height() > d->VisualTab->height())
+        top = editor.top() - d->ValueHintLbl->height() - 2;
+    const int left = std::max(0, std::min(editor.left(), d->VisualTab->width() - d->ValueHintLbl->width() - 2));
+    d->ValueHintLbl->move(left, top);
+    d->ValueHintLbl->show();
+    d->ValueHintLbl->raise();
 }
 
 } // namespace korvex

@@ -2,6 +2,7 @@
 // the value editor, and how the pop-ups are placed and closed.
 
 #include "dialog/KorvexDlg.h"
+#include "dialog/KorvexDlg_p.h"
 
 #include "dialog/KXListBox_p.h"
 #include "gui/Guard.h"
@@ -66,7 +67,7 @@ QVariant TakeChosenData(TKXListBox *listBox)
 bool TKorvexDlg::eventFilter(QObject *watched, QEvent *event)
 {
     bool consumed = false;
-    if (watched == MaskEdit) {
+    if (watched == d->MaskEdit) {
         if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent *>(event)->key();
             platform::Guarded([&] { consumed = MaskEditKeyDown(key); });
@@ -87,21 +88,21 @@ bool TKorvexDlg::eventFilter(QObject *watched, QEvent *event)
 
 void TKorvexDlg::LineClicked(int line, TKXReportView::TPart part)
 {
-    if (!FReport)
+    if (!d->FReport)
         return;
     ClosePopups();
-    FEditor->SetCurrentLine(line);
-    const TKXLine &clicked = *FReport->Get(line);
+    d->FEditor->SetCurrentLine(line);
+    const TKXLine &clicked = *d->FReport->Get(line);
     const TKXCriterion *criterion = clicked.AsCriterion();
     using TPart = TKXReportView::TPart;
     switch (part) {
     case TPart::Button: {
-        FClickedControl = FRows->Widget(line, part);
-        TKXListBox *menu = clicked.IsListTop() ? ListTopBox : CriteriaBox;
+        d->FClickedControl = d->FRows->Widget(line, part);
+        TKXListBox *menu = clicked.IsListTop() ? d->ListTopBox : d->CriteriaBox;
         // Move up and Move down only where the line can go.
         const int moves = menu->count() - 3;
-        menu->SetItemEnabled(moves, FEditor->CanMoveUp());
-        menu->SetItemEnabled(moves + 1, FEditor->CanMoveDown());
+        menu->SetItemEnabled(moves, d->FEditor->CanMoveUp());
+        menu->SetItemEnabled(moves + 1, d->FEditor->CanMoveDown());
         InitListBox(menu, -1);
         break;
     }
@@ -109,18 +110,18 @@ void TKorvexDlg::LineClicked(int line, TKXReportView::TPart part)
         if (criterion) {
             ValueClick(line, part);
         } else {
-            FClickedControl = FRows->Widget(line, part);
-            MoveTo(ListCriteriaBox, ScrollContent);
-            InitListBox(ListCriteriaBox, clicked.AsListTop()->Kind);
+            d->FClickedControl = d->FRows->Widget(line, part);
+            MoveTo(d->ListCriteriaBox, d->ScrollContent);
+            InitListBox(d->ListCriteriaBox, clicked.AsListTop()->Kind);
         }
         break;
     case TPart::Field:
-        FClickedControl = FRows->Widget(line, part);
-        InitListBox(FieldBox, FFields->IndexOfName(criterion->Field));
+        d->FClickedControl = d->FRows->Widget(line, part);
+        InitListBox(d->FieldBox, d->FFields->IndexOfName(criterion->Field));
         break;
     case TPart::Comparison:
-        FClickedControl = FRows->Widget(line, part);
-        InitListBox(CompareBox, criterion->Comparison);
+        d->FClickedControl = d->FRows->Widget(line, part);
+        InitListBox(d->CompareBox, criterion->Comparison);
         break;
     case TPart::Value2:
         ValueClick(line, part);
@@ -141,21 +142,21 @@ void TKorvexDlg::AlignControl(QWidget *control)
     auto *listBox = qobject_cast<TKXListBox *>(control);
     if (listBox)
         SetHeight(listBox);
-    const QWidget *anchor = FClickedControl;
+    const QWidget *anchor = d->FClickedControl;
     if (!anchor)
         return;
 
     // The rules work in the visible area of the scroll box; its content may be scrolled. The
     // places are taken from the leading edge, the right one in a right-to-left dialog.
     QPoint scrolled;
-    if (control->parentWidget() == ScrollContent) {
-        scrolled = ScrollContent->pos();
-        if (ScrollContent->layoutDirection() == Qt::RightToLeft)
-            scrolled.rx() = ScrollBox->viewport()->width() - scrolled.x() - ScrollContent->width();
+    if (control->parentWidget() == d->ScrollContent) {
+        scrolled = d->ScrollContent->pos();
+        if (d->ScrollContent->layoutDirection() == Qt::RightToLeft)
+            scrolled.rx() = d->ScrollBox->viewport()->width() - scrolled.x() - d->ScrollContent->width();
     }
     const QRect a = platform::LogicalGeometry(anchor).translated(scrolled);
-    const int boxWidth = ScrollBox->width();
-    const int boxHeight = ScrollBox->height();
+    const int boxWidth = d->ScrollBox->width();
+    const int boxHeight = d->ScrollBox->height();
 
     int top = a.top() + a.height() + 2;
     int left = a.left();
@@ -178,7 +179,7 @@ void TKorvexDlg::AlignControl(QWidget *control)
     }
     platform::SetLogicalGeometry(
         control, QRect(left - scrolled.x(), top - scrolled.y(), control->width(), height));
-    if (listBox && listBox != FieldBox)
+    if (listBox && listBox != d->FieldBox)
         SetWidth(listBox);
     control->show();
 }
@@ -203,52 +204,52 @@ void TKorvexDlg::SetWidth(TKXListBox *listBox)
 void TKorvexDlg::StartBtnClick()
 {
     ClosePopups();
-    FClickedControl = static_cast<QWidget *>(StartBtn);
-    FEditor->SetCurrentLine(-1);
-    AlignControl(StartBox);
-    StartBox->setFocus();
-    StartBox->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
-    StartBox->raise();
+    d->FClickedControl = static_cast<QWidget *>(d->StartBtn);
+    d->FEditor->SetCurrentLine(-1);
+    AlignControl(d->StartBox);
+    d->StartBox->setFocus();
+    d->StartBox->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
+    d->StartBox->raise();
 }
 
 void TKorvexDlg::AllLblClick()
 {
     ClosePopups();
-    FClickedControl = AllLbl;
-    MoveTo(ListCriteriaBox, VisualTab);
-    InitListBox(ListCriteriaBox, FReport->TopKind());
+    d->FClickedControl = d->AllLbl;
+    MoveTo(d->ListCriteriaBox, d->VisualTab);
+    InitListBox(d->ListCriteriaBox, d->FReport->TopKind());
 }
 
 void TKorvexDlg::StartBoxClick()
 {
-    const int command = TakeChosenRow(StartBox);
+    const int command = TakeChosenRow(d->StartBox);
     switch (command) {
     case 0:
-        FocusRow(FEditor->NewCriterionInside(), TKXReportView::TPart::Field);
+        FocusRow(d->FEditor->NewCriterionInside(), TKXReportView::TPart::Field);
         break;
     case 1:
-        FocusRow(FEditor->NewListInside(), TKXReportView::TPart::Value);
+        FocusRow(d->FEditor->NewListInside(), TKXReportView::TPart::Value);
         break;
     case 2:
-        if (FReport->Count() > 0
+        if (d->FReport->Count() > 0
             && platform::MessageDlg(LoadStr(sConfirmDeleteAll), platform::TMsgDlgType::Confirmation,
                                     platform::mbYes | platform::mbNo)
                    == platform::mrYes)
-            FEditor->DeleteAll();
+            d->FEditor->DeleteAll();
         break;
     }
 }
 
 void TKorvexDlg::CriteriaBoxClick()
 {
-    const int command = TakeChosenRow(CriteriaBox);
-    const int line = FReport->CurrentIndex();
+    const int command = TakeChosenRow(d->CriteriaBox);
+    const int line = d->FReport->CurrentIndex();
     switch (command) {
     case 0:
-        FocusRow(FEditor->NewCriterionAfter(), TKXReportView::TPart::Field);
+        FocusRow(d->FEditor->NewCriterionAfter(), TKXReportView::TPart::Field);
         break;
     case 1:
-        FocusRow(FEditor->NewListAfter(), TKXReportView::TPart::Value);
+        FocusRow(d->FEditor->NewListAfter(), TKXReportView::TPart::Value);
         break;
     case 2:
         DeleteRow(line);
@@ -265,20 +266,20 @@ void TKorvexDlg::CriteriaBoxClick()
 
 void TKorvexDlg::ListTopBoxClick()
 {
-    const int command = TakeChosenRow(ListTopBox);
-    const int line = FReport->CurrentIndex();
+    const int command = TakeChosenRow(d->ListTopBox);
+    const int line = d->FReport->CurrentIndex();
     switch (command) {
     case 0:
-        FocusRow(FEditor->NewCriterionAfter(), TKXReportView::TPart::Field);
+        FocusRow(d->FEditor->NewCriterionAfter(), TKXReportView::TPart::Field);
         break;
     case 1:
-        FocusRow(FEditor->NewListAfter(), TKXReportView::TPart::Value);
+        FocusRow(d->FEditor->NewListAfter(), TKXReportView::TPart::Value);
         break;
     case 2:
-        FocusRow(FEditor->NewCriterionInside(), TKXReportView::TPart::Field);
+        FocusRow(d->FEditor->NewCriterionInside(), TKXReportView::TPart::Field);
         break;
     case 3:
-        FocusRow(FEditor->NewListInside(), TKXReportView::TPart::Value);
+        FocusRow(d->FEditor->NewListInside(), TKXReportView::TPart::Value);
         break;
     case 4:
         DeleteRow(line);
@@ -295,52 +296,52 @@ void TKorvexDlg::ListTopBoxClick()
 
 void TKorvexDlg::ListCriteriaBoxClick()
 {
-    const int kind = TakeChosenRow(ListCriteriaBox);
+    const int kind = TakeChosenRow(d->ListCriteriaBox);
     if (kind < 0)
         return;
-    if (ListCriteriaBox->parentWidget() == VisualTab)
-        FEditor->SetTopKind(TListKind(kind));
+    if (d->ListCriteriaBox->parentWidget() == d->VisualTab)
+        d->FEditor->SetTopKind(TListKind(kind));
     else
-        FEditor->SetListKind(TListKind(kind));
+        d->FEditor->SetListKind(TListKind(kind));
 }
 
 void TKorvexDlg::FieldBoxClick()
 {
-    const QVariant field = TakeChosenData(FieldBox);
+    const QVariant field = TakeChosenData(d->FieldBox);
     if (!field.isValid() || !CurrentCriterion())
         return;
-    const QString &name = FFields->Items(field.toInt())->Name();
+    const QString &name = d->FFields->Items(field.toInt())->Name();
     // Opened on the value of "is equal to the field": the field compared with.
-    if (FClickedControl == FRows->Widget(FReport->CurrentIndex(), TKXReportView::TPart::Value))
-        FEditor->SetComparedField(name);
+    if (d->FClickedControl == d->FRows->Widget(d->FReport->CurrentIndex(), TKXReportView::TPart::Value))
+        d->FEditor->SetComparedField(name);
     else
-        FEditor->SetField(name);
+        d->FEditor->SetField(name);
 }
 
 void TKorvexDlg::CompareBoxClick()
 {
-    const int comparison = TakeChosenRow(CompareBox);
+    const int comparison = TakeChosenRow(d->CompareBox);
     if (comparison < 0 || !CurrentCriterion())
         return;
-    FEditor->SetComparison(TComparison(comparison));
+    d->FEditor->SetComparison(TComparison(comparison));
 }
 
 void TKorvexDlg::ValuesBoxClick()
 {
-    const QString value = TakeChosenText(ValuesBox);
+    const QString value = TakeChosenText(d->ValuesBox);
     if (value.isEmpty() || !CurrentCriterion())
         return;
-    const int line = FReport->CurrentIndex();
-    if (FClickedControl == FRows->Widget(line, TKXReportView::TPart::Value))
-        FEditor->SetValue1(value);
-    else if (FClickedControl == FRows->Widget(line, TKXReportView::TPart::Value2))
-        FEditor->SetValue2(value);
+    const int line = d->FReport->CurrentIndex();
+    if (d->FClickedControl == d->FRows->Widget(line, TKXReportView::TPart::Value))
+        d->FEditor->SetValue1(value);
+    else if (d->FClickedControl == d->FRows->Widget(line, TKXReportView::TPart::Value2))
+        d->FEditor->SetValue2(value);
 }
 
 void TKorvexDlg::ValueClick(int line, TKXReportView::TPart part)
 {
-    FClickedControl = FRows->Widget(line, part);
-    const TKXCriterion &criterion = *FReport->Get(line)->AsCriterion();
+    d->FClickedControl = d->FRows->Widget(line, part);
+    const TKXCriterion &criterion = *d->FReport->Get(line)->AsCriterion();
     const TKXField *field = FieldOf(criterion.Field);
     if (!field)
         return;
@@ -351,20 +352,20 @@ void TKorvexDlg::ValueClick(int line, TKXReportView::TPart part)
     // A part of a text is typed: neither a pick list nor a mask fits it.
     const bool textPart = criterion.Operand() == TOperand::Text;
     if (field->Enumerated() && !textPart) {
-        ValuesBox->SetItems(field->Values());
-        InitListBox(ValuesBox, int(field->Values().indexOf(value)));
+        d->ValuesBox->SetItems(field->Values());
+        InitListBox(d->ValuesBox, int(field->Values().indexOf(value)));
         return;
     }
-    FOldValue = value;
-    MaskEdit->SetEditMask(textPart ? QString() : field->EditMask());
-    MaskEdit->SetMaxLength(field->MaxLength());
-    MaskEdit->SetText(FOldValue == kUnsetValue ? QString() : FOldValue);
-    FEditedValue = first ? TEditedValue::Value1 : TEditedValue::Value2;
-    AlignControl(MaskEdit);
-    MaskEdit->raise();
-    MaskEdit->setFocus();
+    d->FOldValue = value;
+    d->MaskEdit->SetEditMask(textPart ? QString() : field->EditMask());
+    d->MaskEdit->SetMaxLength(field->MaxLength());
+    d->MaskEdit->SetText(d->FOldValue == kUnsetValue ? QString() : d->FOldValue);
+    d->FEditedValue = first ? TEditedValue::Value1 : TEditedValue::Value2;
+    AlignControl(d->MaskEdit);
+    d->MaskEdit->raise();
+    d->MaskEdit->setFocus();
     // What is typed replaces the value.
-    MaskEdit->selectAll();
+    d->MaskEdit->selectAll();
 }
 
 bool TKorvexDlg::MaskEditKeyDown(int key)
@@ -380,13 +381,13 @@ bool TKorvexDlg::MaskEditKeyDown(int key)
         // The focus goes to the row's button; the editor commits as it loses it. The Enter
         // character goes with the key, so nothing is typed.
         if (QWidget *button =
-                FRows->Widget(FReport->CurrentIndex(), TKXReportView::TPart::Button))
+                d->FRows->Widget(d->FReport->CurrentIndex(), TKXReportView::TPart::Button))
             button->setFocus();
         CommitValue();
         return true;
     case Qt::Key_Escape:
-        MaskEdit->SetText(FOldValue == kUnsetValue ? QString() : FOldValue);
-        MaskEdit->selectAll();
+        d->MaskEdit->SetText(d->FOldValue == kUnsetValue ? QString() : d->FOldValue);
+        d->MaskEdit->selectAll();
         return true;
     default:
         return false;
@@ -395,20 +396,20 @@ bool TKorvexDlg::MaskEditKeyDown(int key)
 
 void TKorvexDlg::CommitValue()
 {
-    if (FEditedValue == TEditedValue::None)
+    if (d->FEditedValue == TEditedValue::None)
         return;
-    const TEditedValue edited = std::exchange(FEditedValue, TEditedValue::None);
+    const TEditedValue edited = std::exchange(d->FEditedValue, TEditedValue::None);
     // A value the field cannot take is not taken: the word keeps its value.
     const bool taken = EditedValueProblem().isEmpty();
-    ValueHintLbl->hide();
-    MaskEdit->hide();
+    d->ValueHintLbl->hide();
+    d->MaskEdit->hide();
     if (!CurrentCriterion() || !taken)
         return;
-    const QString text = MaskEdit->Text();
+    const QString text = d->MaskEdit->Text();
     if (edited == TEditedValue::Value1)
-        FEditor->SetValue1(text);
+        d->FEditor->SetValue1(text);
     else
-        FEditor->SetValue2(text);
+        d->FEditor->SetValue2(text);
 }
 
 void TKorvexDlg::ListBoxExit(TKXListBox *listBox)
@@ -425,21 +426,21 @@ void TKorvexDlg::ClosePopups()
 {
     CommitValue();
     for (TKXListBox *listBox :
-         {StartBox, ListCriteriaBox, ListTopBox, CriteriaBox, FieldBox, CompareBox, ValuesBox})
+         {d->StartBox, d->ListCriteriaBox, d->ListTopBox, d->CriteriaBox, d->FieldBox, d->CompareBox, d->ValuesBox})
         listBox->hide();
 }
 
 const TKXCriterion *TKorvexDlg::CurrentCriterion() const
 {
-    if (!FReport || FReport->CurrentIndex() < 0)
+    if (!d->FReport || d->FReport->CurrentIndex() < 0)
         return nullptr;
-    return FReport->CurrentLine()->AsCriterion();
+    return d->FReport->CurrentLine()->AsCriterion();
 }
 
 const TKXField *TKorvexDlg::FieldOf(const QString &identifier) const
 {
-    const int index = FFields->IndexOfName(identifier);
-    return index >= 0 ? FFields->Items(index) : nullptr;
+    const int index = d->FFields->IndexOfName(identifier);
+    return index >= 0 ? d->FFields->Items(index) : nullptr;
 }
 
 } // namespace korvex

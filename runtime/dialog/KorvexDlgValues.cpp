@@ -3,6 +3,7 @@
 // field".
 
 #include "dialog/KorvexDlg.h"
+#include "dialog/KorvexDlg_p.h"
 
 #include "dialog/DialogLook_p.h"
 #include "dialog/KXListBox_p.h"
@@ -25,14 +26,14 @@ bool TKorvexDlg::OpenOtherValueEditor(const TKXCriterion &criterion, const TKXFi
     case TOperand::Values: {
         TValueListDlg dialog;
         dialog.Setup(field, SplitValueList(criterion.Value1));
-        if (FKorvex->Glyphs())
-            LoadOkCancelGlyphs(dialog.OKBtn, dialog.CancelBtn);
+        if (d->FKorvex->Glyphs())
+            LoadOkCancelGlyphs(dialog.OKBtn(), dialog.CancelBtn());
         if (dialog.ShowModal() == platform::mrOk && CurrentCriterion())
-            FEditor->SetValueList(dialog.Values());
+            d->FEditor->SetValueList(dialog.Values());
         return true;
     }
     case TOperand::Field:
-        InitListBox(FieldBox, FFields->IndexOfName(criterion.Value1));
+        InitListBox(d->FieldBox, d->FFields->IndexOfName(criterion.Value1));
         return true;
     default:
         return false;

@@ -12,8 +12,19 @@
 
 namespace korvex {
 
+struct TNameDlg::Private
+{
+    QLabel *ReportNameLbl = nullptr;
+    QLineEdit *Edit = nullptr;
+    QPushButton *OKBtn = nullptr;
+    QPushButton *CancelBtn = nullptr;
+    QStringList FTakenNames;
+    QString FUnsavedCaption;
+};
+
 TNameDlg::TNameDlg(QWidget *parent)
     : TForm(parent)
+    , d(std::make_unique<Private>())
 {
     setObjectName(QStringLiteral("NameDlg"));
     setFont(DialogFont());
@@ -21,60 +32,92 @@ TNameDlg::TNameDlg(QWidget *parent)
     SetSizeableClientSize(236, 93);
     setMaximumHeight(93);
 
-    Edit = new QLineEdit(this);
-    Edit->setObjectName(QStringLiteral("Edit"));
-    Edit->setGeometry(8, 28, 220, 21);
+    d->Edit = new QLineEdit(this);
+    d->Edit->setObjectName(QStringLiteral("Edit"));
+    d->Edit->setGeometry(8, 28, 220, 21);
     // The label grows with its caption; it may take the width of the edit below it.
-    ReportNameLbl = new QLabel(this);
-    ReportNameLbl->setObjectName(QStringLiteral("ReportNameLbl"));
-    ReportNameLbl->setGeometry(8, 9, 220, 13);
-    ReportNameLbl->setBuddy(Edit);
-    OKBtn = DialogButton(this, QStringLiteral("OKBtn"), QString(), {66, 59, 75, 25});
-    CancelBtn = DialogButton(this, QStringLiteral("CancelBtn"), QString(), {152, 59, 75, 25});
-    SetOkCancelButtons(OKBtn, CancelBtn);
+    d->ReportNameLbl = new QLabel(this);
+    d->ReportNameLbl->setObjectName(QStringLiteral("ReportNameLbl"));
+    d->ReportNameLbl->setGeometry(8, 9, 220, 13);
+    d->ReportNameLbl->setBuddy(d->Edit);
+    d->OKBtn = DialogButton(this, QStringLiteral("OKBtn"), QString(), {66, 59, 75, 25});
+    d->CancelBtn = DialogButton(this, QStringLiteral("CancelBtn"), QString(), {152, 59, 75, 25});
+    SetOkCancelButtons(d->OKBtn, d->CancelBtn);
 
     using namespace platform;
-    SetAnchors(Edit, akLeft | akTop | akRight);
-    SetAnchors(ReportNameLbl, akLeft | akTop | akRight);
-    SetAnchors(OKBtn, akRight | akBottom);
-    SetAnchors(CancelBtn, akRight | akBottom);
+    SetAnchors(d->Edit, akLeft | akTop | akRight);
+    SetAnchors(d->ReportNameLbl, akLeft | akTop | akRight);
+    SetAnchors(d->OKBtn, akRight | akBottom);
+    SetAnchors(d->CancelBtn, akRight | akBottom);
+}
+
+TNameDlg::~TNameDlg() = default;
+
+QLabel *TNameDlg::ReportNameLbl() const
+{
+    return d->ReportNameLbl;
+}
+
+QLineEdit *TNameDlg::Edit() const
+{
+    return d->Edit;
+}
+
+QPushButton *TNameDlg::OKBtn() const
+{
+    return d->OKBtn;
+}
+
+QPushButton *TNameDlg::CancelBtn() const
+{
+    return d->CancelBtn;
 }
 
 void TNameDlg::FormShow()
 {
-    ReportNameLbl->setText(LoadStr(sNameDlgLabel));
-    OKBtn->setText(LoadStr(sOK));
-    CancelBtn->setText(LoadStr(sCancel));
+    d->ReportNameLbl->setText(LoadStr(sNameDlgLabel));
+    d->OKBtn->setText(LoadStr(sOK));
+    d->CancelBtn->setText(LoadStr(sCancel));
     setWindowTitle(LoadStr(sReportNameCaption));
-    Edit->setFocus();
+    d->Edit->setFocus();
 }
 
 bool TNameDlg::FormCloseQuery()
 {
     if (ModalResult() != platform::mrOk)
         return true;
-    QString name = Edit->text();
+    QString name = d->Edit->text();
     if (name.isEmpty())
         return false;
-    if (!FUnsavedCaption.isEmpty()) {
+    if (!d->FUnsavedCaption.isEmpty()) {
         name = name.trimmed();
         if (name.isEmpty())
             return Refuse(LoadStr(sBlankName));
-        if (name.compare(FUnsavedCaption, Qt::CaseInsensitive) == 0)
+        if (name.compare(d->FUnsavedCaption, Qt::CaseInsensitive) == 0)
             return Refuse(FmtLoadStr(sUnsavedReportName, {name}));
     }
-    if (platform::IndexOfText(FTakenNames, name) >= 0)
+    if (platform::IndexOfText(d->FTakenNames, name) >= 0)
         return Refuse(TReportDirectory::NameTakenMessage(name));
-    Edit->setText(name);
+    d->Edit->setText(name);
     return true;
 }
 
 bool TNameDlg::Refuse(const QString &message)
 {
     platform::MessageDlg(message, platform::TMsgDlgType::Warning, platform::mbOK);
-    Edit->setFocus();
-    Edit->selectAll();
+    d->Edit->setFocus();
+    d->Edit->selectAll();
     return false;
+}
+
+void TNameDlg::SetTakenNames(const QStringList &names)
+{
+    d->FTakenNames = names;
+}
+
+void TNameDlg::SetUnsavedReportCaption(const QString &caption)
+{
+    d->FUnsavedCaption = caption;
 }
 
 } // namespace korvex

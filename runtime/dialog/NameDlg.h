@@ -6,6 +6,8 @@
 
 #include <QStringList>
 
+#include <memory>
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -22,17 +24,18 @@ class KORVEXRT_EXPORT TNameDlg : public platform::TForm
 
 public:
     explicit TNameDlg(QWidget *parent = nullptr);
+    ~TNameDlg() override;
 
     // The names of the other saved reports.
-    void SetTakenNames(const QStringList &names) { FTakenNames = names; }
+    void SetTakenNames(const QStringList &names);
     // From now on the name is trimmed when OK takes it, and a name that is blank or equal to
     // caption (the unsaved report's entry, letter case aside) is refused with a message.
-    void SetUnsavedReportCaption(const QString &caption) { FUnsavedCaption = caption; }
+    void SetUnsavedReportCaption(const QString &caption);
 
-    QLabel *ReportNameLbl;
-    QLineEdit *Edit;
-    QPushButton *OKBtn;
-    QPushButton *CancelBtn;
+    QLabel *ReportNameLbl() const;
+    QLineEdit *Edit() const;
+    QPushButton *OKBtn() const;
+    QPushButton *CancelBtn() const;
 
 protected:
     // The captions from the string table; the focus to Edit.
@@ -43,8 +46,8 @@ private:
     // Refuses with a message and gives the name back to the user.
     bool Refuse(const QString &message);
 
-    QStringList FTakenNames;
-    QString FUnsavedCaption;
+    struct Private;
+    const std::unique_ptr<Private> d;
 };
 
 } // namespace korvex

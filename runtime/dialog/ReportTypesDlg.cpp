@@ -66,84 +66,153 @@ QString FieldNameOf(const QListWidgetItem *item)
 
 } // namespace
 
+struct TReportTypesDlg::Private
+{
+    QFrame *ReportNamePnl = nullptr;
+    QLabel *ReportTypesLbl = nullptr;
+    platform::TListBox *ReportTypesLbx = nullptr;
+    QLabel *ReportNameLbl = nullptr;
+    QLineEdit *ReportNameEdt = nullptr;
+    QPushButton *AddBtn = nullptr;
+    QPushButton *DeleteBtn = nullptr;
+    QCheckBox *DistinctChk = nullptr;
+    QPushButton *OKBtn = nullptr;
+    QPushButton *CancelBtn = nullptr;
+    bool FCreating = true;
+    TKXReportTypes FReportTypes;
+    QString FUntitledText;
+    QString FEmptyTypesText;
+};
+
 TReportTypesDlg::TReportTypesDlg(QWidget *parent)
     : TTwoListChooser(ReportTypesChooser(), parent)
-    , FUntitledText(QStringLiteral("[Untitled]"))
-    , FEmptyTypesText(TTexts::tr("All empty report types will be deleted!"))
+    , d(std::make_unique<Private>())
 {
+    d->FUntitledText = QStringLiteral("[Untitled]");
+    d->FEmptyTypesText = TTexts::tr("All empty report types will be deleted!");
     setObjectName(QStringLiteral("ReportTypesDlg"));
     setWindowTitle(TTexts::tr("Choices Dialog"));
 
-    ReportNamePnl = BevelPanel(this, QStringLiteral("ReportNamePnl"), {8, 7, 501, 152});
-    ReportTypesLbx = new platform::TListBox(ReportNamePnl);
-    ReportTypesLbx->setObjectName(QStringLiteral("ReportTypesLbx"));
-    ReportTypesLbx->setGeometry(11, 22, 479, 79);
-    ReportTypesLbx->SetItemHeight(ItemHeight);
-    ReportNameEdt = new QLineEdit(ReportNamePnl);
-    ReportNameEdt->setObjectName(QStringLiteral("ReportNameEdt"));
-    ReportNameEdt->setGeometry(11, 121, 479, 21);
+    d->ReportNamePnl = BevelPanel(this, QStringLiteral("ReportNamePnl"), {8, 7, 501, 152});
+    d->ReportTypesLbx = new platform::TListBox(d->ReportNamePnl);
+    d->ReportTypesLbx->setObjectName(QStringLiteral("ReportTypesLbx"));
+    d->ReportTypesLbx->setGeometry(11, 22, 479, 79);
+    d->ReportTypesLbx->SetItemHeight(ItemHeight);
+    d->ReportNameEdt = new QLineEdit(d->ReportNamePnl);
+    d->ReportNameEdt->setObjectName(QStringLiteral("ReportNameEdt"));
+    d->ReportNameEdt->setGeometry(11, 121, 479, 21);
     // Both labels grow with their captions, up to the width of the control below them.
-    ReportTypesLbl = new QLabel(TTexts::tr("Report &types:"), ReportNamePnl);
-    ReportTypesLbl->setObjectName(QStringLiteral("ReportTypesLbl"));
-    ReportTypesLbl->setGeometry(11, 8, 479, 13);
-    ReportTypesLbl->setBuddy(ReportTypesLbx);
-    ReportNameLbl = new QLabel(TTexts::tr("&Report type name:"), ReportNamePnl);
-    ReportNameLbl->setObjectName(QStringLiteral("ReportNameLbl"));
-    ReportNameLbl->setGeometry(11, 107, 479, 13);
-    ReportNameLbl->setBuddy(ReportNameEdt);
+    d->ReportTypesLbl = new QLabel(TTexts::tr("Report &types:"), d->ReportNamePnl);
+    d->ReportTypesLbl->setObjectName(QStringLiteral("ReportTypesLbl"));
+    d->ReportTypesLbl->setGeometry(11, 8, 479, 13);
+    d->ReportTypesLbl->setBuddy(d->ReportTypesLbx);
+    d->ReportNameLbl = new QLabel(TTexts::tr("&Report type name:"), d->ReportNamePnl);
+    d->ReportNameLbl->setObjectName(QStringLiteral("ReportNameLbl"));
+    d->ReportNameLbl->setGeometry(11, 107, 479, 13);
+    d->ReportNameLbl->setBuddy(d->ReportNameEdt);
 
-    AddBtn = DialogButton(this, QStringLiteral("AddBtn"), TTexts::tr("&Add"),
+    d->AddBtn = DialogButton(this, QStringLiteral("AddBtn"), TTexts::tr("&Add"),
                           {351, 168, 75, 25});
-    DeleteBtn = DialogButton(this, QStringLiteral("DeleteBtn"), TTexts::tr("&Delete"),
+    d->DeleteBtn = DialogButton(this, QStringLiteral("DeleteBtn"), TTexts::tr("&Delete"),
                              {434, 168, 75, 25});
     // Beside Add and Delete, which act on the report type too.
-    DistinctChk = new QCheckBox(QStringLiteral("Show &identical rows only once"), this);
-    DistinctChk->setObjectName(QStringLiteral("DistinctChk"));
-    DistinctChk->setGeometry(11, 172, 332, 17);
-    DistinctChk->setEnabled(false);
-    SrcLbl->setText(TTexts::tr("A&vailable fields:"));
-    DstLbl->setText(TTexts::tr("&Selected fields:"));
-    OKBtn = DialogButton(this, QStringLiteral("OKBtn"), TTexts::tr("OK"), {351, 380, 75, 25});
-    CancelBtn = DialogButton(this, QStringLiteral("CancelBtn"), TTexts::tr("Cancel"),
+    d->DistinctChk = new QCheckBox(QStringLiteral("Show &identical rows only once"), this);
+    d->DistinctChk->setObjectName(QStringLiteral("DistinctChk"));
+    d->DistinctChk->setGeometry(11, 172, 332, 17);
+    d->DistinctChk->setEnabled(false);
+    SrcLbl()->setText(TTexts::tr("A&vailable fields:"));
+    DstLbl()->setText(TTexts::tr("&Selected fields:"));
+    d->OKBtn = DialogButton(this, QStringLiteral("OKBtn"), TTexts::tr("OK"), {351, 380, 75, 25});
+    d->CancelBtn = DialogButton(this, QStringLiteral("CancelBtn"), TTexts::tr("Cancel"),
                              {434, 380, 75, 25});
-    SetOkCancelButtons(OKBtn, CancelBtn);
+    SetOkCancelButtons(d->OKBtn, d->CancelBtn);
 
     using platform::SetGrowth;
-    SetGrowth(ReportNamePnl, {0, 0, 1, TypesShare});
-    SetGrowth(ReportTypesLbl, {0, 0, 1, 0});
-    SetGrowth(ReportTypesLbx, {0, 0, 1, 1});
-    SetGrowth(ReportNameLbl, {0, 1, 1, 1});
-    SetGrowth(ReportNameEdt, {0, 1, 1, 1});
-    for (QPushButton *button : {AddBtn, DeleteBtn})
+    SetGrowth(d->ReportNamePnl, {0, 0, 1, TypesShare});
+    SetGrowth(d->ReportTypesLbl, {0, 0, 1, 0});
+    SetGrowth(d->ReportTypesLbx, {0, 0, 1, 1});
+    SetGrowth(d->ReportNameLbl, {0, 1, 1, 1});
+    SetGrowth(d->ReportNameEdt, {0, 1, 1, 1});
+    for (QPushButton *button : {d->AddBtn, d->DeleteBtn})
         SetGrowth(button, {1, TypesShare, 1, TypesShare});
-    SetGrowth(DistinctChk, {0, TypesShare, 0, TypesShare});
-    for (QPushButton *button : {OKBtn, CancelBtn})
+    SetGrowth(d->DistinctChk, {0, TypesShare, 0, TypesShare});
+    for (QPushButton *button : {d->OKBtn, d->CancelBtn})
         platform::SetAnchors(button, platform::akRight | platform::akBottom);
 
     // The tab order follows the places: the type list and name, Add and Delete, the chooser.
-    setTabOrder(ReportTypesLbx, ReportNameEdt);
-    setTabOrder(ReportNameEdt, AddBtn);
-    setTabOrder(AddBtn, DeleteBtn);
-    setTabOrder(DeleteBtn, SrcList);
-    setTabOrder(SrcList, DstList);
-    setTabOrder(DstList, OKBtn);
-    setTabOrder(OKBtn, CancelBtn);
-    setTabOrder(ReportNameEdt, DistinctChk);
-    setTabOrder(DistinctChk, AddBtn);
+    setTabOrder(d->ReportTypesLbx, d->ReportNameEdt);
+    setTabOrder(d->ReportNameEdt, d->AddBtn);
+    setTabOrder(d->AddBtn, d->DeleteBtn);
+    setTabOrder(d->DeleteBtn, SrcList());
+    setTabOrder(SrcList(), DstList());
+    setTabOrder(DstList(), d->OKBtn);
+    setTabOrder(d->OKBtn, d->CancelBtn);
+    setTabOrder(d->ReportNameEdt, d->DistinctChk);
+    setTabOrder(d->DistinctChk, d->AddBtn);
 
     using platform::GuardedSlot;
-    connect(ReportTypesLbx, &platform::TListBox::Click, this,
+    connect(d->ReportTypesLbx, &platform::TListBox::Click, this,
             GuardedSlot([this] { ReportTypesLbxClick(); }));
-    connect(AddBtn, &QPushButton::clicked, this, GuardedSlot([this] { AddBtnClick(); }));
-    connect(DeleteBtn, &QPushButton::clicked, this, GuardedSlot([this] { DeleteBtnClick(); }));
-    connect(ReportNameEdt, &QLineEdit::textChanged, this,
+    connect(d->AddBtn, &QPushButton::clicked, this, GuardedSlot([this] { AddBtnClick(); }));
+    connect(d->DeleteBtn, &QPushButton::clicked, this, GuardedSlot([this] { DeleteBtnClick(); }));
+    connect(d->ReportNameEdt, &QLineEdit::textChanged, this,
             GuardedSlot([this] { ReportNameEdtChange(); }));
-    connect(DistinctChk, &QCheckBox::clicked, this, GuardedSlot([this](bool checked) {
+    connect(d->DistinctChk, &QCheckBox::clicked, this, GuardedSlot([this](bool checked) {
                 if (TKXReportType *type = CurrentReportType())
                     type->SetDistinct(checked);
             }));
 
-    ReportTypesLbx->setFocus();
+    d->ReportTypesLbx->setFocus();
+}
+
+QFrame *TReportTypesDlg::ReportNamePnl() const
+{
+    return d->ReportNamePnl;
+}
+
+QLabel *TReportTypesDlg::ReportTypesLbl() const
+{
+    return d->ReportTypesLbl;
+}
+
+platform::TListBox *TReportTypesDlg::ReportTypesLbx() const
+{
+    return d->ReportTypesLbx;
+}
+
+QLabel *TReportTypesDlg::ReportNameLbl() const
+{
+    return d->ReportNameLbl;
+}
+
+QLineEdit *TReportTypesDlg::ReportNameEdt() const
+{
+    return d->ReportNameEdt;
+}
+
+QPushButton *TReportTypesDlg::AddBtn() const
+{
+    return d->AddBtn;
+}
+
+QPushButton *TReportTypesDlg::DeleteBtn() const
+{
+    return d->DeleteBtn;
+}
+
+QCheckBox *TReportTypesDlg::DistinctChk() const
+{
+    return d->DistinctChk;
+}
+
+QPushButton *TReportTypesDlg::OKBtn() const
+{
+    return d->OKBtn;
+}
+
+QPushButton *TReportTypesDlg::CancelBtn() const
+{
+    return d->CancelBtn;
 }
 
 TReportTypesDlg::~TReportTypesDlg() = default;
@@ -152,21 +221,21 @@ void TReportTypesDlg::Fill(const TKXFields &fields, TFieldText text, const TKXRe
 {
     if (fields.Count() == 0)
         throw EFieldsNotFound(TTexts::tr("No fields found!"));
-    SrcList->clear();
-    DstList->clear();
+    SrcList()->clear();
+    DstList()->clear();
     for (int i = 0; i < fields.Count(); ++i) {
         const TKXField *field = fields.Items(i);
-        SrcList->AddItem(text == TFieldText::Name ? field->Name() : field->DisplayLabel(),
+        SrcList()->AddItem(text == TFieldText::Name ? field->Name() : field->DisplayLabel(),
                          QVariant::fromValue(field));
     }
-    FReportTypes.Assign(types);
-    ReportTypesLbx->clear();
-    for (int i = 0; i < FReportTypes.Count(); ++i) {
-        TKXReportType *type = FReportTypes.Items(i);
-        ReportTypesLbx->AddItem(type->Name(), QVariant::fromValue(type));
+    d->FReportTypes.Assign(types);
+    d->ReportTypesLbx->clear();
+    for (int i = 0; i < d->FReportTypes.Count(); ++i) {
+        TKXReportType *type = d->FReportTypes.Items(i);
+        d->ReportTypesLbx->AddItem(type->Name(), QVariant::fromValue(type));
     }
-    if (ReportTypesLbx->count() > 0) {
-        ReportTypesLbx->SetItemIndex(0);
+    if (d->ReportTypesLbx->count() > 0) {
+        d->ReportTypesLbx->SetItemIndex(0);
         ReportTypesLbxClick();
     }
     SetButtons();
@@ -175,28 +244,28 @@ void TReportTypesDlg::Fill(const TKXFields &fields, TFieldText text, const TKXRe
 void TReportTypesDlg::SetRunTimeTexts()
 {
     setWindowTitle(LoadStr(sMakeReportTypes));
-    ReportTypesLbl->setText(LoadStr(sReportTypesLabel));
-    ReportNameLbl->setText(LoadStr(sNameLabel));
-    AddBtn->setText(LoadStr(sAdd));
-    DeleteBtn->setText(LoadStr(sDeleteBtn));
-    SrcLbl->setText(LoadStr(sAvailableFields));
-    DstLbl->setText(LoadStr(sSelectedFields));
-    DistinctChk->setText(LoadStr(sDistinctRows));
-    OKBtn->setText(LoadStr(sOK));
-    CancelBtn->setText(LoadStr(sCancel));
-    FUntitledText = LoadStr(sUntitled);
-    FEmptyTypesText = LoadStr(sEmptyReportTypesWarning);
+    d->ReportTypesLbl->setText(LoadStr(sReportTypesLabel));
+    d->ReportNameLbl->setText(LoadStr(sNameLabel));
+    d->AddBtn->setText(LoadStr(sAdd));
+    d->DeleteBtn->setText(LoadStr(sDeleteBtn));
+    SrcLbl()->setText(LoadStr(sAvailableFields));
+    DstLbl()->setText(LoadStr(sSelectedFields));
+    d->DistinctChk->setText(LoadStr(sDistinctRows));
+    d->OKBtn->setText(LoadStr(sOK));
+    d->CancelBtn->setText(LoadStr(sCancel));
+    d->FUntitledText = LoadStr(sUntitled);
+    d->FEmptyTypesText = LoadStr(sEmptyReportTypesWarning);
 }
 
 void TReportTypesDlg::FormShow()
 {
-    FCreating = false;
+    d->FCreating = false;
 }
 
 int TReportTypesDlg::SelectedEntry() const
 {
-    for (int i = 0; i < ReportTypesLbx->count(); ++i) {
-        if (ReportTypesLbx->Selected(i))
+    for (int i = 0; i < d->ReportTypesLbx->count(); ++i) {
+        if (d->ReportTypesLbx->Selected(i))
             return i;
     }
     return -1;
@@ -205,7 +274,7 @@ int TReportTypesDlg::SelectedEntry() const
 TKXReportType *TReportTypesDlg::CurrentReportType() const
 {
     const int entry = SelectedEntry();
-    return entry < 0 ? nullptr : ReportTypesLbx->ObjectAs<TKXReportType>(entry);
+    return entry < 0 ? nullptr : d->ReportTypesLbx->ObjectAs<TKXReportType>(entry);
 }
 
 void TReportTypesDlg::ReportTypesLbxClick()
@@ -213,43 +282,43 @@ void TReportTypesDlg::ReportTypesLbxClick()
     const int entry = SelectedEntry();
     if (entry < 0)
         return;
-    ReportNameEdt->setText(ReportTypesLbx->item(entry)->text());
+    d->ReportNameEdt->setText(d->ReportTypesLbx->item(entry)->text());
     TKXReportType *type = CurrentReportType();
-    ExcAllBtnClick(ReportTypesLbx);
+    ExcAllBtnClick(d->ReportTypesLbx);
     if (type) {
         // Fields the dialog does not offer (any more) are dropped from the working copy.
         QStringList &names = type->Fields();
         int i = 0;
         while (i < names.size()) {
-            const int index = IndexOfField(names.at(i), SrcList);
+            const int index = IndexOfField(names.at(i), SrcList());
             if (index < 0) {
                 names.removeAt(i);
             } else {
-                DstList->AddItem(SrcList->takeItem(index));
+                DstList()->AddItem(SrcList()->takeItem(index));
                 ++i;
             }
         }
     }
     SetButtons();
     ShowDistinct();
-    ReportTypesLbx->setFocus();
+    d->ReportTypesLbx->setFocus();
 }
 
 void TReportTypesDlg::ShowDistinct()
 {
     const TKXReportType *type = CurrentReportType();
-    DistinctChk->setEnabled(type);
-    DistinctChk->setChecked(type && type->Distinct());
+    d->DistinctChk->setEnabled(type);
+    d->DistinctChk->setChecked(type && type->Distinct());
 }
 
 void TReportTypesDlg::AddBtnClick()
 {
-    TKXReportType *type = FReportTypes.Add();
-    type->SetName(FUntitledText);
-    const int entry = ReportTypesLbx->AddItem(FUntitledText, QVariant::fromValue(type));
-    ReportTypesLbx->SetItemIndex(entry);
+    TKXReportType *type = d->FReportTypes.Add();
+    type->SetName(d->FUntitledText);
+    const int entry = d->ReportTypesLbx->AddItem(d->FUntitledText, QVariant::fromValue(type));
+    d->ReportTypesLbx->SetItemIndex(entry);
     ReportTypesLbxClick();
-    ReportNameEdt->setFocus();
+    d->ReportNameEdt->setFocus();
 }
 
 void TReportTypesDlg::DeleteBtnClick()
@@ -261,16 +330,16 @@ void TReportTypesDlg::DeleteBtnClick()
                              platform::mbYes | platform::mbNo)
         != platform::mrYes)
         return;
-    FReportTypes.Delete(entry);
-    delete ReportTypesLbx->takeItem(entry);
-    if (ReportTypesLbx->count() == 0) {
-        ExcAllBtnClick(DeleteBtn);
-        ReportNameEdt->clear();
+    d->FReportTypes.Delete(entry);
+    delete d->ReportTypesLbx->takeItem(entry);
+    if (d->ReportTypesLbx->count() == 0) {
+        ExcAllBtnClick(d->DeleteBtn);
+        d->ReportNameEdt->clear();
         SetButtons();
         ShowDistinct();
         return;
     }
-    ReportTypesLbx->SetItemIndex(std::min(entry, ReportTypesLbx->count() - 1));
+    d->ReportTypesLbx->SetItemIndex(std::min(entry, d->ReportTypesLbx->count() - 1));
     ReportTypesLbxClick();
 }
 
@@ -278,16 +347,16 @@ void TReportTypesDlg::ReportNameEdtChange()
 {
     const int entry = SelectedEntry();
     if (entry < 0) {
-        ReportNameEdt->clear();
+        d->ReportNameEdt->clear();
         return;
     }
-    if (ReportNameEdt->text().isEmpty())
-        ReportNameEdt->setText(FUntitledText);
-    const QString name = ReportNameEdt->text();
+    if (d->ReportNameEdt->text().isEmpty())
+        d->ReportNameEdt->setText(d->FUntitledText);
+    const QString name = d->ReportNameEdt->text();
     if (TKXReportType *type = CurrentReportType())
         type->SetName(name);
-    ReportTypesLbx->item(entry)->setText(name);
-    ReportTypesLbx->SetItemIndex(entry);
+    d->ReportTypesLbx->item(entry)->setText(name);
+    d->ReportTypesLbx->SetItemIndex(entry);
 }
 
 int TReportTypesDlg::IndexOfField(const QString &name, const platform::TListBox *list)
@@ -302,7 +371,7 @@ int TReportTypesDlg::IndexOfField(const QString &name, const platform::TListBox 
 
 void TReportTypesDlg::ExcAllBtnClick(QObject *sender)
 {
-    if (sender == ExAllBtn) {
+    if (sender == ExAllBtn()) {
         if (TKXReportType *type = CurrentReportType())
             type->Fields().clear();
     }
@@ -313,20 +382,20 @@ bool TReportTypesDlg::FormCloseQuery()
 {
     if (ModalResult() != platform::mrOk)
         return true;
-    const auto isEmpty = [this](int i) { return FReportTypes.Items(i)->Fields().isEmpty(); };
+    const auto isEmpty = [this](int i) { return d->FReportTypes.Items(i)->Fields().isEmpty(); };
     bool anyEmpty = false;
-    for (int i = 0; i < FReportTypes.Count() && !anyEmpty; ++i)
+    for (int i = 0; i < d->FReportTypes.Count() && !anyEmpty; ++i)
         anyEmpty = isEmpty(i);
     if (!anyEmpty)
         return true;
-    if (platform::MessageDlg(FEmptyTypesText, platform::TMsgDlgType::Warning,
+    if (platform::MessageDlg(d->FEmptyTypesText, platform::TMsgDlgType::Warning,
                              platform::mbOK | platform::mbCancel)
         != platform::mrOk)
         return false;
-    for (int i = FReportTypes.Count() - 1; i >= 0; --i) {
+    for (int i = d->FReportTypes.Count() - 1; i >= 0; --i) {
         if (isEmpty(i)) {
-            FReportTypes.Delete(i);
-            delete ReportTypesLbx->takeItem(i);
+            d->FReportTypes.Delete(i);
+            delete d->ReportTypesLbx->takeItem(i);
         }
     }
     return true;
@@ -334,12 +403,12 @@ bool TReportTypesDlg::FormCloseQuery()
 
 bool TReportTypesDlg::MayMoveItems() const
 {
-    return FReportTypes.Count() > 0;
+    return d->FReportTypes.Count() > 0;
 }
 
 bool TReportTypesDlg::MayFocusLists() const
 {
-    return !FCreating;
+    return !d->FCreating;
 }
 
 void TReportTypesDlg::MovingToDst(const QListWidgetItem &item, int)
@@ -365,10 +434,40 @@ void TReportTypesDlg::ExchangingItems(int index, int newIndex)
     if (!type)
         return;
     QStringList &names = type->Fields();
-    const qsizetype from = platform::IndexOfText(names, FieldNameOf(DstList->item(index)));
-    const qsizetype to = platform::IndexOfText(names, FieldNameOf(DstList->item(newIndex)));
+    const qsizetype from = platform::IndexOfText(names, FieldNameOf(DstList()->item(index)));
+    const qsizetype to = platform::IndexOfText(names, FieldNameOf(DstList()->item(newIndex)));
     if (from >= 0 && to >= 0)
         names.swapItemsAt(from, to);
+}
+
+TKXReportTypes &TReportTypesDlg::ReportTypes()
+{
+    return d->FReportTypes;
+}
+
+const TKXReportTypes &TReportTypesDlg::ReportTypes() const
+{
+    return d->FReportTypes;
+}
+
+const QString &TReportTypesDlg::UntitledText() const
+{
+    return d->FUntitledText;
+}
+
+void TReportTypesDlg::SetUntitledText(const QString &text)
+{
+    d->FUntitledText = text;
+}
+
+const QString &TReportTypesDlg::EmptyTypesText() const
+{
+    return d->FEmptyTypesText;
+}
+
+void TReportTypesDlg::SetEmptyTypesText(const QString &text)
+{
+    d->FEmptyTypesText = text;
 }
 
 } // namespace korvex

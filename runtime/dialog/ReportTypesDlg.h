@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <memory>
+
 class QCheckBox;
 class QFrame;
 class QLabel;
@@ -33,14 +35,14 @@ public:
     ~TReportTypesDlg() override;
 
     // The working copy.
-    TKXReportTypes &ReportTypes() { return FReportTypes; }
-    const TKXReportTypes &ReportTypes() const { return FReportTypes; }
+    TKXReportTypes &ReportTypes();
+    const TKXReportTypes &ReportTypes() const;
     // The name of a new report type and of one whose name is emptied; "[Untitled]".
-    const QString &UntitledText() const { return FUntitledText; }
-    void SetUntitledText(const QString &text) { FUntitledText = text; }
+    const QString &UntitledText() const;
+    void SetUntitledText(const QString &text);
     // The warning on OK while report types without fields exist.
-    const QString &EmptyTypesText() const { return FEmptyTypesText; }
-    void SetEmptyTypesText(const QString &text) { FEmptyTypesText = text; }
+    const QString &EmptyTypesText() const;
+    void SetEmptyTypesText(const QString &text);
 
     // What every opener does before showing: one SrcList item per field, in collection order;
     // a copy of types in the type list with the first selected; the buttons in step. Raises
@@ -60,17 +62,17 @@ public:
     // of the report type, the deletion of the last one) only move the items back.
     void ExcAllBtnClick(QObject *sender) override;
 
-    QFrame *ReportNamePnl;
-    QLabel *ReportTypesLbl;
-    platform::TListBox *ReportTypesLbx;
-    QLabel *ReportNameLbl;
-    QLineEdit *ReportNameEdt;
-    QPushButton *AddBtn;
-    QPushButton *DeleteBtn;
+    QFrame *ReportNamePnl() const;
+    QLabel *ReportTypesLbl() const;
+    platform::TListBox *ReportTypesLbx() const;
+    QLabel *ReportNameLbl() const;
+    QLineEdit *ReportNameEdt() const;
+    QPushButton *AddBtn() const;
+    QPushButton *DeleteBtn() const;
     // The current report type's Distinct: rows that show the same values come once.
-    QCheckBox *DistinctChk;
-    QPushButton *OKBtn;
-    QPushButton *CancelBtn;
+    QCheckBox *DistinctChk() const;
+    QPushButton *OKBtn() const;
+    QPushButton *CancelBtn() const;
 
 protected:
     void FormShow() override;
@@ -90,10 +92,8 @@ private:
     // DistinctChk shows the current report type's; without one it is off and disabled.
     void ShowDistinct();
 
-    bool FCreating = true;
-    TKXReportTypes FReportTypes;
-    QString FUntitledText;
-    QString FEmptyTypesText;
+    struct Private;
+    const std::unique_ptr<Private> d;
 };
 
 } // namespace korvex

@@ -18,7 +18,7 @@ bool EditCustomReportTypes(const TKorvex &component, TKXReportTypes &edited)
     dialog.Fill(*component.Fields(), TReportTypesDlg::TFieldText::DisplayLabel, custom);
     dialog.SetRunTimeTexts();
     if (component.Glyphs())
-        LoadOkCancelGlyphs(dialog.OKBtn, dialog.CancelBtn);
+        LoadOkCancelGlyphs(dialog.OKBtn(), dialog.CancelBtn());
     if (dialog.ShowModal() != platform::mrOk)
         return false;
     edited.Assign(dialog.ReportTypes());

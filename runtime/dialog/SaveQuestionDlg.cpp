@@ -11,9 +11,18 @@
 
 namespace korvex {
 
+struct TSaveQuestionDlg::Private
+{
+    QLabel *QuestionLbl = nullptr;
+    QPushButton *RenameBtn = nullptr;
+    QPushButton *SaveAsNewBtn = nullptr;
+    QPushButton *CancelBtn = nullptr;
+};
+
 TSaveQuestionDlg::TSaveQuestionDlg(const QString &newName, const QString &oldName,
                                    QWidget *parent)
     : TForm(parent)
+    , d(std::make_unique<Private>())
 {
     setObjectName(QStringLiteral("SaveQuestionDlg"));
     setFont(DialogFont());
@@ -25,26 +34,26 @@ TSaveQuestionDlg::TSaveQuestionDlg(const QString &newName, const QString &oldNam
     icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxQuestion, nullptr, this)
                         .pixmap(side, side));
     icon->setAlignment(Qt::AlignTop);
-    QuestionLbl = new QLabel(FmtLoadStr(sSaveQuestion, {newName, oldName, oldName}), this);
-    QuestionLbl->setObjectName(QStringLiteral("QuestionLbl"));
-    QuestionLbl->setTextFormat(Qt::PlainText);
-    QuestionLbl->setWordWrap(true);
-    QuestionLbl->setMinimumWidth(300);
+    d->QuestionLbl = new QLabel(FmtLoadStr(sSaveQuestion, {newName, oldName, oldName}), this);
+    d->QuestionLbl->setObjectName(QStringLiteral("QuestionLbl"));
+    d->QuestionLbl->setTextFormat(Qt::PlainText);
+    d->QuestionLbl->setWordWrap(true);
+    d->QuestionLbl->setMinimumWidth(300);
 
-    RenameBtn = DialogButton(this, QStringLiteral("RenameBtn"), LoadStr(sRenameReport), {});
-    SaveAsNewBtn = DialogButton(this, QStringLiteral("SaveAsNewBtn"), LoadStr(sSaveAsNewReport), {});
-    CancelBtn = DialogButton(this, QStringLiteral("CancelBtn"), LoadStr(sCancel), {});
-    SetButtonResult(RenameBtn, platform::mrYes);
-    SetButtonResult(SaveAsNewBtn, platform::mrNo);
-    SetButtonResult(CancelBtn, platform::mrCancel);
-    SetDefaultButton(SaveAsNewBtn);
+    d->RenameBtn = DialogButton(this, QStringLiteral("RenameBtn"), LoadStr(sRenameReport), {});
+    d->SaveAsNewBtn = DialogButton(this, QStringLiteral("SaveAsNewBtn"), LoadStr(sSaveAsNewReport), {});
+    d->CancelBtn = DialogButton(this, QStringLiteral("CancelBtn"), LoadStr(sCancel), {});
+    SetButtonResult(d->RenameBtn, platform::mrYes);
+    SetButtonResult(d->SaveAsNewBtn, platform::mrNo);
+    SetButtonResult(d->CancelBtn, platform::mrCancel);
+    SetDefaultButton(d->SaveAsNewBtn);
 
     auto *text = new QHBoxLayout;
     text->addWidget(icon);
-    text->addWidget(QuestionLbl, 1);
+    text->addWidget(d->QuestionLbl, 1);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    for (QPushButton *button : {RenameBtn, SaveAsNewBtn, CancelBtn})
+    for (QPushButton *button : {d->RenameBtn, d->SaveAsNewBtn, d->CancelBtn})
         buttons->addWidget(button);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 12, 12, 10);
@@ -52,6 +61,28 @@ TSaveQuestionDlg::TSaveQuestionDlg(const QString &newName, const QString &oldNam
     layout->addLayout(text);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+TSaveQuestionDlg::~TSaveQuestionDlg() = default;
+
+QLabel *TSaveQuestionDlg::QuestionLbl() const
+{
+    return d->QuestionLbl;
+}
+
+QPushButton *TSaveQuestionDlg::RenameBtn() const
+{
+    return d->RenameBtn;
+}
+
+QPushButton *TSaveQuestionDlg::SaveAsNewBtn() const
+{
+    return d->SaveAsNewBtn;
+}
+
+QPushButton *TSaveQuestionDlg::CancelBtn() const
+{
+    return d->CancelBtn;
 }
 
 TSaveQuestionDlg::TChoice TSaveQuestionDlg::Ask()

@@ -4,6 +4,8 @@
 
 #include "gui/Form.h"
 
+#include <memory>
+
 class QLabel;
 class QPushButton;
 
@@ -21,14 +23,19 @@ public:
 
     // newName: the name typed; oldName: the chosen report's.
     TSaveQuestionDlg(const QString &newName, const QString &oldName, QWidget *parent = nullptr);
+    ~TSaveQuestionDlg() override;
 
     // Shows the question modally and returns the answer.
     TChoice Ask();
 
-    QLabel *QuestionLbl;
-    QPushButton *RenameBtn;
-    QPushButton *SaveAsNewBtn;
-    QPushButton *CancelBtn;
+    QLabel *QuestionLbl() const;
+    QPushButton *RenameBtn() const;
+    QPushButton *SaveAsNewBtn() const;
+    QPushButton *CancelBtn() const;
+
+private:
+    struct Private;
+    const std::unique_ptr<Private> d;
 };
 
 } // namespace korvex

@@ -95,52 +95,71 @@ TTwoListChooser::TChooserSetup SortChooser()
 
 } // namespace
 
+struct TSortDlg::Private
+{
+    QPushButton *OKBtn = nullptr;
+    QPushButton *CancelBtn = nullptr;
+};
+
 TSortDlg::TSortDlg(QWidget *parent)
     : TTwoListChooser(SortChooser(), parent)
+    , d(std::make_unique<Private>())
 {
     setObjectName(QStringLiteral("SortDlg"));
     setWindowTitle(TTexts::tr("Choices Dialog"));
-    SrcLbl->setText(TTexts::tr("Source List:"));
-    DstLbl->setText(TTexts::tr("Destination List:"));
-    OKBtn = DialogButton(this, QStringLiteral("OKBtn"), TTexts::tr("OK"), {359, 231, 75, 25});
-    CancelBtn = DialogButton(this, QStringLiteral("CancelBtn"), TTexts::tr("Cancel"),
+    SrcLbl()->setText(TTexts::tr("Source List:"));
+    DstLbl()->setText(TTexts::tr("Destination List:"));
+    d->OKBtn = DialogButton(this, QStringLiteral("OKBtn"), TTexts::tr("OK"), {359, 231, 75, 25});
+    d->CancelBtn = DialogButton(this, QStringLiteral("CancelBtn"), TTexts::tr("Cancel"),
                              {442, 231, 75, 25});
-    SetOkCancelButtons(OKBtn, CancelBtn);
-    for (QPushButton *button : {OKBtn, CancelBtn})
+    SetOkCancelButtons(d->OKBtn, d->CancelBtn);
+    for (QPushButton *button : {d->OKBtn, d->CancelBtn})
         platform::SetAnchors(button, platform::akRight | platform::akBottom);
 
-    DstList->setItemDelegate(new TDirectionDelegate(DstList));
-    for (platform::TListBox *list : {SrcList, DstList}) {
+    DstList()->setItemDelegate(new TDirectionDelegate(DstList()));
+    for (platform::TListBox *list : {SrcList(), DstList()}) {
         connect(list->model(), &QAbstractItemModel::rowsInserted, this,
                 [this, list](const QModelIndex &, int first, int last) {
                     for (int row = first; row <= last; ++row)
-                        SetCheckable(list->item(row), list == DstList);
+                        SetCheckable(list->item(row), list == DstList());
                 });
     }
 }
 
+TSortDlg::~TSortDlg() = default;
+
+QPushButton *TSortDlg::OKBtn() const
+{
+    return d->OKBtn;
+}
+
+QPushButton *TSortDlg::CancelBtn() const
+{
+    return d->CancelBtn;
+}
+
 bool TSortDlg::Descending(int row) const
 {
-    const QListWidgetItem *item = DstList->item(row);
+    const QListWidgetItem *item = DstList()->item(row);
     return item && item->checkState() == Qt::Checked;
 }
 
 void TSortDlg::SetDescending(int row, bool descending)
 {
-    if (QListWidgetItem *item = DstList->item(row))
+    if (QListWidgetItem *item = DstList()->item(row))
         item->setCheckState(descending ? Qt::Checked : Qt::Unchecked);
 }
 
 void TSortDlg::SetRunTimeTexts()
 {
     setWindowTitle(LoadStr(sSortCaption));
-    SrcLbl->setText(LoadStr(sAvailableFields));
-    DstLbl->setText(LoadStr(sSelectedFields));
-    OKBtn->setText(LoadStr(sOK));
-    CancelBtn->setText(LoadStr(sCancel));
-    static_cast<TDirectionDelegate *>(DstList->itemDelegate())
+    SrcLbl()->setText(LoadStr(sAvailableFields));
+    DstLbl()->setText(LoadStr(sSelectedFields));
+    d->OKBtn->setText(LoadStr(sOK));
+    d->CancelBtn->setText(LoadStr(sCancel));
+    static_cast<TDirectionDelegate *>(DstList()->itemDelegate())
         ->SetWords(LoadStr(sAscending), LoadStr(sDescending));
-    DstList->viewport()->update();
+    DstList()->viewport()->update();
 }
 
 } // namespace korvex

@@ -4,6 +4,8 @@
 
 #include "dialog/TwoListChooser.h"
 
+#include <memory>
+
 class QPushButton;
 
 namespace korvex {
@@ -19,6 +21,7 @@ class KORVEXRT_EXPORT TSortDlg : public TTwoListChooser
 
 public:
     explicit TSortDlg(QWidget *parent = nullptr);
+    ~TSortDlg() override;
 
     // The title, list labels and button captions of the selection dialog's Sorting command.
     void SetRunTimeTexts();
@@ -27,8 +30,12 @@ public:
     bool Descending(int row) const;
     void SetDescending(int row, bool descending);
 
-    QPushButton *OKBtn;
-    QPushButton *CancelBtn;
+    QPushButton *OKBtn() const;
+    QPushButton *CancelBtn() const;
+
+private:
+    struct Private;
+    const std::unique_ptr<Private> d;
 };
 
 } // namespace korvex

@@ -62,56 +62,73 @@ QLabel *ListLabel(QWidget *parent, const QString &name, const QRect &place, QWid
 
 } // namespace
 
+struct TTwoListChooser::Private
+{
+    QWidget *ChooserPanel = nullptr;
+    QLabel *SrcLbl = nullptr;
+    QLabel *DstLbl = nullptr;
+    platform::TListBox *SrcList = nullptr;
+    platform::TListBox *DstList = nullptr;
+    QToolButton *IncludeBtn = nullptr;
+    QToolButton *IncAllBtn = nullptr;
+    QToolButton *ExcludeBtn = nullptr;
+    QToolButton *ExAllBtn = nullptr;
+    QToolButton *UpBtn = nullptr;
+    QToolButton *DownBtn = nullptr;
+    TWalkOrder FWalk;
+};
+
 TTwoListChooser::TTwoListChooser(const TChooserSetup &setup, QWidget *parent)
     : TForm(parent)
-    , FWalk(setup.Walk)
+    , d(std::make_unique<Private>())
 {
+    d->FWalk = setup.Walk;
     setFont(DialogFont());
     if (setup.ClientSize.isValid())
         SetSizeableClientSize(setup.ClientSize.width(), setup.ClientSize.height());
     QWidget *host = this;
     if (!setup.PanelName.isEmpty()) {
-        ChooserPanel = BevelPanel(this, setup.PanelName, setup.Panel);
-        platform::SetGrowth(ChooserPanel, setup.PanelGrowth);
-        host = ChooserPanel;
+        d->ChooserPanel = BevelPanel(this, setup.PanelName, setup.Panel);
+        platform::SetGrowth(d->ChooserPanel, setup.PanelGrowth);
+        host = d->ChooserPanel;
     }
 
-    SrcList = ChooserList(host, QStringLiteral("SrcList"), setup.SrcList);
-    SrcList->SetSorted(true);
-    DstList = ChooserList(host, QStringLiteral("DstList"), setup.DstList);
-    SrcLbl = ListLabel(host, setup.SrcLabelName, setup.SrcLabel, SrcList);
-    DstLbl = ListLabel(host, setup.DstLabelName, setup.DstLabel, DstList);
+    d->SrcList = ChooserList(host, QStringLiteral("SrcList"), setup.SrcList);
+    d->SrcList->SetSorted(true);
+    d->DstList = ChooserList(host, QStringLiteral("DstList"), setup.DstList);
+    d->SrcLbl = ListLabel(host, setup.SrcLabelName, setup.SrcLabel, d->SrcList);
+    d->DstLbl = ListLabel(host, setup.DstLabelName, setup.DstLabel, d->DstList);
 
     const QPoint step(0, ButtonStep);
     const QPoint first = setup.IncludeBtn;
-    IncludeBtn = MoveButton(host, QStringLiteral("IncludeBtn"), QStringLiteral(">"), first);
-    IncAllBtn = MoveButton(host, QStringLiteral("IncAllBtn"), QStringLiteral(">>"), first + step);
-    ExcludeBtn = MoveButton(host, QStringLiteral("ExcludeBtn"), QStringLiteral("<"),
+    d->IncludeBtn = MoveButton(host, QStringLiteral("IncludeBtn"), QStringLiteral(">"), first);
+    d->IncAllBtn = MoveButton(host, QStringLiteral("IncAllBtn"), QStringLiteral(">>"), first + step);
+    d->ExcludeBtn = MoveButton(host, QStringLiteral("ExcludeBtn"), QStringLiteral("<"),
                             first + 2 * step);
-    ExAllBtn = MoveButton(host, QStringLiteral("ExAllBtn"), QStringLiteral("<<"),
+    d->ExAllBtn = MoveButton(host, QStringLiteral("ExAllBtn"), QStringLiteral("<<"),
                           first + 3 * step);
-    ExcludeBtn->setEnabled(setup.ExcludeEnabledAtStart);
-    ExAllBtn->setEnabled(setup.ExcludeEnabledAtStart);
+    d->ExcludeBtn->setEnabled(setup.ExcludeEnabledAtStart);
+    d->ExAllBtn->setEnabled(setup.ExcludeEnabledAtStart);
 
     using platform::GuardedSlot;
-    connect(IncludeBtn, &QToolButton::clicked, this, GuardedSlot([this] { IncludeBtnClick(); }));
-    connect(IncAllBtn, &QToolButton::clicked, this, GuardedSlot([this] { IncAllBtnClick(); }));
-    connect(ExcludeBtn, &QToolButton::clicked, this, GuardedSlot([this] { ExcludeBtnClick(); }));
-    connect(ExAllBtn, &QToolButton::clicked, this,
-            GuardedSlot([this] { ExcAllBtnClick(ExAllBtn); }));
+    connect(d->IncludeBtn, &QToolButton::clicked, this, GuardedSlot([this] { IncludeBtnClick(); }));
+    connect(d->IncAllBtn, &QToolButton::clicked, this, GuardedSlot([this] { IncAllBtnClick(); }));
+    connect(d->ExcludeBtn, &QToolButton::clicked, this, GuardedSlot([this] { ExcludeBtnClick(); }));
+    connect(d->ExAllBtn, &QToolButton::clicked, this,
+            GuardedSlot([this] { ExcAllBtnClick(d->ExAllBtn); }));
 
     if (setup.UpBtn) {
-        UpBtn = FlatButton(host, QStringLiteral("UpBtn"), *setup.UpBtn);
-        DownBtn = FlatButton(host, QStringLiteral("DownBtn"), *setup.UpBtn + step);
-        LoadGlyph(UpBtn, QStringLiteral("KXUP"));
-        LoadGlyph(DownBtn, QStringLiteral("KXDOWN"));
-        connect(UpBtn, &QToolButton::clicked, this, GuardedSlot([this] { UpBtnClick(); }));
-        connect(DownBtn, &QToolButton::clicked, this, GuardedSlot([this] { DownBtnClick(); }));
+        d->UpBtn = FlatButton(host, QStringLiteral("UpBtn"), *setup.UpBtn);
+        d->DownBtn = FlatButton(host, QStringLiteral("DownBtn"), *setup.UpBtn + step);
+        LoadGlyph(d->UpBtn, QStringLiteral("KXUP"));
+        LoadGlyph(d->DownBtn, QStringLiteral("KXDOWN"));
+        connect(d->UpBtn, &QToolButton::clicked, this, GuardedSlot([this] { UpBtnClick(); }));
+        connect(d->DownBtn, &QToolButton::clicked, this, GuardedSlot([this] { DownBtnClick(); }));
     }
     if (setup.DstListClicks)
-        connect(DstList, &platform::TListBox::Click, this,
+        connect(d->DstList, &platform::TListBox::Click, this,
                 GuardedSlot([this] { DstListClick(); }));
-    for (platform::TListBox *list : {SrcList, DstList}) {
+    for (platform::TListBox *list : {d->SrcList, d->DstList}) {
         connect(list, &QListWidget::itemDoubleClicked, this,
                 [this, list](QListWidgetItem *item) {
                     platform::Guarded([&] { ListDblClick(list, item); });
@@ -120,15 +137,72 @@ TTwoListChooser::TTwoListChooser(const TChooserSetup &setup, QWidget *parent)
 
     // The lists share the room the host gains; the buttons between them stay in the middle.
     using platform::SetGrowth;
-    SetGrowth(SrcList, {0, 0, 0.5, 1});
-    SetGrowth(DstList, {0.5, 0, 1, 1});
-    SetGrowth(DstLbl, {0.5, 0, 0.5, 0});
-    for (QToolButton *button : {IncludeBtn, IncAllBtn, ExcludeBtn, ExAllBtn})
+    SetGrowth(d->SrcList, {0, 0, 0.5, 1});
+    SetGrowth(d->DstList, {0.5, 0, 1, 1});
+    SetGrowth(d->DstLbl, {0.5, 0, 0.5, 0});
+    for (QToolButton *button : {d->IncludeBtn, d->IncAllBtn, d->ExcludeBtn, d->ExAllBtn})
         SetGrowth(button, {0.5, 0.5, 0.5, 0.5});
-    for (QToolButton *button : {UpBtn, DownBtn}) {
+    for (QToolButton *button : {d->UpBtn, d->DownBtn}) {
         if (button)
             SetGrowth(button, {1, 0.5, 1, 0.5});
     }
+}
+
+TTwoListChooser::~TTwoListChooser() = default;
+
+QWidget *TTwoListChooser::ChooserPanel() const
+{
+    return d->ChooserPanel;
+}
+
+QLabel *TTwoListChooser::SrcLbl() const
+{
+    return d->SrcLbl;
+}
+
+QLabel *TTwoListChooser::DstLbl() const
+{
+    return d->DstLbl;
+}
+
+platform::TListBox *TTwoListChooser::SrcList() const
+{
+    return d->SrcList;
+}
+
+platform::TListBox *TTwoListChooser::DstList() const
+{
+    return d->DstList;
+}
+
+QToolButton *TTwoListChooser::IncludeBtn() const
+{
+    return d->IncludeBtn;
+}
+
+QToolButton *TTwoListChooser::IncAllBtn() const
+{
+    return d->IncAllBtn;
+}
+
+QToolButton *TTwoListChooser::ExcludeBtn() const
+{
+    return d->ExcludeBtn;
+}
+
+QToolButton *TTwoListChooser::ExAllBtn() const
+{
+    return d->ExAllBtn;
+}
+
+QToolButton *TTwoListChooser::UpBtn() const
+{
+    return d->UpBtn;
+}
+
+QToolButton *TTwoListChooser::DownBtn() const
+{
+    return d->DownBtn;
 }
 
 int TTwoListChooser::GetFirstSelection(const platform::TListBox *list) const
@@ -143,13 +217,13 @@ int TTwoListChooser::GetFirstSelection(const platform::TListBox *list) const
 void TTwoListChooser::MoveSelected(platform::TListBox *list, platform::TListBox *items)
 {
     const auto move = [&](int index) {
-        if (list == SrcList)
+        if (list == d->SrcList)
             MovingToDst(*list->item(index), index);
         else
             MovingToSrc(*list->item(index), index);
         items->AddItem(list->takeItem(index));
     };
-    if (FWalk == TWalkOrder::TopDown) {
+    if (d->FWalk == TWalkOrder::TopDown) {
         // The next item moves up into the place of a moved one.
         int index = 0;
         while (index < list->count()) {
@@ -181,48 +255,48 @@ void TTwoListChooser::SetItem(platform::TListBox *list, int index)
 void TTwoListChooser::SetButtons()
 {
     const bool mayMove = MayMoveItems();
-    const bool srcEmpty = SrcList->count() == 0;
-    const bool dstEmpty = DstList->count() == 0;
-    IncludeBtn->setEnabled(mayMove && !srcEmpty);
-    IncAllBtn->setEnabled(mayMove && !srcEmpty);
-    ExcludeBtn->setEnabled(mayMove && !dstEmpty);
-    ExAllBtn->setEnabled(mayMove && !dstEmpty);
-    if (!UpBtn)
+    const bool srcEmpty = d->SrcList->count() == 0;
+    const bool dstEmpty = d->DstList->count() == 0;
+    d->IncludeBtn->setEnabled(mayMove && !srcEmpty);
+    d->IncAllBtn->setEnabled(mayMove && !srcEmpty);
+    d->ExcludeBtn->setEnabled(mayMove && !dstEmpty);
+    d->ExAllBtn->setEnabled(mayMove && !dstEmpty);
+    if (!d->UpBtn)
         return;
-    const int current = DstList->ItemIndex();
-    const bool single = DstList->count() > 1 && DstList->SelCount() == 1 && current >= 0;
-    UpBtn->setEnabled(single && current > 0);
-    DownBtn->setEnabled(single && current < DstList->count() - 1);
+    const int current = d->DstList->ItemIndex();
+    const bool single = d->DstList->count() > 1 && d->DstList->SelCount() == 1 && current >= 0;
+    d->UpBtn->setEnabled(single && current > 0);
+    d->DownBtn->setEnabled(single && current < d->DstList->count() - 1);
 }
 
 void TTwoListChooser::IncludeBtnClick()
 {
-    const int index = GetFirstSelection(SrcList);
-    MoveSelected(SrcList, DstList);
-    SetItem(SrcList, index);
+    const int index = GetFirstSelection(d->SrcList);
+    MoveSelected(d->SrcList, d->DstList);
+    SetItem(d->SrcList, index);
 }
 
 void TTwoListChooser::ExcludeBtnClick()
 {
-    const int index = GetFirstSelection(DstList);
-    MoveSelected(DstList, SrcList);
-    SetItem(DstList, index);
+    const int index = GetFirstSelection(d->DstList);
+    MoveSelected(d->DstList, d->SrcList);
+    SetItem(d->DstList, index);
 }
 
 void TTwoListChooser::IncAllBtnClick()
 {
-    while (SrcList->count() > 0) {
-        MovingToDst(*SrcList->item(0), 0);
-        DstList->AddItem(SrcList->takeItem(0));
+    while (d->SrcList->count() > 0) {
+        MovingToDst(*d->SrcList->item(0), 0);
+        d->DstList->AddItem(d->SrcList->takeItem(0));
     }
-    SetItem(SrcList, 0);
+    SetItem(d->SrcList, 0);
 }
 
 void TTwoListChooser::ExcAllBtnClick(QObject *)
 {
-    while (DstList->count() > 0)
-        SrcList->AddItem(DstList->takeItem(0));
-    SetItem(DstList, 0);
+    while (d->DstList->count() > 0)
+        d->SrcList->AddItem(d->DstList->takeItem(0));
+    SetItem(d->DstList, 0);
 }
 
 void TTwoListChooser::UpBtnClick()
@@ -237,13 +311,13 @@ void TTwoListChooser::DownBtnClick()
 
 void TTwoListChooser::MoveCurrentItem(int step)
 {
-    const int index = DstList->ItemIndex();
+    const int index = d->DstList->ItemIndex();
     const int newIndex = index + step;
-    if (index < 0 || newIndex < 0 || newIndex >= DstList->count())
+    if (index < 0 || newIndex < 0 || newIndex >= d->DstList->count())
         return;
     ExchangingItems(index, newIndex);
-    DstList->insertItem(newIndex, DstList->takeItem(index));
-    DstList->SetItemIndex(newIndex);
+    d->DstList->insertItem(newIndex, d->DstList->takeItem(index));
+    d->DstList->SetItemIndex(newIndex);
     SetButtons();
 }
 
@@ -254,12 +328,12 @@ void TTwoListChooser::DstListClick()
 
 void TTwoListChooser::ListDblClick(platform::TListBox *list, QListWidgetItem *item)
 {
-    QToolButton *move = list == SrcList ? IncludeBtn : ExcludeBtn;
+    QToolButton *move = list == d->SrcList ? d->IncludeBtn : d->ExcludeBtn;
     const int index = item ? list->row(item) : -1;
     if (index < 0 || !move->isEnabled())
         return;
     list->SetItemIndex(index);
-    if (list == SrcList)
+    if (list == d->SrcList)
         IncludeBtnClick();
     else
         ExcludeBtnClick();

@@ -10,6 +10,7 @@
 #include <QRect>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 class QLabel;
@@ -61,6 +62,7 @@ public:
     };
 
     explicit TTwoListChooser(const TChooserSetup &setup, QWidget *parent = nullptr);
+    ~TTwoListChooser() override;
 
     // Index of the first selected item of list from the top; -1 when none is.
     int GetFirstSelection(const platform::TListBox *list) const;
@@ -85,17 +87,17 @@ public:
     void ListDblClick(platform::TListBox *list, QListWidgetItem *item);
 
     // The chooser's controls, named as in the setup; UpBtn and DownBtn are null without them.
-    QWidget *ChooserPanel = nullptr;
-    QLabel *SrcLbl = nullptr;
-    QLabel *DstLbl = nullptr;
-    platform::TListBox *SrcList = nullptr;
-    platform::TListBox *DstList = nullptr;
-    QToolButton *IncludeBtn = nullptr;
-    QToolButton *IncAllBtn = nullptr;
-    QToolButton *ExcludeBtn = nullptr;
-    QToolButton *ExAllBtn = nullptr;
-    QToolButton *UpBtn = nullptr;
-    QToolButton *DownBtn = nullptr;
+    QWidget *ChooserPanel() const;
+    QLabel *SrcLbl() const;
+    QLabel *DstLbl() const;
+    platform::TListBox *SrcList() const;
+    platform::TListBox *DstList() const;
+    QToolButton *IncludeBtn() const;
+    QToolButton *IncAllBtn() const;
+    QToolButton *ExcludeBtn() const;
+    QToolButton *ExAllBtn() const;
+    QToolButton *UpBtn() const;
+    QToolButton *DownBtn() const;
 
 protected:
     // An extra condition for the four move buttons.
@@ -112,7 +114,8 @@ protected:
 private:
     void MoveCurrentItem(int step);
 
-    TWalkOrder FWalk;
+    struct Private;
+    const std::unique_ptr<Private> d;
 };
 
 } // namespace korvex

@@ -6,6 +6,8 @@
 
 #include <QStringList>
 
+#include <memory>
+
 class QLabel;
 class QPushButton;
 
@@ -29,22 +31,23 @@ class KORVEXRT_EXPORT TValueListDlg : public platform::TForm
 
 public:
     explicit TValueListDlg(QWidget *parent = nullptr);
+    ~TValueListDlg() override;
 
     void Setup(const TKXField &field, const QStringList &values);
     QStringList Values() const;
-    bool Picking() const { return FPicking; }
+    bool Picking() const;
 
     void AddValueBtnClick();
     void RemoveValueBtnClick();
 
-    QLabel *ValueLbl;
-    platform::TMaskEdit *ValueEdit;
-    QPushButton *AddValueBtn;
-    QLabel *ValuesLbl;
-    platform::TListBox *ValueList;
-    QPushButton *RemoveValueBtn;
-    QPushButton *OKBtn;
-    QPushButton *CancelBtn;
+    QLabel *ValueLbl() const;
+    platform::TMaskEdit *ValueEdit() const;
+    QPushButton *AddValueBtn() const;
+    QLabel *ValuesLbl() const;
+    platform::TListBox *ValueList() const;
+    QPushButton *RemoveValueBtn() const;
+    QPushButton *OKBtn() const;
+    QPushButton *CancelBtn() const;
 
 protected:
     void FormShow() override;
@@ -54,7 +57,8 @@ private:
     void SetButtons();
     void PlaceControls();
 
-    bool FPicking = false;
+    struct Private;
+    const std::unique_ptr<Private> d;
 };
 
 } // namespace korvex

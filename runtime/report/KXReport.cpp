@@ -1,4 +1,5 @@
 #include "report/KXReport.h"
+#include "report/KXReport_p.h"
 
 #include "rtl/Exception.h"
 
@@ -22,19 +23,108 @@ namespace korvex {
 static_assert(sizeof(TKXLineVariant) <= 88, "a line grew");
 
 TKXReport::TKXReport(QObject *owner)
-    : OwnerComponent(owner)
+    : d(std::make_unique<Private>(owner))
 {
+}
+
+TKXReport::~TKXReport() = default;
+TKXReport::TKXReport(TKXReport &&other) noexcept = default;
+TKXReport &TKXReport::operator=(TKXReport &&other) noexcept = default;
+
+QObject *TKXReport::OwnerComponent() const
+{
+    return d->OwnerComponent;
+}
+
+void TKXReport::SetOwnerComponent(QObject *owner)
+{
+    d->OwnerComponent = owner;
+}
+
+const QString &TKXReport::ReportName() const
+{
+    return d->ReportName;
+}
+
+void TKXReport::SetReportName(const QString &name)
+{
+    d->ReportName = name;
+}
+
+const TKXReportType *TKXReport::RepType() const
+{
+    return d->RepType;
+}
+
+void TKXReport::SetRepType(const TKXReportType *reportType)
+{
+    d->RepType = reportType;
+}
+
+const QStringList &TKXReport::SortFields() const
+{
+    return d->SortFields;
+}
+
+void TKXReport::SetSortFields(const QStringList &fields)
+{
+    d->SortFields = fields;
+}
+
+const QStringList &TKXReport::DescendingSortFields() const
+{
+    return d->DescendingSortFields;
+}
+
+void TKXReport::SetDescendingSortFields(const QStringList &fields)
+{
+    d->DescendingSortFields = fields;
+}
+
+bool TKXReport::SortsDescending(const QString &sortField) const
+{
+    return d->DescendingSortFields.contains(sortField);
+}
+
+TListKind TKXReport::TopKind() const
+{
+    return d->FTopLine.Kind;
+}
+
+void TKXReport::SetTopKind(TListKind kind)
+{
+    d->FTopLine.Kind = kind;
+}
+
+const TKXListTop *TKXReport::TopLine() const
+{
+    return &d->FTopLine;
+}
+
+int TKXReport::CurrentIndex() const
+{
+    return d->FCurrent;
+}
+
+int TKXReport::Count() const
+{
+    return d->Count();
+}
+
+std::span<const TKXLineVariant> TKXReport::Lines() const
+{
+    return d->FLines;
 }
 
 const TKXLine *TKXReport::CurrentLine() const
 {
-    return FCurrent < 0 ? &FTopLine : &At(FCurrent);
+    return d->FCurrent < 0 ? &d->FTopLine : &d->At(d->FCurrent);
 }
 
 int TKXReport::IndexOf(const TKXLine *line) const
 {
-    for (int i = 0; i < Count(); ++i) {
-        if (&At(i) == line)
+    for (int i = 0; i < d->Count(); ++i) {
+        if (&d->At(i) == line)
             return i;
     }
     return -2;
@@ -42,17 +132,17 @@ int TKXReport::IndexOf(const TKXLine *line) const
 
 void TKXReport::SetCurrentLine(const TKXLine *line)
 {
-    const int index = line == &FTopLine ? -1 : IndexOf(line);
+    const int index = line == &d->FTopLine ? -1 : IndexOf(line);
     if (index < -1)
         throw platform::EInvalidOperation(TTexts::tr("The line is not part of this report"));
-    FCurrent = index;
+    d->FCurrent = index;
 }
 
 void TKXReport::SetCurrentIndex(int index)
 {
-    if (index < -1 || index >= Count())
+    if (index < -1 || index >= d->Count())
         platform::ListIndexError(index);
-    FCurrent = index;
+    d->FCurrent = index;
 }
 
 const TKXLine *TKXReport::Get(int index) const
@@ -62,36 +152,36 @@ const TKXLine *TKXReport::Get(int index) const
 
 const TKXLineVariant &TKXReport::Line(int index) const
 {
-    if (index < 0 || index >= Count())
+    if (index < 0 || index >= d->Count())
         platform::ListIndexError(index);
-    return FLines[std::size_t(index)];
+    return d->FLines[std::size_t(index)];
 }
 
 const TKXLine *TKXReport::Last() const
 {
-    return Get(Count() - 1);
+    return Get(d->Count() - 1);
 }
 
 void TKXReport::Splice(int first, int count, std::vector<TKXLineVariant> lines)
 {
-    const auto at = FLines.begin() + first;
+    const auto at = d->FLines.begin() + first;
     const std::size_t common = std::min(std::size_t(count), lines.size());
     std::move(lines.begin(), lines.begin() + std::ptrdiff_t(common), at);
     if (std::size_t(count) > common) {
-        FLines.erase(at + std::ptrdiff_t(common), at + count);
+        d->FLines.erase(at + std::ptrdiff_t(common), at + count);
     } else {
-        FLines.insert(at + std::ptrdiff_t(common), std::make_move_iterator(lines.begin() + std::ptrdiff_t(common)),
+        d->FLines.insert(at + std::ptrdiff_t(common), std::make_move_iterator(lines.begin() + std::ptrdiff_t(common)),
                       std::make_move_iterator(lines.end()));
     }
-    if (FCurrent >= Count())
-        FCurrent = -1;
+    if (d->FCurrent >= d->Count())
+        d->FCurrent = -1;
 }
 
 void TKXReport::NewLine(TKXLineVariant line, int offset)
 {
     LineOf(line).Level = CurrentLine()->Level + offset;
-    const int index = FCurrent + 1;
-    FLines.insert(FLines.begin() + index, std::move(line));
+    const int index = d->FCurrent + 1;
+    d->FLines.insert(d->FLines.begin() + index, std::move(line));
 }
 
 TKXReport::TRange TKXReport::BlockOf(int index) const
@@ -99,7 +189,7 @@ TKXReport::TRange TKXReport::BlockOf(int index) const
     const TKXLine &line = *Get(index);
     int end = index + 1;
     if (line.IsListTop()) {
-        while (end < Count() && At(end).Level > line.Level)
+        while (end < d->Count() && d->At(end).Level > line.Level)
             ++end;
     }
     return {index, end - index};
@@ -108,28 +198,28 @@ TKXReport::TRange TKXReport::BlockOf(int index) const
 TKXReport::TRange TKXReport::DeletionRange(int index) const
 {
     const TRange block = BlockOf(index);
-    const int level = At(index).Level;
+    const int level = d->At(index).Level;
     int first = block.First;
     // The line after the removed lines.
     int next = block.First + block.Count;
 
     // A list whose only content goes is removed too, up to the first list that keeps some.
-    const bool leftLines = Count() - (next - first) > 0;
-    if (leftLines && level > 1 && first >= 1 && At(first - 1).IsListTop()
-        && (next == Count() || At(next).Level < level)) {
+    const bool leftLines = d->Count() - (next - first) > 0;
+    if (leftLines && level > 1 && first >= 1 && d->At(first - 1).IsListTop()
+        && (next == d->Count() || d->At(next).Level < level)) {
         for (int k = first - 1; k >= 0; --k) {
-            const TKXLine &top = At(k);
+            const TKXLine &top = d->At(k);
             if (!top.IsListTop())
                 break;
             // Empty: no line of the list's own level follows it once the removed lines
             // are gone.
             const int child = top.Level + 1;
             int j = next;
-            while (j < Count() && At(j).Level > child)
+            while (j < d->Count() && d->At(j).Level > child)
                 ++j;
-            if (j < Count() && At(j).Level >= child)
+            if (j < d->Count() && d->At(j).Level >= child)
                 break;
-            while (next < Count() && At(next).Level > top.Level)
+            while (next < d->Count() && d->At(next).Level > top.Level)
                 ++next;
             first = k;
         }
@@ -139,36 +229,36 @@ TKXReport::TRange TKXReport::DeletionRange(int index) const
 
 void TKXReport::DeleteLines()
 {
-    if (FCurrent < 0)
-        platform::ListIndexError(FCurrent);
-    const TRange range = DeletionRange(FCurrent);
-    FLines.erase(FLines.begin() + range.First, FLines.begin() + range.First + range.Count);
-    FCurrent = -1;
+    if (d->FCurrent < 0)
+        platform::ListIndexError(d->FCurrent);
+    const TRange range = DeletionRange(d->FCurrent);
+    d->FLines.erase(d->FLines.begin() + range.First, d->FLines.begin() + range.First + range.Count);
+    d->FCurrent = -1;
 }
 
 TKXLineVariant TKXReport::Put(int index, TKXLineVariant line)
 {
     Line(index);
-    std::swap(FLines[std::size_t(index)], line);
-    if (FCurrent == index)
-        FCurrent = -1;
+    std::swap(d->FLines[std::size_t(index)], line);
+    if (d->FCurrent == index)
+        d->FCurrent = -1;
     return line;
 }
 
 void TKXReport::Delete(int index)
 {
     Line(index);
-    FLines.erase(FLines.begin() + index);
-    if (FCurrent == index)
-        FCurrent = -1;
-    else if (FCurrent > index)
-        --FCurrent;
+    d->FLines.erase(d->FLines.begin() + index);
+    if (d->FCurrent == index)
+        d->FCurrent = -1;
+    else if (d->FCurrent > index)
+        --d->FCurrent;
 }
 
 void TKXReport::Clear()
 {
-    FCurrent = -1;
-    FLines.clear();
+    d->FCurrent = -1;
+    d->FLines.clear();
 }
 
 } // namespace korvex

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -26,45 +27,49 @@ public:
     // owner: the component the report was made for (its owner, as the report services make
     // it); kept, not used by the lines.
     explicit TKXReport(QObject *owner = nullptr);
-    TKXReport(TKXReport &&) noexcept = default;
-    TKXReport &operator=(TKXReport &&) noexcept = default;
+    ~TKXReport();
+    // A moved-from report may only be assigned to or destroyed.
+    TKXReport(TKXReport &&other) noexcept;
+    TKXReport &operator=(TKXReport &&other) noexcept;
     TKXReport(const TKXReport &) = delete;
     TKXReport &operator=(const TKXReport &) = delete;
 
-    QObject *OwnerComponent;
-    QString ReportName;
+    QObject *OwnerComponent() const;
+    void SetOwnerComponent(QObject *owner);
+    const QString &ReportName() const;
+    void SetReportName(const QString &name);
     // Not owned: points into a report-types collection of the caller; nullptr for none.
-    const TKXReportType *RepType = nullptr;
+    const TKXReportType *RepType() const;
+    void SetRepType(const TKXReportType *reportType);
     // Field identifiers TABLE->FIELD in sort order.
-    QStringList SortFields;
+    const QStringList &SortFields() const;
+    void SetSortFields(const QStringList &fields);
     // The entries of SortFields, as written there, that sort from the highest value down.
-    QStringList DescendingSortFields;
-    bool SortsDescending(const QString &sortField) const
-    {
-        return DescendingSortFields.contains(sortField);
-    }
+    const QStringList &DescendingSortFields() const;
+    void SetDescendingSortFields(const QStringList &fields);
+    bool SortsDescending(const QString &sortField) const;
 
     // The top sentence's list kind.
-    TListKind TopKind() const { return FTopLine.Kind; }
-    void SetTopKind(TListKind kind) { FTopLine.Kind = kind; }
+    TListKind TopKind() const;
+    void SetTopKind(TListKind kind);
 
     // Stands for the top sentence: never in the list; level 1, the top sentence's kind.
-    const TKXListTop *TopLine() const { return &FTopLine; }
+    const TKXListTop *TopLine() const;
     // The line on which the next edit acts: TopLine or a line of the report.
     const TKXLine *CurrentLine() const;
     // EInvalidOperation for a line that is neither TopLine nor in the report.
     void SetCurrentLine(const TKXLine *line);
     // The current line as an index: -1 for TopLine.
-    int CurrentIndex() const { return FCurrent; }
+    int CurrentIndex() const;
     // EListError outside -1..Count-1.
     void SetCurrentIndex(int index);
 
-    int Count() const { return int(FLines.size()); }
+    int Count() const;
     // EListError outside 0..Count-1.
     const TKXLine *Get(int index) const;
     const TKXLineVariant &Line(int index) const;
     const TKXLine *Last() const;
-    std::span<const TKXLineVariant> Lines() const { return FLines; }
+    std::span<const TKXLineVariant> Lines() const;
 
     // Inserts line directly after CurrentLine with level CurrentLine.Level + offset. Does
     // not change CurrentLine.
@@ -127,17 +132,14 @@ public:
 
 private:
     friend class TKXSelectionEditor;
+    struct Private;
 
     // Puts lines in place of the count lines from first on: the one change of the lines
     // that everything else is made of.
     void Splice(int first, int count, std::vector<TKXLineVariant> lines);
-    TKXLine &At(int index) { return LineOf(FLines[std::size_t(index)]); }
-    const TKXLine &At(int index) const { return LineOf(FLines[std::size_t(index)]); }
     int IndexOf(const TKXLine *line) const;
 
-    TKXListTop FTopLine;
-    int FCurrent = -1;
-    std::vector<TKXLineVariant> FLines;
+    std::unique_ptr<Private> d;
 };
 
 } // namespace korvex

@@ -1,6 +1,7 @@
 // The report file: an INI file with the sections [MISC], [WHERE] and [ORDER BY].
 
 #include "report/KXReport.h"
+#include "report/KXReport_p.h"
 
 #include "core/Korvex.h"
 #include "report/KXFileFormat_p.h"
@@ -473,9 +474,9 @@ void TKXReport::SaveToFile(const QString &fileName, int topKind, const QStringLi
     const platform::TCodePage &page = platform::TCodePage::Default();
     const QChar slotEnd = SlotEndOf(page);
     QStringList where;
-    where.reserve(Count());
-    for (int i = 0; i < Count(); ++i) {
-        const TKXLineVariant &line = FLines[std::size_t(i)];
+    where.reserve(d->Count());
+    for (int i = 0; i < d->Count(); ++i) {
+        const TKXLineVariant &line = d->FLines[std::size_t(i)];
         if (const auto *criterion = std::get_if<TKXCriterion>(&line)) {
             CheckSlotText(criterion->Value1, i, "value", slotEnd);
             CheckSlotText(criterion->Value2, i, "second value", slotEnd);
@@ -483,8 +484,8 @@ void TKXReport::SaveToFile(const QString &fileName, int topKind, const QStringLi
         }
         where << WhereValue(line, slotEnd);
     }
-    for (qsizetype j = 0; j < SortFields.size(); ++j) {
-        if (HoldsNul(SortFields.at(j))) {
+    for (qsizetype j = 0; j < d->SortFields.size(); ++j) {
+        if (HoldsNul(d->SortFields.at(j))) {
             throw platform::Exception(
                 TTexts::tr("Sort field %1 of the report cannot be saved: it holds a NUL "
                                "character, which the SQL text cannot carry")
@@ -497,17 +498,17 @@ void TKXReport::SaveToFile(const QString &fileName, int topKind, const QStringLi
     ini.EraseSection(kOrderBy);
     ini.EraseSection(kOrderByDesc);
     ini.WriteString(kMisc, kInfoKey, kInfoLine);
-    ini.WriteString(kMisc, kNameKey, ReportName);
-    ini.WriteString(kMisc, kReportTypeKey, RepType ? RepType->Name() : QString());
+    ini.WriteString(kMisc, kNameKey, d->ReportName);
+    ini.WriteString(kMisc, kReportTypeKey, d->RepType ? d->RepType->Name() : QString());
     ini.WriteInteger(kMisc, kTopKey, topKind);
     for (qsizetype i = 0; i < where.size(); ++i)
         ini.WriteString(kWhere, QString::number(i), where.at(i));
-    for (qsizetype j = 0; j < SortFields.size(); ++j)
-        ini.WriteString(kOrderBy, QString::number(j), SortFields.at(j));
+    for (qsizetype j = 0; j < d->SortFields.size(); ++j)
+        ini.WriteString(kOrderBy, QString::number(j), d->SortFields.at(j));
     // A section of its own, written only when a field sorts descending: a reader that does
     // not know it reads the file as before and sorts every field ascending.
     int descending = 0;
-    for (const QString &field : std::as_const(SortFields)) {
+    for (const QString &field : std::as_const(d->SortFields)) {
         if (SortsDescending(field))
             ini.WriteString(kOrderByDesc, QString::number(descending++), field);
     }
@@ -565,29 +566,29 @@ void TKXReport::LoadFromFile(const QString &fileName, int &topKind, QString &rep
     }
     reportTypeName = typeName;
     topKind = top;
-    ReportName = content->Name.value_or(QString());
-    FTopLine.Kind = TListKind(top);
+    d->ReportName = content->Name.value_or(QString());
+    d->FTopLine.Kind = TListKind(top);
 
     Clear();
-    FLines = std::move(content->Lines);
+    d->FLines = std::move(content->Lines);
     // CurrentLine is the last line read.
-    FCurrent = Count() - 1;
+    d->FCurrent = d->Count() - 1;
     if (content->LineError)
         throw EInvalidReport(*content->LineError);
-    if (Count() > 0 && Last()->IsListTop())
+    if (d->Count() > 0 && Last()->IsListTop())
         throw EInvalidReport(EmptyListMessage(content->WhereCount(), path));
 
-    SortFields.clear();
+    d->SortFields.clear();
     for (int n = 0; n < int(content->SortFields.size()); ++n) {
         QString &field = content->SortFields[std::size_t(n)];
         CheckLoadedText(field, kOrderBy, n, path);
-        SortFields << std::move(field);
+        d->SortFields << std::move(field);
     }
     // Only fields that are sorted on can sort descending.
-    DescendingSortFields.clear();
+    d->DescendingSortFields.clear();
     for (QString &field : content->DescendingSortFields) {
-        if (SortFields.contains(field) && !DescendingSortFields.contains(field))
-            DescendingSortFields << std::move(field);
+        if (d->SortFields.contains(field) && !d->DescendingSortFields.contains(field))
+            d->DescendingSortFields << std::move(field);
     }
 }
 

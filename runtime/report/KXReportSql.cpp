@@ -2,6 +2,7 @@
 
 #include "report/JoinPath_p.h"
 #include "report/KXReport.h"
+#include "report/KXReport_p.h"
 #include "report/KXReportSql_p.h"
 #include "report/SQLStatementLines_p.h"
 #include "report/SQLSyntax_p.h"
@@ -319,7 +320,7 @@ void WriteCriteria(const TKXReport &report, qsizetype topKind, const TKXFields &
 void WriteStatement(const TKXReport &report, std::span<const TStatementForm> forms,
                     qsizetype topKind, const TKorvex &component)
 {
-    const TKXReportType *reportType = report.RepType;
+    const TKXReportType *reportType = report.RepType();
     const TKXFields &fields = *component.Fields();
     const TSQLSyntax syntax(component.SQLDialect());
 
@@ -354,7 +355,7 @@ void WriteStatement(const TKXReport &report, std::span<const TStatementForm> for
     const qsizetype columnCount = reportType ? reportType->Fields().size() : 1;
     const qsizetype roomBefore = 3 + std::max<qsizetype>(columnCount, 1)
         + component.Tables().size() + component.Joins()->Count();
-    const qsizetype roomAfter = 1 + report.SortFields.size();
+    const qsizetype roomAfter = 1 + report.SortFields().size();
     for (const TStatementForm &form : forms)
         form.Lines->Reserve(roomBefore, report.Count(), roomAfter);
     std::vector<bool> usedFields;
@@ -417,11 +418,11 @@ void WriteStatement(const TKXReport &report, std::span<const TStatementForm> for
         before << QStringLiteral("WHERE");
 
     QStringList after;
-    if (!report.SortFields.isEmpty() && reportType) {
+    if (!report.SortFields().isEmpty() && reportType) {
         // Only fields shown by the report type can be sorted on. Without a report type
         // there is no list to check the sort fields against, so they are left out.
         const QStringList &columns = reportType->Fields();
-        for (const QString &field : std::as_const(report.SortFields)) {
+        for (const QString &field : std::as_const(report.SortFields())) {
             const qsizetype column = platform::IndexOfText(columns, field);
             if (column < 0)
                 continue;
@@ -513,9 +514,9 @@ bool TKXReport::VisualToSQL(QStringList &sql, QVariantList &params, int topKind,
 
 bool TKXReport::InRepType(const QString &table) const
 {
-    if (!RepType)
+    if (!d->RepType)
         return false;
-    for (const QString &field : RepType->Fields()) {
+    for (const QString &field : d->RepType->Fields()) {
         if (TableOfField(field) == table)
             return true;
     }
@@ -525,7 +526,7 @@ bool TKXReport::InRepType(const QString &table) const
 bool TKXReport::InWHERE(const QString &table, const TKorvex &component) const
 {
     const TKXFields &fields = *component.Fields();
-    for (const TKXLineVariant &line : FLines) {
+    for (const TKXLineVariant &line : d->FLines) {
         const auto *criterion = std::get_if<TKXCriterion>(&line);
         if (!criterion)
             continue;

@@ -1,4 +1,5 @@
 #include "report/KXSelectionEditor.h"
+#include "report/KXReport_p.h"
 
 #include "core/KXFields.h"
 #include "core/KorvexExceptions.h"
@@ -124,7 +125,7 @@ int TKXSelectionEditor::NewCriterionAfter()
         throw platform::EInvalidOperation(TTexts::tr("The top sentence has no line after it"));
     const TKXReport::TRange block = FReport.BlockOf(current);
     const int last = block.First + block.Count - 1;
-    Replace(last + 1, 0, NewCriterionLines(FReport.At(current).Level), last);
+    Replace(last + 1, 0, NewCriterionLines(FReport.d->At(current).Level), last);
     return last + 1;
 }
 
@@ -135,7 +136,7 @@ int TKXSelectionEditor::NewListAfter()
         throw platform::EInvalidOperation(TTexts::tr("The top sentence has no line after it"));
     const TKXReport::TRange block = FReport.BlockOf(current);
     const int last = block.First + block.Count - 1;
-    Replace(last + 1, 0, NewListLines(FReport.At(current).Level), last);
+    Replace(last + 1, 0, NewListLines(FReport.d->At(current).Level), last);
     return last + 1;
 }
 
@@ -191,7 +192,7 @@ TKXSelectionEditor::Moved(int target, TPlace place, int &movedAt) const
         if (place != TPlace::Inside)
             return std::nullopt;
     } else {
-        const TKXLine &line = FReport.At(target);
+        const TKXLine &line = FReport.d->At(target);
         switch (place) {
         case TPlace::Before:
             at = target;
@@ -220,7 +221,7 @@ TKXSelectionEditor::Moved(int target, TPlace place, int &movedAt) const
     lines.reserve(all.size());
     lines.insert(lines.end(), all.begin(), all.begin() + block.First);
     lines.insert(lines.end(), all.begin() + end, all.end());
-    const int shift = level - FReport.At(current).Level;
+    const int shift = level - FReport.d->At(current).Level;
     std::vector<TKXLineVariant> moving(all.begin() + block.First, all.begin() + end);
     for (TKXLineVariant &line : moving)
         LineOf(line).Level += shift;
@@ -263,23 +264,23 @@ std::optional<std::pair<int, TKXSelectionEditor::TPlace>> TKXSelectionEditor::St
     const int current = FReport.CurrentIndex();
     if (current < 0)
         return std::nullopt;
-    const int level = FReport.At(current).Level;
+    const int level = FReport.d->At(current).Level;
     // The list the line is in: the nearest line before it on a smaller level.
     int parent = current - 1;
-    while (parent >= 0 && FReport.At(parent).Level >= level)
+    while (parent >= 0 && FReport.d->At(parent).Level >= level)
         --parent;
     if (up) {
         // Going back, the first line on the line's own level or above is the sibling before
         // it, or the list it is in.
         int sibling = current - 1;
-        while (sibling > parent && FReport.At(sibling).Level > level)
+        while (sibling > parent && FReport.d->At(sibling).Level > level)
             --sibling;
         if (sibling > parent) {
-            if (!FReport.At(sibling).IsListTop())
+            if (!FReport.d->At(sibling).IsListTop())
                 return std::pair(sibling, TPlace::Before);
             // Into that list, after its last line of its own.
             int last = current - 1;
-            while (FReport.At(last).Level != level + 1)
+            while (FReport.d->At(last).Level != level + 1)
                 --last;
             return std::pair(last, TPlace::After);
         }
@@ -289,8 +290,8 @@ std::optional<std::pair<int, TKXSelectionEditor::TPlace>> TKXSelectionEditor::St
     }
     const TKXReport::TRange block = FReport.BlockOf(current);
     const int next = block.First + block.Count;
-    if (next < FReport.Count() && FReport.At(next).Level == level)
-        return std::pair(next, FReport.At(next).IsListTop() ? TPlace::Inside : TPlace::After);
+    if (next < FReport.Count() && FReport.d->At(next).Level == level)
+        return std::pair(next, FReport.d->At(next).IsListTop() ? TPlace::Inside : TPlace::After);
     if (parent < 0)
         return std::nullopt;
     return std::pair(parent, TPlace::After);
@@ -494,7 +495,7 @@ void TKXSelectionEditor::Apply(int first, int count, const std::vector<TKXLineVa
     const bool topChange = FReport.TopKind() != topKind;
     FReport.Splice(first, count, lines);
     FReport.SetTopKind(topKind);
-    FReport.FCurrent = current;
+    FReport.d->FCurrent = current;
     if (linesChange)
         Q_EMIT LinesChanged(first, count, int(lines.size()));
     if (topChange)

@@ -15,8 +15,8 @@ TStatementTables::TStatementTables(const TKorvex &component, const TKXReport &re
     , FFrom(FPath.NoTables())
 {
     TJoinPath::TTableSet shown = FPath.NoTables();
-    if (report.RepType) {
-        for (const QString &field : report.RepType->Fields()) {
+    if (report.RepType()) {
+        for (const QString &field : report.RepType()->Fields()) {
             const int t = FPath.IndexOf(TableOfField(field));
             if (t >= 0)
                 shown[std::size_t(t)] = true;

@@ -222,16 +222,16 @@ TEST(KXCollection, AReportsReportTypeOutlivesThePruningOfTheOthers)
     }
     korvex.SetReportTypes(types);
     TKXReport report(&form);
-    report.RepType = korvex.ReportTypes()->Items(1);
+    report.SetRepType(korvex.ReportTypes()->Items(1));
 
     // Field A goes: "Only A" goes with it, "A and B" keeps B.
     fields.Delete(0);
     korvex.SetFields(fields);
 
     ASSERT_EQ(korvex.ReportTypes()->Count(), 2);
-    EXPECT_EQ(report.RepType, korvex.ReportTypes()->Items(0));
-    EXPECT_EQ(report.RepType->Name(), "A and B");
-    EXPECT_EQ(report.RepType->Fields(), QStringList{"T.DB->B"});
+    EXPECT_EQ(report.RepType(), korvex.ReportTypes()->Items(0));
+    EXPECT_EQ(report.RepType()->Name(), "A and B");
+    EXPECT_EQ(report.RepType()->Fields(), QStringList{"T.DB->B"});
     EXPECT_TRUE(report.InRepType(QStringLiteral("T.DB")));
 }
 

@@ -52,9 +52,9 @@ void SaveReport(const QString &dir)
     TKorvex k;
     Configure(k, dir);
     TKXReport report(nullptr);
-    report.ReportName = QStringLiteral("Big customers");
-    report.RepType = k.ReportTypes()->Items(0);
-    report.SortFields = {QStringLiteral("CUSTOMER.DB->NAME")};
+    report.SetReportName(QStringLiteral("Big customers"));
+    report.SetRepType(k.ReportTypes()->Items(0));
+    report.SetSortFields({QStringLiteral("CUSTOMER.DB->NAME")});
     for (int i = 0; i < 20; ++i) {
         report.SetCurrentIndex(report.Count() - 1);
         report.NewLine(TKXCriterion(QStringLiteral("CUSTOMER.DB->CITY"), cmpEqual,

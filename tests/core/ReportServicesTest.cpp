@@ -190,7 +190,7 @@ TEST(ReportServicesTest, ReportWithoutReportTypeSelectsEverything)
     Configure(k, QStringLiteral("Korvex1"), dir.Path());
     {
         TKXReport report(nullptr);
-        report.ReportName = QStringLiteral("Plain");
+        report.SetReportName(QStringLiteral("Plain"));
         report.NewLine(TKXCriterion(QStringLiteral("CUSTOMER.DB->CITY"), cmpEqual, QStringLiteral("Oslo")), 0);
         report.SaveToFile(k.ReportFileName(1), 0, ListKindTexts(), ComparisonTexts(), k);
     }

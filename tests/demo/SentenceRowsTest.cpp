@@ -319,9 +319,9 @@ TEST_P(SentenceRowsTest, EverySentenceSelectsTheRowsOfTheQueryThatMeansIt)
         TKXReport report(nullptr);
         const int type = K->ReportTypes()->IndexOfName(QString::fromLatin1(s.reportType));
         ASSERT_TRUE(type >= 0 || !*s.reportType);
-        report.RepType = type >= 0 ? K->ReportTypes()->Items(type) : nullptr;
-        report.SortFields = s.sortFields;
-        report.DescendingSortFields = s.descending;
+        report.SetRepType(type >= 0 ? K->ReportTypes()->Items(type) : nullptr);
+        report.SetSortFields(s.sortFields);
+        report.SetDescendingSortFields(s.descending);
         for (const Line &line : s.lines) {
             report.SetCurrentIndex(report.Count() - 1);
             const int offset = line.Level - report.CurrentLine()->Level;

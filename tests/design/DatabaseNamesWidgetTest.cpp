@@ -90,11 +90,11 @@ TEST_F(PostgresNamesWidgetTest, TheTablesEditorKeepsEachNameAsTheServerHasIt)
     c.Edit<TKXTablesProperty>("Tables", "TTablesDlg", [](TForm &form) {
         auto &d = static_cast<TTablesDlg &>(form);
         // THEN the stored "ORDERS" is the table "ORDERS", and orders is still offered
-        EXPECT_EQ(d.DstList->Texts(), QStringList({"ORDERS"}));
-        EXPECT_EQ(d.SrcList->Texts(), QStringList({"customer", "orders"}));
-        korvex::test::ClickItem(d.SrcList, 1);
-        QTest::mouseClick(d.IncludeBtn, Qt::LeftButton);
-        QTest::mouseClick(d.OKBtn, Qt::LeftButton);
+        EXPECT_EQ(d.DstList()->Texts(), QStringList({"ORDERS"}));
+        EXPECT_EQ(d.SrcList()->Texts(), QStringList({"customer", "orders"}));
+        korvex::test::ClickItem(d.SrcList(), 1);
+        QTest::mouseClick(d.IncludeBtn(), Qt::LeftButton);
+        QTest::mouseClick(d.OKBtn(), Qt::LeftButton);
     });
     EXPECT_EQ(c.Korvex.Tables(), QStringList({"ORDERS", "orders"}));
     // AND the table that no field identifier can name was left out, with a word why
@@ -114,9 +114,9 @@ TEST_F(PostgresNamesWidgetTest, TheFieldsEditorChoosesTheStoredFieldOfExactlyTha
         QStringList offered;
         c.Edit<TKXFieldsProperty>("Fields", "TFieldsDlg", [&](TForm &form) {
             auto &d = static_cast<TFieldsDlg &>(form);
-            chosen = d.DstList->Texts();
-            offered = d.SrcList->Texts();
-            QTest::mouseClick(d.OKBtn, Qt::LeftButton);
+            chosen = d.DstList()->Texts();
+            offered = d.SrcList()->Texts();
+            QTest::mouseClick(d.OKBtn(), Qt::LeftButton);
         });
         EXPECT_EQ(chosen, QStringList({stored}));
         EXPECT_EQ(offered.size(), 2);
@@ -133,9 +133,9 @@ TEST_F(PostgresNamesWidgetTest, TheFieldsAndJoinsEditorsLeaveOutAFieldNamedWithT
         MessageCapture messages;
         c.Edit<TKXFieldsProperty>("Fields", "TFieldsDlg", [](TForm &form) {
             auto &d = static_cast<TFieldsDlg &>(form);
-            EXPECT_FALSE(d.SrcList->Texts().contains(QStringLiteral("customer->x->y")));
-            EXPECT_TRUE(d.SrcList->Texts().contains(QStringLiteral("customer->custno")));
-            QTest::mouseClick(d.CancelBtn, Qt::LeftButton);
+            EXPECT_FALSE(d.SrcList()->Texts().contains(QStringLiteral("customer->x->y")));
+            EXPECT_TRUE(d.SrcList()->Texts().contains(QStringLiteral("customer->custno")));
+            QTest::mouseClick(d.CancelBtn(), Qt::LeftButton);
         });
         EXPECT_EQ(messages.Messages, QStringList({kArrowFields + "customer->x->y"}));
     }
@@ -176,9 +176,9 @@ TEST_F(MariaDbNamesWidgetTest, TheEditorsListTheServersTablesAndColumnsAsTheyAre
     MessageCapture messages;
     c.Edit<TKXTablesProperty>("Tables", "TTablesDlg", [](TForm &form) {
         auto &d = static_cast<TTablesDlg &>(form);
-        EXPECT_EQ(d.SrcList->Texts(), QStringList({"Orders", "orders"}));
-        QTest::mouseClick(d.IncAllBtn, Qt::LeftButton);
-        QTest::mouseClick(d.OKBtn, Qt::LeftButton);
+        EXPECT_EQ(d.SrcList()->Texts(), QStringList({"Orders", "orders"}));
+        QTest::mouseClick(d.IncAllBtn(), Qt::LeftButton);
+        QTest::mouseClick(d.OKBtn(), Qt::LeftButton);
     });
     EXPECT_EQ(messages.Messages, QStringList({kArrowTables + "a->b"}));
     ASSERT_EQ(c.Korvex.Tables().size(), 2);
@@ -186,10 +186,10 @@ TEST_F(MariaDbNamesWidgetTest, TheEditorsListTheServersTablesAndColumnsAsTheyAre
     c.Korvex.SetTables({QStringLiteral("orders")});
     c.Edit<TKXFieldsProperty>("Fields", "TFieldsDlg", [](TForm &form) {
         auto &d = static_cast<TFieldsDlg &>(form);
-        EXPECT_EQ(d.SrcList->Texts(), QStringList({"orders->amount", "orders->note",
+        EXPECT_EQ(d.SrcList()->Texts(), QStringList({"orders->amount", "orders->note",
                                                    "orders->orderno", "orders->paid"}));
-        QTest::mouseClick(d.IncAllBtn, Qt::LeftButton);
-        QTest::mouseClick(d.OKBtn, Qt::LeftButton);
+        QTest::mouseClick(d.IncAllBtn(), Qt::LeftButton);
+        QTest::mouseClick(d.OKBtn(), Qt::LeftButton);
     });
     // A new field takes its defaults from the column's type.
     const TKXFields &fields = *c.Korvex.Fields();
@@ -214,8 +214,8 @@ TEST(SqliteNamesWidgetTest, TheTablesEditorUpperCasesAndLeavesOutTheSeparator)
     MessageCapture messages;
     c.Edit<TKXTablesProperty>("Tables", "TTablesDlg", [](TForm &form) {
         auto &d = static_cast<TTablesDlg &>(form);
-        EXPECT_EQ(d.SrcList->Texts(), QStringList({"ORDERS"}));
-        QTest::mouseClick(d.CancelBtn, Qt::LeftButton);
+        EXPECT_EQ(d.SrcList()->Texts(), QStringList({"ORDERS"}));
+        QTest::mouseClick(d.CancelBtn(), Qt::LeftButton);
     });
     EXPECT_EQ(messages.Messages, QStringList({kArrowTables + "a->b, x->"}));
 }

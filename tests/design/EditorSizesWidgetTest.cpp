@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                  []() -> std::unique_ptr<platform::TForm> {
                      auto dialog = FieldsDlgWithAChosenField();
                      dialog->show();
-                     dialog->DstList->SetItemIndex(0);
+                     dialog->DstList()->SetItemIndex(0);
                      dialog->DstListClick();
                      return dialog;
                  },

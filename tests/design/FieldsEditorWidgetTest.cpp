@@ -84,7 +84,7 @@ struct PanelState
 
 PanelState PanelOf(const TFieldsDlg &d)
 {
-    return {d.PropPnl->isVisible(), d.PropPnl->isEnabled(), d.frameGeometry(), d.OKBtn->y()};
+    return {d.PropPnl()->isVisible(), d.PropPnl()->isEnabled(), d.frameGeometry(), d.OKBtn()->y()};
 }
 
 class FieldsEditorWidgetTest : public ::testing::Test,
@@ -154,9 +154,9 @@ TEST_F(FieldsEditorWidgetTest, StaleFieldsAreNotOfferedAndGoOnlyOnOk)
         // WHEN the editor opens and is closed with the button
         Edit([&c](TFieldsDlg &d) {
             EXPECT_EQ(d.windowTitle(), "Form1.Korvex1.Fields - Select Fields");
-            EXPECT_EQ(d.DstList->Texts(), QStringList({Name, OrderNo}));
+            EXPECT_EQ(d.DstList()->Texts(), QStringList({Name, OrderNo}));
             EXPECT_EQ(NamesOf(d.WorkFields()), QStringList({Name, OrderNo}));
-            EXPECT_EQ(d.SrcList->Texts(),
+            EXPECT_EQ(d.SrcList()->Texts(),
                       QStringList({Active, CustNo, QStringLiteral("ORDERS.DB->CUSTNO"),
                                    QStringLiteral("ORDERS.DB->SHIPPED")}));
             QTest::mouseClick(d.findChild<QPushButton *>(QLatin1String(c.button)),
@@ -177,12 +177,12 @@ TEST_F(FieldsEditorWidgetTest, AFieldStoredInOtherLetterCaseIsChosenAndKeepsItsS
 {
     SetFields({QStringLiteral("customer.db->name")});
     Edit([](TFieldsDlg &d) {
-        EXPECT_EQ(d.DstList->Texts(), QStringList({Name}));
-        EXPECT_EQ(RowOf(d.SrcList, Name), -1);
-        ClickItem(d.DstList, 0);
-        EXPECT_EQ(d.DispLabelEdt->text(), "Label of customer.db->name");
-        TypeInto(d.DispLabelEdt, QStringLiteral("Name"));
-        QTest::mouseClick(d.OKBtn, Qt::LeftButton);
+        EXPECT_EQ(d.DstList()->Texts(), QStringList({Name}));
+        EXPECT_EQ(RowOf(d.SrcList(), Name), -1);
+        ClickItem(d.DstList(), 0);
+        EXPECT_EQ(d.DispLabelEdt()->text(), "Label of customer.db->name");
+        TypeInto(d.DispLabelEdt(), QStringLiteral("Name"));
+        QTest::mouseClick(d.OKBtn(), Qt::LeftButton);
     });
     EXPECT_EQ(NamesOf(*Korvex.Fields()), QStringList({"customer.db->name"}));
     EXPECT_EQ(LabelsOf(*Korvex.Fields()), QStringList({"Name"}));
@@ -191,14 +191,14 @@ TEST_F(FieldsEditorWidgetTest, AFieldStoredInOtherLetterCaseIsChosenAndKeepsItsS
 TEST_F(FieldsEditorWidgetTest, WithFieldsEmptyItOpensWithOnlyIncludeEnabledAndThePanelHidden)
 {
     Edit([](TFieldsDlg &d) {
-        EXPECT_TRUE(d.IncludeBtn->isEnabled());
-        EXPECT_TRUE(d.IncAllBtn->isEnabled());
-        EXPECT_FALSE(d.ExcludeBtn->isEnabled());
-        EXPECT_FALSE(d.ExAllBtn->isEnabled());
-        EXPECT_FALSE(d.UpBtn->isEnabled());
-        EXPECT_FALSE(d.DownBtn->isEnabled());
-        EXPECT_TRUE(d.PropPnl->isVisible());
-        EXPECT_FALSE(d.PropPnl->isEnabled());
+        EXPECT_TRUE(d.IncludeBtn()->isEnabled());
+        EXPECT_TRUE(d.IncAllBtn()->isEnabled());
+        EXPECT_FALSE(d.ExcludeBtn()->isEnabled());
+        EXPECT_FALSE(d.ExAllBtn()->isEnabled());
+        EXPECT_FALSE(d.UpBtn()->isEnabled());
+        EXPECT_FALSE(d.DownBtn()->isEnabled());
+        EXPECT_TRUE(d.PropPnl()->isVisible());
+        EXPECT_FALSE(d.PropPnl()->isEnabled());
         EXPECT_EQ(d.size(), QSize(497, 368));
     });
     EXPECT_EQ(Designer.Changes, 0);
@@ -224,20 +224,20 @@ TEST_F(FieldsEditorWidgetTest, ANewFieldGetsTheDefaultsOfItsType)
         Korvex.SetFields(TKXFields());
         Edit([&c](TFieldsDlg &d) {
             // WHEN the field is included and then clicked in the chosen list
-            ClickItem(d.SrcList, RowOf(d.SrcList, c.field));
-            QTest::mouseClick(d.IncludeBtn, Qt::LeftButton);
-            EXPECT_FALSE(d.PropPnl->isEnabled()) << "Include leaves the panel alone";
-            ClickItem(d.DstList, 0);
+            ClickItem(d.SrcList(), RowOf(d.SrcList(), c.field));
+            QTest::mouseClick(d.IncludeBtn(), Qt::LeftButton);
+            EXPECT_FALSE(d.PropPnl()->isEnabled()) << "Include leaves the panel alone";
+            ClickItem(d.DstList(), 0);
             // THEN the panel shows the defaults
-            EXPECT_TRUE(d.PropPnl->isEnabled());
-            EXPECT_EQ(d.DispLabelEdt->text(), c.field);
-            EXPECT_EQ(d.EditMaskEdt->text(), "");
-            EXPECT_EQ(d.DataTypeEdt->text(), c.dataType);
-            EXPECT_EQ(d.EnumChk->isChecked(), c.enumerated);
-            EXPECT_EQ(d.EnumMmo->isVisible(), c.enumerated);
-            EXPECT_EQ(d.EnumMmo->toPlainText(), c.values.join(u'\n'));
-            EXPECT_EQ(d.MaxLengthEdt->text(), QString::number(c.maxLength));
-            QTest::mouseClick(d.OKBtn, Qt::LeftButton);
+            EXPECT_TRUE(d.PropPnl()->isEnabled());
+            EXPECT_EQ(d.DispLabelEdt()->text(), c.field);
+            EXPECT_EQ(d.EditMaskEdt()->text(), "");
+            EXPECT_EQ(d.DataTypeEdt()->text(), c.dataType);
+            EXPECT_EQ(d.EnumChk()->isChecked(), c.enumerated);
+            EXPECT_EQ(d.EnumMmo()->isVisible(), c.enumerated);
+            EXPECT_EQ(d.EnumMmo()->toPlainText(), c.values.join(u'\n'));
+            EXPECT_EQ(d.MaxLengthEdt()->text(), QString::number(c.maxLength));
+            QTest::mouseClick(d.OKBtn(), Qt::LeftButton);
         });
         ASSERT_EQ(Korvex.Fields()->Count(), 1);
         const TKXField &field = *Korvex.Fields()->Items(0);
@@ -262,41 +262,41 @@ TEST_F(FieldsEditorWidgetTest, ThePanelFollowsTheNumberOfChosenFieldsSelected)
         EXPECT_TRUE(opened.shown);
         EXPECT_FALSE(opened.editable);
         EXPECT_EQ(opened.buttonTop, 337);
-        for (QLineEdit *box : {d.EditMaskEdt, d.DispLabelEdt, d.MaxLengthEdt, d.DataTypeEdt})
+        for (QLineEdit *box : {d.EditMaskEdt(), d.DispLabelEdt(), d.MaxLengthEdt(), d.DataTypeEdt()})
             EXPECT_EQ(box->text(), "") << box->objectName().toStdString();
 
         // one: every box, filled from the field
-        ClickItem(d.DstList, 1);
+        ClickItem(d.DstList(), 1);
         EXPECT_TRUE(PanelOf(d).editable);
         EXPECT_EQ(PanelOf(d).window, opened.window);
         EXPECT_EQ(PanelOf(d).buttonTop, 337);
-        EXPECT_EQ(d.DispLabelEdt->text(), "Label of " + Name);
-        EXPECT_EQ(d.DataTypeEdt->text(), "ftString");
-        EXPECT_TRUE(d.DispLabelEdt->isEnabled());
+        EXPECT_EQ(d.DispLabelEdt()->text(), "Label of " + Name);
+        EXPECT_EQ(d.DataTypeEdt()->text(), "ftString");
+        EXPECT_TRUE(d.DispLabelEdt()->isEnabled());
 
         // two: the edit mask only
-        ClickItem(d.DstList, 2, Qt::ControlModifier);
+        ClickItem(d.DstList(), 2, Qt::ControlModifier);
         EXPECT_TRUE(PanelOf(d).editable);
         EXPECT_EQ(PanelOf(d).window, opened.window);
-        for (QWidget *off : QList<QWidget *>{d.DispLabelLbl, d.DispLabelEdt, d.EnumChk, d.EnumMmo,
-                                             d.MaxLengthLbl, d.MaxLengthEdt, d.DataTypeLbl,
-                                             d.DataTypeEdt}) {
+        for (QWidget *off : QList<QWidget *>{d.DispLabelLbl(), d.DispLabelEdt(), d.EnumChk(), d.EnumMmo(),
+                                             d.MaxLengthLbl(), d.MaxLengthEdt(), d.DataTypeLbl(),
+                                             d.DataTypeEdt()}) {
             SCOPED_TRACE(off->objectName().toStdString());
             EXPECT_FALSE(off->isEnabled());
         }
-        EXPECT_TRUE(d.EditMaskEdt->isEnabled());
-        EXPECT_TRUE(d.EditMaskSpd->isEnabled());
-        EXPECT_EQ(d.DispLabelEdt->text(), "");
-        EXPECT_EQ(d.MaxLengthEdt->text(), "");
-        EXPECT_FALSE(d.EnumChk->isChecked());
+        EXPECT_TRUE(d.EditMaskEdt()->isEnabled());
+        EXPECT_TRUE(d.EditMaskSpd()->isEnabled());
+        EXPECT_EQ(d.DispLabelEdt()->text(), "");
+        EXPECT_EQ(d.MaxLengthEdt()->text(), "");
+        EXPECT_FALSE(d.EnumChk()->isChecked());
 
         // none: empty and disabled again
-        ClickItem(d.DstList, 1, Qt::ControlModifier);
-        ClickItem(d.DstList, 2, Qt::ControlModifier);
-        EXPECT_EQ(d.DstList->SelCount(), 0);
+        ClickItem(d.DstList(), 1, Qt::ControlModifier);
+        ClickItem(d.DstList(), 2, Qt::ControlModifier);
+        EXPECT_EQ(d.DstList()->SelCount(), 0);
         EXPECT_FALSE(PanelOf(d).editable);
         EXPECT_EQ(PanelOf(d).window, opened.window);
-        EXPECT_EQ(d.EditMaskEdt->text(), "");
+        EXPECT_EQ(d.EditMaskEdt()->text(), "");
     });
 }
 
@@ -304,12 +304,12 @@ TEST_F(FieldsEditorWidgetTest, AMaskTypedForTwoSelectedFieldsGoesToBothAndNothin
 {
     SetFields({CustNo, Name, OrderNo});
     Edit([](TFieldsDlg &d) {
-        ClickItem(d.DstList, 0);
-        ClickItem(d.DstList, 2, Qt::ControlModifier);
-        TypeInto(d.EditMaskEdt, QStringLiteral("!99999;0;_"));
+        ClickItem(d.DstList(), 0);
+        ClickItem(d.DstList(), 2, Qt::ControlModifier);
+        TypeInto(d.EditMaskEdt(), QStringLiteral("!99999;0;_"));
         // a click elsewhere takes the focus from the box
-        ClickItem(d.SrcList, 0);
-        QTest::mouseClick(d.OKBtn, Qt::LeftButton);
+        ClickItem(d.SrcList(), 0);
+        QTest::mouseClick(d.OKBtn(), Qt::LeftButton);
     });
     const TKXFields &fields = *Korvex.Fields();
     ASSERT_EQ(fields.Count(), 3);
@@ -324,15 +324,15 @@ TEST_F(FieldsEditorWidgetTest, EachBoxWritesBackWhenItLosesTheFocus)
 {
     SetFields({Name});
     Edit([](TFieldsDlg &d) {
-        ClickItem(d.DstList, 0);
-        TypeInto(d.DispLabelEdt, QStringLiteral("Customer"));
-        TypeInto(d.MaxLengthEdt, QStringLiteral("12"));
-        QTest::mouseClick(d.EnumChk, Qt::LeftButton);
-        EXPECT_TRUE(d.EnumMmo->isVisible());
-        TypeInto(d.EnumMmo, QStringLiteral("Smith\nJones"));
-        TypeInto(d.EditMaskEdt, QStringLiteral(">LLL"));
+        ClickItem(d.DstList(), 0);
+        TypeInto(d.DispLabelEdt(), QStringLiteral("Customer"));
+        TypeInto(d.MaxLengthEdt(), QStringLiteral("12"));
+        QTest::mouseClick(d.EnumChk(), Qt::LeftButton);
+        EXPECT_TRUE(d.EnumMmo()->isVisible());
+        TypeInto(d.EnumMmo(), QStringLiteral("Smith\nJones"));
+        TypeInto(d.EditMaskEdt(), QStringLiteral(">LLL"));
         // OK takes the focus first, so the last box writes back before the dialog closes
-        QTest::mouseClick(d.OKBtn, Qt::LeftButton);
+        QTest::mouseClick(d.OKBtn(), Qt::LeftButton);
         EXPECT_FALSE(d.isVisible());
     });
     const TKXField &field = *Korvex.Fields()->Items(0);
@@ -362,11 +362,11 @@ TEST_F(FieldsEditorWidgetTest, AFinalLineBreakInTheValuesEndsTheLastValue)
         SCOPED_TRACE(c.name);
         SetFields({Name});
         Edit([&c](TFieldsDlg &d) {
-            ClickItem(d.DstList, 0);
-            QTest::mouseClick(d.EnumChk, Qt::LeftButton);
-            TypeInto(d.EnumMmo, c.typed);
-            EXPECT_EQ(d.EnumMmo->toPlainText(), c.typed);
-            QTest::mouseClick(d.OKBtn, Qt::LeftButton);
+            ClickItem(d.DstList(), 0);
+            QTest::mouseClick(d.EnumChk(), Qt::LeftButton);
+            TypeInto(d.EnumMmo(), c.typed);
+            EXPECT_EQ(d.EnumMmo()->toPlainText(), c.typed);
+            QTest::mouseClick(d.OKBtn(), Qt::LeftButton);
         });
         EXPECT_EQ(Korvex.Fields()->Items(0)->Values(), c.values);
     }
@@ -394,7 +394,7 @@ TEST_F(FieldsEditorWidgetTest, EscapeRestoresTheBoxAndNeitherEscapeNorEnterClose
         {"EnumMmo", "A\nB"},
     };
     Edit([&cases](TFieldsDlg &d) {
-        ClickItem(d.DstList, 0);
+        ClickItem(d.DstList(), 0);
         for (const Case &c : cases) {
             SCOPED_TRACE(c.box);
             QWidget *box = d.findChild<QWidget *>(QString::fromLatin1(c.box));
@@ -411,10 +411,10 @@ TEST_F(FieldsEditorWidgetTest, EscapeRestoresTheBoxAndNeitherEscapeNorEnterClose
             }
         }
         // Escape in the data type box restores the edit mask
-        d.EditMaskEdt->setText(QStringLiteral("changed"));
-        QTest::mouseClick(d.DataTypeEdt, Qt::LeftButton);
-        QTest::keyClick(d.DataTypeEdt, Qt::Key_Escape);
-        EXPECT_EQ(d.EditMaskEdt->text(), ">L");
+        d.EditMaskEdt()->setText(QStringLiteral("changed"));
+        QTest::mouseClick(d.DataTypeEdt(), Qt::LeftButton);
+        QTest::keyClick(d.DataTypeEdt(), Qt::Key_Escape);
+        EXPECT_EQ(d.EditMaskEdt()->text(), ">L");
         // the data type box does not hold the dialog open
         EXPECT_FALSE(d.isVisible());
     });
@@ -431,20 +431,20 @@ TEST_F(FieldsEditorWidgetTest, UpAndDownMoveTheFieldsWithTheirItems)
     SetFields({CustNo, Name, OrderNo});
     Edit([](TFieldsDlg &d) {
         // Up on the second of three
-        ClickItem(d.DstList, 1);
-        QTest::mouseClick(d.UpBtn, Qt::LeftButton);
-        EXPECT_EQ(d.DstList->Texts(), QStringList({Name, CustNo, OrderNo}));
-        EXPECT_EQ(NamesOf(d.WorkFields()), d.DstList->Texts());
-        EXPECT_EQ(d.DstList->ItemIndex(), 0);
+        ClickItem(d.DstList(), 1);
+        QTest::mouseClick(d.UpBtn(), Qt::LeftButton);
+        EXPECT_EQ(d.DstList()->Texts(), QStringList({Name, CustNo, OrderNo}));
+        EXPECT_EQ(NamesOf(d.WorkFields()), d.DstList()->Texts());
+        EXPECT_EQ(d.DstList()->ItemIndex(), 0);
         // Down twice with the first
-        QTest::mouseClick(d.DownBtn, Qt::LeftButton);
-        QTest::mouseClick(d.DownBtn, Qt::LeftButton);
-        EXPECT_EQ(d.DstList->Texts(), QStringList({CustNo, OrderNo, Name}));
-        EXPECT_EQ(NamesOf(d.WorkFields()), d.DstList->Texts());
-        EXPECT_FALSE(d.DownBtn->isEnabled());
+        QTest::mouseClick(d.DownBtn(), Qt::LeftButton);
+        QTest::mouseClick(d.DownBtn(), Qt::LeftButton);
+        EXPECT_EQ(d.DstList()->Texts(), QStringList({CustNo, OrderNo, Name}));
+        EXPECT_EQ(NamesOf(d.WorkFields()), d.DstList()->Texts());
+        EXPECT_FALSE(d.DownBtn()->isEnabled());
         // the panel still shows the moved field
-        EXPECT_EQ(d.DispLabelEdt->text(), "Label of " + Name);
-        QTest::mouseClick(d.OKBtn, Qt::LeftButton);
+        EXPECT_EQ(d.DispLabelEdt()->text(), "Label of " + Name);
+        QTest::mouseClick(d.OKBtn(), Qt::LeftButton);
     });
     EXPECT_EQ(NamesOf(*Korvex.Fields()), QStringList({CustNo, OrderNo, Name}));
     EXPECT_EQ(LabelsOf(*Korvex.Fields()),
@@ -455,21 +455,21 @@ TEST_F(FieldsEditorWidgetTest, IncludeAndExcludeKeepTheWorkingFieldsInStep)
 {
     SetFields({CustNo, Name, OrderNo});
     Edit([](TFieldsDlg &d) {
-        ClickItem(d.DstList, 0);
-        ClickItem(d.DstList, 2, Qt::ControlModifier);
-        QTest::mouseClick(d.ExcludeBtn, Qt::LeftButton);
-        EXPECT_EQ(d.DstList->Texts(), QStringList({Name}));
+        ClickItem(d.DstList(), 0);
+        ClickItem(d.DstList(), 2, Qt::ControlModifier);
+        QTest::mouseClick(d.ExcludeBtn(), Qt::LeftButton);
+        EXPECT_EQ(d.DstList()->Texts(), QStringList({Name}));
         EXPECT_EQ(NamesOf(d.WorkFields()), QStringList({Name}));
         // Exclude refreshes the panel for the new selection
-        EXPECT_TRUE(d.PropPnl->isEnabled());
-        EXPECT_EQ(d.DispLabelEdt->text(), "Label of " + Name);
-        ClickItem(d.SrcList, RowOf(d.SrcList, Active));
-        QTest::mouseClick(d.IncludeBtn, Qt::LeftButton);
+        EXPECT_TRUE(d.PropPnl()->isEnabled());
+        EXPECT_EQ(d.DispLabelEdt()->text(), "Label of " + Name);
+        ClickItem(d.SrcList(), RowOf(d.SrcList(), Active));
+        QTest::mouseClick(d.IncludeBtn(), Qt::LeftButton);
         EXPECT_EQ(NamesOf(d.WorkFields()), QStringList({Name, Active}));
         EXPECT_EQ(d.WorkFields().Items(0)->DisplayLabel(), "Label of " + Name);
-        QTest::mouseClick(d.IncAllBtn, Qt::LeftButton);
-        EXPECT_EQ(NamesOf(d.WorkFields()), d.DstList->Texts());
-        QTest::mouseClick(d.OKBtn, Qt::LeftButton);
+        QTest::mouseClick(d.IncAllBtn(), Qt::LeftButton);
+        EXPECT_EQ(NamesOf(d.WorkFields()), d.DstList()->Texts());
+        QTest::mouseClick(d.OKBtn(), Qt::LeftButton);
     });
     EXPECT_EQ(Korvex.Fields()->Count(), 6);
     EXPECT_EQ(Korvex.Fields()->Items(0)->DisplayLabel(), "Label of " + Name);
@@ -480,16 +480,16 @@ TEST_F(FieldsEditorWidgetTest, ADoubleClickMovesAFieldAndKeepsTheWorkingFieldsIn
     SetFields({CustNo, Name});
     Edit([](TFieldsDlg &d) {
         // in: a new field with the defaults of its type
-        korvex::test::DoubleClickItem(d.SrcList, RowOf(d.SrcList, Active));
-        EXPECT_EQ(d.DstList->Texts(), QStringList({CustNo, Name, Active}));
-        EXPECT_EQ(NamesOf(d.WorkFields()), d.DstList->Texts());
+        korvex::test::DoubleClickItem(d.SrcList(), RowOf(d.SrcList(), Active));
+        EXPECT_EQ(d.DstList()->Texts(), QStringList({CustNo, Name, Active}));
+        EXPECT_EQ(NamesOf(d.WorkFields()), d.DstList()->Texts());
         EXPECT_TRUE(d.WorkFields().Items(2)->Enumerated());
         // out: the field and its settings go, the panel follows the selection
-        korvex::test::DoubleClickItem(d.DstList, 0);
-        EXPECT_EQ(d.DstList->Texts(), QStringList({Name, Active}));
-        EXPECT_EQ(NamesOf(d.WorkFields()), d.DstList->Texts());
-        EXPECT_EQ(d.DispLabelEdt->text(), "Label of " + Name);
-        QTest::mouseClick(d.OKBtn, Qt::LeftButton);
+        korvex::test::DoubleClickItem(d.DstList(), 0);
+        EXPECT_EQ(d.DstList()->Texts(), QStringList({Name, Active}));
+        EXPECT_EQ(NamesOf(d.WorkFields()), d.DstList()->Texts());
+        EXPECT_EQ(d.DispLabelEdt()->text(), "Label of " + Name);
+        QTest::mouseClick(d.OKBtn(), Qt::LeftButton);
     });
     EXPECT_EQ(NamesOf(*Korvex.Fields()), QStringList({Name, Active}));
     EXPECT_EQ(LabelsOf(*Korvex.Fields()), QStringList({"Label of " + Name, Active}));
@@ -499,15 +499,15 @@ TEST_F(FieldsEditorWidgetTest, ExcludeAllEmptiesEverythingAndOkLeavesNoField)
 {
     SetFields({CustNo, Name});
     Edit([](TFieldsDlg &d) {
-        ClickItem(d.DstList, 0);
-        EXPECT_TRUE(d.PropPnl->isEnabled());
-        QTest::mouseClick(d.ExAllBtn, Qt::LeftButton);
-        EXPECT_TRUE(d.DstList->Texts().isEmpty());
+        ClickItem(d.DstList(), 0);
+        EXPECT_TRUE(d.PropPnl()->isEnabled());
+        QTest::mouseClick(d.ExAllBtn(), Qt::LeftButton);
+        EXPECT_TRUE(d.DstList()->Texts().isEmpty());
         EXPECT_EQ(d.WorkFields().Count(), 0);
-        EXPECT_FALSE(d.PropPnl->isEnabled());
-        EXPECT_EQ(d.DispLabelEdt->text(), "");
+        EXPECT_FALSE(d.PropPnl()->isEnabled());
+        EXPECT_EQ(d.DispLabelEdt()->text(), "");
         EXPECT_EQ(d.size(), QSize(497, 368));
-        QTest::mouseClick(d.OKBtn, Qt::LeftButton);
+        QTest::mouseClick(d.OKBtn(), Qt::LeftButton);
     });
     EXPECT_EQ(Korvex.Fields()->Count(), 0);
     EXPECT_EQ(Designer.Changes, 1);
@@ -519,17 +519,17 @@ TEST_F(FieldsEditorWidgetTest, AMaxLengthThatIsNoNumberIsShownAndTheOldOneKept)
     Korvex.Fields()->Items(0)->SetMaxLength(30);
     MessageCapture messages;
     Edit([&messages](TFieldsDlg &d) {
-        ClickItem(d.DstList, 0);
-        TypeInto(d.MaxLengthEdt, QStringLiteral("3O"));
+        ClickItem(d.DstList(), 0);
+        TypeInto(d.MaxLengthEdt(), QStringLiteral("3O"));
         // OK takes the focus: the error is shown and the box keeps the focus, so the dialog
         // stays open
-        QTest::mouseClick(d.OKBtn, Qt::LeftButton);
+        QTest::mouseClick(d.OKBtn(), Qt::LeftButton);
         EXPECT_EQ(messages.Messages, QStringList({"'3O' is not a valid integer value"}));
         EXPECT_TRUE(d.isVisible());
-        EXPECT_EQ(d.MaxLengthEdt->text(), "30");
+        EXPECT_EQ(d.MaxLengthEdt()->text(), "30");
         EXPECT_EQ(d.WorkFields().Items(0)->MaxLength(), 30);
-        EXPECT_TRUE(d.MaxLengthEdt->hasFocus());
-        QTest::mouseClick(d.OKBtn, Qt::LeftButton);
+        EXPECT_TRUE(d.MaxLengthEdt()->hasFocus());
+        QTest::mouseClick(d.OKBtn(), Qt::LeftButton);
         EXPECT_FALSE(d.isVisible());
     });
     EXPECT_EQ(Korvex.Fields()->Items(0)->MaxLength(), 30);
@@ -541,22 +541,22 @@ TEST_F(FieldsEditorWidgetTest, ADisplayLabelAnotherFieldHasIsShownRefusedAndTheO
     SetFields({CustNo, Name});
     MessageCapture messages;
     Edit([&messages](TFieldsDlg &d) {
-        ClickItem(d.DstList, 1);
-        TypeInto(d.DispLabelEdt, "Label of " + CustNo);
+        ClickItem(d.DstList(), 1);
+        TypeInto(d.DispLabelEdt(), "Label of " + CustNo);
         // OK takes the focus: the refusal names both fields, the box shows the field's own
         // label again and keeps the focus, so the dialog stays open
-        QTest::mouseClick(d.OKBtn, Qt::LeftButton);
+        QTest::mouseClick(d.OKBtn(), Qt::LeftButton);
         EXPECT_EQ(messages.Messages,
                   QStringList({"The fields " + CustNo + " and " + Name
                                + " have the same display label \"Label of " + CustNo
                                + "\"; the end user could not tell them apart"}));
         EXPECT_TRUE(d.isVisible());
-        EXPECT_EQ(d.DispLabelEdt->text(), "Label of " + Name);
+        EXPECT_EQ(d.DispLabelEdt()->text(), "Label of " + Name);
         EXPECT_EQ(d.WorkFields().Items(1)->DisplayLabel(), "Label of " + Name);
-        EXPECT_TRUE(d.DispLabelEdt->hasFocus());
+        EXPECT_TRUE(d.DispLabelEdt()->hasFocus());
         // A label of its own is taken.
-        TypeInto(d.DispLabelEdt, QStringLiteral("Customer"));
-        QTest::mouseClick(d.OKBtn, Qt::LeftButton);
+        TypeInto(d.DispLabelEdt(), QStringLiteral("Customer"));
+        QTest::mouseClick(d.OKBtn(), Qt::LeftButton);
         EXPECT_FALSE(d.isVisible());
     });
     EXPECT_EQ(LabelsOf(*Korvex.Fields()), QStringList({"Label of " + CustNo, "Customer"}));
@@ -568,19 +568,19 @@ TEST_F(FieldsEditorWidgetTest, OkWithTwoFieldsOfOneDisplayLabelIsRefused)
     SetFields({Name});
     MessageCapture messages;
     Edit([&messages](TFieldsDlg &d) {
-        ClickItem(d.DstList, 0);
-        TypeInto(d.DispLabelEdt, CustNo);
-        ClickItem(d.SrcList, RowOf(d.SrcList, CustNo));
-        QTest::mouseClick(d.IncludeBtn, Qt::LeftButton);
+        ClickItem(d.DstList(), 0);
+        TypeInto(d.DispLabelEdt(), CustNo);
+        ClickItem(d.SrcList(), RowOf(d.SrcList(), CustNo));
+        QTest::mouseClick(d.IncludeBtn(), Qt::LeftButton);
         ASSERT_EQ(NamesOf(d.WorkFields()), QStringList({Name, CustNo}));
         EXPECT_TRUE(messages.Messages.isEmpty());
-        QTest::mouseClick(d.OKBtn, Qt::LeftButton);
+        QTest::mouseClick(d.OKBtn(), Qt::LeftButton);
         EXPECT_EQ(messages.Messages,
                   QStringList({"The fields " + Name + " and " + CustNo
                                + " have the same display label \"" + CustNo
                                + "\"; the end user could not tell them apart"}));
         EXPECT_TRUE(d.isVisible());
-        QTest::mouseClick(d.CancelBtn, Qt::LeftButton);
+        QTest::mouseClick(d.CancelBtn(), Qt::LeftButton);
         EXPECT_FALSE(d.isVisible());
     });
     EXPECT_EQ(NamesOf(*Korvex.Fields()), QStringList({Name}));
@@ -593,17 +593,17 @@ TEST_F(FieldsEditorWidgetTest, APendingEditGoesToTheFieldItWasMadeForOrNowhere)
     SetFields({CustNo, Name, OrderNo});
     Edit([](TFieldsDlg &d) {
         // typed for the second field, which Up then moves to the top (the box keeps the focus)
-        ClickItem(d.DstList, 1);
-        TypeInto(d.DispLabelEdt, QStringLiteral("Moved up"));
-        QTest::mouseClick(d.UpBtn, Qt::LeftButton);
-        EXPECT_TRUE(d.DispLabelEdt->hasFocus());
+        ClickItem(d.DstList(), 1);
+        TypeInto(d.DispLabelEdt(), QStringLiteral("Moved up"));
+        QTest::mouseClick(d.UpBtn(), Qt::LeftButton);
+        EXPECT_TRUE(d.DispLabelEdt()->hasFocus());
         // typed for the third field, which Exclude takes out of the chosen ones
-        ClickItem(d.DstList, 2);
-        TypeInto(d.DispLabelEdt, QStringLiteral("Excluded"));
-        QTest::mouseClick(d.ExcludeBtn, Qt::LeftButton);
+        ClickItem(d.DstList(), 2);
+        TypeInto(d.DispLabelEdt(), QStringLiteral("Excluded"));
+        QTest::mouseClick(d.ExcludeBtn(), Qt::LeftButton);
         // the panel now shows the field that took the selection, with its own label
-        EXPECT_EQ(d.DispLabelEdt->text(), "Label of " + CustNo);
-        QTest::mouseClick(d.OKBtn, Qt::LeftButton);
+        EXPECT_EQ(d.DispLabelEdt()->text(), "Label of " + CustNo);
+        QTest::mouseClick(d.OKBtn(), Qt::LeftButton);
     });
     EXPECT_EQ(NamesOf(*Korvex.Fields()), QStringList({Name, CustNo}));
     EXPECT_EQ(LabelsOf(*Korvex.Fields()), QStringList({"Moved up", "Label of " + CustNo}));
@@ -616,9 +616,9 @@ TEST_F(FieldsEditorWidgetTest, TheMaskButtonEditsTheMaskOfTheSelectedFields)
     modal.Expect("TFieldsDlg", [&modal](TForm &form) {
         auto &d = static_cast<TFieldsDlg &>(form);
         Activate(d);
-        ClickItem(d.DstList, 0);
-        ClickItem(d.DstList, 1, Qt::ControlModifier);
-        d.EditMaskEdt->setText(QStringLiteral("000"));
+        ClickItem(d.DstList(), 0);
+        ClickItem(d.DstList(), 1, Qt::ControlModifier);
+        d.EditMaskEdt()->setText(QStringLiteral("000"));
         modal.Expect("TEditMaskDlg", [](TForm &editor) {
             auto *mask = editor.findChild<QLineEdit *>(QStringLiteral("InputMask"));
             EXPECT_EQ(mask->text(), "000");
@@ -626,8 +626,8 @@ TEST_F(FieldsEditorWidgetTest, TheMaskButtonEditsTheMaskOfTheSelectedFields)
             QTest::mouseClick(editor.findChild<QPushButton *>(QStringLiteral("OKButton")),
                               Qt::LeftButton);
         });
-        QTest::mouseClick(d.EditMaskSpd, Qt::LeftButton);
-        EXPECT_EQ(d.EditMaskEdt->text(), "!000;0;_");
+        QTest::mouseClick(d.EditMaskSpd(), Qt::LeftButton);
+        EXPECT_EQ(d.EditMaskEdt()->text(), "!000;0;_");
         EXPECT_EQ(d.WorkFields().Items(0)->EditMask(), "!000;0;_");
         EXPECT_EQ(d.WorkFields().Items(1)->EditMask(), "!000;0;_");
         // Cancel in the mask editor changes nothing
@@ -637,9 +637,9 @@ TEST_F(FieldsEditorWidgetTest, TheMaskButtonEditsTheMaskOfTheSelectedFields)
             QTest::mouseClick(editor.findChild<QPushButton *>(QStringLiteral("CancelButton")),
                               Qt::LeftButton);
         });
-        QTest::mouseClick(d.EditMaskSpd, Qt::LeftButton);
-        EXPECT_EQ(d.EditMaskEdt->text(), "!000;0;_");
-        QTest::mouseClick(d.OKBtn, Qt::LeftButton);
+        QTest::mouseClick(d.EditMaskSpd(), Qt::LeftButton);
+        EXPECT_EQ(d.EditMaskEdt()->text(), "!000;0;_");
+        QTest::mouseClick(d.OKBtn(), Qt::LeftButton);
     });
     MakeEditor().Edit();
     EXPECT_EQ(Korvex.Fields()->Items(0)->EditMask(), "!000;0;_");
@@ -699,18 +699,18 @@ TEST_F(PostgresFieldsEditorWidgetTest, OffersTheServersColumnsWithTheirDefaultsA
     edited.Korvex.SetFields(fields);
     edited.Edit([](TFieldsDlg &d) {
         Activate(d);
-        EXPECT_EQ(d.DstList->Texts(), QStringList({"orders->shipped"}));
-        EXPECT_EQ(d.SrcList->Texts(),
+        EXPECT_EQ(d.DstList()->Texts(), QStringList({"orders->shipped"}));
+        EXPECT_EQ(d.SrcList()->Texts(),
                   QStringList({"customer->custno", "customer->name", "customer->vip",
                                "orders->orderno"}));
-        ClickItem(d.SrcList, 1);
-        ClickItem(d.SrcList, 2, Qt::ControlModifier);
-        QTest::mouseClick(d.IncludeBtn, Qt::LeftButton);
-        ClickItem(d.DstList, 1);
-        EXPECT_EQ(d.DataTypeEdt->text(), "ftString");
-        ClickItem(d.DstList, 2);
-        EXPECT_EQ(d.DataTypeEdt->text(), "ftBoolean");
-        QTest::mouseClick(d.OKBtn, Qt::LeftButton);
+        ClickItem(d.SrcList(), 1);
+        ClickItem(d.SrcList(), 2, Qt::ControlModifier);
+        QTest::mouseClick(d.IncludeBtn(), Qt::LeftButton);
+        ClickItem(d.DstList(), 1);
+        EXPECT_EQ(d.DataTypeEdt()->text(), "ftString");
+        ClickItem(d.DstList(), 2);
+        EXPECT_EQ(d.DataTypeEdt()->text(), "ftBoolean");
+        QTest::mouseClick(d.OKBtn(), Qt::LeftButton);
     });
     const TKXFields &result = *edited.Korvex.Fields();
     ASSERT_EQ(NamesOf(result),

@@ -76,10 +76,10 @@ protected:
     // Adds a report type named name with the field at row of the available fields.
     static void AddType(TReportTypesDlg &d, const QString &name, int row)
     {
-        QTest::mouseClick(d.AddBtn, Qt::LeftButton);
-        d.ReportNameEdt->setText(name);
-        ClickItem(d.SrcList, row);
-        QTest::mouseClick(d.IncludeBtn, Qt::LeftButton);
+        QTest::mouseClick(d.AddBtn(), Qt::LeftButton);
+        d.ReportNameEdt()->setText(name);
+        ClickItem(d.SrcList(), row);
+        QTest::mouseClick(d.IncludeBtn(), Qt::LeftButton);
     }
 
     QObject Form;
@@ -95,11 +95,11 @@ TEST_F(ReportTypesPropertyWidgetTest, OkWritesTheEditedReportTypes)
         auto &d = static_cast<TReportTypesDlg &>(form);
         EXPECT_EQ(d.windowTitle(), "Form1.Korvex1.ReportTypes - Make Report Types");
         // the designed captions, the fields by identifier
-        EXPECT_EQ(d.SrcLbl->text(), "A&vailable fields:");
-        EXPECT_EQ(d.DstList->Texts(), QStringList({"CUSTOMER.DB->NAME"}));
-        EXPECT_EQ(d.SrcList->Texts(), QStringList({"CUSTOMER.DB->CITY"}));
+        EXPECT_EQ(d.SrcLbl()->text(), "A&vailable fields:");
+        EXPECT_EQ(d.DstList()->Texts(), QStringList({"CUSTOMER.DB->NAME"}));
+        EXPECT_EQ(d.SrcList()->Texts(), QStringList({"CUSTOMER.DB->CITY"}));
         AddType(d, QStringLiteral("By city"), 0);
-        QTest::mouseClick(d.OKBtn, Qt::LeftButton);
+        QTest::mouseClick(d.OKBtn(), Qt::LeftButton);
     });
     EXPECT_EQ(TypeNames(), QStringList({"Overview", "By city"}));
     EXPECT_EQ(Korvex.ReportTypes()->Items(1)->Fields(), QStringList({"CUSTOMER.DB->CITY"}));
@@ -111,7 +111,7 @@ TEST_F(ReportTypesPropertyWidgetTest, CancelChangesNothing)
     Edit([](TForm &form) {
         auto &d = static_cast<TReportTypesDlg &>(form);
         AddType(d, QStringLiteral("By city"), 0);
-        QTest::mouseClick(d.CancelBtn, Qt::LeftButton);
+        QTest::mouseClick(d.CancelBtn(), Qt::LeftButton);
     });
     EXPECT_EQ(TypeNames(), QStringList({"Overview"}));
     EXPECT_EQ(Korvex.ReportTypes()->Items(0)->Fields(), QStringList({"CUSTOMER.DB->NAME"}));

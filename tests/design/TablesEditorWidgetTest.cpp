@@ -105,8 +105,8 @@ TEST_F(TablesEditorWidgetTest, StaleTablesAreNotOfferedAndGoWithTheirFieldsOnlyO
         // WHEN the editor opens and is closed with the button
         Edit([&c](TTablesDlg &d) {
             EXPECT_EQ(d.windowTitle(), "Form1.Korvex1.Tables - Select Tables");
-            EXPECT_EQ(d.DstList->Texts(), QStringList({"ORDERS.DB", "CUSTOMER.DB"}));
-            EXPECT_EQ(d.SrcList->Texts(), QStringList({"ITEMS.DB", "PARTS.DBF"}));
+            EXPECT_EQ(d.DstList()->Texts(), QStringList({"ORDERS.DB", "CUSTOMER.DB"}));
+            EXPECT_EQ(d.SrcList()->Texts(), QStringList({"ITEMS.DB", "PARTS.DBF"}));
             QTest::mouseClick(d.findChild<QPushButton *>(QLatin1String(c.button)),
                               Qt::LeftButton);
         });
@@ -126,9 +126,9 @@ TEST_F(TablesEditorWidgetTest, ALowerCaseStoredTableCountsAsChosen)
 {
     Korvex.SetTables({QStringLiteral("customer.db")});
     Edit([](TTablesDlg &d) {
-        EXPECT_EQ(d.DstList->Texts(), QStringList({"customer.db"}));
-        EXPECT_FALSE(d.SrcList->Texts().contains(QStringLiteral("CUSTOMER.DB")));
-        QTest::mouseClick(d.OKBtn, Qt::LeftButton);
+        EXPECT_EQ(d.DstList()->Texts(), QStringList({"customer.db"}));
+        EXPECT_FALSE(d.SrcList()->Texts().contains(QStringLiteral("CUSTOMER.DB")));
+        QTest::mouseClick(d.OKBtn(), Qt::LeftButton);
     });
     EXPECT_EQ(Korvex.Tables(), QStringList({"customer.db"}));
 }
@@ -137,18 +137,18 @@ TEST_F(TablesEditorWidgetTest, IncludeAppendsTheSelectedTablesInDescendingOrder)
 {
     Korvex.SetTableType(ttParadox);
     Edit([](TTablesDlg &d) {
-        EXPECT_EQ(d.SrcList->Texts(), QStringList({"CUSTOMER.DB", "ITEMS.DB", "ORDERS.DB"}));
-        EXPECT_FALSE(d.UpBtn);
-        EXPECT_FALSE(d.DownBtn);
-        ClickItem(d.SrcList, 0);
-        ClickItem(d.SrcList, 1, Qt::ControlModifier);
-        ClickItem(d.SrcList, 2, Qt::ControlModifier);
-        QTest::mouseClick(d.IncludeBtn, Qt::LeftButton);
-        EXPECT_EQ(d.DstList->Texts(), QStringList({"ORDERS.DB", "ITEMS.DB", "CUSTOMER.DB"}));
-        EXPECT_TRUE(d.SrcList->Texts().isEmpty());
-        EXPECT_FALSE(d.IncludeBtn->isEnabled());
-        EXPECT_FALSE(d.IncAllBtn->isEnabled());
-        QTest::mouseClick(d.OKBtn, Qt::LeftButton);
+        EXPECT_EQ(d.SrcList()->Texts(), QStringList({"CUSTOMER.DB", "ITEMS.DB", "ORDERS.DB"}));
+        EXPECT_FALSE(d.UpBtn());
+        EXPECT_FALSE(d.DownBtn());
+        ClickItem(d.SrcList(), 0);
+        ClickItem(d.SrcList(), 1, Qt::ControlModifier);
+        ClickItem(d.SrcList(), 2, Qt::ControlModifier);
+        QTest::mouseClick(d.IncludeBtn(), Qt::LeftButton);
+        EXPECT_EQ(d.DstList()->Texts(), QStringList({"ORDERS.DB", "ITEMS.DB", "CUSTOMER.DB"}));
+        EXPECT_TRUE(d.SrcList()->Texts().isEmpty());
+        EXPECT_FALSE(d.IncludeBtn()->isEnabled());
+        EXPECT_FALSE(d.IncAllBtn()->isEnabled());
+        QTest::mouseClick(d.OKBtn(), Qt::LeftButton);
     });
     EXPECT_EQ(Korvex.Tables(), QStringList({"ORDERS.DB", "ITEMS.DB", "CUSTOMER.DB"}));
     EXPECT_EQ(Designer.Changes, 1);
@@ -158,11 +158,11 @@ TEST_F(TablesEditorWidgetTest, ADoubleClickMovesATableToTheOtherList)
 {
     Korvex.SetTables({QStringLiteral("CUSTOMER.DB")});
     Edit([](TTablesDlg &d) {
-        korvex::test::DoubleClickItem(d.SrcList, d.SrcList->Texts().indexOf("ORDERS.DB"));
-        korvex::test::DoubleClickItem(d.DstList, 0);
-        EXPECT_EQ(d.DstList->Texts(), QStringList({"ORDERS.DB"}));
-        EXPECT_EQ(d.SrcList->Texts(), QStringList({"CUSTOMER.DB", "ITEMS.DB", "PARTS.DBF"}));
-        QTest::mouseClick(d.OKBtn, Qt::LeftButton);
+        korvex::test::DoubleClickItem(d.SrcList(), d.SrcList()->Texts().indexOf("ORDERS.DB"));
+        korvex::test::DoubleClickItem(d.DstList(), 0);
+        EXPECT_EQ(d.DstList()->Texts(), QStringList({"ORDERS.DB"}));
+        EXPECT_EQ(d.SrcList()->Texts(), QStringList({"CUSTOMER.DB", "ITEMS.DB", "PARTS.DBF"}));
+        QTest::mouseClick(d.OKBtn(), Qt::LeftButton);
     });
     EXPECT_EQ(Korvex.Tables(), QStringList({"ORDERS.DB"}));
 }
@@ -172,16 +172,16 @@ TEST_F(TablesEditorWidgetTest, WithEveryTableChosenIncludeIsDisabledFromTheStart
     Korvex.SetTables({QStringLiteral("CUSTOMER.DB"), QStringLiteral("ITEMS.DB"),
                       QStringLiteral("ORDERS.DB"), QStringLiteral("PARTS.DBF")});
     Edit([](TTablesDlg &d) {
-        EXPECT_TRUE(d.SrcList->Texts().isEmpty());
-        EXPECT_FALSE(d.IncludeBtn->isEnabled());
-        EXPECT_FALSE(d.IncAllBtn->isEnabled());
-        EXPECT_TRUE(d.ExcludeBtn->isEnabled());
-        EXPECT_TRUE(d.ExAllBtn->isEnabled());
+        EXPECT_TRUE(d.SrcList()->Texts().isEmpty());
+        EXPECT_FALSE(d.IncludeBtn()->isEnabled());
+        EXPECT_FALSE(d.IncAllBtn()->isEnabled());
+        EXPECT_TRUE(d.ExcludeBtn()->isEnabled());
+        EXPECT_TRUE(d.ExAllBtn()->isEnabled());
         // Exclude all, then OK: no table is left
-        QTest::mouseClick(d.ExAllBtn, Qt::LeftButton);
-        EXPECT_EQ(d.SrcList->Texts(),
+        QTest::mouseClick(d.ExAllBtn(), Qt::LeftButton);
+        EXPECT_EQ(d.SrcList()->Texts(),
                   QStringList({"CUSTOMER.DB", "ITEMS.DB", "ORDERS.DB", "PARTS.DBF"}));
-        QTest::mouseClick(d.OKBtn, Qt::LeftButton);
+        QTest::mouseClick(d.OKBtn(), Qt::LeftButton);
     });
     EXPECT_TRUE(Korvex.Tables().isEmpty());
 }
@@ -198,7 +198,7 @@ TEST_F(TablesEditorWidgetTest, TheTableTypeChoosesThePattern)
         SCOPED_TRACE(int(c.type));
         Korvex.SetTableType(c.type);
         QStringList offered;
-        Edit([&offered](TTablesDlg &d) { offered = d.SrcList->Texts(); });
+        Edit([&offered](TTablesDlg &d) { offered = d.SrcList()->Texts(); });
         EXPECT_EQ(offered, c.offered);
     }
     EXPECT_STREQ(TableTypePatterns[ttDefault], "");
@@ -248,10 +248,10 @@ TEST_F(PostgresTablesEditorWidgetTest, OffersTheServersTablesAsTheyAreAndPrunesS
     TEditedComponent<TKXTablesProperty, TTablesDlg> edited(QStringLiteral("PGSHOP"), "Tables");
     edited.Korvex.SetTables({QStringLiteral("orders"), QStringLiteral("GONE")});
     edited.Edit([](TTablesDlg &d) {
-        EXPECT_EQ(d.DstList->Texts(), QStringList({"orders"}));
-        EXPECT_EQ(d.SrcList->Texts(), QStringList({"customer", "items"}));
-        QTest::mouseClick(d.IncAllBtn, Qt::LeftButton);
-        QTest::mouseClick(d.OKBtn, Qt::LeftButton);
+        EXPECT_EQ(d.DstList()->Texts(), QStringList({"orders"}));
+        EXPECT_EQ(d.SrcList()->Texts(), QStringList({"customer", "items"}));
+        QTest::mouseClick(d.IncAllBtn(), Qt::LeftButton);
+        QTest::mouseClick(d.OKBtn(), Qt::LeftButton);
     });
     EXPECT_EQ(edited.Korvex.Tables(), QStringList({"orders", "customer", "items"}));
     EXPECT_EQ(edited.Designer.Changes, 1);

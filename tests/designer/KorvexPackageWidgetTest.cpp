@@ -284,11 +284,11 @@ TEST_F(DemoFormTest, ExcludedTablesTakeTheirFieldsAndJoinsAlongThroughSaveAndRel
     EditInGrid(QStringLiteral("Tables"), "TTablesDlg", [&](platform::TForm &form) {
         auto *d = qobject_cast<TTwoListChooser *>(&form);
         ASSERT_TRUE(d);
-        offered = d->SrcList->Texts();
-        chosen = d->DstList->Texts();
-        ClickRows(d->DstList, {QStringLiteral("PARTS.DB"), QStringLiteral("ITEMS.DB")});
-        QTest::mouseClick(d->ExcludeBtn, Qt::LeftButton);
-        EXPECT_EQ(d->DstList->Texts(), QStringList({"CUSTOMER.DB", "ORDERS.DB"}));
+        offered = d->SrcList()->Texts();
+        chosen = d->DstList()->Texts();
+        ClickRows(d->DstList(), {QStringLiteral("PARTS.DB"), QStringLiteral("ITEMS.DB")});
+        QTest::mouseClick(d->ExcludeBtn(), Qt::LeftButton);
+        EXPECT_EQ(d->DstList()->Texts(), QStringList({"CUSTOMER.DB", "ORDERS.DB"}));
         QTest::mouseClick(form.findChild<QPushButton *>(QStringLiteral("OKBtn")), Qt::LeftButton);
     });
 
@@ -329,8 +329,8 @@ TEST_F(DemoFormTest, ExcludedTablesTakeTheirFieldsAndJoinsAlongThroughSaveAndRel
         Activate(form);
         auto *d = qobject_cast<TTwoListChooser *>(&form);
         ASSERT_TRUE(d);
-        fieldsShown = d->DstList->Texts();
-        ClickRows(d->DstList, {QStringLiteral("ORDERS.DB->AMOUNT")});
+        fieldsShown = d->DstList()->Texts();
+        ClickRows(d->DstList(), {QStringLiteral("ORDERS.DB->AMOUNT")});
         auto *label = form.findChild<QLineEdit *>(QStringLiteral("DispLabelEdt"));
         ASSERT_TRUE(label && label->isVisible());
         EXPECT_EQ(label->text(), QStringLiteral("Amount"));

@@ -139,24 +139,24 @@ TEST_F(ComparisonEditorsTest, TheValuesOfIsOneOfAreTypedOneByOneInTheirDialog)
             auto &values = static_cast<TValueListDlg &>(form);
             EXPECT_EQ(values.windowTitle(), QStringLiteral("Values"));
             EXPECT_FALSE(values.Picking());
-            EXPECT_TRUE(values.ValueEdit->hasFocus());
-            EXPECT_FALSE(values.AddValueBtn->isEnabled());
+            EXPECT_TRUE(values.ValueEdit()->hasFocus());
+            EXPECT_FALSE(values.AddValueBtn()->isEnabled());
             // WHEN the user types values, Enter or Add after each, and removes one
-            Type(values.ValueEdit, QStringLiteral("Oslo"));
-            QTest::keyClick(values.ValueEdit, Qt::Key_Return);
+            Type(values.ValueEdit(), QStringLiteral("Oslo"));
+            QTest::keyClick(values.ValueEdit(), Qt::Key_Return);
             EXPECT_TRUE(values.isVisible()) << "Enter in the edit closed the dialog";
-            Type(values.ValueEdit, QStringLiteral("Bergen, Norway"));
-            Click(values.AddValueBtn);
-            Type(values.ValueEdit, QStringLiteral("O'Brien"));
-            QTest::keyClick(values.ValueEdit, Qt::Key_Return);
+            Type(values.ValueEdit(), QStringLiteral("Bergen, Norway"));
+            Click(values.AddValueBtn());
+            Type(values.ValueEdit(), QStringLiteral("O'Brien"));
+            QTest::keyClick(values.ValueEdit(), Qt::Key_Return);
             // a value already there is not added again
-            Type(values.ValueEdit, QStringLiteral("Oslo"));
-            QTest::keyClick(values.ValueEdit, Qt::Key_Return);
-            EXPECT_EQ(values.ValueList->Texts(), (QStringList{"Oslo", "Bergen, Norway", "O'Brien"}));
-            ClickItem(values.ValueList, QStringLiteral("Oslo"));
-            Click(values.RemoveValueBtn);
-            EXPECT_EQ(values.ValueList->Texts(), (QStringList{"Bergen, Norway", "O'Brien"}));
-            Click(values.OKBtn);
+            Type(values.ValueEdit(), QStringLiteral("Oslo"));
+            QTest::keyClick(values.ValueEdit(), Qt::Key_Return);
+            EXPECT_EQ(values.ValueList()->Texts(), (QStringList{"Oslo", "Bergen, Norway", "O'Brien"}));
+            ClickItem(values.ValueList(), QStringLiteral("Oslo"));
+            Click(values.RemoveValueBtn());
+            EXPECT_EQ(values.ValueList()->Texts(), (QStringList{"Bergen, Norway", "O'Brien"}));
+            Click(values.OKBtn());
         });
         Click(RowWord(dialog, 0, QStringLiteral("ValueLbl")));
         // THEN the row lists them, and the statement asks for each
@@ -168,10 +168,10 @@ TEST_F(ComparisonEditorsTest, TheValuesOfIsOneOfAreTypedOneByOneInTheirDialog)
         // WHEN the dialog opens again THEN it has them; Cancel changes nothing
         modal.Expect("TValueListDlg", [](platform::TForm &form) {
             auto &values = static_cast<TValueListDlg &>(form);
-            EXPECT_EQ(values.ValueList->Texts(), (QStringList{"Bergen, Norway", "O'Brien"}));
-            Type(values.ValueEdit, QStringLiteral("Alta"));
-            QTest::keyClick(values.ValueEdit, Qt::Key_Return);
-            Click(values.CancelBtn);
+            EXPECT_EQ(values.ValueList()->Texts(), (QStringList{"Bergen, Norway", "O'Brien"}));
+            Type(values.ValueEdit(), QStringLiteral("Alta"));
+            QTest::keyClick(values.ValueEdit(), Qt::Key_Return);
+            Click(values.CancelBtn());
         });
         Click(RowWord(dialog, 0, QStringLiteral("ValueLbl")));
         EXPECT_EQ(RowTexts(dialog), QStringList{"0 Name is one of Bergen, Norway, O'Brien"});
@@ -195,16 +195,16 @@ TEST_F(ComparisonEditorsTest, TheValuesOfAFieldWithAPickListAreChecked)
         modal.Expect("TValueListDlg", [](platform::TForm &form) {
             auto &values = static_cast<TValueListDlg &>(form);
             EXPECT_TRUE(values.Picking());
-            EXPECT_TRUE(values.ValueEdit->isHidden());
-            EXPECT_TRUE(values.AddValueBtn->isHidden());
-            EXPECT_EQ(values.ValueList->Texts(),
+            EXPECT_TRUE(values.ValueEdit()->isHidden());
+            EXPECT_TRUE(values.AddValueBtn()->isHidden());
+            EXPECT_EQ(values.ValueList()->Texts(),
                       (QStringList{"Open", "Shipped", "Paid", "Cancelled"}));
-            ClickCheckBox(values.ValueList, QStringLiteral("Paid"));
-            ClickCheckBox(values.ValueList, QStringLiteral("Shipped"));
-            ClickCheckBox(values.ValueList, QStringLiteral("Cancelled"));
-            ClickCheckBox(values.ValueList, QStringLiteral("Paid"));
+            ClickCheckBox(values.ValueList(), QStringLiteral("Paid"));
+            ClickCheckBox(values.ValueList(), QStringLiteral("Shipped"));
+            ClickCheckBox(values.ValueList(), QStringLiteral("Cancelled"));
+            ClickCheckBox(values.ValueList(), QStringLiteral("Paid"));
             EXPECT_EQ(values.Values(), (QStringList{"Shipped", "Cancelled"}));
-            Click(values.OKBtn);
+            Click(values.OKBtn());
         });
         Click(RowWord(dialog, 0, QStringLiteral("ValueLbl")));
         // THEN in the pick list's order

@@ -55,7 +55,7 @@ void ClickCheckBox(QListWidget *list, const QString &text)
 QList<bool> Directions(const TSortDlg &sortDlg)
 {
     QList<bool> directions;
-    for (int i = 0; i < sortDlg.DstList->count(); ++i)
+    for (int i = 0; i < sortDlg.DstList()->count(); ++i)
         directions << sortDlg.Descending(i);
     return directions;
 }
@@ -72,34 +72,34 @@ TEST_F(DescendingAndDistinctTest, AChosenSortFieldIsCheckedToSortDescending)
         modal.Expect("TSortDlg", [](platform::TForm &form) {
             auto &sortDlg = static_cast<TSortDlg &>(form);
             // GIVEN Amount and Name chosen
-            ClickItem(sortDlg.SrcList, QStringLiteral("Amount"));
-            Click(sortDlg.IncludeBtn);
-            ClickItem(sortDlg.SrcList, QStringLiteral("Name"));
-            Click(sortDlg.IncludeBtn);
+            ClickItem(sortDlg.SrcList(), QStringLiteral("Amount"));
+            Click(sortDlg.IncludeBtn());
+            ClickItem(sortDlg.SrcList(), QStringLiteral("Name"));
+            Click(sortDlg.IncludeBtn());
             EXPECT_EQ(Directions(sortDlg), (QList<bool>{false, false}));
             // WHEN Amount's box is checked THEN it sorts descending, its text unchanged
-            ClickCheckBox(sortDlg.DstList, QStringLiteral("Amount"));
+            ClickCheckBox(sortDlg.DstList(), QStringLiteral("Amount"));
             EXPECT_EQ(Directions(sortDlg), (QList<bool>{true, false}));
-            EXPECT_EQ(sortDlg.DstList->Texts(), (QStringList{"Amount", "Name"}));
+            EXPECT_EQ(sortDlg.DstList()->Texts(), (QStringList{"Amount", "Name"}));
             // AND it keeps its direction when moved, and has none in the other list
-            ClickItem(sortDlg.DstList, QStringLiteral("Name"));
-            Click(sortDlg.UpBtn);
+            ClickItem(sortDlg.DstList(), QStringLiteral("Name"));
+            Click(sortDlg.UpBtn());
             EXPECT_EQ(Directions(sortDlg), (QList<bool>{false, true}));
-            ClickItem(sortDlg.SrcList, QStringLiteral("Status"));
-            Click(sortDlg.IncludeBtn);
-            ClickItem(sortDlg.DstList, QStringLiteral("Status"));
-            ClickCheckBox(sortDlg.DstList, QStringLiteral("Status"));
-            Click(sortDlg.ExcludeBtn);
-            EXPECT_FALSE(sortDlg.SrcList->item(0)->flags().testFlag(Qt::ItemIsUserCheckable));
-            ClickItem(sortDlg.SrcList, QStringLiteral("Status"));
-            Click(sortDlg.IncludeBtn);
+            ClickItem(sortDlg.SrcList(), QStringLiteral("Status"));
+            Click(sortDlg.IncludeBtn());
+            ClickItem(sortDlg.DstList(), QStringLiteral("Status"));
+            ClickCheckBox(sortDlg.DstList(), QStringLiteral("Status"));
+            Click(sortDlg.ExcludeBtn());
+            EXPECT_FALSE(sortDlg.SrcList()->item(0)->flags().testFlag(Qt::ItemIsUserCheckable));
+            ClickItem(sortDlg.SrcList(), QStringLiteral("Status"));
+            Click(sortDlg.IncludeBtn());
             EXPECT_EQ(Directions(sortDlg), (QList<bool>{false, true, false}));
-            Click(sortDlg.OKBtn);
+            Click(sortDlg.OKBtn());
         });
         Click(Control(dialog, QStringLiteral("SortBtn")));
-        EXPECT_EQ(dialog.Report()->SortFields,
+        EXPECT_EQ(dialog.Report()->SortFields(),
                   (QStringList{"CUSTOMER.DB->NAME", "ORDERS.DB->AMOUNT", "ORDERS.DB->STATUS"}));
-        EXPECT_EQ(dialog.Report()->DescendingSortFields, QStringList{"ORDERS.DB->AMOUNT"});
+        EXPECT_EQ(dialog.Report()->DescendingSortFields(), QStringList{"ORDERS.DB->AMOUNT"});
         EXPECT_TRUE(SqlPage(dialog).endsWith(QStringLiteral(
             "ORDER BY\n  \"CUSTOMER.DB\".\"NAME\",\n  \"ORDERS.DB\".\"AMOUNT\" DESC,\n"
             "  \"ORDERS.DB\".\"STATUS\"")));
@@ -107,9 +107,9 @@ TEST_F(DescendingAndDistinctTest, AChosenSortFieldIsCheckedToSortDescending)
         // WHEN the dialog opens again THEN the direction is there
         modal.Expect("TSortDlg", [](platform::TForm &form) {
             auto &sortDlg = static_cast<TSortDlg &>(form);
-            EXPECT_EQ(sortDlg.DstList->Texts(), (QStringList{"Name", "Amount", "Status"}));
+            EXPECT_EQ(sortDlg.DstList()->Texts(), (QStringList{"Name", "Amount", "Status"}));
             EXPECT_EQ(Directions(sortDlg), (QList<bool>{false, true, false}));
-            Click(sortDlg.OKBtn);
+            Click(sortDlg.OKBtn());
         });
         Click(Control(dialog, QStringLiteral("SortBtn")));
         Click(Control(dialog, QStringLiteral("OKBtn")));
@@ -135,32 +135,32 @@ TEST_F(DescendingAndDistinctTest, AReportTypeAsksForDistinctRowsWithItsCheckBox)
         ModalScripts modal;
         modal.Expect("TReportTypesDlg", [](platform::TForm &form) {
             auto &typesDlg = static_cast<TReportTypesDlg &>(form);
-            QCheckBox *distinct = typesDlg.DistinctChk;
+            QCheckBox *distinct = typesDlg.DistinctChk();
             EXPECT_EQ(distinct->text(), QStringLiteral("Show &identical rows only once"));
-            ASSERT_EQ(typesDlg.ReportTypesLbx->Texts(), (QStringList{"Cities", "Names"}));
+            ASSERT_EQ(typesDlg.ReportTypesLbx()->Texts(), (QStringList{"Cities", "Names"}));
             EXPECT_TRUE(distinct->isEnabled());
             EXPECT_FALSE(distinct->isChecked());
             // WHEN Cities asks for distinct rows THEN only Cities does
             Click(distinct);
-            ClickItem(typesDlg.ReportTypesLbx, QStringLiteral("Names"));
+            ClickItem(typesDlg.ReportTypesLbx(), QStringLiteral("Names"));
             EXPECT_FALSE(distinct->isChecked());
-            ClickItem(typesDlg.ReportTypesLbx, QStringLiteral("Cities"));
+            ClickItem(typesDlg.ReportTypesLbx(), QStringLiteral("Cities"));
             EXPECT_TRUE(distinct->isChecked());
             // AND without a report type there is nothing to check
             MessageCapture yes(platform::mrYes);
-            Click(typesDlg.DeleteBtn);
-            Click(typesDlg.DeleteBtn);
+            Click(typesDlg.DeleteBtn());
+            Click(typesDlg.DeleteBtn());
             EXPECT_FALSE(distinct->isEnabled());
             EXPECT_FALSE(distinct->isChecked());
-            Click(typesDlg.CancelBtn);
+            Click(typesDlg.CancelBtn());
         });
         Click(Control(dialog, QStringLiteral("FieldsBtn")));
 
         modal.Expect("TReportTypesDlg", [](platform::TForm &form) {
             auto &typesDlg = static_cast<TReportTypesDlg &>(form);
-            EXPECT_FALSE(typesDlg.DistinctChk->isChecked()) << "Cancel kept the change";
-            Click(typesDlg.DistinctChk);
-            Click(typesDlg.OKBtn);
+            EXPECT_FALSE(typesDlg.DistinctChk()->isChecked()) << "Cancel kept the change";
+            Click(typesDlg.DistinctChk());
+            Click(typesDlg.OKBtn());
         });
         Click(Control(dialog, QStringLiteral("FieldsBtn")));
         // THEN the statement of Cities asks for distinct rows

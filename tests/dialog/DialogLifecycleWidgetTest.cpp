@@ -305,7 +305,7 @@ TEST_F(DialogLifecycleTest, StartsWithTheActiveReport)
             if (!c.rows.isEmpty()) {
                 auto *types = Control<QComboBox>(dialog, QStringLiteral("ReportTypeCmb"));
                 EXPECT_EQ(types->currentText(), QStringLiteral("Orders"));
-                EXPECT_EQ(dialog.Report()->SortFields,
+                EXPECT_EQ(dialog.Report()->SortFields(),
                           QStringList{QStringLiteral("CUSTOMER.DB->NAME")});
             }
         });
@@ -325,25 +325,25 @@ TEST_F(DialogLifecycleTest, SwitchesReportsAndReportTypes)
         Pick(dialog, QStringLiteral("ReportNameCmb"), 1);
         EXPECT_EQ(RowTexts(dialog), NestedRows());
         EXPECT_EQ(types->currentText(), QStringLiteral("Orders"));
-        EXPECT_EQ(dialog.Report()->RepType->Name(), QStringLiteral("Orders"));
+        EXPECT_EQ(dialog.Report()->RepType()->Name(), QStringLiteral("Orders"));
         EXPECT_TRUE(Control(dialog, QStringLiteral("DeleteBtn"))->isEnabled());
         // WHEN a report whose type no longer exists is chosen THEN the first type is used
         Pick(dialog, QStringLiteral("ReportNameCmb"), 2);
         EXPECT_EQ(types->currentIndex(), 0);
-        EXPECT_EQ(dialog.Report()->RepType->Name(), QStringLiteral("Overview"));
+        EXPECT_EQ(dialog.Report()->RepType()->Name(), QStringLiteral("Overview"));
         EXPECT_EQ(all->text(), QStringLiteral("any"));
         auto *rest = Control(dialog, QStringLiteral("RestOfTheTopLbl"));
         EXPECT_EQ(rest->x(), all->x() + all->width() + 3);
         // WHEN another report type is picked THEN the report uses it
         Pick(dialog, QStringLiteral("ReportTypeCmb"), 1);
-        EXPECT_EQ(dialog.Report()->RepType->Name(), QStringLiteral("Orders"));
+        EXPECT_EQ(dialog.Report()->RepType()->Name(), QStringLiteral("Orders"));
         // WHEN "[New report]" is chosen THEN the editor is empty again
         Pick(dialog, QStringLiteral("ReportNameCmb"), 0);
         EXPECT_TRUE(RowTexts(dialog).isEmpty());
-        EXPECT_TRUE(dialog.Report()->SortFields.isEmpty());
+        EXPECT_TRUE(dialog.Report()->SortFields().isEmpty());
         EXPECT_EQ(all->text(), QStringLiteral("all"));
         EXPECT_EQ(types->currentIndex(), 0);
-        EXPECT_EQ(dialog.Report()->RepType->Name(), QStringLiteral("Overview"));
+        EXPECT_EQ(dialog.Report()->RepType()->Name(), QStringLiteral("Overview"));
         EXPECT_FALSE(Control(dialog, QStringLiteral("DeleteBtn"))->isEnabled());
     });
 }
@@ -631,7 +631,7 @@ TEST_F(DialogLifecycleTest, WithoutReportTypesNothingIsPassed)
     RunDialog([&](TKorvexDlg &dialog) {
         EXPECT_EQ(Control<QComboBox>(dialog, QStringLiteral("ReportTypeCmb"))->count(), 0);
         EXPECT_FALSE(Control(dialog, QStringLiteral("SortBtn"))->isEnabled());
-        EXPECT_EQ(dialog.Report()->RepType, nullptr);
+        EXPECT_EQ(dialog.Report()->RepType(), nullptr);
         Click(Control(dialog, QStringLiteral("PreviewBtn")));
     });
     EXPECT_EQ(passed, nullptr);

@@ -271,8 +271,8 @@ TEST_F(KeyboardEditingTest, ANestedSelectionBuiltMovedAndUndoneByKeysAloneSavesW
     editor.MoveDown();
     editor.DeleteLine();
     editor.Undo();
-    report.ReportName = QStringLiteral("[NEW REPORT]");
-    report.RepType = Korvex->ReportTypes()->Items(0);
+    report.SetReportName(QStringLiteral("[NEW REPORT]"));
+    report.SetRepType(Korvex->ReportTypes()->Items(0));
     report.SaveToFile(QStringLiteral("Headless.TMP"), report.TopKind(), ListKindTexts(),
                       ComparisonTexts(), *Korvex);
     EXPECT_EQ(ReadBytes(File(kNewReportFile)), ReadBytes(File(QStringLiteral("Headless.TMP"))));

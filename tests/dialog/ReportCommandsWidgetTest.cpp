@@ -135,9 +135,9 @@ void AnswerSaveQuestion(ModalScripts &modal, TSaveQuestionDlg::TChoice choice)
     modal.Expect("TSaveQuestionDlg", [choice](platform::TForm &form) {
         auto &question = static_cast<TSaveQuestionDlg &>(form);
         switch (choice) {
-        case TSaveQuestionDlg::TChoice::Rename: Click(question.RenameBtn); break;
-        case TSaveQuestionDlg::TChoice::SaveAsNew: Click(question.SaveAsNewBtn); break;
-        case TSaveQuestionDlg::TChoice::Cancel: Click(question.CancelBtn); break;
+        case TSaveQuestionDlg::TChoice::Rename: Click(question.RenameBtn()); break;
+        case TSaveQuestionDlg::TChoice::SaveAsNew: Click(question.SaveAsNewBtn()); break;
+        case TSaveQuestionDlg::TChoice::Cancel: Click(question.CancelBtn()); break;
         }
     });
 }
@@ -242,10 +242,10 @@ TEST_F(ReportCommandsTest, SaveOnNewReportBecomesTheNextNumber)
         modal.Expect("TNameDlg", [](platform::TForm &form) {
             auto &nameDlg = static_cast<TNameDlg &>(form);
             // The name dialog proposes no name for a new report
-            EXPECT_TRUE(nameDlg.Edit->text().isEmpty());
+            EXPECT_TRUE(nameDlg.Edit()->text().isEmpty());
             EXPECT_EQ(nameDlg.windowTitle(), QStringLiteral("Reportname"));
-            Type(nameDlg.Edit, QStringLiteral("Fourth"));
-            Click(nameDlg.OKBtn);
+            Type(nameDlg.Edit(), QStringLiteral("Fourth"));
+            Click(nameDlg.OKBtn());
         });
         // WHEN the user saves it as "Fourth"
         Click(Control(dialog, QStringLiteral("SaveBtn")));
@@ -284,9 +284,9 @@ TEST_F(ReportCommandsTest, SaveOnSavedReportRenamesItInPlace)
         ModalScripts modal;
         modal.Expect("TNameDlg", [](platform::TForm &form) {
             auto &nameDlg = static_cast<TNameDlg &>(form);
-            EXPECT_EQ(nameDlg.Edit->text(), QStringLiteral("Report 2"));
-            Retype(nameDlg.Edit, QStringLiteral("Renamed"));
-            QTest::keyClick(nameDlg.Edit, Qt::Key_Return);
+            EXPECT_EQ(nameDlg.Edit()->text(), QStringLiteral("Report 2"));
+            Retype(nameDlg.Edit(), QStringLiteral("Renamed"));
+            QTest::keyClick(nameDlg.Edit(), Qt::Key_Return);
         });
         AnswerSaveQuestion(modal, TSaveQuestionDlg::TChoice::Rename);
         // WHEN the user saves it under a new name and renames the report
@@ -320,9 +320,9 @@ TEST_F(ReportCommandsTest, CancelInTheNameDialogChangesNothing)
         std::function<void(TNameDlg &)> cancel;
     };
     const std::vector<Case> cases = {
-        {"Cancel on a new report", 0, [](TNameDlg &d) { Click(d.CancelBtn); }},
-        {"Cancel on report 2", 2, [](TNameDlg &d) { Click(d.CancelBtn); }},
-        {"Escape on report 2", 2, [](TNameDlg &d) { QTest::keyClick(d.Edit, Qt::Key_Escape); }},
+        {"Cancel on a new report", 0, [](TNameDlg &d) { Click(d.CancelBtn()); }},
+        {"Cancel on report 2", 2, [](TNameDlg &d) { Click(d.CancelBtn()); }},
+        {"Escape on report 2", 2, [](TNameDlg &d) { QTest::keyClick(d.Edit(), Qt::Key_Escape); }},
         {"close box on a new report", 0, [](TNameDlg &d) { d.close(); }},
     };
     SaveReports(3);
@@ -336,7 +336,7 @@ TEST_F(ReportCommandsTest, CancelInTheNameDialogChangesNothing)
             ModalScripts modal;
             modal.Expect("TNameDlg", [&](platform::TForm &form) {
                 auto &nameDlg = static_cast<TNameDlg &>(form);
-                Retype(nameDlg.Edit, QStringLiteral("Not taken"));
+                Retype(nameDlg.Edit(), QStringLiteral("Not taken"));
                 c.cancel(nameDlg);
                 EXPECT_FALSE(nameDlg.isVisible());
             });
@@ -380,8 +380,8 @@ TEST_F(ReportCommandsTest, SaveThatFailsWritesNothing)
             ModalScripts modal;
             modal.Expect("TNameDlg", [&](platform::TForm &form) {
                 auto &nameDlg = static_cast<TNameDlg &>(form);
-                Retype(nameDlg.Edit, unsavable);
-                Click(nameDlg.OKBtn);
+                Retype(nameDlg.Edit(), unsavable);
+                Click(nameDlg.OKBtn());
             });
             if (c.report > 0)
                 AnswerSaveQuestion(modal, TSaveQuestionDlg::TChoice::Rename);
@@ -424,8 +424,8 @@ TEST_F(ReportCommandsTest, ANameInAnyScriptIsSavedListedAndRenumbered)
             ModalScripts modal;
             modal.Expect("TNameDlg", [&](platform::TForm &form) {
                 auto &nameDlg = static_cast<TNameDlg &>(form);
-                Retype(nameDlg.Edit, s.Name);
-                Click(nameDlg.OKBtn);
+                Retype(nameDlg.Edit(), s.Name);
+                Click(nameDlg.OKBtn());
             });
             AnswerSaveQuestion(modal, TSaveQuestionDlg::TChoice::Rename);
             // WHEN the user saves it under a name in the script
@@ -476,22 +476,22 @@ TEST_F(ReportCommandsTest, SaveUnderAnotherNameAsANewReportKeepsTheChosenOne)
         const QStringList rows = RowTexts(dialog);
         ModalScripts modal;
         modal.Expect("TNameDlg", [](platform::TForm &form) {
-            Retype(static_cast<TNameDlg &>(form).Edit, QStringLiteral("Copy of 2"));
-            Click(static_cast<TNameDlg &>(form).OKBtn);
+            Retype(static_cast<TNameDlg &>(form).Edit(), QStringLiteral("Copy of 2"));
+            Click(static_cast<TNameDlg &>(form).OKBtn());
         });
         modal.Expect("TSaveQuestionDlg", [](platform::TForm &form) {
             auto &question = static_cast<TSaveQuestionDlg &>(form);
             // THEN the question names both names and offers the three answers
             EXPECT_EQ(question.windowTitle(), QStringLiteral("Save report"));
-            EXPECT_EQ(question.QuestionLbl->text(),
+            EXPECT_EQ(question.QuestionLbl()->text(),
                       QStringLiteral("Save the selection as \"Copy of 2\": rename the report "
                                      "\"Report 2\", or save a new report and keep \"Report 2\" "
                                      "as it is?"));
-            EXPECT_EQ(question.RenameBtn->text(), QStringLiteral("&Rename this report"));
-            EXPECT_EQ(question.SaveAsNewBtn->text(), QStringLiteral("Save as a &new report"));
-            EXPECT_EQ(question.CancelBtn->text(), QStringLiteral("&Cancel"));
-            EXPECT_TRUE(question.SaveAsNewBtn->isDefault());
-            Click(question.SaveAsNewBtn);
+            EXPECT_EQ(question.RenameBtn()->text(), QStringLiteral("&Rename this report"));
+            EXPECT_EQ(question.SaveAsNewBtn()->text(), QStringLiteral("Save as a &new report"));
+            EXPECT_EQ(question.CancelBtn()->text(), QStringLiteral("&Cancel"));
+            EXPECT_TRUE(question.SaveAsNewBtn()->isDefault());
+            Click(question.SaveAsNewBtn());
         });
         // WHEN it is saved as a new report
         Click(Control(dialog, QStringLiteral("SaveBtn")));
@@ -517,8 +517,8 @@ TEST_F(ReportCommandsTest, CancelInSavesQuestionSavesNothing)
         Pick(dialog, QStringLiteral("ReportNameCmb"), 2);
         ModalScripts modal;
         modal.Expect("TNameDlg", [](platform::TForm &form) {
-            Retype(static_cast<TNameDlg &>(form).Edit, QStringLiteral("Other name"));
-            Click(static_cast<TNameDlg &>(form).OKBtn);
+            Retype(static_cast<TNameDlg &>(form).Edit(), QStringLiteral("Other name"));
+            Click(static_cast<TNameDlg &>(form).OKBtn());
         });
         AnswerSaveQuestion(modal, TSaveQuestionDlg::TChoice::Cancel);
         Click(Control(dialog, QStringLiteral("SaveBtn")));
@@ -560,15 +560,15 @@ TEST_F(ReportCommandsTest, ANameIsTrimmedAndNeitherBlankNorTheUnsavedReportsEntr
             };
             for (const auto &r : refused) {
                 messages.Messages.clear();
-                Retype(nameDlg.Edit, r.typed);
-                Click(nameDlg.OKBtn);
+                Retype(nameDlg.Edit(), r.typed);
+                Click(nameDlg.OKBtn());
                 EXPECT_TRUE(nameDlg.isVisible()) << r.typed.toStdString();
                 EXPECT_EQ(messages.Messages, QStringList{r.message});
             }
             // WHEN a name with blanks around it is typed THEN it is taken without them
             messages.Messages.clear();
-            Retype(nameDlg.Edit, QStringLiteral("  Padded  "));
-            Click(nameDlg.OKBtn);
+            Retype(nameDlg.Edit(), QStringLiteral("  Padded  "));
+            Click(nameDlg.OKBtn());
             EXPECT_FALSE(nameDlg.isVisible());
         });
         Click(Control(dialog, QStringLiteral("SaveBtn")));
@@ -644,9 +644,9 @@ TEST_F(ReportCommandsTest, SaveWithACorruptReportChosenSavesANewOne)
         modal.Expect("TNameDlg", [](platform::TForm &form) {
             auto &nameDlg = static_cast<TNameDlg &>(form);
             // The unread report's name is not offered, and stays another report's.
-            EXPECT_TRUE(nameDlg.Edit->text().isEmpty());
-            Type(nameDlg.Edit, QStringLiteral("Rescued"));
-            Click(nameDlg.OKBtn);
+            EXPECT_TRUE(nameDlg.Edit()->text().isEmpty());
+            Type(nameDlg.Edit(), QStringLiteral("Rescued"));
+            Click(nameDlg.OKBtn());
         });
         Click(Control(dialog, QStringLiteral("SaveBtn")));
         EXPECT_EQ(ListedNames(dialog), (QStringList{"Report 1", "Report 2", "Rescued"}));
@@ -897,23 +897,23 @@ TEST_F(ReportCommandsTest, SortFieldsOutsideTheReportTypeAreDroppedOnOk)
             // the sort order inside it
             EXPECT_EQ(sortDlg.windowTitle(),
                       QStringLiteral("Choose which fields the report should be sorted by"));
-            EXPECT_EQ(sortDlg.SrcLbl->text(), QStringLiteral("A&vailable fields:"));
-            EXPECT_EQ(sortDlg.DstLbl->text(), QStringLiteral("&Selected fields:"));
-            EXPECT_EQ(sortDlg.SrcList->Texts(), QStringList{"Amount"});
-            EXPECT_EQ(sortDlg.DstList->Texts(), (QStringList{"Status", "Name"}));
-            EXPECT_EQ(FieldNames(sortDlg.DstList),
+            EXPECT_EQ(sortDlg.SrcLbl()->text(), QStringLiteral("A&vailable fields:"));
+            EXPECT_EQ(sortDlg.DstLbl()->text(), QStringLiteral("&Selected fields:"));
+            EXPECT_EQ(sortDlg.SrcList()->Texts(), QStringList{"Amount"});
+            EXPECT_EQ(sortDlg.DstList()->Texts(), (QStringList{"Status", "Name"}));
+            EXPECT_EQ(FieldNames(sortDlg.DstList()),
                       (QStringList{"ORDERS.DB->STATUS", "CUSTOMER.DB->NAME"}));
-            EXPECT_TRUE(sortDlg.IncludeBtn->isEnabled());
-            EXPECT_TRUE(sortDlg.ExcludeBtn->isEnabled());
-            EXPECT_FALSE(sortDlg.UpBtn->isEnabled());
+            EXPECT_TRUE(sortDlg.IncludeBtn()->isEnabled());
+            EXPECT_TRUE(sortDlg.ExcludeBtn()->isEnabled());
+            EXPECT_FALSE(sortDlg.UpBtn()->isEnabled());
             // WHEN the user puts Name first and confirms
-            ClickItem(sortDlg.DstList, QStringLiteral("Name"));
-            Click(sortDlg.UpBtn);
-            Click(sortDlg.OKBtn);
+            ClickItem(sortDlg.DstList(), QStringLiteral("Name"));
+            Click(sortDlg.UpBtn());
+            Click(sortDlg.OKBtn());
         });
         // (the Sorting button works from the SQL page too, which follows the new order)
         Click(Control(dialog, QStringLiteral("SortBtn")));
-        EXPECT_EQ(dialog.Report()->SortFields,
+        EXPECT_EQ(dialog.Report()->SortFields(),
                   (QStringList{"CUSTOMER.DB->NAME", "ORDERS.DB->STATUS"}));
         const QStringList sqlAfter =
             Control<QPlainTextEdit>(dialog, QStringLiteral("SQLMemo"))->toPlainText().split(u'\n');
@@ -948,17 +948,17 @@ TEST_F(ReportCommandsTest, AReportTypeFieldTheComponentLacksIsNotOffered)
         modal.Expect("TSortDlg", [](platform::TForm &form) {
             auto &sortDlg = static_cast<TSortDlg &>(form);
             // THEN the sort dialog offers the other fields only
-            EXPECT_EQ(FieldNames(sortDlg.SrcList),
+            EXPECT_EQ(FieldNames(sortDlg.SrcList()),
                       (QStringList{"ORDERS.DB->AMOUNT", "CUSTOMER.DB->NAME", "ORDERS.DB->STATUS"}));
-            EXPECT_TRUE(sortDlg.DstList->Texts().isEmpty());
-            SelectItems(sortDlg.SrcList, {QStringLiteral("Status"), QStringLiteral("Amount")});
-            Click(sortDlg.IncludeBtn);
-            Click(sortDlg.OKBtn);
+            EXPECT_TRUE(sortDlg.DstList()->Texts().isEmpty());
+            SelectItems(sortDlg.SrcList(), {QStringLiteral("Status"), QStringLiteral("Amount")});
+            Click(sortDlg.IncludeBtn());
+            Click(sortDlg.OKBtn());
         });
         MessageCapture messages;
         Click(Control(dialog, QStringLiteral("SortBtn")));
         EXPECT_TRUE(messages.Messages.isEmpty());
-        EXPECT_EQ(dialog.Report()->SortFields,
+        EXPECT_EQ(dialog.Report()->SortFields(),
                   (QStringList{"ORDERS.DB->AMOUNT", "ORDERS.DB->STATUS"}));
         Click(Control(dialog, QStringLiteral("CancelBtn")));
     });
@@ -974,12 +974,12 @@ TEST_F(ReportCommandsTest, SortingCancelledKeepsTheOrder)
         ModalScripts modal;
         modal.Expect("TSortDlg", [](platform::TForm &form) {
             auto &sortDlg = static_cast<TSortDlg &>(form);
-            Click(sortDlg.ExAllBtn);
-            EXPECT_EQ(sortDlg.DstList->count(), 0);
-            Click(sortDlg.CancelBtn);
+            Click(sortDlg.ExAllBtn());
+            EXPECT_EQ(sortDlg.DstList()->count(), 0);
+            Click(sortDlg.CancelBtn());
         });
         Click(Control(dialog, QStringLiteral("SortBtn")));
-        EXPECT_EQ(dialog.Report()->SortFields,
+        EXPECT_EQ(dialog.Report()->SortFields(),
                   (QStringList{"ORDERS.DB->AMOUNT", "CUSTOMER.DB->NAME"}));
         Click(Control(dialog, QStringLiteral("CancelBtn")));
     });
@@ -1019,14 +1019,14 @@ TEST_F(CustomReportTypesTest, FieldsConfirmedRewritesTheFileAndRebuildsTheCombo)
             auto &typesDlg = static_cast<TReportTypesDlg &>(form);
             // THEN the dialog lists the custom types only, by display label
             EXPECT_EQ(typesDlg.windowTitle(), QStringLiteral("Make Report Types"));
-            EXPECT_EQ(typesDlg.ReportTypesLbx->Texts(), QStringList{"Mine"});
-            EXPECT_EQ(typesDlg.DstList->Texts(), QStringList{"City"});
+            EXPECT_EQ(typesDlg.ReportTypesLbx()->Texts(), QStringList{"Mine"});
+            EXPECT_EQ(typesDlg.DstList()->Texts(), QStringList{"City"});
             // WHEN the user adds "Amounts" with the field Amount and confirms
-            Click(typesDlg.AddBtn);
-            Retype(typesDlg.ReportNameEdt, QStringLiteral("Amounts"));
-            ClickItem(typesDlg.SrcList, QStringLiteral("Amount"));
-            Click(typesDlg.IncludeBtn);
-            Click(typesDlg.OKBtn);
+            Click(typesDlg.AddBtn());
+            Retype(typesDlg.ReportNameEdt(), QStringLiteral("Amounts"));
+            ClickItem(typesDlg.SrcList(), QStringLiteral("Amount"));
+            Click(typesDlg.IncludeBtn());
+            Click(typesDlg.OKBtn());
         });
         Click(Control(dialog, QStringLiteral("FieldsBtn")));
 
@@ -1042,8 +1042,8 @@ TEST_F(CustomReportTypesTest, FieldsConfirmedRewritesTheFileAndRebuildsTheCombo)
         EXPECT_EQ(ComboItems(dialog, QStringLiteral("ReportTypeCmb")),
                   (QStringList{"Overview", "Orders", "Mine", "Amounts"}));
         EXPECT_EQ(Selected(dialog, QStringLiteral("ReportTypeCmb")), 1);
-        ASSERT_NE(dialog.Report()->RepType, nullptr);
-        EXPECT_EQ(dialog.Report()->RepType->Name(), QStringLiteral("Orders"));
+        ASSERT_NE(dialog.Report()->RepType(), nullptr);
+        EXPECT_EQ(dialog.Report()->RepType()->Name(), QStringLiteral("Orders"));
         EXPECT_TRUE(Control(dialog, QStringLiteral("SortBtn"))->isEnabled());
 
         // AND a report of the new type, once saved, reads back through the tool
@@ -1051,8 +1051,8 @@ TEST_F(CustomReportTypesTest, FieldsConfirmedRewritesTheFileAndRebuildsTheCombo)
         ModalScripts names;
         names.Expect("TNameDlg", [](platform::TForm &form) {
             auto &nameDlg = static_cast<TNameDlg &>(form);
-            Type(nameDlg.Edit, QStringLiteral("By amount"));
-            Click(nameDlg.OKBtn);
+            Type(nameDlg.Edit(), QStringLiteral("By amount"));
+            Click(nameDlg.OKBtn());
         });
         Click(Control(dialog, QStringLiteral("SaveBtn")));
         EXPECT_TRUE(SqlPage(dialog).join(u'\n').contains(QStringLiteral("\"AMOUNT\"")));
@@ -1076,12 +1076,12 @@ TEST_F(CustomReportTypesTest, AReportTypeNameInAnyScriptIsSaved)
             ModalScripts modal;
             modal.Expect("TReportTypesDlg", [&](platform::TForm &form) {
                 auto &typesDlg = static_cast<TReportTypesDlg &>(form);
-                Click(typesDlg.AddBtn);
-                Retype(typesDlg.ReportNameEdt, s.Name);
-                EXPECT_EQ(typesDlg.ReportTypesLbx->Texts(), QStringList{s.Name});
-                ClickItem(typesDlg.SrcList, QStringLiteral("Amount"));
-                Click(typesDlg.IncludeBtn);
-                Click(typesDlg.OKBtn);
+                Click(typesDlg.AddBtn());
+                Retype(typesDlg.ReportNameEdt(), s.Name);
+                EXPECT_EQ(typesDlg.ReportTypesLbx()->Texts(), QStringList{s.Name});
+                ClickItem(typesDlg.SrcList(), QStringLiteral("Amount"));
+                Click(typesDlg.IncludeBtn());
+                Click(typesDlg.OKBtn());
             });
             Click(Control(dialog, QStringLiteral("FieldsBtn")));
 
@@ -1099,8 +1099,8 @@ TEST_F(CustomReportTypesTest, AReportTypeNameInAnyScriptIsSaved)
             ModalScripts names;
             names.Expect("TNameDlg", [](platform::TForm &form) {
                 auto &nameDlg = static_cast<TNameDlg &>(form);
-                Type(nameDlg.Edit, QStringLiteral("By amount"));
-                Click(nameDlg.OKBtn);
+                Type(nameDlg.Edit(), QStringLiteral("By amount"));
+                Click(nameDlg.OKBtn());
             });
             Click(Control(dialog, QStringLiteral("SaveBtn")));
             EXPECT_TRUE(Bytes(1).contains("\r\nReportType=" + s.Name.toUtf8() + "\r\n"));
@@ -1122,16 +1122,16 @@ TEST_F(CustomReportTypesTest, AReportTypeThatGoesInFieldsGivesWayToTheFirst)
         modal.Expect("TReportTypesDlg", [](platform::TForm &form) {
             auto &typesDlg = static_cast<TReportTypesDlg &>(form);
             // WHEN it is renamed and confirmed
-            Retype(typesDlg.ReportNameEdt, QStringLiteral("Yours"));
-            Click(typesDlg.OKBtn);
+            Retype(typesDlg.ReportNameEdt(), QStringLiteral("Yours"));
+            Click(typesDlg.OKBtn());
         });
         Click(Control(dialog, QStringLiteral("FieldsBtn")));
         // THEN the report takes the first type, there being none of its name
         EXPECT_EQ(ComboItems(dialog, QStringLiteral("ReportTypeCmb")),
                   (QStringList{"Overview", "Orders", "Yours"}));
         EXPECT_EQ(Selected(dialog, QStringLiteral("ReportTypeCmb")), 0);
-        ASSERT_NE(dialog.Report()->RepType, nullptr);
-        EXPECT_EQ(dialog.Report()->RepType->Name(), QStringLiteral("Overview"));
+        ASSERT_NE(dialog.Report()->RepType(), nullptr);
+        EXPECT_EQ(dialog.Report()->RepType()->Name(), QStringLiteral("Overview"));
         Click(Control(dialog, QStringLiteral("CancelBtn")));
     });
 }
@@ -1140,19 +1140,19 @@ TEST_F(CustomReportTypesTest, FieldsCancelledChangesNothing)
 {
     RunDialog([&](TKorvexDlg &dialog) {
         Pick(dialog, QStringLiteral("ReportTypeCmb"), 2);
-        const TKXReportType *inUse = dialog.Report()->RepType;
+        const TKXReportType *inUse = dialog.Report()->RepType();
         ModalScripts modal;
         modal.Expect("TReportTypesDlg", [](platform::TForm &form) {
             auto &typesDlg = static_cast<TReportTypesDlg &>(form);
-            Click(typesDlg.AddBtn);
-            Click(typesDlg.IncAllBtn);
-            Click(typesDlg.CancelBtn);
+            Click(typesDlg.AddBtn());
+            Click(typesDlg.IncAllBtn());
+            Click(typesDlg.CancelBtn());
         });
         Click(Control(dialog, QStringLiteral("FieldsBtn")));
         EXPECT_EQ(ComboItems(dialog, QStringLiteral("ReportTypeCmb")),
                   (QStringList{"Overview", "Orders", "Mine"}));
         EXPECT_EQ(Selected(dialog, QStringLiteral("ReportTypeCmb")), 2);
-        EXPECT_EQ(dialog.Report()->RepType, inUse);
+        EXPECT_EQ(dialog.Report()->RepType(), inUse);
         EXPECT_TRUE(Control(dialog, QStringLiteral("SortBtn"))->isEnabled());
         Click(Control(dialog, QStringLiteral("CancelBtn")));
     });
@@ -1170,15 +1170,15 @@ TEST_F(CustomReportTypesTest, DeletingTheLastTypeDisablesSorting)
         modal.Expect("TReportTypesDlg", [](platform::TForm &form) {
             auto &typesDlg = static_cast<TReportTypesDlg &>(form);
             MessageCapture messages(platform::mrYes);
-            Click(typesDlg.DeleteBtn);
-            EXPECT_EQ(typesDlg.ReportTypesLbx->count(), 0);
-            Click(typesDlg.OKBtn);
+            Click(typesDlg.DeleteBtn());
+            EXPECT_EQ(typesDlg.ReportTypesLbx()->count(), 0);
+            Click(typesDlg.OKBtn());
         });
         // WHEN the user deletes it and confirms
         Click(Control(dialog, QStringLiteral("FieldsBtn")));
         // THEN there is no report type left, and nothing to sort by
         EXPECT_TRUE(ComboItems(dialog, QStringLiteral("ReportTypeCmb")).isEmpty());
-        EXPECT_EQ(dialog.Report()->RepType, nullptr);
+        EXPECT_EQ(dialog.Report()->RepType(), nullptr);
         EXPECT_FALSE(Control(dialog, QStringLiteral("SortBtn"))->isEnabled());
         Click(Control(dialog, QStringLiteral("CancelBtn")));
     });

@@ -67,14 +67,14 @@ protected:
         ShowActive(Dlg);
     }
 
-    void ClickType(const QString &name) { ClickItem(Dlg.ReportTypesLbx, name); }
+    void ClickType(const QString &name) { ClickItem(Dlg.ReportTypesLbx(), name); }
 
     // Every chooser command keeps the current type's fields equal to DstList's fields.
     void ExpectCurrentFieldsShown()
     {
-        const int row = Dlg.ReportTypesLbx->ItemIndex();
+        const int row = Dlg.ReportTypesLbx()->ItemIndex();
         ASSERT_GE(row, 0);
-        EXPECT_EQ(Dlg.ReportTypes().Items(row)->Fields(), FieldNames(Dlg.DstList));
+        EXPECT_EQ(Dlg.ReportTypes().Items(row)->Fields(), FieldNames(Dlg.DstList()));
     }
 
     TKXFields Fields;
@@ -87,55 +87,55 @@ TEST_F(ReportTypesDlgTest, ControlsAndDesignedTexts)
 {
     TReportTypesDlg fresh;
     EXPECT_EQ(fresh.size(), QSize(516, 410));
-    EXPECT_EQ(fresh.ReportNamePnl->geometry(), QRect(8, 7, 501, 152));
-    EXPECT_EQ(fresh.ReportTypesLbx->geometry(), QRect(11, 22, 479, 79));
-    EXPECT_EQ(fresh.ReportNameEdt->geometry(), QRect(11, 121, 479, 21));
-    EXPECT_EQ(fresh.AddBtn->geometry(), QRect(351, 168, 75, 25));
-    EXPECT_EQ(fresh.DeleteBtn->geometry(), QRect(434, 168, 75, 25));
-    EXPECT_EQ(fresh.ChooserPanel->objectName(), QStringLiteral("FieldsPnl"));
-    EXPECT_EQ(fresh.ChooserPanel->geometry(), QRect(8, 201, 501, 169));
-    EXPECT_EQ(fresh.SrcLbl->geometry(), QRect(11, 10, 145, 16));
-    EXPECT_EQ(fresh.DstLbl->geometry(), QRect(255, 10, 145, 16));
-    EXPECT_EQ(fresh.SrcList->geometry(), QRect(11, 24, 208, 133));
-    EXPECT_EQ(fresh.DstList->geometry(), QRect(255, 24, 208, 133));
-    EXPECT_EQ(fresh.IncludeBtn->geometry(), QRect(225, 31, 24, 24));
-    EXPECT_EQ(fresh.ExAllBtn->geometry(), QRect(225, 127, 24, 24));
-    EXPECT_EQ(fresh.UpBtn->geometry(), QRect(469, 63, 24, 24));
-    EXPECT_EQ(fresh.DownBtn->geometry(), QRect(469, 95, 24, 24));
-    EXPECT_EQ(fresh.OKBtn->geometry(), QRect(351, 380, 75, 25));
-    EXPECT_EQ(fresh.CancelBtn->geometry(), QRect(434, 380, 75, 25));
-    EXPECT_FALSE(fresh.ReportTypesLbx->MultiSelect());
-    EXPECT_FALSE(fresh.ReportTypesLbx->Sorted());
-    EXPECT_EQ(fresh.SrcLbl->buddy(), fresh.SrcList);
-    EXPECT_EQ(fresh.DstLbl->buddy(), fresh.DstList);
+    EXPECT_EQ(fresh.ReportNamePnl()->geometry(), QRect(8, 7, 501, 152));
+    EXPECT_EQ(fresh.ReportTypesLbx()->geometry(), QRect(11, 22, 479, 79));
+    EXPECT_EQ(fresh.ReportNameEdt()->geometry(), QRect(11, 121, 479, 21));
+    EXPECT_EQ(fresh.AddBtn()->geometry(), QRect(351, 168, 75, 25));
+    EXPECT_EQ(fresh.DeleteBtn()->geometry(), QRect(434, 168, 75, 25));
+    EXPECT_EQ(fresh.ChooserPanel()->objectName(), QStringLiteral("FieldsPnl"));
+    EXPECT_EQ(fresh.ChooserPanel()->geometry(), QRect(8, 201, 501, 169));
+    EXPECT_EQ(fresh.SrcLbl()->geometry(), QRect(11, 10, 145, 16));
+    EXPECT_EQ(fresh.DstLbl()->geometry(), QRect(255, 10, 145, 16));
+    EXPECT_EQ(fresh.SrcList()->geometry(), QRect(11, 24, 208, 133));
+    EXPECT_EQ(fresh.DstList()->geometry(), QRect(255, 24, 208, 133));
+    EXPECT_EQ(fresh.IncludeBtn()->geometry(), QRect(225, 31, 24, 24));
+    EXPECT_EQ(fresh.ExAllBtn()->geometry(), QRect(225, 127, 24, 24));
+    EXPECT_EQ(fresh.UpBtn()->geometry(), QRect(469, 63, 24, 24));
+    EXPECT_EQ(fresh.DownBtn()->geometry(), QRect(469, 95, 24, 24));
+    EXPECT_EQ(fresh.OKBtn()->geometry(), QRect(351, 380, 75, 25));
+    EXPECT_EQ(fresh.CancelBtn()->geometry(), QRect(434, 380, 75, 25));
+    EXPECT_FALSE(fresh.ReportTypesLbx()->MultiSelect());
+    EXPECT_FALSE(fresh.ReportTypesLbx()->Sorted());
+    EXPECT_EQ(fresh.SrcLbl()->buddy(), fresh.SrcList());
+    EXPECT_EQ(fresh.DstLbl()->buddy(), fresh.DstList());
 
     EXPECT_EQ(fresh.windowTitle(), QStringLiteral("Choices Dialog"));
-    EXPECT_EQ(fresh.ReportTypesLbl->text(), QStringLiteral("Report &types:"));
-    EXPECT_EQ(fresh.ReportNameLbl->text(), QStringLiteral("&Report type name:"));
-    EXPECT_EQ(fresh.AddBtn->text(), QStringLiteral("&Add"));
-    EXPECT_EQ(fresh.DeleteBtn->text(), QStringLiteral("&Delete"));
-    EXPECT_EQ(fresh.SrcLbl->text(), QStringLiteral("A&vailable fields:"));
-    EXPECT_EQ(fresh.DstLbl->text(), QStringLiteral("&Selected fields:"));
-    EXPECT_EQ(fresh.OKBtn->text(), QStringLiteral("OK"));
-    EXPECT_EQ(fresh.CancelBtn->text(), QStringLiteral("Cancel"));
+    EXPECT_EQ(fresh.ReportTypesLbl()->text(), QStringLiteral("Report &types:"));
+    EXPECT_EQ(fresh.ReportNameLbl()->text(), QStringLiteral("&Report type name:"));
+    EXPECT_EQ(fresh.AddBtn()->text(), QStringLiteral("&Add"));
+    EXPECT_EQ(fresh.DeleteBtn()->text(), QStringLiteral("&Delete"));
+    EXPECT_EQ(fresh.SrcLbl()->text(), QStringLiteral("A&vailable fields:"));
+    EXPECT_EQ(fresh.DstLbl()->text(), QStringLiteral("&Selected fields:"));
+    EXPECT_EQ(fresh.OKBtn()->text(), QStringLiteral("OK"));
+    EXPECT_EQ(fresh.CancelBtn()->text(), QStringLiteral("Cancel"));
     EXPECT_EQ(fresh.UntitledText(), QStringLiteral("[Untitled]"));
     EXPECT_EQ(fresh.EmptyTypesText(), QStringLiteral("All empty report types will be deleted!"));
-    EXPECT_FALSE(fresh.ExcludeBtn->isEnabled());
-    EXPECT_FALSE(fresh.ExAllBtn->isEnabled());
+    EXPECT_FALSE(fresh.ExcludeBtn()->isEnabled());
+    EXPECT_FALSE(fresh.ExAllBtn()->isEnabled());
 }
 
 TEST_F(ReportTypesDlgTest, RunTimeTexts)
 {
     Dlg.SetRunTimeTexts();
     EXPECT_EQ(Dlg.windowTitle(), QStringLiteral("Make Report Types"));
-    EXPECT_EQ(Dlg.ReportTypesLbl->text(), QStringLiteral("Report &types:"));
-    EXPECT_EQ(Dlg.ReportNameLbl->text(), QStringLiteral("&Name"));
-    EXPECT_EQ(Dlg.AddBtn->text(), QStringLiteral("&Add"));
-    EXPECT_EQ(Dlg.DeleteBtn->text(), QStringLiteral("&Delete"));
-    EXPECT_EQ(Dlg.SrcLbl->text(), QStringLiteral("A&vailable fields:"));
-    EXPECT_EQ(Dlg.DstLbl->text(), QStringLiteral("&Selected fields:"));
-    EXPECT_EQ(Dlg.OKBtn->text(), QStringLiteral("&OK"));
-    EXPECT_EQ(Dlg.CancelBtn->text(), QStringLiteral("&Cancel"));
+    EXPECT_EQ(Dlg.ReportTypesLbl()->text(), QStringLiteral("Report &types:"));
+    EXPECT_EQ(Dlg.ReportNameLbl()->text(), QStringLiteral("&Name"));
+    EXPECT_EQ(Dlg.AddBtn()->text(), QStringLiteral("&Add"));
+    EXPECT_EQ(Dlg.DeleteBtn()->text(), QStringLiteral("&Delete"));
+    EXPECT_EQ(Dlg.SrcLbl()->text(), QStringLiteral("A&vailable fields:"));
+    EXPECT_EQ(Dlg.DstLbl()->text(), QStringLiteral("&Selected fields:"));
+    EXPECT_EQ(Dlg.OKBtn()->text(), QStringLiteral("&OK"));
+    EXPECT_EQ(Dlg.CancelBtn()->text(), QStringLiteral("&Cancel"));
     EXPECT_EQ(Dlg.UntitledText(), QStringLiteral("[Untitled]"));
     EXPECT_EQ(Dlg.EmptyTypesText(), QStringLiteral("All empty report types will be deleted!"));
 }
@@ -158,57 +158,57 @@ TEST_F(ReportTypesDlgTest, TheChooserMovesTheFocusOnlyOnceTheDialogIsShown)
     Fill(types, {{"Overview", {"T->NAME"}}});
     Dlg.Fill(Fields, TReportTypesDlg::TFieldText::DisplayLabel, types);
     // WHEN the opener moves items before the dialog is shown THEN the focus is left alone
-    Dlg.SetItem(Dlg.DstList, 0);
-    EXPECT_EQ(Dlg.focusWidget(), Dlg.ReportTypesLbx);
+    Dlg.SetItem(Dlg.DstList(), 0);
+    EXPECT_EQ(Dlg.focusWidget(), Dlg.ReportTypesLbx());
     ShowActive(Dlg);
-    EXPECT_EQ(QApplication::focusWidget(), Dlg.ReportTypesLbx);
+    EXPECT_EQ(QApplication::focusWidget(), Dlg.ReportTypesLbx());
     // WHEN the user moves items THEN the chooser moves the focus as it does elsewhere
-    Dlg.SetItem(Dlg.DstList, 0);
-    EXPECT_EQ(QApplication::focusWidget(), Dlg.DstList);
+    Dlg.SetItem(Dlg.DstList(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), Dlg.DstList());
 }
 
 TEST_F(ReportTypesDlgTest, OpeningWithoutReportTypesDisablesTheMovesUntilAdd)
 {
     Open();
-    EXPECT_EQ(Dlg.ReportTypesLbx->count(), 0);
-    EXPECT_TRUE(Dlg.ReportNameEdt->text().isEmpty());
-    EXPECT_EQ(Dlg.SrcList->Texts(), (QStringList{"Amount", "City", "Country", "Name", "Phone"}));
-    EXPECT_EQ(Dlg.DstList->count(), 0);
-    for (QToolButton *b : {Dlg.IncludeBtn, Dlg.IncAllBtn, Dlg.ExcludeBtn, Dlg.ExAllBtn})
+    EXPECT_EQ(Dlg.ReportTypesLbx()->count(), 0);
+    EXPECT_TRUE(Dlg.ReportNameEdt()->text().isEmpty());
+    EXPECT_EQ(Dlg.SrcList()->Texts(), (QStringList{"Amount", "City", "Country", "Name", "Phone"}));
+    EXPECT_EQ(Dlg.DstList()->count(), 0);
+    for (QToolButton *b : {Dlg.IncludeBtn(), Dlg.IncAllBtn(), Dlg.ExcludeBtn(), Dlg.ExAllBtn()})
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
-    EXPECT_EQ(QApplication::focusWidget(), Dlg.ReportTypesLbx);
+    EXPECT_EQ(QApplication::focusWidget(), Dlg.ReportTypesLbx());
 
     // WHEN a name is typed while no report type exists THEN the box stays empty
-    QTest::keyClicks(Dlg.ReportNameEdt, QStringLiteral("x"));
-    EXPECT_TRUE(Dlg.ReportNameEdt->text().isEmpty());
+    QTest::keyClicks(Dlg.ReportNameEdt(), QStringLiteral("x"));
+    EXPECT_TRUE(Dlg.ReportNameEdt()->text().isEmpty());
 
     // WHEN Add is clicked THEN the new type is selected, named, and the name box has the focus
-    Click(Dlg.AddBtn);
-    EXPECT_EQ(Dlg.ReportTypesLbx->Texts(), QStringList{"[Untitled]"});
-    EXPECT_EQ(SelectedTexts(Dlg.ReportTypesLbx), QStringList{"[Untitled]"});
-    EXPECT_EQ(Dlg.ReportNameEdt->text(), QStringLiteral("[Untitled]"));
-    EXPECT_EQ(QApplication::focusWidget(), Dlg.ReportNameEdt);
-    EXPECT_TRUE(Dlg.IncludeBtn->isEnabled());
-    EXPECT_TRUE(Dlg.IncAllBtn->isEnabled());
-    EXPECT_FALSE(Dlg.ExcludeBtn->isEnabled());
+    Click(Dlg.AddBtn());
+    EXPECT_EQ(Dlg.ReportTypesLbx()->Texts(), QStringList{"[Untitled]"});
+    EXPECT_EQ(SelectedTexts(Dlg.ReportTypesLbx()), QStringList{"[Untitled]"});
+    EXPECT_EQ(Dlg.ReportNameEdt()->text(), QStringLiteral("[Untitled]"));
+    EXPECT_EQ(QApplication::focusWidget(), Dlg.ReportNameEdt());
+    EXPECT_TRUE(Dlg.IncludeBtn()->isEnabled());
+    EXPECT_TRUE(Dlg.IncAllBtn()->isEnabled());
+    EXPECT_FALSE(Dlg.ExcludeBtn()->isEnabled());
     EXPECT_EQ(Content(Dlg.ReportTypes()), (std::vector<TType>{{"[Untitled]", {}}}));
 }
 
 TEST_F(ReportTypesDlgTest, AddTwiceMakesTwoUntitledTypes)
 {
     Open();
-    Click(Dlg.AddBtn);
-    Click(Dlg.AddBtn);
-    EXPECT_EQ(Dlg.ReportTypesLbx->Texts(), (QStringList{"[Untitled]", "[Untitled]"}));
-    EXPECT_EQ(Dlg.ReportTypesLbx->ItemIndex(), 1);
-    EXPECT_EQ(Dlg.ReportTypesLbx->SelCount(), 1);
+    Click(Dlg.AddBtn());
+    Click(Dlg.AddBtn());
+    EXPECT_EQ(Dlg.ReportTypesLbx()->Texts(), (QStringList{"[Untitled]", "[Untitled]"}));
+    EXPECT_EQ(Dlg.ReportTypesLbx()->ItemIndex(), 1);
+    EXPECT_EQ(Dlg.ReportTypesLbx()->SelCount(), 1);
     EXPECT_EQ(Content(Dlg.ReportTypes()),
               (std::vector<TType>{{"[Untitled]", {}}, {"[Untitled]", {}}}));
 
     // WHEN a name is typed THEN only the selected (second) type takes it
-    QTest::keyClick(Dlg.ReportNameEdt, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(Dlg.ReportNameEdt, QStringLiteral("Overview"));
-    EXPECT_EQ(Dlg.ReportTypesLbx->Texts(), (QStringList{"[Untitled]", "Overview"}));
+    QTest::keyClick(Dlg.ReportNameEdt(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(Dlg.ReportNameEdt(), QStringLiteral("Overview"));
+    EXPECT_EQ(Dlg.ReportTypesLbx()->Texts(), (QStringList{"[Untitled]", "Overview"}));
     EXPECT_EQ(Content(Dlg.ReportTypes()),
               (std::vector<TType>{{"[Untitled]", {}}, {"Overview", {}}}));
 }
@@ -216,17 +216,17 @@ TEST_F(ReportTypesDlgTest, AddTwiceMakesTwoUntitledTypes)
 TEST_F(ReportTypesDlgTest, ClearingTheNamePutsTheUntitledTextBack)
 {
     Open({{"Overview", {"T->NAME"}}});
-    Dlg.ReportNameEdt->setFocus();
-    QTest::keyClick(Dlg.ReportNameEdt, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(Dlg.ReportNameEdt, Qt::Key_Backspace);
-    EXPECT_EQ(Dlg.ReportNameEdt->text(), QStringLiteral("[Untitled]"));
-    EXPECT_EQ(Dlg.ReportTypesLbx->Texts(), QStringList{"[Untitled]"});
-    EXPECT_EQ(SelectedTexts(Dlg.ReportTypesLbx), QStringList{"[Untitled]"});
+    Dlg.ReportNameEdt()->setFocus();
+    QTest::keyClick(Dlg.ReportNameEdt(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(Dlg.ReportNameEdt(), Qt::Key_Backspace);
+    EXPECT_EQ(Dlg.ReportNameEdt()->text(), QStringLiteral("[Untitled]"));
+    EXPECT_EQ(Dlg.ReportTypesLbx()->Texts(), QStringList{"[Untitled]"});
+    EXPECT_EQ(SelectedTexts(Dlg.ReportTypesLbx()), QStringList{"[Untitled]"});
     EXPECT_EQ(Content(Dlg.ReportTypes()), (std::vector<TType>{{"[Untitled]", {"T->NAME"}}}));
 
     // THEN a name of blanks stays a name
-    QTest::keyClick(Dlg.ReportNameEdt, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(Dlg.ReportNameEdt, QStringLiteral("  "));
+    QTest::keyClick(Dlg.ReportNameEdt(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(Dlg.ReportNameEdt(), QStringLiteral("  "));
     EXPECT_EQ(Dlg.ReportTypes().Items(0)->Name(), QStringLiteral("  "));
 }
 
@@ -235,29 +235,29 @@ TEST_F(ReportTypesDlgTest, SwitchingTypesShowsTheirFieldsInTheirOrder)
     // GIVEN two types, the first one selected on opening
     Open({{"Overview", {"T->PHONE", "T->CITY", "T->NAME"}},
           {"Contacts", {"T->NAME", "T->AMOUNT"}}});
-    EXPECT_EQ(SelectedTexts(Dlg.ReportTypesLbx), QStringList{"Overview"});
-    EXPECT_EQ(Dlg.ReportNameEdt->text(), QStringLiteral("Overview"));
-    EXPECT_EQ(Dlg.DstList->Texts(), (QStringList{"Phone", "City", "Name"}));
-    EXPECT_EQ(Dlg.SrcList->Texts(), (QStringList{"Amount", "Country"}));
-    EXPECT_EQ(QApplication::focusWidget(), Dlg.ReportTypesLbx);
+    EXPECT_EQ(SelectedTexts(Dlg.ReportTypesLbx()), QStringList{"Overview"});
+    EXPECT_EQ(Dlg.ReportNameEdt()->text(), QStringLiteral("Overview"));
+    EXPECT_EQ(Dlg.DstList()->Texts(), (QStringList{"Phone", "City", "Name"}));
+    EXPECT_EQ(Dlg.SrcList()->Texts(), (QStringList{"Amount", "Country"}));
+    EXPECT_EQ(QApplication::focusWidget(), Dlg.ReportTypesLbx());
 
     // WHEN the other type is clicked THEN its fields move right in its order, the others left
     ClickType("Contacts");
-    EXPECT_EQ(Dlg.ReportNameEdt->text(), QStringLiteral("Contacts"));
-    EXPECT_EQ(Dlg.DstList->Texts(), (QStringList{"Name", "Amount"}));
-    EXPECT_EQ(Dlg.SrcList->Texts(), (QStringList{"City", "Country", "Phone"}));
-    EXPECT_EQ(QApplication::focusWidget(), Dlg.ReportTypesLbx);
+    EXPECT_EQ(Dlg.ReportNameEdt()->text(), QStringLiteral("Contacts"));
+    EXPECT_EQ(Dlg.DstList()->Texts(), (QStringList{"Name", "Amount"}));
+    EXPECT_EQ(Dlg.SrcList()->Texts(), (QStringList{"City", "Country", "Phone"}));
+    EXPECT_EQ(QApplication::focusWidget(), Dlg.ReportTypesLbx());
 
     // WHEN the keyboard goes back THEN so do the fields; nothing was changed by switching
-    QTest::keyClick(Dlg.ReportTypesLbx, Qt::Key_Up);
-    EXPECT_EQ(Dlg.DstList->Texts(), (QStringList{"Phone", "City", "Name"}));
+    QTest::keyClick(Dlg.ReportTypesLbx(), Qt::Key_Up);
+    EXPECT_EQ(Dlg.DstList()->Texts(), (QStringList{"Phone", "City", "Name"}));
     EXPECT_EQ(Content(Dlg.ReportTypes()),
               (std::vector<TType>{{"Overview", {"T->PHONE", "T->CITY", "T->NAME"}},
                                   {"Contacts", {"T->NAME", "T->AMOUNT"}}}));
 
     // WHEN the user Ctrl-clicks the selected type THEN it stays selected
-    ClickItem(Dlg.ReportTypesLbx, "Overview", Qt::ControlModifier);
-    EXPECT_EQ(SelectedTexts(Dlg.ReportTypesLbx), QStringList{"Overview"});
+    ClickItem(Dlg.ReportTypesLbx(), "Overview", Qt::ControlModifier);
+    EXPECT_EQ(SelectedTexts(Dlg.ReportTypesLbx()), QStringList{"Overview"});
 }
 
 TEST_F(ReportTypesDlgTest, FieldsTheDialogDoesNotOfferAreDroppedSilently)
@@ -265,7 +265,7 @@ TEST_F(ReportTypesDlgTest, FieldsTheDialogDoesNotOfferAreDroppedSilently)
     MessageCapture messages;
     Open({{"A", {"T->NAME"}}, {"B", {"T->GONE", "T->CITY", "t->city", "T->OLD"}}});
     ClickType("B");
-    EXPECT_EQ(Dlg.DstList->Texts(), QStringList{"City"});
+    EXPECT_EQ(Dlg.DstList()->Texts(), QStringList{"City"});
     EXPECT_EQ(Dlg.ReportTypes().Items(1)->Fields(), QStringList{"T->CITY"});
     EXPECT_TRUE(messages.Messages.isEmpty());
 }
@@ -275,37 +275,37 @@ TEST_F(ReportTypesDlgTest, ChooserCommandsEditTheCurrentType)
     Open({{"Overview", {"T->CITY"}}, {"Contacts", {"T->PHONE"}}});
 
     // WHEN two fields are selected and included THEN both are appended in their list order
-    SelectItems(Dlg.SrcList, {"Name", "Amount"});
-    Click(Dlg.IncludeBtn);
+    SelectItems(Dlg.SrcList(), {"Name", "Amount"});
+    Click(Dlg.IncludeBtn());
     EXPECT_EQ(Dlg.ReportTypes().Items(0)->Fields(),
               (QStringList{"T->CITY", "T->AMOUNT", "T->NAME"}));
     ExpectCurrentFieldsShown();
 
     // WHEN two chosen fields are selected THEN Up and Down are disabled
-    SelectItems(Dlg.DstList, {"City", "Amount"});
-    EXPECT_FALSE(Dlg.UpBtn->isEnabled());
-    EXPECT_FALSE(Dlg.DownBtn->isEnabled());
+    SelectItems(Dlg.DstList(), {"City", "Amount"});
+    EXPECT_FALSE(Dlg.UpBtn()->isEnabled());
+    EXPECT_FALSE(Dlg.DownBtn()->isEnabled());
 
     // WHEN the last one moves up twice THEN the type's order follows
-    ClickItem(Dlg.DstList, "Name");
-    Click(Dlg.UpBtn);
-    Click(Dlg.UpBtn);
+    ClickItem(Dlg.DstList(), "Name");
+    Click(Dlg.UpBtn());
+    Click(Dlg.UpBtn());
     EXPECT_EQ(Dlg.ReportTypes().Items(0)->Fields(),
               (QStringList{"T->NAME", "T->CITY", "T->AMOUNT"}));
     ExpectCurrentFieldsShown();
-    Click(Dlg.DownBtn);
+    Click(Dlg.DownBtn());
     EXPECT_EQ(Dlg.ReportTypes().Items(0)->Fields(),
               (QStringList{"T->CITY", "T->NAME", "T->AMOUNT"}));
     ExpectCurrentFieldsShown();
 
     // WHEN one is excluded THEN it leaves the type
-    ClickItem(Dlg.DstList, "City");
-    Click(Dlg.ExcludeBtn);
+    ClickItem(Dlg.DstList(), "City");
+    Click(Dlg.ExcludeBtn());
     EXPECT_EQ(Dlg.ReportTypes().Items(0)->Fields(), (QStringList{"T->NAME", "T->AMOUNT"}));
     ExpectCurrentFieldsShown();
 
     // WHEN the rest is included THEN it is appended in list order
-    Click(Dlg.IncAllBtn);
+    Click(Dlg.IncAllBtn());
     EXPECT_EQ(Dlg.ReportTypes().Items(0)->Fields(),
               (QStringList{"T->NAME", "T->AMOUNT", "T->CITY", "T->COUNTRY", "T->PHONE"}));
     ExpectCurrentFieldsShown();
@@ -316,10 +316,10 @@ TEST_F(ReportTypesDlgTest, ChooserCommandsEditTheCurrentType)
 TEST_F(ReportTypesDlgTest, ADoubleClickMovesAFieldInOrOutOfTheCurrentType)
 {
     Open({{"Overview", {"T->CITY"}}, {"Contacts", {"T->PHONE"}}});
-    DoubleClickItem(Dlg.SrcList, "Name");
+    DoubleClickItem(Dlg.SrcList(), "Name");
     EXPECT_EQ(Dlg.ReportTypes().Items(0)->Fields(), (QStringList{"T->CITY", "T->NAME"}));
     ExpectCurrentFieldsShown();
-    DoubleClickItem(Dlg.DstList, "City");
+    DoubleClickItem(Dlg.DstList(), "City");
     EXPECT_EQ(Dlg.ReportTypes().Items(0)->Fields(), QStringList{"T->NAME"});
     ExpectCurrentFieldsShown();
     EXPECT_EQ(Dlg.ReportTypes().Items(1)->Fields(), QStringList{"T->PHONE"});
@@ -328,9 +328,9 @@ TEST_F(ReportTypesDlgTest, ADoubleClickMovesAFieldInOrOutOfTheCurrentType)
 TEST_F(ReportTypesDlgTest, ADoubleClickMovesNothingWhileThereIsNoReportType)
 {
     Open();
-    DoubleClickItem(Dlg.SrcList, "Name");
-    EXPECT_EQ(Dlg.DstList->count(), 0);
-    EXPECT_EQ(Dlg.SrcList->count(), 5);
+    DoubleClickItem(Dlg.SrcList(), "Name");
+    EXPECT_EQ(Dlg.DstList()->count(), 0);
+    EXPECT_EQ(Dlg.SrcList()->count(), 5);
     EXPECT_EQ(Dlg.ReportTypes().Count(), 0);
 }
 
@@ -343,9 +343,9 @@ TEST_F(ReportTypesDlgTest, ExcludeAllEmptiesTheTypeSwitchingDoesNot)
               (std::vector<TType>{{"Overview", {"T->CITY", "T->NAME"}},
                                   {"Contacts", {"T->PHONE"}}}));
 
-    Click(Dlg.ExAllBtn);
-    EXPECT_EQ(Dlg.DstList->count(), 0);
-    EXPECT_EQ(Dlg.SrcList->count(), 5);
+    Click(Dlg.ExAllBtn());
+    EXPECT_EQ(Dlg.DstList()->count(), 0);
+    EXPECT_EQ(Dlg.SrcList()->count(), 5);
     EXPECT_EQ(Content(Dlg.ReportTypes()),
               (std::vector<TType>{{"Overview", {}}, {"Contacts", {"T->PHONE"}}}));
 }
@@ -382,14 +382,14 @@ TEST_F(ReportTypesDlgTest, DeletingAsksAndSelectsTheNeighbour)
         TReportTypesDlg dlg;
         dlg.Fill(fields, TReportTypesDlg::TFieldText::DisplayLabel, types);
         ShowActive(dlg);
-        ClickItem(dlg.ReportTypesLbx, c.deleted);
+        ClickItem(dlg.ReportTypesLbx(), c.deleted);
 
         std::vector<platform::TMessage> asked;
         auto previous = platform::SetMessageHandler([&](const platform::TMessage &m) {
             asked.push_back(m);
             return c.answer;
         });
-        Click(dlg.DeleteBtn);
+        Click(dlg.DeleteBtn());
         platform::SetMessageHandler(previous);
 
         ASSERT_EQ(asked.size(), 1u);
@@ -398,15 +398,15 @@ TEST_F(ReportTypesDlgTest, DeletingAsksAndSelectsTheNeighbour)
         EXPECT_EQ(asked[0].Type, platform::TMsgDlgType::Warning);
         EXPECT_EQ(asked[0].Buttons, platform::mbYes | platform::mbNo);
         EXPECT_EQ(Content(dlg.ReportTypes()), c.left);
-        EXPECT_EQ(SelectedTexts(dlg.ReportTypesLbx), QStringList{c.selected});
-        EXPECT_EQ(dlg.ReportNameEdt->text(), c.selected);
-        EXPECT_EQ(dlg.DstList->Texts(), c.shown);
+        EXPECT_EQ(SelectedTexts(dlg.ReportTypesLbx()), QStringList{c.selected});
+        EXPECT_EQ(dlg.ReportNameEdt()->text(), c.selected);
+        EXPECT_EQ(dlg.DstList()->Texts(), c.shown);
 
         // THEN the entries lead to the collection's new items: editing reaches the right one
-        Click(dlg.IncAllBtn);
-        const int row = dlg.ReportTypesLbx->ItemIndex();
+        Click(dlg.IncAllBtn());
+        const int row = dlg.ReportTypesLbx()->ItemIndex();
         EXPECT_EQ(dlg.ReportTypes().Items(row)->Fields().size(), 5);
-        EXPECT_EQ(dlg.ReportTypesLbx->ObjectAs<TKXReportType>(row), dlg.ReportTypes().Items(row));
+        EXPECT_EQ(dlg.ReportTypesLbx()->ObjectAs<TKXReportType>(row), dlg.ReportTypes().Items(row));
     }
 }
 
@@ -414,18 +414,18 @@ TEST_F(ReportTypesDlgTest, DeletingTheOnlyTypeEmptiesEverything)
 {
     Open({{"Only", {"T->CITY", "T->NAME"}}});
     MessageCapture yes(platform::mrYes);
-    Click(Dlg.DeleteBtn);
+    Click(Dlg.DeleteBtn());
     EXPECT_EQ(Dlg.ReportTypes().Count(), 0);
-    EXPECT_EQ(Dlg.ReportTypesLbx->count(), 0);
-    EXPECT_TRUE(Dlg.ReportNameEdt->text().isEmpty());
-    EXPECT_EQ(Dlg.SrcList->count(), 5);
-    EXPECT_EQ(Dlg.DstList->count(), 0);
-    for (QToolButton *b : {Dlg.IncludeBtn, Dlg.IncAllBtn, Dlg.ExcludeBtn, Dlg.ExAllBtn})
+    EXPECT_EQ(Dlg.ReportTypesLbx()->count(), 0);
+    EXPECT_TRUE(Dlg.ReportNameEdt()->text().isEmpty());
+    EXPECT_EQ(Dlg.SrcList()->count(), 5);
+    EXPECT_EQ(Dlg.DstList()->count(), 0);
+    for (QToolButton *b : {Dlg.IncludeBtn(), Dlg.IncAllBtn(), Dlg.ExcludeBtn(), Dlg.ExAllBtn()})
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
 
     // WHEN Delete is clicked with nothing left THEN nothing is asked
     yes.Messages.clear();
-    Click(Dlg.DeleteBtn);
+    Click(Dlg.DeleteBtn());
     EXPECT_TRUE(yes.Messages.isEmpty());
 }
 
@@ -441,21 +441,21 @@ TEST_F(ReportTypesDlgTest, OKWithAnEmptyTypeWarnsAndDeletesOnlyWhenAgreed)
         // WHEN OK is answered Cancel THEN the dialog stays open unchanged
         {
             MessageCapture cancel(platform::mrCancel);
-            Click(Dlg.OKBtn);
+            Click(Dlg.OKBtn());
             EXPECT_EQ(cancel.Messages, QStringList{"All empty report types will be deleted!"});
             EXPECT_TRUE(Dlg.isVisible());
             EXPECT_EQ(Dlg.ReportTypes().Count(), 3);
-            EXPECT_EQ(Dlg.ReportTypesLbx->count(), 3);
+            EXPECT_EQ(Dlg.ReportTypesLbx()->count(), 3);
         }
         // WHEN OK is answered OK THEN the empty types are gone and the dialog closes
         MessageCapture ok(platform::mrOk);
-        Click(Dlg.OKBtn);
+        Click(Dlg.OKBtn());
         EXPECT_EQ(ok.Messages.size(), 1);
         EXPECT_FALSE(Dlg.isVisible());
     });
     EXPECT_EQ(Dlg.ShowModal(), platform::mrOk);
     EXPECT_EQ(Content(Dlg.ReportTypes()), (std::vector<TType>{{"Full", {"T->NAME"}}}));
-    EXPECT_EQ(Dlg.ReportTypesLbx->Texts(), QStringList{"Full"});
+    EXPECT_EQ(Dlg.ReportTypesLbx()->Texts(), QStringList{"Full"});
 }
 
 TEST_F(ReportTypesDlgTest, ClosingOtherwiseNeverAsks)
@@ -466,9 +466,9 @@ TEST_F(ReportTypesDlgTest, ClosingOtherwiseNeverAsks)
     Dlg.Fill(Fields, TReportTypesDlg::TFieldText::DisplayLabel, types);
     MessageCapture messages;
     ModalScripts scripts;
-    scripts.Expect("TReportTypesDlg", [this](TForm &) { Click(Dlg.CancelBtn); });
+    scripts.Expect("TReportTypesDlg", [this](TForm &) { Click(Dlg.CancelBtn()); });
     scripts.Expect("TReportTypesDlg", [this](TForm &) {
-        QTest::keyClick(Dlg.ReportTypesLbx, Qt::Key_Escape);
+        QTest::keyClick(Dlg.ReportTypesLbx(), Qt::Key_Escape);
     });
     scripts.Expect("TReportTypesDlg", [this](TForm &) { Dlg.close(); });
     for (int i = 0; i < 3; ++i)
@@ -515,20 +515,20 @@ TEST_F(CustomReportTypesOpenerTest, OKGivesTheEditedCustomTypes)
         auto &dlg = static_cast<TReportTypesDlg &>(f);
         // THEN the custom types only, the fields by label, the run-time texts
         EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Make Report Types"));
-        EXPECT_EQ(dlg.ReportNameLbl->text(), QStringLiteral("&Name"));
-        EXPECT_EQ(dlg.OKBtn->text(), QStringLiteral("&OK"));
-        EXPECT_EQ(dlg.ReportTypesLbx->Texts(), QStringList{"Mine"});
-        EXPECT_EQ(dlg.DstList->Texts(), (QStringList{"Phone", "City"}));
-        EXPECT_EQ(dlg.SrcList->Texts(), (QStringList{"Amount", "Country", "Name"}));
-        EXPECT_FALSE(dlg.OKBtn->icon().isNull());
-        EXPECT_FALSE(dlg.CancelBtn->icon().isNull());
+        EXPECT_EQ(dlg.ReportNameLbl()->text(), QStringLiteral("&Name"));
+        EXPECT_EQ(dlg.OKBtn()->text(), QStringLiteral("&OK"));
+        EXPECT_EQ(dlg.ReportTypesLbx()->Texts(), QStringList{"Mine"});
+        EXPECT_EQ(dlg.DstList()->Texts(), (QStringList{"Phone", "City"}));
+        EXPECT_EQ(dlg.SrcList()->Texts(), (QStringList{"Amount", "Country", "Name"}));
+        EXPECT_FALSE(dlg.OKBtn()->icon().isNull());
+        EXPECT_FALSE(dlg.CancelBtn()->icon().isNull());
         // WHEN a type is added with a field and OK is clicked
-        Click(dlg.AddBtn);
-        QTest::keyClick(dlg.ReportNameEdt, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(dlg.ReportNameEdt, QStringLiteral("Money"));
-        ClickItem(dlg.SrcList, QStringLiteral("Amount"));
-        Click(dlg.IncludeBtn);
-        Click(dlg.OKBtn);
+        Click(dlg.AddBtn());
+        QTest::keyClick(dlg.ReportNameEdt(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(dlg.ReportNameEdt(), QStringLiteral("Money"));
+        ClickItem(dlg.SrcList(), QStringLiteral("Amount"));
+        Click(dlg.IncludeBtn());
+        Click(dlg.OKBtn());
     });
     TKXReportTypes edited;
     ASSERT_TRUE(EditCustomReportTypes(K, edited));
@@ -547,12 +547,12 @@ TEST_F(CustomReportTypesOpenerTest, CancelChangesNothing)
     ModalScripts scripts;
     scripts.Expect("TReportTypesDlg", [](TForm &f) {
         auto &dlg = static_cast<TReportTypesDlg &>(f);
-        EXPECT_TRUE(dlg.OKBtn->icon().isNull());
+        EXPECT_TRUE(dlg.OKBtn()->icon().isNull());
         MessageCapture yes(platform::mrYes);
-        Click(dlg.DeleteBtn);
-        Click(dlg.AddBtn);
-        Click(dlg.IncAllBtn);
-        Click(dlg.CancelBtn);
+        Click(dlg.DeleteBtn());
+        Click(dlg.AddBtn());
+        Click(dlg.IncAllBtn());
+        Click(dlg.CancelBtn());
     });
     TKXReportTypes edited;
     Fill(edited, {{"Caller's", {"T->CITY"}}});
@@ -567,10 +567,10 @@ TEST_F(CustomReportTypesOpenerTest, WithoutCustomTypesTheListIsEmpty)
     ModalScripts scripts;
     scripts.Expect("TReportTypesDlg", [](TForm &f) {
         auto &dlg = static_cast<TReportTypesDlg &>(f);
-        EXPECT_EQ(dlg.ReportTypesLbx->count(), 0);
-        EXPECT_EQ(dlg.SrcList->count(), 5);
-        EXPECT_FALSE(dlg.IncludeBtn->isEnabled());
-        Click(dlg.OKBtn);
+        EXPECT_EQ(dlg.ReportTypesLbx()->count(), 0);
+        EXPECT_EQ(dlg.SrcList()->count(), 5);
+        EXPECT_FALSE(dlg.IncludeBtn()->isEnabled());
+        Click(dlg.OKBtn());
     });
     TKXReportTypes edited;
     Fill(edited, {{"Old", {"T->CITY"}}});

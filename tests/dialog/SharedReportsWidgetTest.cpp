@@ -102,11 +102,11 @@ void AnswerName(ModalScripts &modal, const QString &name, std::function<void()> 
 {
     modal.Expect("TNameDlg", [=](platform::TForm &form) {
         auto &nameDlg = static_cast<TNameDlg &>(form);
-        nameDlg.Edit->selectAll();
-        Type(nameDlg.Edit, name);
+        nameDlg.Edit()->selectAll();
+        Type(nameDlg.Edit(), name);
         if (meanwhile)
             meanwhile();
-        Click(nameDlg.OKBtn);
+        Click(nameDlg.OKBtn());
     });
 }
 
@@ -114,7 +114,7 @@ void AnswerName(ModalScripts &modal, const QString &name, std::function<void()> 
 void AnswerRename(ModalScripts &modal)
 {
     modal.Expect("TSaveQuestionDlg", [](platform::TForm &form) {
-        Click(static_cast<TSaveQuestionDlg &>(form).RenameBtn);
+        Click(static_cast<TSaveQuestionDlg &>(form).RenameBtn());
     });
 }
 
@@ -397,13 +397,13 @@ TEST_F(SharedReportsTest, ANameAnotherReportHasIsRefusedWhateverItsLetterCase)
             ModalScripts modal;
             modal.Expect("TNameDlg", [&](platform::TForm &form) {
                 auto &nameDlg = static_cast<TNameDlg &>(form);
-                Type(nameDlg.Edit, QStringLiteral("SALES"));
-                Click(nameDlg.OKBtn);
+                Type(nameDlg.Edit(), QStringLiteral("SALES"));
+                Click(nameDlg.OKBtn());
                 EXPECT_TRUE(nameDlg.isVisible());
                 EXPECT_EQ(messages.Messages, QStringList{refused.arg(QStringLiteral("SALES"))});
-                nameDlg.Edit->selectAll();
-                Type(nameDlg.Edit, QStringLiteral("Sales 2"));
-                Click(nameDlg.OKBtn);
+                nameDlg.Edit()->selectAll();
+                Type(nameDlg.Edit(), QStringLiteral("Sales 2"));
+                Click(nameDlg.OKBtn());
                 EXPECT_FALSE(nameDlg.isVisible());
             });
             Click(Control(dialog, QStringLiteral("SaveBtn")));
@@ -418,13 +418,13 @@ TEST_F(SharedReportsTest, ANameAnotherReportHasIsRefusedWhateverItsLetterCase)
             ModalScripts modal;
             modal.Expect("TNameDlg", [&](platform::TForm &form) {
                 auto &nameDlg = static_cast<TNameDlg &>(form);
-                nameDlg.Edit->selectAll();
-                Type(nameDlg.Edit, QStringLiteral("sales"));
-                Click(nameDlg.OKBtn);
+                nameDlg.Edit()->selectAll();
+                Type(nameDlg.Edit(), QStringLiteral("sales"));
+                Click(nameDlg.OKBtn());
                 EXPECT_TRUE(nameDlg.isVisible());
-                nameDlg.Edit->selectAll();
-                Type(nameDlg.Edit, QStringLiteral("OTHER"));
-                Click(nameDlg.OKBtn);
+                nameDlg.Edit()->selectAll();
+                Type(nameDlg.Edit(), QStringLiteral("OTHER"));
+                Click(nameDlg.OKBtn());
                 EXPECT_FALSE(nameDlg.isVisible());
             });
             AnswerRename(modal);
@@ -650,7 +650,7 @@ TEST_F(SharedReportsTest, ReportTypesAnotherUserChangedMeanwhileAreNotOverwritte
             type->SetName(QStringLiteral("Theirs"));
             type->Fields() << QStringLiteral("ORDERS.DB->AMOUNT");
             SaveCustomReportTypes(theirs, *Korvex);
-            Click(typesDlg.OKBtn);
+            Click(typesDlg.OKBtn());
         });
         // WHEN this user confirms THEN the other's set is kept and offered
         Click(Control(dialog, QStringLiteral("FieldsBtn")));

@@ -33,8 +33,8 @@ void PrintTo(const TButtonStates &s, std::ostream *os)
 
 TButtonStates States(const TTwoListChooser &c)
 {
-    return {c.IncludeBtn->isEnabled(), c.IncAllBtn->isEnabled(), c.ExcludeBtn->isEnabled(),
-            c.ExAllBtn->isEnabled(),   c.UpBtn->isEnabled(),     c.DownBtn->isEnabled()};
+    return {c.IncludeBtn()->isEnabled(), c.IncAllBtn()->isEnabled(), c.ExcludeBtn()->isEnabled(),
+            c.ExAllBtn()->isEnabled(),   c.UpBtn()->isEnabled(),     c.DownBtn()->isEnabled()};
 }
 
 // A sort dialog filled as its caller fills it: one item per field, the field as its object.
@@ -45,7 +45,7 @@ protected:
     {
         AddFields(Fields, labels);
         for (int i = 0; i < Fields.Count(); ++i)
-            Dlg.SrcList->AddItem(Fields.Items(i)->DisplayLabel(),
+            Dlg.SrcList()->AddItem(Fields.Items(i)->DisplayLabel(),
                                  QVariant::fromValue<const TKXField *>(Fields.Items(i)));
         Dlg.SetButtons();
         ShowActive(Dlg);
@@ -54,8 +54,8 @@ protected:
     // Includes the items with these texts, selected by the mouse.
     void Include(const QStringList &texts)
     {
-        SelectItems(Dlg.SrcList, texts);
-        Click(Dlg.IncludeBtn);
+        SelectItems(Dlg.SrcList(), texts);
+        Click(Dlg.IncludeBtn());
     }
 
     TKXFields Fields;
@@ -70,35 +70,35 @@ TEST_F(SortChooserTest, ControlsAndButtonsAtCreation)
     TSortDlg fresh;
     EXPECT_EQ(fresh.findChild<QWidget *>(QStringLiteral("Panel1"))->geometry(),
               QRect(8, 7, 509, 217));
-    EXPECT_EQ(fresh.SrcList->geometry(), QRect(9, 24, 208, 185));
-    EXPECT_EQ(fresh.DstList->geometry(), QRect(261, 24, 208, 185));
-    EXPECT_EQ(fresh.IncludeBtn->geometry(), QRect(227, 42, 24, 24));
-    EXPECT_EQ(fresh.ExAllBtn->geometry(), QRect(227, 138, 24, 24));
-    EXPECT_EQ(fresh.UpBtn->geometry(), QRect(476, 74, 24, 24));
-    EXPECT_EQ(fresh.DownBtn->geometry(), QRect(476, 106, 24, 24));
-    EXPECT_EQ(fresh.OKBtn->geometry(), QRect(359, 231, 75, 25));
-    EXPECT_EQ(fresh.CancelBtn->geometry(), QRect(442, 231, 75, 25));
+    EXPECT_EQ(fresh.SrcList()->geometry(), QRect(9, 24, 208, 185));
+    EXPECT_EQ(fresh.DstList()->geometry(), QRect(261, 24, 208, 185));
+    EXPECT_EQ(fresh.IncludeBtn()->geometry(), QRect(227, 42, 24, 24));
+    EXPECT_EQ(fresh.ExAllBtn()->geometry(), QRect(227, 138, 24, 24));
+    EXPECT_EQ(fresh.UpBtn()->geometry(), QRect(476, 74, 24, 24));
+    EXPECT_EQ(fresh.DownBtn()->geometry(), QRect(476, 106, 24, 24));
+    EXPECT_EQ(fresh.OKBtn()->geometry(), QRect(359, 231, 75, 25));
+    EXPECT_EQ(fresh.CancelBtn()->geometry(), QRect(442, 231, 75, 25));
     EXPECT_EQ(fresh.size(), QSize(525, 262));
     for (const char *name : {"SrcLbl", "DstLbl", "SrcList", "DstList", "IncludeBtn", "IncAllBtn",
                              "ExcludeBtn", "ExAllBtn", "UpBtn", "DownBtn", "OKBtn", "CancelBtn"})
         EXPECT_TRUE(fresh.findChild<QWidget *>(QString::fromLatin1(name))) << name;
-    EXPECT_TRUE(fresh.SrcList->Sorted());
-    EXPECT_FALSE(fresh.DstList->Sorted());
-    EXPECT_TRUE(fresh.SrcList->MultiSelect());
-    EXPECT_TRUE(fresh.DstList->MultiSelect());
+    EXPECT_TRUE(fresh.SrcList()->Sorted());
+    EXPECT_FALSE(fresh.DstList()->Sorted());
+    EXPECT_TRUE(fresh.SrcList()->MultiSelect());
+    EXPECT_TRUE(fresh.DstList()->MultiSelect());
     EXPECT_EQ(fresh.windowTitle(), QStringLiteral("Choices Dialog"));
 
     // THEN Exclude and exclude-all are disabled, the others enabled whatever the lists hold
     EXPECT_EQ(States(fresh), (TButtonStates{true, true, false, false, true, true}));
 
     // THEN the flat buttons never take the focus, and Up and Down show their arrows
-    for (QToolButton *b : {fresh.IncludeBtn, fresh.IncAllBtn, fresh.ExcludeBtn, fresh.ExAllBtn,
-                           fresh.UpBtn, fresh.DownBtn}) {
+    for (QToolButton *b : {fresh.IncludeBtn(), fresh.IncAllBtn(), fresh.ExcludeBtn(), fresh.ExAllBtn(),
+                           fresh.UpBtn(), fresh.DownBtn()}) {
         EXPECT_EQ(b->focusPolicy(), Qt::NoFocus) << b->objectName().toStdString();
         EXPECT_TRUE(b->autoRaise()) << b->objectName().toStdString();
     }
-    EXPECT_FALSE(fresh.UpBtn->icon().isNull());
-    EXPECT_FALSE(fresh.DownBtn->icon().isNull());
+    EXPECT_FALSE(fresh.UpBtn()->icon().isNull());
+    EXPECT_FALSE(fresh.DownBtn()->icon().isNull());
 }
 
 TEST_F(SortChooserTest, RunTimeTextsComeFromTheStringTable)
@@ -106,17 +106,17 @@ TEST_F(SortChooserTest, RunTimeTextsComeFromTheStringTable)
     Dlg.SetRunTimeTexts();
     EXPECT_EQ(Dlg.windowTitle(),
               QStringLiteral("Choose which fields the report should be sorted by"));
-    EXPECT_EQ(Dlg.SrcLbl->text(), QStringLiteral("A&vailable fields:"));
-    EXPECT_EQ(Dlg.DstLbl->text(), QStringLiteral("&Selected fields:"));
-    EXPECT_EQ(Dlg.OKBtn->text(), QStringLiteral("&OK"));
-    EXPECT_EQ(Dlg.CancelBtn->text(), QStringLiteral("&Cancel"));
+    EXPECT_EQ(Dlg.SrcLbl()->text(), QStringLiteral("A&vailable fields:"));
+    EXPECT_EQ(Dlg.DstLbl()->text(), QStringLiteral("&Selected fields:"));
+    EXPECT_EQ(Dlg.OKBtn()->text(), QStringLiteral("&OK"));
+    EXPECT_EQ(Dlg.CancelBtn()->text(), QStringLiteral("&Cancel"));
 }
 
 TEST_F(SortChooserTest, SourceListIsSortedWithoutRegardToCase)
 {
     Fill({QStringLiteral("city"), QStringLiteral("Name"), QStringLiteral("Amount"),
           QStringLiteral("balance")});
-    EXPECT_EQ(Dlg.SrcList->Texts(), (QStringList{"Amount", "balance", "city", "Name"}));
+    EXPECT_EQ(Dlg.SrcList()->Texts(), (QStringList{"Amount", "balance", "city", "Name"}));
 }
 
 TEST_F(SortChooserTest, ADoubleClickMovesTheItemToTheOtherList)
@@ -124,78 +124,78 @@ TEST_F(SortChooserTest, ADoubleClickMovesTheItemToTheOtherList)
     Fill({"Amount", "City", "Name", "Status"});
     // WHEN an item of SrcList is double-clicked THEN it alone moves, with its field, to the
     // end of DstList
-    DoubleClickItem(Dlg.SrcList, "Status");
-    DoubleClickItem(Dlg.SrcList, "City");
-    EXPECT_EQ(Dlg.DstList->Texts(), (QStringList{"Status", "City"}));
-    EXPECT_EQ(FieldNames(Dlg.DstList), (QStringList{"T->STATUS", "T->CITY"}));
-    EXPECT_EQ(Dlg.SrcList->Texts(), (QStringList{"Amount", "Name"}));
+    DoubleClickItem(Dlg.SrcList(), "Status");
+    DoubleClickItem(Dlg.SrcList(), "City");
+    EXPECT_EQ(Dlg.DstList()->Texts(), (QStringList{"Status", "City"}));
+    EXPECT_EQ(FieldNames(Dlg.DstList()), (QStringList{"T->STATUS", "T->CITY"}));
+    EXPECT_EQ(Dlg.SrcList()->Texts(), (QStringList{"Amount", "Name"}));
     // AND the selection and buttons are as after Include
-    EXPECT_EQ(SelectedTexts(Dlg.SrcList), QStringList{"Name"});
+    EXPECT_EQ(SelectedTexts(Dlg.SrcList()), QStringList{"Name"});
     EXPECT_EQ(States(Dlg), (TButtonStates{true, true, true, true, false, false}));
 
     // WHEN an item of DstList is double-clicked THEN it goes back to its sorted place
-    DoubleClickItem(Dlg.DstList, "Status");
-    EXPECT_EQ(Dlg.DstList->Texts(), QStringList{"City"});
-    EXPECT_EQ(Dlg.SrcList->Texts(), (QStringList{"Amount", "Name", "Status"}));
-    EXPECT_EQ(FieldNames(Dlg.SrcList), (QStringList{"T->AMOUNT", "T->NAME", "T->STATUS"}));
+    DoubleClickItem(Dlg.DstList(), "Status");
+    EXPECT_EQ(Dlg.DstList()->Texts(), QStringList{"City"});
+    EXPECT_EQ(Dlg.SrcList()->Texts(), (QStringList{"Amount", "Name", "Status"}));
+    EXPECT_EQ(FieldNames(Dlg.SrcList()), (QStringList{"T->AMOUNT", "T->NAME", "T->STATUS"}));
 
     // AND OK hands over the order the double clicks made
-    DoubleClickItem(Dlg.SrcList, "Amount");
-    EXPECT_EQ(FieldNames(Dlg.DstList), (QStringList{"T->CITY", "T->AMOUNT"}));
+    DoubleClickItem(Dlg.SrcList(), "Amount");
+    EXPECT_EQ(FieldNames(Dlg.DstList()), (QStringList{"T->CITY", "T->AMOUNT"}));
 }
 
 TEST_F(SortChooserTest, IncludeMovesTheSelectedItemsWithTheirFields)
 {
     // GIVEN SrcList A..F with B and D selected
     Fill({"A", "B", "C", "D", "E", "F"});
-    SelectItems(Dlg.SrcList, {"B", "D"});
+    SelectItems(Dlg.SrcList(), {"B", "D"});
     // WHEN Include is clicked
-    Click(Dlg.IncludeBtn);
+    Click(Dlg.IncludeBtn());
     // THEN DstList receives B then D, each with its field, and C (now at index 1) is selected
-    EXPECT_EQ(Dlg.DstList->Texts(), (QStringList{"B", "D"}));
-    EXPECT_EQ(FieldNames(Dlg.DstList), (QStringList{"T->B", "T->D"}));
-    EXPECT_EQ(Dlg.DstList->ObjectAs<const TKXField>(0), Fields.Items(1));
-    EXPECT_EQ(Dlg.SrcList->Texts(), (QStringList{"A", "C", "E", "F"}));
-    EXPECT_EQ(FieldNames(Dlg.SrcList), (QStringList{"T->A", "T->C", "T->E", "T->F"}));
-    EXPECT_EQ(SelectedTexts(Dlg.SrcList), QStringList{"C"});
-    EXPECT_EQ(Dlg.SrcList->ItemIndex(), 1);
+    EXPECT_EQ(Dlg.DstList()->Texts(), (QStringList{"B", "D"}));
+    EXPECT_EQ(FieldNames(Dlg.DstList()), (QStringList{"T->B", "T->D"}));
+    EXPECT_EQ(Dlg.DstList()->ObjectAs<const TKXField>(0), Fields.Items(1));
+    EXPECT_EQ(Dlg.SrcList()->Texts(), (QStringList{"A", "C", "E", "F"}));
+    EXPECT_EQ(FieldNames(Dlg.SrcList()), (QStringList{"T->A", "T->C", "T->E", "T->F"}));
+    EXPECT_EQ(SelectedTexts(Dlg.SrcList()), QStringList{"C"});
+    EXPECT_EQ(Dlg.SrcList()->ItemIndex(), 1);
     // THEN the moved items arrive unselected, the focus is in SrcList
-    EXPECT_TRUE(SelectedTexts(Dlg.DstList).isEmpty());
-    EXPECT_EQ(QApplication::focusWidget(), Dlg.SrcList);
+    EXPECT_TRUE(SelectedTexts(Dlg.DstList()).isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), Dlg.SrcList());
     EXPECT_EQ(States(Dlg), (TButtonStates{true, true, true, true, false, false}));
 }
 
 TEST_F(SortChooserTest, IncludeWithNothingSelectedSelectsTheFirstItem)
 {
     Fill({"A", "B", "C"});
-    Click(Dlg.IncludeBtn);
-    EXPECT_EQ(Dlg.SrcList->Texts(), (QStringList{"A", "B", "C"}));
-    EXPECT_EQ(Dlg.DstList->count(), 0);
-    EXPECT_EQ(SelectedTexts(Dlg.SrcList), QStringList{"A"});
+    Click(Dlg.IncludeBtn());
+    EXPECT_EQ(Dlg.SrcList()->Texts(), (QStringList{"A", "B", "C"}));
+    EXPECT_EQ(Dlg.DstList()->count(), 0);
+    EXPECT_EQ(SelectedTexts(Dlg.SrcList()), QStringList{"A"});
 }
 
 TEST_F(SortChooserTest, IncludeOfTheLastItemSelectsTheNewLastItem)
 {
     Fill({"A", "B", "C"});
     Include({"C"});
-    EXPECT_EQ(Dlg.DstList->Texts(), QStringList{"C"});
-    EXPECT_EQ(SelectedTexts(Dlg.SrcList), QStringList{"B"});
-    EXPECT_EQ(Dlg.SrcList->ItemIndex(), 1);
+    EXPECT_EQ(Dlg.DstList()->Texts(), QStringList{"C"});
+    EXPECT_EQ(SelectedTexts(Dlg.SrcList()), QStringList{"B"});
+    EXPECT_EQ(Dlg.SrcList()->ItemIndex(), 1);
 }
 
 TEST_F(SortChooserTest, IncludeOfEveryRemainingItemEmptiesTheSource)
 {
     Fill({"A", "B", "C"});
-    ClickItem(Dlg.SrcList, "A");
-    ClickItem(Dlg.SrcList, "C", Qt::ShiftModifier);
-    Click(Dlg.IncludeBtn);
-    EXPECT_EQ(Dlg.SrcList->count(), 0);
-    EXPECT_EQ(Dlg.DstList->Texts(), (QStringList{"A", "B", "C"}));
-    EXPECT_EQ(Dlg.SrcList->SelCount(), 0);
-    EXPECT_FALSE(Dlg.IncludeBtn->isEnabled());
-    EXPECT_FALSE(Dlg.IncAllBtn->isEnabled());
-    EXPECT_TRUE(Dlg.ExcludeBtn->isEnabled());
-    EXPECT_TRUE(Dlg.ExAllBtn->isEnabled());
+    ClickItem(Dlg.SrcList(), "A");
+    ClickItem(Dlg.SrcList(), "C", Qt::ShiftModifier);
+    Click(Dlg.IncludeBtn());
+    EXPECT_EQ(Dlg.SrcList()->count(), 0);
+    EXPECT_EQ(Dlg.DstList()->Texts(), (QStringList{"A", "B", "C"}));
+    EXPECT_EQ(Dlg.SrcList()->SelCount(), 0);
+    EXPECT_FALSE(Dlg.IncludeBtn()->isEnabled());
+    EXPECT_FALSE(Dlg.IncAllBtn()->isEnabled());
+    EXPECT_TRUE(Dlg.ExcludeBtn()->isEnabled());
+    EXPECT_TRUE(Dlg.ExAllBtn()->isEnabled());
 }
 
 TEST_F(SortChooserTest, ExcludeReturnsItemsToTheirSortedPlaces)
@@ -204,41 +204,41 @@ TEST_F(SortChooserTest, ExcludeReturnsItemsToTheirSortedPlaces)
     Fill({"A", "B", "C", "D", "E", "F"});
     for (const char *text : {"E", "B", "D", "A"})
         Include({QString::fromLatin1(text)});
-    ASSERT_EQ(Dlg.DstList->Texts(), (QStringList{"E", "B", "D", "A"}));
+    ASSERT_EQ(Dlg.DstList()->Texts(), (QStringList{"E", "B", "D", "A"}));
     // WHEN B and A are excluded
-    SelectItems(Dlg.DstList, {"A", "B"});
-    Click(Dlg.ExcludeBtn);
+    SelectItems(Dlg.DstList(), {"A", "B"});
+    Click(Dlg.ExcludeBtn());
     // THEN they are back at their sorted places, with their fields
-    EXPECT_EQ(Dlg.SrcList->Texts(), (QStringList{"A", "B", "C", "F"}));
-    EXPECT_EQ(FieldNames(Dlg.SrcList), (QStringList{"T->A", "T->B", "T->C", "T->F"}));
-    EXPECT_EQ(Dlg.DstList->Texts(), (QStringList{"E", "D"}));
+    EXPECT_EQ(Dlg.SrcList()->Texts(), (QStringList{"A", "B", "C", "F"}));
+    EXPECT_EQ(FieldNames(Dlg.SrcList()), (QStringList{"T->A", "T->B", "T->C", "T->F"}));
+    EXPECT_EQ(Dlg.DstList()->Texts(), (QStringList{"E", "D"}));
     // THEN in DstList the item now at the first excluded index (1) is selected, with the focus
-    EXPECT_EQ(SelectedTexts(Dlg.DstList), QStringList{"D"});
-    EXPECT_EQ(QApplication::focusWidget(), Dlg.DstList);
+    EXPECT_EQ(SelectedTexts(Dlg.DstList()), QStringList{"D"});
+    EXPECT_EQ(QApplication::focusWidget(), Dlg.DstList());
     // THEN the items arrived in SrcList unselected, its selection left as it was
-    EXPECT_EQ(SelectedTexts(Dlg.SrcList), QStringList{"C"});
+    EXPECT_EQ(SelectedTexts(Dlg.SrcList()), QStringList{"C"});
 }
 
 TEST_F(SortChooserTest, IncludeAllAndExcludeAll)
 {
     Fill({"C", "A", "B"});
-    Click(Dlg.IncAllBtn);
-    EXPECT_EQ(Dlg.DstList->Texts(), (QStringList{"A", "B", "C"}));
-    EXPECT_EQ(FieldNames(Dlg.DstList), (QStringList{"T->A", "T->B", "T->C"}));
-    EXPECT_EQ(Dlg.SrcList->count(), 0);
-    EXPECT_EQ(QApplication::focusWidget(), Dlg.SrcList);
+    Click(Dlg.IncAllBtn());
+    EXPECT_EQ(Dlg.DstList()->Texts(), (QStringList{"A", "B", "C"}));
+    EXPECT_EQ(FieldNames(Dlg.DstList()), (QStringList{"T->A", "T->B", "T->C"}));
+    EXPECT_EQ(Dlg.SrcList()->count(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), Dlg.SrcList());
     EXPECT_EQ(States(Dlg), (TButtonStates{false, false, true, true, false, false}));
 
     // GIVEN the order changed to C, A, B
-    ClickItem(Dlg.DstList, "C");
-    Click(Dlg.UpBtn);
-    Click(Dlg.UpBtn);
-    ASSERT_EQ(Dlg.DstList->Texts(), (QStringList{"C", "A", "B"}));
-    Click(Dlg.ExAllBtn);
-    EXPECT_EQ(Dlg.SrcList->Texts(), (QStringList{"A", "B", "C"}));
-    EXPECT_EQ(FieldNames(Dlg.SrcList), (QStringList{"T->A", "T->B", "T->C"}));
-    EXPECT_EQ(Dlg.DstList->count(), 0);
-    EXPECT_EQ(QApplication::focusWidget(), Dlg.DstList);
+    ClickItem(Dlg.DstList(), "C");
+    Click(Dlg.UpBtn());
+    Click(Dlg.UpBtn());
+    ASSERT_EQ(Dlg.DstList()->Texts(), (QStringList{"C", "A", "B"}));
+    Click(Dlg.ExAllBtn());
+    EXPECT_EQ(Dlg.SrcList()->Texts(), (QStringList{"A", "B", "C"}));
+    EXPECT_EQ(FieldNames(Dlg.SrcList()), (QStringList{"T->A", "T->B", "T->C"}));
+    EXPECT_EQ(Dlg.DstList()->count(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), Dlg.DstList());
     EXPECT_EQ(States(Dlg), (TButtonStates{true, true, false, false, false, false}));
 }
 
@@ -294,76 +294,76 @@ TEST_F(SortChooserTest, UpAndDownFollowTheSelectionInTheChosenList)
         AddFields(fields, c.chosen);
         TSortDlg dlg;
         for (int i = 0; i < fields.Count(); ++i)
-            dlg.DstList->AddItem(fields.Items(i)->DisplayLabel(),
+            dlg.DstList()->AddItem(fields.Items(i)->DisplayLabel(),
                                  QVariant::fromValue<const TKXField *>(fields.Items(i)));
         dlg.SetButtons();
         ShowActive(dlg);
-        c.select(dlg.DstList);
-        EXPECT_EQ(dlg.UpBtn->isEnabled(), c.up);
-        EXPECT_EQ(dlg.DownBtn->isEnabled(), c.down);
+        c.select(dlg.DstList());
+        EXPECT_EQ(dlg.UpBtn()->isEnabled(), c.up);
+        EXPECT_EQ(dlg.DownBtn()->isEnabled(), c.down);
     }
 }
 
 TEST_F(SortChooserTest, UpAndDownMoveTheCurrentItemWithItsField)
 {
     Fill({"X", "Y", "Z"});
-    Click(Dlg.IncAllBtn);
-    ClickItem(Dlg.DstList, "Z");
-    ASSERT_EQ(QApplication::focusWidget(), Dlg.DstList);
+    Click(Dlg.IncAllBtn());
+    ClickItem(Dlg.DstList(), "Z");
+    ASSERT_EQ(QApplication::focusWidget(), Dlg.DstList());
 
-    Click(Dlg.UpBtn);
-    EXPECT_EQ(Dlg.DstList->Texts(), (QStringList{"X", "Z", "Y"}));
-    EXPECT_EQ(FieldNames(Dlg.DstList), (QStringList{"T->X", "T->Z", "T->Y"}));
-    EXPECT_EQ(SelectedTexts(Dlg.DstList), QStringList{"Z"});
-    EXPECT_EQ(Dlg.DstList->ItemIndex(), 1);
-    EXPECT_TRUE(Dlg.UpBtn->isEnabled());
-    EXPECT_TRUE(Dlg.DownBtn->isEnabled());
+    Click(Dlg.UpBtn());
+    EXPECT_EQ(Dlg.DstList()->Texts(), (QStringList{"X", "Z", "Y"}));
+    EXPECT_EQ(FieldNames(Dlg.DstList()), (QStringList{"T->X", "T->Z", "T->Y"}));
+    EXPECT_EQ(SelectedTexts(Dlg.DstList()), QStringList{"Z"});
+    EXPECT_EQ(Dlg.DstList()->ItemIndex(), 1);
+    EXPECT_TRUE(Dlg.UpBtn()->isEnabled());
+    EXPECT_TRUE(Dlg.DownBtn()->isEnabled());
 
-    Click(Dlg.UpBtn);
-    EXPECT_EQ(Dlg.DstList->Texts(), (QStringList{"Z", "X", "Y"}));
-    EXPECT_EQ(Dlg.DstList->ItemIndex(), 0);
-    EXPECT_FALSE(Dlg.UpBtn->isEnabled());
-    EXPECT_TRUE(Dlg.DownBtn->isEnabled());
+    Click(Dlg.UpBtn());
+    EXPECT_EQ(Dlg.DstList()->Texts(), (QStringList{"Z", "X", "Y"}));
+    EXPECT_EQ(Dlg.DstList()->ItemIndex(), 0);
+    EXPECT_FALSE(Dlg.UpBtn()->isEnabled());
+    EXPECT_TRUE(Dlg.DownBtn()->isEnabled());
 
-    Click(Dlg.DownBtn);
-    Click(Dlg.DownBtn);
-    EXPECT_EQ(Dlg.DstList->Texts(), (QStringList{"X", "Y", "Z"}));
-    EXPECT_EQ(FieldNames(Dlg.DstList), (QStringList{"T->X", "T->Y", "T->Z"}));
-    EXPECT_EQ(SelectedTexts(Dlg.DstList), QStringList{"Z"});
-    EXPECT_FALSE(Dlg.DownBtn->isEnabled());
+    Click(Dlg.DownBtn());
+    Click(Dlg.DownBtn());
+    EXPECT_EQ(Dlg.DstList()->Texts(), (QStringList{"X", "Y", "Z"}));
+    EXPECT_EQ(FieldNames(Dlg.DstList()), (QStringList{"T->X", "T->Y", "T->Z"}));
+    EXPECT_EQ(SelectedTexts(Dlg.DstList()), QStringList{"Z"});
+    EXPECT_FALSE(Dlg.DownBtn()->isEnabled());
     // THEN the focus never left the chosen list
-    EXPECT_EQ(QApplication::focusWidget(), Dlg.DstList);
+    EXPECT_EQ(QApplication::focusWidget(), Dlg.DstList());
 }
 
 TEST_F(SortChooserTest, AClickInTheSourceListChangesNoButton)
 {
     // GIVEN the buttons as created (Up and Down enabled with DstList empty), SetButtons not run
-    Dlg.SrcList->AddItem(QStringLiteral("A"));
-    Dlg.SrcList->AddItem(QStringLiteral("B"));
+    Dlg.SrcList()->AddItem(QStringLiteral("A"));
+    Dlg.SrcList()->AddItem(QStringLiteral("B"));
     ShowActive(Dlg);
     const TButtonStates before = States(Dlg);
     ASSERT_EQ(before, (TButtonStates{true, true, false, false, true, true}));
     // WHEN items of SrcList are clicked THEN no button changes
-    ClickItem(Dlg.SrcList, "A");
-    ClickItem(Dlg.SrcList, "B", Qt::ControlModifier);
-    QTest::keyClick(Dlg.SrcList, Qt::Key_Up);
+    ClickItem(Dlg.SrcList(), "A");
+    ClickItem(Dlg.SrcList(), "B", Qt::ControlModifier);
+    QTest::keyClick(Dlg.SrcList(), Qt::Key_Up);
     EXPECT_EQ(States(Dlg), before);
 }
 
 TEST_F(SortChooserTest, OnlyWhatTheUserDoesInTheChosenListRunsDstListClick)
 {
     // GIVEN Up and Down enabled as created, two items chosen by the program
-    Dlg.DstList->AddItem(QStringLiteral("A"));
-    Dlg.DstList->AddItem(QStringLiteral("B"));
+    Dlg.DstList()->AddItem(QStringLiteral("A"));
+    Dlg.DstList()->AddItem(QStringLiteral("B"));
     ShowActive(Dlg);
     // WHEN the program selects an item THEN the buttons stay as they were
-    Dlg.DstList->SetItemIndex(1);
-    EXPECT_TRUE(Dlg.DownBtn->isEnabled());
+    Dlg.DstList()->SetItemIndex(1);
+    EXPECT_TRUE(Dlg.DownBtn()->isEnabled());
     // WHEN the user clicks an item THEN the buttons follow
-    ClickItem(Dlg.DstList, "A");
-    EXPECT_FALSE(Dlg.UpBtn->isEnabled());
-    EXPECT_TRUE(Dlg.DownBtn->isEnabled());
-    EXPECT_FALSE(Dlg.IncludeBtn->isEnabled());
+    ClickItem(Dlg.DstList(), "A");
+    EXPECT_FALSE(Dlg.UpBtn()->isEnabled());
+    EXPECT_TRUE(Dlg.DownBtn()->isEnabled());
+    EXPECT_FALSE(Dlg.IncludeBtn()->isEnabled());
 }
 
 TEST_F(SortChooserTest, OKAndCancelCloseWithTheirResults)
@@ -375,11 +375,11 @@ TEST_F(SortChooserTest, OKAndCancelCloseWithTheirResults)
         QTest::keyClick(&f, Qt::Key_Return);
     });
     scripts.Expect("TSortDlg", [](platform::TForm &f) {
-        Click(static_cast<TSortDlg &>(f).CancelBtn);
+        Click(static_cast<TSortDlg &>(f).CancelBtn());
     });
     // THEN OK (Enter) with an empty DstList yields an empty order
     EXPECT_EQ(Dlg.ShowModal(), platform::mrOk);
-    EXPECT_EQ(Dlg.DstList->count(), 0);
+    EXPECT_EQ(Dlg.DstList()->count(), 0);
     EXPECT_EQ(Dlg.ShowModal(), platform::mrCancel);
 }
 
@@ -414,7 +414,7 @@ public:
     void AddTables(const QStringList &names)
     {
         for (const QString &name : names)
-            SrcList->AddItem(name);
+            SrcList()->AddItem(name);
     }
 
     bool MayMove = true;
@@ -440,41 +440,41 @@ TEST(TwoListChooserVariationsWidgetTest, TablesLikeChooserWalksBottomUpWithoutUp
 {
     // GIVEN a chooser without Up and Down, walking bottom-up, labels named SrcLabel, DstLabel
     TVariedChooser c;
-    EXPECT_FALSE(c.UpBtn);
-    EXPECT_FALSE(c.DownBtn);
+    EXPECT_FALSE(c.UpBtn());
+    EXPECT_FALSE(c.DownBtn());
     EXPECT_FALSE(c.findChild<QWidget *>(QStringLiteral("UpBtn")));
     EXPECT_TRUE(c.findChild<QLabel *>(QStringLiteral("SrcLabel")));
     EXPECT_TRUE(c.findChild<QLabel *>(QStringLiteral("DstLabel")));
-    EXPECT_EQ(c.SrcList->parentWidget(), &c);
+    EXPECT_EQ(c.SrcList()->parentWidget(), &c);
     // THEN all four move buttons start enabled
-    for (QToolButton *b : {c.IncludeBtn, c.IncAllBtn, c.ExcludeBtn, c.ExAllBtn})
+    for (QToolButton *b : {c.IncludeBtn(), c.IncAllBtn(), c.ExcludeBtn(), c.ExAllBtn()})
         EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
 
     c.AddTables({"ORDERS", "CUSTOMER", "ITEMS"});
     c.SetButtons();
-    EXPECT_FALSE(c.ExcludeBtn->isEnabled());
+    EXPECT_FALSE(c.ExcludeBtn()->isEnabled());
     ShowActive(c);
 
     // WHEN all three are selected and included
-    ClickItem(c.SrcList, "CUSTOMER");
-    ClickItem(c.SrcList, "ORDERS", Qt::ShiftModifier);
-    Click(c.IncludeBtn);
+    ClickItem(c.SrcList(), "CUSTOMER");
+    ClickItem(c.SrcList(), "ORDERS", Qt::ShiftModifier);
+    Click(c.IncludeBtn());
     // THEN they arrive bottom to top, each told to the hook at its index
-    EXPECT_EQ(c.DstList->Texts(), (QStringList{"ORDERS", "ITEMS", "CUSTOMER"}));
+    EXPECT_EQ(c.DstList()->Texts(), (QStringList{"ORDERS", "ITEMS", "CUSTOMER"}));
     EXPECT_EQ(c.Told, (QStringList{"to dst ORDERS at 2", "to dst ITEMS at 1",
                                    "to dst CUSTOMER at 0"}));
 
     // WHEN two are excluded THEN the walk is bottom-up too and the source stays sorted
     c.Told.clear();
-    SelectItems(c.DstList, {"ORDERS", "CUSTOMER"});
-    Click(c.ExcludeBtn);
+    SelectItems(c.DstList(), {"ORDERS", "CUSTOMER"});
+    Click(c.ExcludeBtn());
     EXPECT_EQ(c.Told, (QStringList{"to src CUSTOMER at 2", "to src ORDERS at 0"}));
-    EXPECT_EQ(c.SrcList->Texts(), (QStringList{"CUSTOMER", "ORDERS"}));
-    EXPECT_EQ(c.DstList->Texts(), QStringList{"ITEMS"});
+    EXPECT_EQ(c.SrcList()->Texts(), (QStringList{"CUSTOMER", "ORDERS"}));
+    EXPECT_EQ(c.DstList()->Texts(), QStringList{"ITEMS"});
 
     // WHEN the rest is included THEN the hook hears of every item
     c.Told.clear();
-    Click(c.IncAllBtn);
+    Click(c.IncAllBtn());
     EXPECT_EQ(c.Told, (QStringList{"to dst CUSTOMER at 0", "to dst ORDERS at 0"}));
 }
 
@@ -484,21 +484,21 @@ TEST(TwoListChooserVariationsWidgetTest, ExtraConditionsAndFocus)
     c.AddTables({"A", "B"});
     c.MayMove = false;
     c.SetButtons();
-    for (QToolButton *b : {c.IncludeBtn, c.IncAllBtn, c.ExcludeBtn, c.ExAllBtn})
+    for (QToolButton *b : {c.IncludeBtn(), c.IncAllBtn(), c.ExcludeBtn(), c.ExAllBtn()})
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
     c.MayMove = true;
     c.SetButtons();
-    EXPECT_TRUE(c.IncludeBtn->isEnabled());
+    EXPECT_TRUE(c.IncludeBtn()->isEnabled());
 
     // GIVEN a chooser that may not move the focus WHEN SetItem runs THEN the focus stays
     ShowActive(c);
-    c.DstList->setFocus();
+    c.DstList()->setFocus();
     c.MayFocus = false;
-    c.SetItem(c.SrcList, 5);
-    EXPECT_EQ(QApplication::focusWidget(), c.DstList);
-    EXPECT_EQ(SelectedTexts(c.SrcList), QStringList{"B"});
+    c.SetItem(c.SrcList(), 5);
+    EXPECT_EQ(QApplication::focusWidget(), c.DstList());
+    EXPECT_EQ(SelectedTexts(c.SrcList()), QStringList{"B"});
     c.MayFocus = true;
-    c.SetItem(c.SrcList, -1);
-    EXPECT_EQ(QApplication::focusWidget(), c.SrcList);
-    EXPECT_EQ(SelectedTexts(c.SrcList), QStringList{"A"});
+    c.SetItem(c.SrcList(), -1);
+    EXPECT_EQ(QApplication::focusWidget(), c.SrcList());
+    EXPECT_EQ(SelectedTexts(c.SrcList()), QStringList{"A"});
 }

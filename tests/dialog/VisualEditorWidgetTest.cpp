@@ -560,8 +560,8 @@ TEST_F(VisualEditorTest, AReportBuiltByClickingIsTheFileTheHeadlessCodeWrites)
     // THEN the file is byte for byte what the headless report writes for the same lines
     TKXReport report(nullptr);
     BuildNested(report, *Korvex);
-    report.ReportName = QStringLiteral("[NEW REPORT]");
-    report.RepType = Korvex->ReportTypes()->Items(1);
+    report.SetReportName(QStringLiteral("[NEW REPORT]"));
+    report.SetRepType(Korvex->ReportTypes()->Items(1));
     report.SaveToFile(QStringLiteral("headless.TMP"), 1, ListKindTexts(), ComparisonTexts(),
                       *Korvex);
     EXPECT_EQ(ReadBytes(File(kNewReportFile)), ReadBytes(File(QStringLiteral("headless.TMP"))));

@@ -292,7 +292,7 @@ TEST_P(ComparisonsOnDatabasesTest, SelectTheRowsOfTheHandWrittenQuery)
         if (c.comparison == cmpEqualToField && GetParam().dialect == sdLegacy)
             continue;
         TKXReport report(nullptr);
-        report.RepType = Numbers;
+        report.SetRepType(Numbers);
         const QString value = c.comparison == cmpOneOf || c.comparison == cmpNotOneOf
             ? JoinValueList(c.values)
             : c.values.value(0, kUnsetValue);

@@ -50,7 +50,7 @@ TEST_P(ComparisonWrittenTest, InBothFormsOfTheDialect)
     test::AddOverviewType(k);
     k.SetSQLDialect(c.dialect);
     TKXReport report(nullptr);
-    report.RepType = k.ReportTypes()->Items(0);
+    report.SetRepType(k.ReportTypes()->Items(0));
     report.NewLine(TKXCriterion(QStringLiteral("CUSTOMER.DB->NAME"), c.comparison, c.value), 0);
 
     QStringList sql;
@@ -158,7 +158,7 @@ protected:
         test::AddOverviewType(K);
         K.SetFileDir(Dir.Path());
         K.SetSQLDialect(sdStandard);
-        Report.RepType = K.ReportTypes()->Items(0);
+        Report.SetRepType(K.ReportTypes()->Items(0));
     }
 
     void Add(TComparison comparison, const QString &value1, const QString &value2 = kUnsetValue)
@@ -238,8 +238,8 @@ TEST_F(ComparisonFileTest, AReaderThatKnowsNineComparisonsRefusesAFileThatUsesAn
 TEST_F(ComparisonFileTest, DescendingSortFieldsHaveASectionOfTheirOwnOnlyWhenThereAreAny)
 {
     const QString file = QStringLiteral("Korvex11.KXR");
-    Report.SortFields = {"CUSTOMER.DB->NAME", "CUSTOMER.DB->CITY", "ORDERS.DB->AMOUNT"};
-    Report.DescendingSortFields = {"ORDERS.DB->AMOUNT", "CUSTOMER.DB->NAME"};
+    Report.SetSortFields({"CUSTOMER.DB->NAME", "CUSTOMER.DB->CITY", "ORDERS.DB->AMOUNT"});
+    Report.SetDescendingSortFields({"ORDERS.DB->AMOUNT", "CUSTOMER.DB->NAME"});
     Report.SaveToFile(file, 0, ListKindTexts(), ComparisonTexts(), K);
     const QByteArray bytes = test::ReadBytes(Dir.File(file));
     // In the order of the sort fields, after the section that older readers know.
@@ -252,17 +252,17 @@ TEST_F(ComparisonFileTest, DescendingSortFieldsHaveASectionOfTheirOwnOnlyWhenThe
     int top = 0;
     QString type;
     loaded.LoadFromFile(file, top, type, ListKindTexts(), ComparisonTexts(), K);
-    EXPECT_EQ(loaded.SortFields, Report.SortFields);
+    EXPECT_EQ(loaded.SortFields(), Report.SortFields());
     EXPECT_TRUE(loaded.SortsDescending(QStringLiteral("CUSTOMER.DB->NAME")));
     EXPECT_FALSE(loaded.SortsDescending(QStringLiteral("CUSTOMER.DB->CITY")));
     EXPECT_TRUE(loaded.SortsDescending(QStringLiteral("ORDERS.DB->AMOUNT")));
 
     // Ascending again: the section goes, and the file is what it was before the feature.
-    Report.DescendingSortFields.clear();
+    Report.SetDescendingSortFields({});
     Report.SaveToFile(file, 0, ListKindTexts(), ComparisonTexts(), K);
     EXPECT_FALSE(test::ReadBytes(Dir.File(file)).contains("DESC"));
     loaded.LoadFromFile(file, top, type, ListKindTexts(), ComparisonTexts(), K);
-    EXPECT_TRUE(loaded.DescendingSortFields.isEmpty());
+    EXPECT_TRUE(loaded.DescendingSortFields().isEmpty());
 }
 
 TEST_F(ComparisonFileTest, ADescendingEntryThatIsNoSortFieldIsPassedOver)
@@ -277,7 +277,7 @@ TEST_F(ComparisonFileTest, ADescendingEntryThatIsNoSortFieldIsPassedOver)
     QString type;
     loaded.LoadFromFile(QStringLiteral("Korvex11.KXR"), top, type, ListKindTexts(),
                         ComparisonTexts(), K);
-    EXPECT_EQ(loaded.DescendingSortFields, QStringList{"CUSTOMER.DB->NAME"});
+    EXPECT_EQ(loaded.DescendingSortFields(), QStringList{"CUSTOMER.DB->NAME"});
 }
 
 // What the first value becomes when the comparison changes.

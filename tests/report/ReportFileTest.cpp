@@ -86,9 +86,9 @@ void ListTop(TKXReport &r, int level, int kind)
 
 void BuildBigCustomers(TKXReport &r, const TKorvex &k)
 {
-    r.ReportName = QStringLiteral("Big customers");
-    r.RepType = k.ReportTypes()->Items(0);
-    r.SortFields = QStringList{QStringLiteral("ORDERS.DB->AMOUNT"), QStringLiteral("CUSTOMER.DB->NAME")};
+    r.SetReportName(QStringLiteral("Big customers"));
+    r.SetRepType(k.ReportTypes()->Items(0));
+    r.SetSortFields(QStringList{QStringLiteral("ORDERS.DB->AMOUNT"), QStringLiteral("CUSTOMER.DB->NAME")});
     Criterion(r, 1, QStringLiteral("Name"), 0, QStringLiteral("Smith"));
     ListTop(r, 1, 1);
     Criterion(r, 2, QStringLiteral("City"), 0, QStringLiteral("Oslo"));
@@ -174,23 +174,23 @@ TEST(ReportFileTest, BigCustomersIsWrittenByteForByteAndReadBack)
     EXPECT_EQ(ReadBytes(dir.File(QStringLiteral("Korvex11.KXR"))), FileBytes(kBigCustomers));
 
     TKXReport loaded(nullptr);
-    loaded.ReportName = QStringLiteral("old name");
-    loaded.SortFields = QStringList{QStringLiteral("OLD->SORT")};
+    loaded.SetReportName(QStringLiteral("old name"));
+    loaded.SetSortFields(QStringList{QStringLiteral("OLD->SORT")});
     Criterion(loaded, 1, QStringLiteral("City"), 1, QStringLiteral("old line"));
     const Loaded l = Load(loaded, c.K, QStringLiteral("Korvex11.KXR"));
     EXPECT_EQ(l.TopKind, 0);
     EXPECT_EQ(l.ReportType, QStringLiteral("Overview"));
-    EXPECT_EQ(loaded.ReportName, QStringLiteral("Big customers"));
-    EXPECT_EQ(loaded.SortFields,
+    EXPECT_EQ(loaded.ReportName(), QStringLiteral("Big customers"));
+    EXPECT_EQ(loaded.SortFields(),
               QStringList({QStringLiteral("ORDERS.DB->AMOUNT"), QStringLiteral("CUSTOMER.DB->NAME")}));
     EXPECT_EQ(Describe(loaded, c.K), QStringLiteral("C1 Name|is equal to|Smith|__\n"
                                                "L1 any|of the following apply:\n"
                                                "C2 City|is equal to|Oslo|__\n"
                                                "C2 Amount|is between|100|200"));
     EXPECT_EQ(loaded.CurrentLine(), loaded.Last());
-    EXPECT_EQ(loaded.RepType, nullptr); // the caller sets it
+    EXPECT_EQ(loaded.RepType(), nullptr); // the caller sets it
 
-    loaded.RepType = c.K.ReportTypes()->Items(0);
+    loaded.SetRepType(c.K.ReportTypes()->Items(0));
     QStringList sql;
     loaded.VisualToSQL(sql, l.TopKind, ListKindTexts(), ComparisonTexts(), c.K);
     EXPECT_EQ(sql, korvex::test::BigCustomersSql());
@@ -201,7 +201,7 @@ TEST(ReportFileTest, LevelsTopKindAndTextsRoundTrip)
     TempDir dir;
     Component c(dir.Path());
     TKXReport report(nullptr);
-    report.ReportName = QStringLiteral("Nested é");
+    report.SetReportName(QStringLiteral("Nested é"));
     ListTop(report, 1, 2);
     ListTop(report, 2, 0);
     ListTop(report, 3, 1);
@@ -216,7 +216,7 @@ TEST(ReportFileTest, LevelsTopKindAndTextsRoundTrip)
     const Loaded l = Load(loaded, c.K, QStringLiteral("Korvex1 [NEW REPORT].TMP"));
     EXPECT_EQ(l.TopKind, 2);
     EXPECT_EQ(l.ReportType, QString()); // saved without a report type
-    EXPECT_EQ(loaded.ReportName, QStringLiteral("Nested é"));
+    EXPECT_EQ(loaded.ReportName(), QStringLiteral("Nested é"));
     EXPECT_EQ(Describe(loaded, c.K), before);
 }
 
@@ -235,17 +235,17 @@ TEST(ReportFileTest, LoadsTheWindowsFileAndSavesOverItInPlace)
     const Loaded l = Load(report, c.K, QStringLiteral("Korvex11.KXR"));
     EXPECT_EQ(l.TopKind, 1);
     EXPECT_EQ(l.ReportType, QStringLiteral("Overview"));
-    EXPECT_EQ(report.ReportName, QStringLiteral("Cafés in Oslo"));
-    EXPECT_EQ(report.SortFields, QStringList({QStringLiteral("CUSTOMER.DB->CITY")}));
+    EXPECT_EQ(report.ReportName(), QStringLiteral("Cafés in Oslo"));
+    EXPECT_EQ(report.SortFields(), QStringList({QStringLiteral("CUSTOMER.DB->CITY")}));
     EXPECT_EQ(Describe(report, c.K), QStringLiteral("C1 City|is not equal to|Café|__\n"
                                                "L1 none|of the following apply:\n"
                                                "C2 Amount|is greater than|1000|__\n"
                                                "C2 Name|is not between|A|M"));
 
     // Saving again keeps the old names and the foreign key of [misc] where they are.
-    report.RepType = c.K.ReportTypes()->Items(0);
-    report.ReportName = QStringLiteral("Cafés");
-    report.SortFields.clear();
+    report.SetRepType(c.K.ReportTypes()->Items(0));
+    report.SetReportName(QStringLiteral("Cafés"));
+    report.SetSortFields({});
     report.SetCurrentLine(report.TopLine());
     report.Delete(3);
     Save(report, c.K, QStringLiteral("Korvex11.KXR"), 1);
@@ -272,8 +272,8 @@ TEST(ReportFileTest, SavingFewerLinesLeavesNoStaleKeys)
         Save(big, c.K, QStringLiteral("Korvex11.KXR"));
     }
     TKXReport small(nullptr);
-    small.ReportName = QStringLiteral("Small");
-    small.SortFields = QStringList{QStringLiteral("CUSTOMER.DB->CITY")};
+    small.SetReportName(QStringLiteral("Small"));
+    small.SetSortFields(QStringList{QStringLiteral("CUSTOMER.DB->CITY")});
     Criterion(small, 1, QStringLiteral("City"), 6, QStringLiteral("Oslo"));
     Save(small, c.K, QStringLiteral("Korvex11.KXR"));
     EXPECT_EQ(ReadBytes(dir.File(QStringLiteral("Korvex11.KXR"))),
@@ -298,10 +298,10 @@ TEST(ReportFileTest, SavingFewerLinesLeavesNoStaleKeys)
                         "Top=0\n"));
     TKXReport loaded(nullptr);
     Criterion(loaded, 1, QStringLiteral("City"), 0, QStringLiteral("old"));
-    loaded.SortFields = QStringList{QStringLiteral("OLD->SORT")};
+    loaded.SetSortFields(QStringList{QStringLiteral("OLD->SORT")});
     const Loaded l = Load(loaded, c.K, QStringLiteral("Korvex11.KXR"));
     EXPECT_EQ(loaded.Count(), 0);
-    EXPECT_TRUE(loaded.SortFields.isEmpty());
+    EXPECT_TRUE(loaded.SortFields().isEmpty());
     EXPECT_EQ(loaded.CurrentLine(), loaded.TopLine());
     EXPECT_EQ(l.TopKind, 0);
 }
@@ -468,7 +468,7 @@ TEST(ReportFileTest, EveryCodePageSavesAndLoadsTheSameBytes)
         {
             TKXReport report(nullptr);
             BuildBigCustomers(report, c.K);
-            report.ReportName = QStringLiteral("Big customers in Troms\u00F8");
+            report.SetReportName(QStringLiteral("Big customers in Troms\u00F8"));
             ASSERT_NO_THROW(Save(report, c.K, QStringLiteral("Korvex11.KXR")));
         }
         EXPECT_EQ(ReadBytes(dir.File(QStringLiteral("Korvex11.KXR"))), expected);
@@ -480,7 +480,7 @@ TEST(ReportFileTest, EveryCodePageSavesAndLoadsTheSameBytes)
             const Loaded l = Load(loaded, c.K, QStringLiteral("Korvex12.KXR"));
             EXPECT_EQ(l.ReportType, QStringLiteral("Overview"));
             EXPECT_EQ(Describe(loaded, c.K), expectedLines);
-            EXPECT_EQ(loaded.SortFields.size(), 2);
+            EXPECT_EQ(loaded.SortFields().size(), 2);
         }
     }
 }
@@ -497,7 +497,7 @@ TEST(ReportFileTest, AUtf8ByteOrderMarkIsSkipped)
     TKXReport loaded(nullptr);
     const Loaded l = Load(loaded, c.K, QStringLiteral("Korvex11.KXR"));
     EXPECT_EQ(l.ReportType, QStringLiteral("Overview"));
-    EXPECT_EQ(loaded.ReportName, QStringLiteral("Big customers in Troms\u00F8"));
+    EXPECT_EQ(loaded.ReportName(), QStringLiteral("Big customers in Troms\u00F8"));
     EXPECT_EQ(Describe(loaded, c.K), QStringLiteral("C1 Name|is equal to|Smith|__\n"
                                                "L1 any|of the following apply:\n"
                                                "C2 City|is equal to|Oslo|__\n"
@@ -514,10 +514,10 @@ TEST(ReportFileTest, ATextBeyondTheCodePageSavesTheReportInUtf8)
     const QString path = dir.File(QStringLiteral("Korvex11.KXR"));
     const auto save = [&](const QString &name, const QString &value) {
         TKXReport report(nullptr);
-        report.ReportName = name;
-        report.RepType = c.K.ReportTypes()->Items(0);
-        report.SortFields = QStringList{QStringLiteral("ORDERS.DB->AMOUNT"),
-                                        QStringLiteral("CUSTOMER.DB->NAME")};
+        report.SetReportName(name);
+        report.SetRepType(c.K.ReportTypes()->Items(0));
+        report.SetSortFields(QStringList{QStringLiteral("ORDERS.DB->AMOUNT"),
+                                        QStringLiteral("CUSTOMER.DB->NAME")});
         Criterion(report, 1, QStringLiteral("Name"), 0, value);
         ListTop(report, 1, 1);
         Criterion(report, 2, QStringLiteral("City"), 0, QStringLiteral("Oslo"));
@@ -536,12 +536,12 @@ TEST(ReportFileTest, ATextBeyondTheCodePageSavesTheReportInUtf8)
     TKXReport loaded(nullptr);
     const Loaded l = Load(loaded, c.K, QStringLiteral("Korvex11.KXR"));
     EXPECT_EQ(l.ReportType, QStringLiteral("Overview"));
-    EXPECT_EQ(loaded.ReportName, name);
+    EXPECT_EQ(loaded.ReportName(), name);
     EXPECT_EQ(Describe(loaded, c.K), QStringLiteral("C1 Name|is equal to|\u015Amith|__\n"
                                                "L1 any|of the following apply:\n"
                                                "C2 City|is equal to|Oslo|__\n"
                                                "C2 Amount|is between|100|200"));
-    EXPECT_EQ(loaded.SortFields,
+    EXPECT_EQ(loaded.SortFields(),
               (QStringList{QStringLiteral("ORDERS.DB->AMOUNT"), QStringLiteral("CUSTOMER.DB->NAME")}));
     EXPECT_EQ(c.K.GetReportNames(), QStringList{name});
 
@@ -554,7 +554,7 @@ TEST(ReportFileTest, MissingFileRaisesReportNotFoundAndChangesNothing)
     TempDir dir;
     Component c(dir.Path());
     TKXReport report(nullptr);
-    report.ReportName = QStringLiteral("kept");
+    report.SetReportName(QStringLiteral("kept"));
     Criterion(report, 1, QStringLiteral("City"), 0, QStringLiteral("kept"));
     try {
         Load(report, c.K, QStringLiteral("Korvex17.KXR"));
@@ -563,7 +563,7 @@ TEST(ReportFileTest, MissingFileRaisesReportNotFoundAndChangesNothing)
         EXPECT_EQ(e.Message(),
                   QStringLiteral("The reportfile '%1' was not found").arg(dir.File("Korvex17.KXR")));
     }
-    EXPECT_EQ(report.ReportName, QStringLiteral("kept"));
+    EXPECT_EQ(report.ReportName(), QStringLiteral("kept"));
     EXPECT_EQ(Describe(report, c.K), QStringLiteral("C1 City|is equal to|kept|__"));
     EXPECT_TRUE(QDir(dir.Path()).entryList(QDir::Files).isEmpty());
 }
@@ -707,11 +707,11 @@ TEST(ReportFileTest, DamagedFiles)
             EXPECT_EQ(e.Message(), QString(tc.message).replace(QStringLiteral("<path>"), path));
         }
         EXPECT_EQ(Describe(report, c.K), tc.lines);
-        EXPECT_EQ(report.ReportName, tc.name);
+        EXPECT_EQ(report.ReportName(), tc.name);
         if (!tc.className) {
             EXPECT_EQ(l.TopKind, tc.topKind);
             EXPECT_EQ(l.ReportType, tc.reportType);
-            EXPECT_TRUE(report.SortFields.isEmpty());
+            EXPECT_TRUE(report.SortFields().isEmpty());
         }
         EXPECT_EQ(ReadBytes(path), tc.bytes);
     }
@@ -742,7 +742,7 @@ Outcome LoadOutcome(const Component &c, const QString &fileName, bool onePass)
 {
     ReadReportFilesInOnePass(onePass);
     TKXReport report(nullptr);
-    report.ReportName = QStringLiteral("old");
+    report.SetReportName(QStringLiteral("old"));
     Outcome o;
     QString reportType;
     try {
@@ -754,8 +754,8 @@ Outcome LoadOutcome(const Component &c, const QString &fileName, bool onePass)
     }
     ReadReportFilesInOnePass(true);
     o.Lines = Describe(report, c.K);
-    o.Name = report.ReportName;
-    o.SortFields = report.SortFields;
+    o.Name = report.ReportName();
+    o.SortFields = report.SortFields();
     return o;
 }
 

@@ -76,9 +76,9 @@ TEST(ReportLinesTest, NewReportHasOnlyTheTopLine)
     EXPECT_TRUE(report.TopLine()->IsListTop());
     EXPECT_EQ(report.TopLine()->Kind, lkAll);
     EXPECT_EQ(report.TopKind(), lkAll);
-    EXPECT_TRUE(report.ReportName.isEmpty());
-    EXPECT_EQ(report.RepType, nullptr);
-    EXPECT_TRUE(report.SortFields.isEmpty());
+    EXPECT_TRUE(report.ReportName().isEmpty());
+    EXPECT_EQ(report.RepType(), nullptr);
+    EXPECT_TRUE(report.SortFields().isEmpty());
 }
 
 TEST(ReportLinesTest, ALineIsOfOneKind)
@@ -222,8 +222,8 @@ TEST(ReportLinesTest, DeleteLinesOnTheTopLineIsAListError)
 TEST(ReportLinesTest, ListAccessAndRemoval)
 {
     TKXReport report(nullptr);
-    report.ReportName = QStringLiteral("Customers");
-    report.SortFields << QStringLiteral("CUSTOMER.DB->NAME");
+    report.SetReportName(QStringLiteral("Customers"));
+    report.SetSortFields({QStringLiteral("CUSTOMER.DB->NAME")});
     Build(report, {{1, false, "a"}, {1, false, "b"}, {1, false, "c"}});
 
     EXPECT_EQ(report.Last()->AsCriterion()->Value1, QStringLiteral("c"));
@@ -255,8 +255,8 @@ TEST(ReportLinesTest, ListAccessAndRemoval)
     report.Clear();
     EXPECT_EQ(report.Count(), 0);
     EXPECT_EQ(report.CurrentLine(), report.TopLine());
-    EXPECT_EQ(report.ReportName, QStringLiteral("Customers"));
-    EXPECT_EQ(report.SortFields, QStringList({"CUSTOMER.DB->NAME"}));
+    EXPECT_EQ(report.ReportName(), QStringLiteral("Customers"));
+    EXPECT_EQ(report.SortFields(), QStringList({"CUSTOMER.DB->NAME"}));
     try {
         report.Last();
         FAIL() << "no exception";

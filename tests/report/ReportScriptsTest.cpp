@@ -252,9 +252,9 @@ protected:
     void SaveScriptReport(int n, const QStringList &values)
     {
         TKXReport report(nullptr);
-        report.ReportName = Sample().Name;
-        report.RepType = Types.Items(0);
-        report.SortFields = QStringList{QStringLiteral("CUSTOMER.DB->CUSTNO")};
+        report.SetReportName(Sample().Name);
+        report.SetRepType(Types.Items(0));
+        report.SetSortFields(QStringList{QStringLiteral("CUSTOMER.DB->CUSTNO")});
         const QString &label = Sample().Label;
         test::BuildReport(report, *K, {Crit(1, label, Eq, values.at(0)), List(1, All),
                                        Crit(2, label, Ne, values.at(1)),
@@ -284,7 +284,7 @@ TEST_P(ReportScriptsTest, SavesListsReloadsAndRunsLikeAnyReport)
     SaveScriptReport(1, values);
     {
         TKXReport plain(nullptr);
-        plain.ReportName = QStringLiteral("Plain");
+        plain.SetReportName(QStringLiteral("Plain"));
         test::BuildReport(plain, *K, {Crit(1, kNumberLabel, Eq, QStringLiteral("2"))});
         plain.SaveToFile(K->ReportFileName(2), All, ListKindTexts(), ComparisonTexts(), *K);
     }
@@ -312,9 +312,9 @@ TEST_P(ReportScriptsTest, SavesListsReloadsAndRunsLikeAnyReport)
                             ComparisonTexts(), *K);
         EXPECT_EQ(topKind, Any);
         EXPECT_EQ(typeName, s.Name);
-        EXPECT_EQ(loaded.ReportName, s.Name);
+        EXPECT_EQ(loaded.ReportName(), s.Name);
         EXPECT_EQ(loaded.Count(), 5);
-        loaded.RepType = Types.Items(0);
+        loaded.SetRepType(Types.Items(0));
         loaded.SaveToFile(K->ReportFileName(3), topKind, ListKindTexts(), ComparisonTexts(), *K);
         EXPECT_EQ(ReadBytes(File(3)), saved);
         ASSERT_TRUE(QFile::remove(File(3)));
@@ -372,7 +372,7 @@ TEST(ReportScriptsNulTest, ANulCharacterInAValueStaysRefused)
         field->SetDisplayLabel(s.Label);
         for (const QString &value : {s.Values[0] + QChar(u'\0'), QChar(u'\0') + s.Values[1]}) {
             TKXReport report(nullptr);
-            report.ReportName = s.Name;
+            report.SetReportName(s.Name);
             test::BuildReport(report, k, {Crit(1, s.Label, Eq, value)});
             try {
                 report.SaveToFile(k.ReportFileName(1), All, ListKindTexts(), ComparisonTexts(),

@@ -78,9 +78,9 @@ protected:
     {
         TKXReport report(nullptr);
         const int type = K.ReportTypes()->IndexOfName(QString::fromLatin1(reportType));
-        report.RepType = type >= 0 ? K.ReportTypes()->Items(type) : nullptr;
-        report.SortFields = sortFields;
-        report.DescendingSortFields = descending;
+        report.SetRepType(type >= 0 ? K.ReportTypes()->Items(type) : nullptr);
+        report.SetSortFields(sortFields);
+        report.SetDescendingSortFields(descending);
         BuildReport(report, K, rows);
         QStringList sql;
         report.VisualToSQL(sql, topKind, ListKindTexts(), ComparisonTexts(), K);
@@ -249,7 +249,7 @@ TEST_P(UnlinkedTablesTest, AreRefusedInsteadOfCrossed)
     const UnlinkedCase &c = GetParam();
     TKXReport report(nullptr);
     const int type = K.ReportTypes()->IndexOfName(QString::fromLatin1(c.reportType));
-    report.RepType = type >= 0 ? K.ReportTypes()->Items(type) : nullptr;
+    report.SetRepType(type >= 0 ? K.ReportTypes()->Items(type) : nullptr);
     BuildReport(report, K, c.rows);
     QStringList sql{QStringLiteral("left over")};
     QVariantList params{QStringLiteral("left over")};
@@ -397,7 +397,7 @@ TEST(JoinPathTest, TheShortestChainLinksAndEveryJoinOfItsTablesIsWritten)
     k.SetDisplayLabels(false);
     k.SetSQLDialect(sdStandard);
     TKXReport report(nullptr);
-    report.RepType = type;
+    report.SetRepType(type);
     QStringList sql;
     ASSERT_TRUE(report.VisualToSQL(sql, All, ListKindTexts(), ComparisonTexts(), k));
     EXPECT_EQ(sql, QStringList({"SELECT", "  \"A.DB\".\"X\", ", "  \"E.DB\".\"X\"", "FROM",

@@ -87,8 +87,8 @@ TEST(SqlWorkedExamples, SelectionWithReportTypeJoinNestedListAndSorting)
     AddJoin(component, "CUSTOMER.DB->CUSTNO", "ORDERS.DB->CUSTNO");
     ASSERT_TRUE(component.DisplayLabels());
     TKXReport report(&component);
-    report.RepType = AddReportType(component, "Overview", {"CUSTOMER.DB->NAME", "CUSTOMER.DB->CITY"});
-    report.SortFields = QStringList{"ORDERS.DB->AMOUNT", "CUSTOMER.DB->NAME"};
+    report.SetRepType(AddReportType(component, "Overview", {"CUSTOMER.DB->NAME", "CUSTOMER.DB->CITY"}));
+    report.SetSortFields(QStringList{"ORDERS.DB->AMOUNT", "CUSTOMER.DB->NAME"});
     BuildReport(report, component, {Crit(1, "Name", Eq, "Smith"), List(1, Any), Crit(2, "City", Eq, "Oslo"),
                          Crit(2, "Amount", Between, "100", "200")});
 
@@ -259,8 +259,8 @@ TEST_F(SqlGenerationTest, Statements)
         SCOPED_TRACE(c.what);
         Component.SetDisplayLabels(c.displayLabels);
         TKXReport report(&Component);
-        report.RepType = c.reportType;
-        report.SortFields = c.sortFields;
+        report.SetRepType(c.reportType);
+        report.SetSortFields(c.sortFields);
         BuildReport(report, Component, c.rows);
         EXPECT_EQ(Sql(report, c.topKind, Component), c.expected);
     }
@@ -282,7 +282,7 @@ TEST_F(SqlGenerationTest, EachComparisonWritesItsOperator)
     for (int compare = Eq; compare <= Null; ++compare) {
         SCOPED_TRACE(compare);
         TKXReport report(&Component);
-        report.RepType = Names;
+        report.SetRepType(Names);
         BuildReport(report, Component, {Crit(1, "City", compare, "v", "w")});
         const QStringList sql = Sql(report, All, Component);
         ASSERT_EQ(sql.size(), 6);
@@ -293,7 +293,7 @@ TEST_F(SqlGenerationTest, EachComparisonWritesItsOperator)
 TEST_F(SqlGenerationTest, UnknownFieldRaisesTheMessageAndClearsTheText)
 {
     TKXReport report(&Component);
-    report.RepType = Names;
+    report.SetRepType(Names);
     report.SetTopKind(lkNone);
     BuildReport(report, Component, {Crit(1, "Name", Eq, "a"), List(1, Any), Crit(2, "Gone", Eq, "b")});
     // The conversion shows nothing: the one who called it shows its error's message.
@@ -336,7 +336,7 @@ TEST_F(SqlGenerationTest, BadArgumentsRaiseListErrorsAndLeaveTheTopLine)
         SCOPED_TRACE(c.what);
         Component.SetDisplayLabels(c.displayLabels);
         TKXReport report(&Component);
-        report.RepType = Component.ReportTypes()->Items(2);
+        report.SetRepType(Component.ReportTypes()->Items(2));
         BuildReport(report, Component, {Crit(1, "Name", Eq, "a")});
         QStringList sql{QStringLiteral("old")};
         try {
@@ -353,7 +353,7 @@ TEST_F(SqlGenerationTest, BadArgumentsRaiseListErrorsAndLeaveTheTopLine)
 TEST_F(SqlGenerationTest, TableQueries)
 {
     TKXReport report(&Component);
-    report.RepType = Names;
+    report.SetRepType(Names);
     BuildReport(report, Component, {Crit(1, "Amount", Eq, "1"), Crit(1, "Gone", Eq, "2")});
     EXPECT_TRUE(report.InRepType("CUSTOMER.DB"));
     EXPECT_FALSE(report.InRepType("ORDERS.DB"));
@@ -400,7 +400,7 @@ TEST(SqlJoins, AJoinCountsForATableByTheTablePartOfItsFields)
             AddField(component, f, f);
         AddJoin(component, c.field1, c.field2);
         TKXReport report(&component);
-        report.RepType = AddReportType(component, "Type", c.typeFields);
+        report.SetRepType(AddReportType(component, "Type", c.typeFields));
         EXPECT_EQ(Sql(report, All, component), c.expected);
     }
 }

@@ -266,9 +266,9 @@ protected:
     {
         for (std::size_t n = 0; n < reports.size(); ++n) {
             TKXReport report(nullptr);
-            report.ReportName = QString::fromLatin1(reports[n].What);
-            report.RepType = Everything;
-            report.SortFields = QStringList{QStringLiteral("ORDERS.DB->ORDERNO")};
+            report.SetReportName(QString::fromLatin1(reports[n].What));
+            report.SetRepType(Everything);
+            report.SetSortFields(QStringList{QStringLiteral("ORDERS.DB->ORDERNO")});
             BuildReport(report, Component, reports[n].Rows);
             report.SaveToFile(Component.ReportFileName(int(n) + 1), reports[n].TopKind,
                               ListKindTexts(), ComparisonTexts(), Component);

@@ -355,8 +355,8 @@ TEST_F(SqlOnSqliteTest, StatementsSelectTheRowsTheirCriteriaDescribe)
         for (const bool withReportType : {true, false}) {
             SCOPED_TRACE(withReportType ? "report type" : "all columns");
             TKXReport report(&Component);
-            report.RepType = withReportType ? OrderNumbers : nullptr;
-            report.SortFields = QStringList{QStringLiteral("ORDERS.DB->ORDERNO")};
+            report.SetRepType(withReportType ? OrderNumbers : nullptr);
+            report.SetSortFields(QStringList{QStringLiteral("ORDERS.DB->ORDERNO")});
             std::vector<test::TRowSpec> rows;
             c.top.Flatten(1, rows);
             test::BuildReport(report, Component, rows);
@@ -395,8 +395,8 @@ TEST_F(SqlOnSqliteTest, ParameterizedStatementsSelectTheSameRows)
                              << "dialect " << int(dialect) << ", "
                              << (withReportType ? "report type" : "all columns"));
                 TKXReport report(&Component);
-                report.RepType = withReportType ? OrderNumbers : nullptr;
-                report.SortFields = QStringList{QStringLiteral("ORDERS.DB->ORDERNO")};
+                report.SetRepType(withReportType ? OrderNumbers : nullptr);
+                report.SetSortFields(QStringList{QStringLiteral("ORDERS.DB->ORDERNO")});
                 std::vector<test::TRowSpec> rows;
                 c.top.Flatten(1, rows);
                 test::BuildReport(report, Component, rows);
@@ -444,8 +444,8 @@ TEST_F(SqlOnSqliteTest, StandardStatementNamesItsColumnsAfterTheDisplayLabels)
     Component.SetSQLDialect(sdStandard);
 
     TKXReport report(&Component);
-    report.RepType = everything;
-    report.SortFields = QStringList{QStringLiteral("ORDERS.DB->ORDERNO")};
+    report.SetRepType(everything);
+    report.SetSortFields(QStringList{QStringLiteral("ORDERS.DB->ORDERNO")});
     test::BuildReport(report, Component, {test::Crit(1, labels.at(1), Eq, QStringLiteral("Oslo")),
                                test::Crit(1, labels.at(2), Ge, QStringLiteral("1?0"))});
     QStringList literal;

@@ -208,9 +208,8 @@ protected:
         overview->SetName(QStringLiteral("Overview"));
         overview->SetFields(
             {QStringLiteral("CUSTOMER.DB->NAME"), QStringLiteral("CUSTOMER.DB->CITY")});
-        Report.RepType = overview;
-        Report.SortFields =
-            QStringList{QStringLiteral("ORDERS.DB->AMOUNT"), QStringLiteral("CUSTOMER.DB->NAME")};
+        Report.SetRepType(overview);
+        Report.SetSortFields(QStringList{QStringLiteral("ORDERS.DB->AMOUNT"), QStringLiteral("CUSTOMER.DB->NAME")});
         BuildReport(Report, K, {Crit(1, "Name", Eq, "Smith"), List(1, Any),
                              Crit(2, "City", Eq, "Oslo"), Crit(2, "Amount", Between, "100", "200")});
     }
@@ -267,7 +266,7 @@ TEST(SqlParametersTest, StandardAliasKeepsTheLabelReplacementAndQuotesIt)
     HostileComponent c;
     c.K.SetSQLDialect(sdStandard);
     TKXReport report(nullptr);
-    report.RepType = c.Everything;
+    report.SetRepType(c.Everything);
     const QStringList sql = Convert(report, All, c.K).Literal;
     ASSERT_GE(sql.size(), 5);
     EXPECT_EQ(sql.mid(1, 4), QStringList({
@@ -295,7 +294,7 @@ TEST(SqlParametersTest, BindingTheValuesGivesTheLiteralStatement)
                                                       << labels << ", report type " << bool(type));
                     c.K.SetSQLDialect(dialect);
                     c.K.SetDisplayLabels(labels);
-                    report.RepType = type;
+                    report.SetRepType(type);
                     const Converted converted = Convert(report, r.TopKind, c.K);
                     EXPECT_EQ(converted.Params.size(), r.ValueCount);
                     ExpectBindsTo(converted.Bound, converted.Params, converted.Literal);
@@ -315,8 +314,8 @@ TEST(SqlParametersTest, ActiveReportKeepsBothFormsOfTheStatement)
     const std::vector<HostileReport> reports = HostileReports();
     for (std::size_t n = 0; n < reports.size(); ++n) {
         TKXReport report(nullptr);
-        report.ReportName = QString::fromLatin1(reports[n].What);
-        report.RepType = c.Everything;
+        report.SetReportName(QString::fromLatin1(reports[n].What));
+        report.SetRepType(c.Everything);
         BuildReport(report, c.K, reports[n].Rows);
         report.SaveToFile(c.K.ReportFileName(int(n) + 1), reports[n].TopKind, ListKindTexts(),
                           ComparisonTexts(), c.K);
@@ -325,7 +324,7 @@ TEST(SqlParametersTest, ActiveReportKeepsBothFormsOfTheStatement)
         const HostileReport &r = reports[n];
         SCOPED_TRACE(r.What);
         TKXReport report(nullptr);
-        report.RepType = c.Everything;
+        report.SetRepType(c.Everything);
         BuildReport(report, c.K, r.Rows);
         const Converted inMemory = Convert(report, r.TopKind, c.K);
 
@@ -375,9 +374,9 @@ TEST(SqlParametersTest, ActiveReportFormsMatchEachFormAlone)
     HostileComponent c(dir.Path());
     for (std::size_t n = 0; n < shapes.size(); ++n) {
         TKXReport report(nullptr);
-        report.ReportName = QString::fromLatin1(shapes[n].What);
-        report.RepType = shapes[n].WithType ? c.Everything : nullptr;
-        report.SortFields = shapes[n].SortFields;
+        report.SetReportName(QString::fromLatin1(shapes[n].What));
+        report.SetRepType(shapes[n].WithType ? c.Everything : nullptr);
+        report.SetSortFields(shapes[n].SortFields);
         BuildReport(report, c.K, shapes[n].Rows);
         report.SaveToFile(c.K.ReportFileName(int(n) + 1), All, ListKindTexts(), ComparisonTexts(),
                           c.K);
@@ -425,10 +424,10 @@ TEST(SqlParametersTest, FailedActivationKeepsTheFormsTogether)
     HostileComponent c(dir.Path());
     {
         TKXReport report(nullptr);
-        report.ReportName = QStringLiteral("Good");
+        report.SetReportName(QStringLiteral("Good"));
         BuildReport(report, c.K, {Crit(1, "Name", Eq, "Smith")});
         report.SaveToFile(c.K.ReportFileName(1), All, ListKindTexts(), ComparisonTexts(), c.K);
-        report.ReportName = QStringLiteral("Goes bad");
+        report.SetReportName(QStringLiteral("Goes bad"));
         report.SaveToFile(c.K.ReportFileName(2), All, ListKindTexts(), ComparisonTexts(), c.K);
     }
     c.K.SetActiveReport(QStringLiteral("Good"));

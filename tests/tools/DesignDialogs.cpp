@@ -141,7 +141,7 @@ void RenderTablesDialog()
     RenderEditorDialog<TKXTablesProperty>(korvex, "Tables", QStringLiteral("tables-dialog.png"),
                                           [](TForm &form) {
         auto &dialog = static_cast<TTablesDlg &>(form);
-        dialog.SrcList->SetItemIndex(0);
+        dialog.SrcList()->SetItemIndex(0);
     });
 }
 
@@ -171,7 +171,7 @@ void RenderFieldsDialog()
                                           [](TForm &form) {
         auto &dialog = static_cast<TFieldsDlg &>(form);
         // The panel as a click on a chosen field shows it.
-        dialog.DstList->SetItemIndex(1);
+        dialog.DstList()->SetItemIndex(1);
         dialog.DstListClick();
     });
     // As it opens: no chosen field selected, the panel empty and disabled.

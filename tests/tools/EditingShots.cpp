@@ -193,8 +193,8 @@ void SaveQuestion(const QString &form, const QString &dir)
         f.show();
         QApplication::processEvents();
         if (auto *name = qobject_cast<TNameDlg *>(&f)) {
-            name->Edit->selectAll();
-            QTest::keyClicks(name->Edit, QStringLiteral("Nested selection 2024"));
+            name->Edit()->selectAll();
+            QTest::keyClicks(name->Edit(), QStringLiteral("Nested selection 2024"));
             name->SetModalResult(platform::mrOk);
             return;
         }
