@@ -31,6 +31,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyle>
@@ -171,7 +172,13 @@ void TKorvexDlg::FormCreate()
 
 void TKorvexDlg::FormDestroy()
 {
-    // The rows' widgets live in the scroll box; the rows and the report go before it.
+    // The rows' widgets go with the scroll box, all at once, as a parent deletes its children;
+    // the rows then find nothing left to delete. Each row deleting its own would post a
+    // deferred deletion per widget, and every widget deleted afterwards searches the whole
+    // queue of posted events. The value editor leaves without being committed, as it would
+    // with the dialog.
+    d->MaskEdit->removeEventFilter(this);
+    delete d->ScrollBox;
     d->FRows.reset();
     d->FEditor.reset();
     d->FReport.reset();
@@ -893,6 +900,21 @@ void TKorvexDlg::LoadReport(const QString &fileName, int &topKind, QString &repo
     ClosePopups();
     loaded.SetRepType(d->FReport->RepType());
     *d->FReport = std::move(loaded);
+    // The rows are made while the scroll box's content is hidden and shown with it at once.
+    // Every new push button answers its polish request by asking its parent for a layout;
+    // to a shown parent that request is merged with the pending one by a search through
+    // all posted events, which made thousands of rows take quadratic time. The requests are
+    // answered before the content shows again.
+    QWidget *content = d->ScrollContent;
+    const bool hide = content->isVisible() && !content->isAncestorOf(QApplication::focusWidget());
+    if (hide)
+        content->hide();
+    const auto show = qScopeGuard([content, hide] {
+        if (!hide)
+            return;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::PolishRequest);
+        content->show();
+    });
     d->FEditor->Reset();
 }
 
