@@ -62,7 +62,7 @@
 <context>
     <name>KorvexDlg</name>
     <message>
-        <location filename="../runtime/dialog/KorvexDlg.cpp" line="+443"/>
+        <location filename="../runtime/dialog/KorvexDlg.cpp" line="+450"/>
         <source>No fields found</source>
         <translation>Keine Felder gefunden</translation>
     </message>
