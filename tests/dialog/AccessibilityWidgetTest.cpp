@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace korvex::test {
@@ -70,7 +71,15 @@ class TListeningBridgePlugin final : public QAccessibleBridgePlugin
     Q_PLUGIN_METADATA(IID QAccessibleBridgeFactoryInterface_iid FILE "AccessibilityBridge.json")
 
 public:
-    QAccessibleBridge *create(const QString &) override { return new TListeningBridge; }
+    // Qt keeps the bridge as long as the program runs, and the plugin with it.
+    QAccessibleBridge *create(const QString &) override
+    {
+        FBridge = std::make_unique<TListeningBridge>();
+        return FBridge.get();
+    }
+
+private:
+    std::unique_ptr<TListeningBridge> FBridge;
 };
 
 namespace {
