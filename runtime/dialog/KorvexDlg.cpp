@@ -368,6 +368,8 @@ void TKorvexDlg::CreatePopups()
                                     sListNewListInList, sListDeleteList, sMoveUp, sMoveDown,
                                     sDuplicate}));
     d->ValuesBox = MakeListBox(d->ScrollContent, "ValuesBox", {4, 51, 195, 51}, {});
+    for (TKXListBox *menu : {d->StartBox, d->CriteriaBox, d->ListTopBox})
+        menu->SetMenu(true);
 
     d->MaskEdit = new platform::TMaskEdit(d->ScrollContent);
     d->MaskEdit->setObjectName(QStringLiteral("MaskEdit"));
@@ -702,11 +704,15 @@ QList<QLabel *> TKorvexDlg::TopSentence() const
 void TKorvexDlg::AlignTopLine()
 {
     int left = kTopSentenceLeft;
+    QStringList sentence;
     for (QLabel *label : TopSentence()) {
         label->adjustSize();
         platform::MoveLogical(label, left, label->y());
         left += label->width() + 3;
+        sentence << label->text();
     }
+    // A screen reader reads the start button as the sentence it starts, as a row's button.
+    d->StartBtn->setAccessibleName(sentence.join(u' '));
 }
 
 void TKorvexDlg::ApplyTopKind()
