@@ -3,6 +3,7 @@
 #include "db/FieldDefs.h"
 #include "gui/Services.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -33,8 +34,10 @@ inline void ReportRefusedFields(const QStringList &refused)
     if (refused.isEmpty())
         return;
     platform::ShowMessage(nullptr,
-        QStringLiteral("These fields are left out because their names contain \"->\", which "
-                       "separates the table from the field in a field's name: %1")
+        QCoreApplication::translate("CatalogNames",
+                                    "These fields are left out because their names contain "
+                                    "\"->\", which separates the table from the field in a "
+                                    "field's name: %1")
             .arg(refused.join(QStringLiteral(", "))));
 }
 

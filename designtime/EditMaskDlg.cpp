@@ -24,6 +24,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QStyle>
+#include <QTextOption>
 
 namespace {
 
@@ -86,15 +88,26 @@ QStringList ReadLines(const QString &fileName)
     return text.split(lineEnd);
 }
 
-// Writes text into column at one pixel from its top left corner, clipped to the column, over
-// the column's background.
-void DrawColumn(QPainter &painter, const QRect &column, const QString &text)
+// Writes text into column at one pixel from its top left corner (top right, right to left),
+// clipped to the column, over the column's background. A sample reads left to right in any
+// language: "(415)555-1212".
+void DrawColumn(QPainter &painter, const QRect &column, const QString &text,
+                Qt::LayoutDirection textDirection)
 {
     painter.save();
     painter.fillRect(column, painter.background());
     painter.setClipRect(column);
-    painter.drawText(column.adjusted(1, 1, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                     text.left(MaxColumnText));
+    if (painter.layoutDirection() == Qt::LeftToRight && textDirection == Qt::LeftToRight) {
+        painter.drawText(column.adjusted(1, 1, 0, 0),
+                         Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                         text.left(MaxColumnText));
+    } else {
+        QTextOption option(QStyle::visualAlignment(painter.layoutDirection(), Qt::AlignLeft)
+                           | Qt::AlignTop);
+        option.setTextDirection(textDirection);
+        option.setWrapMode(QTextOption::NoWrap);
+        painter.drawText(QRectF(column.adjusted(1, 1, -1, 0)), text.left(MaxColumnText), option);
+    }
     painter.restore();
 }
 
@@ -128,6 +141,7 @@ TEditMaskDlg::TEditMaskDlg(QWidget *parent)
     setObjectName(QStringLiteral("EditMaskDlg"));
     setWindowTitle(TTexts::tr("Input Mask Editor"));
     setFont(DialogFont());
+    SetFitsDesignToTexts(true);
     SetSizeableClientSize(488, 211);
 
     // The frame lies under the test input it surrounds.
@@ -346,11 +360,15 @@ void TEditMaskDlg::ListDrawItem(QPainter &painter, int index, const QRect &rect)
     if (bar < 0)
         return;
 
-    // The column boundary lies at half of the line's right edge.
+    // The column boundary lies at half of the line's right edge; right to left the
+    // description is the right column.
     const int right = rect.x() + rect.width();
     const int boundary = right / 2;
-    DrawColumn(painter, QRect(QPoint(rect.left(), rect.top()), QPoint(boundary - 1, rect.bottom())),
-               line.left(bar));
+    QRect first(QPoint(rect.left(), rect.top()), QPoint(boundary - 1, rect.bottom()));
+    QRect second(QPoint(boundary + 1, rect.top()), QPoint(right - 1, rect.bottom()));
+    if (painter.layoutDirection() == Qt::RightToLeft)
+        std::swap(first, second);
+    DrawColumn(painter, first, line.left(bar), painter.layoutDirection());
     painter.drawLine(boundary, rect.top(), boundary, rect.bottom());
 
     const QString rest = line.mid(bar + 2);
@@ -362,8 +380,7 @@ void TEditMaskDlg::ListDrawItem(QPainter &painter, int index, const QRect &rect)
     QString mask = GetListMaskValue(index);
     if (mask.size() >= 3)
         mask[mask.size() - 3] = MaskNoSave;
-    DrawColumn(painter, QRect(QPoint(boundary + 1, rect.top()), QPoint(right - 1, rect.bottom())),
-               FormatMaskText(mask, sample));
+    DrawColumn(painter, second, FormatMaskText(mask, sample), Qt::LeftToRight);
 }
 
 QLineEdit *TEditMaskDlg::InputMask() const

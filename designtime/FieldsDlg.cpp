@@ -9,8 +9,8 @@
 #include "gui/Guard.h"
 #include "rtl/StringUtils.h"
 
-#include <QCoreApplication>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QFocusEvent>
 #include <QFrame>
@@ -258,9 +258,12 @@ void TFieldsDlg::CreatePropertyPanel()
 
     d->EnumChk = new QCheckBox(TTexts::tr("E&numerated:"), d->PropPnl);
     d->EnumChk->setObjectName(QStringLiteral("EnumChk"));
-    d->EnumChk->setGeometry(352, 17, 119, 17);
-    // The box right of its caption.
-    d->EnumChk->setLayoutDirection(Qt::RightToLeft);
+    d->EnumChk->setGeometry(352, 15, 119, 17);
+    // The box after its caption: right of it, and left of it in a dialog laid out right to
+    // left.
+    d->EnumChk->setLayoutDirection(QApplication::layoutDirection() == Qt::RightToLeft
+                                       ? Qt::LeftToRight
+                                       : Qt::RightToLeft);
     d->EnumMmo = new QPlainTextEdit(d->PropPnl);
     d->EnumMmo->setObjectName(QStringLiteral("EnumMmo"));
     d->EnumMmo->setGeometry(354, 32, 117, 92);

@@ -74,6 +74,7 @@ TJoinsDlg::TJoinsDlg(QWidget *parent)
     setObjectName(QStringLiteral("JoinsDlg"));
     setWindowTitle(TTexts::tr("Create Joins"));
     setFont(DialogFont());
+    SetFitsDesignToTexts(true);
     SetSizeableClientSize(414, 343);
 
     d->FJoinsPnl = Place(new QFrame(this), "JoinsPnl", 7, 9, 400, 290);

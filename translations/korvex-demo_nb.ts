@@ -2,14 +2,60 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nb_NO">
 <context>
+    <name>DemoSetup</name>
+    <message>
+        <location filename="../apps/demo/DemoSetup.cpp" line="+84"/>
+        <source>Cannot create the report directory %1</source>
+        <translation>Kan ikke opprette rapportmappen %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The shipped reports cannot be copied into the report directory &apos;%1&apos;: %2</source>
+        <translation>De medfølgende rapportene kan ikke kopieres til rapportmappen &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>The shipped report &apos;%1&apos; is a symbolic link and was not copied.</source>
+        <translation>Den medfølgende rapporten &apos;%1&apos; er en symbolsk lenke og ble ikke kopiert.</translation>
+    </message>
+</context>
+<context>
+    <name>SampleData</name>
+    <message>
+        <location filename="../apps/demo/SampleData.cpp" line="+69"/>
+        <source>The sample database has no table %1</source>
+        <translation>Eksempeldatabasen har ingen tabell %1</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Cannot copy a row of %1: %2</source>
+        <translation>Kan ikke kopiere en rad fra %1: %2</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Cannot open the sample database %1: %2</source>
+        <translation>Kan ikke åpne eksempeldatabasen %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>korvex::demo::TDemoWindow</name>
     <message>
-        <location filename="../apps/demo/DemoWindow.cpp" line="+76"/>
+        <location filename="../apps/demo/DemoWindow.cpp" line="+32"/>
+        <source>The demo form has no %1 named %2</source>
+        <translation>Demoskjemaet har ingen %1 med navnet %2</translation>
+    </message>
+    <message>
+        <location line="+44"/>
         <source>Korvex demo: customers and orders</source>
         <translation>Korvex-demo: kunder og ordrer</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+10"/>
+        <source>Cannot open the sample database %1: %2</source>
+        <translation>Kan ikke åpne eksempeldatabasen %1: %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>

@@ -2,19 +2,27 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nb_NO">
 <context>
+    <name>CatalogNames</name>
+    <message>
+        <location filename="../designtime/CatalogNames_p.h" line="+37"/>
+        <source>These fields are left out because their names contain &quot;-&gt;&quot;, which separates the table from the field in a field&apos;s name: %1</source>
+        <translation>Disse feltene er utelatt fordi navnene deres inneholder &quot;-&gt;&quot;, som skiller tabellen fra feltet i et feltnavn: %1</translation>
+    </message>
+</context>
+<context>
     <name>EditMaskDlg</name>
     <message>
-        <location filename="../designtime/EditMaskDlg.cpp" line="+76"/>
+        <location filename="../designtime/EditMaskDlg.cpp" line="+78"/>
         <source>Cannot read the mask file %1: %2</source>
         <translation>Kan ikke lese maskefilen %1: %2</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+64"/>
         <source>Input Mask Editor</source>
         <translation>Redigering av inndatamaske</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Save &amp;Literal Characters</source>
         <translation>Lagre &amp;litterale tegn</translation>
     </message>
@@ -69,7 +77,7 @@
         <translation>Inndatamasker (*.dem)|*.dem|Alle filer (*.*)|*.*</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+98"/>
         <source>Invalid sample mask format
 Line %1 of %2</source>
         <translation>Ugyldig format på eksempelmaske
@@ -77,9 +85,17 @@ Linje %1 i %2</translation>
     </message>
 </context>
 <context>
+    <name>EditedKorvex</name>
+    <message>
+        <location filename="../designtime/EditedKorvex_p.h" line="+18"/>
+        <source>The property %1 can only be edited on a TKorvex component</source>
+        <translation>Egenskapen %1 kan bare redigeres på en TKorvex-komponent</translation>
+    </message>
+</context>
+<context>
     <name>FieldsDlg</name>
     <message>
-        <location filename="../designtime/FieldsDlg.cpp" line="+111"/>
+        <location filename="../designtime/FieldsDlg.cpp" line="+136"/>
         <source>Select Fieldnames</source>
         <translation>Velg feltnavn</translation>
     </message>
@@ -104,7 +120,7 @@ Linje %1 i %2</translation>
         <translation>Avbryt</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+94"/>
         <source>&amp;Editmask:</source>
         <translation>&amp;Inndatamaske:</translation>
     </message>
@@ -119,7 +135,7 @@ Linje %1 i %2</translation>
         <translation>&amp;Oppramset:</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+16"/>
         <source>&amp;Max length:</source>
         <translation>&amp;Største lengde:</translation>
     </message>
@@ -145,12 +161,12 @@ Linje %1 i %2</translation>
 <context>
     <name>JoinsDlg</name>
     <message>
-        <location filename="../designtime/JoinsDlg.cpp" line="+59"/>
+        <location filename="../designtime/JoinsDlg.cpp" line="+74"/>
         <source>Create Joins</source>
         <translation>Lag koblinger</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Is equal to</source>
         <translation>Er lik</translation>
     </message>
@@ -180,7 +196,7 @@ Linje %1 i %2</translation>
         <translation>Avbryt</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+59"/>
         <source>You cannot join a field with itself</source>
         <translation>Et felt kan ikke kobles med seg selv</translation>
     </message>
@@ -232,7 +248,7 @@ Linje %1 i %2</translation>
 <context>
     <name>TablesDlg</name>
     <message>
-        <location filename="../designtime/TablesDlg.cpp" line="+48"/>
+        <location filename="../designtime/TablesDlg.cpp" line="+55"/>
         <source>Select tables</source>
         <translation>Velg tabeller</translation>
     </message>

@@ -39,11 +39,30 @@
         <source>The KVexSource property does not reference a TKorvex object</source>
         <translation>Die Eigenschaft KVexSource verweist auf kein TKorvex-Objekt</translation>
     </message>
+    <message>
+        <location line="+305"/>
+        <source>%1 is not a height</source>
+        <translation>%1 ist keine Höhe</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>%1 is not a place in the Tab order</source>
+        <translation>%1 ist keine Stelle in der Tab-Reihenfolge</translation>
+    </message>
+</context>
+<context>
+    <name>KXRowAccessible</name>
+    <message>
+        <location filename="../runtime/report/KXRowAccessible.cpp" line="+58"/>
+        <source>Row %1: %2</source>
+        <extracomment>What a screen reader says of a row of the selection dialog: %1 its number, %2 its sentence (&quot;City is equal to Oslo&quot;)</extracomment>
+        <translation>Zeile %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>KorvexDlg</name>
     <message>
-        <location filename="../runtime/dialog/KorvexDlg.cpp" line="+423"/>
+        <location filename="../runtime/dialog/KorvexDlg.cpp" line="+450"/>
         <source>No fields found</source>
         <translation>Keine Felder gefunden</translation>
     </message>
@@ -54,7 +73,7 @@
         <translation>%2 %1 %3 %4 %5</translation>
     </message>
     <message>
-        <location line="+200"/>
+        <location line="+204"/>
         <source>The report file &apos;%1&apos; names the unknown list kind %2 in [MISC] Top</source>
         <translation>Die Berichtsdatei &apos;%1&apos; nennt in [MISC] Top die unbekannte Listenart %2</translation>
     </message>
@@ -62,20 +81,35 @@
 <context>
     <name>KorvexDlgCommands</name>
     <message>
-        <location filename="../runtime/dialog/KorvexDlgCommands.cpp" line="+264"/>
+        <location filename="../runtime/dialog/KorvexDlgCommands.cpp" line="+267"/>
         <source>Another user has changed the custom report types; the list is brought up to date</source>
         <translation>Ein anderer Benutzer hat die eigenen Berichtstypen geändert; die Liste wird aktualisiert</translation>
     </message>
 </context>
 <context>
+    <name>KorvexDlgEditing</name>
+    <message>
+        <location filename="../runtime/dialog/KorvexDlgEditing.cpp" line="+104"/>
+        <source>Undo</source>
+        <extracomment>Name of the undo button for screen readers</extracomment>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Redo</source>
+        <extracomment>Name of the redo button for screen readers</extracomment>
+        <translation>Wiederholen</translation>
+    </message>
+</context>
+<context>
     <name>ReportTypesDlg</name>
     <message>
-        <location filename="../runtime/dialog/ReportTypesDlg.cpp" line="+72"/>
+        <location filename="../runtime/dialog/ReportTypesDlg.cpp" line="+92"/>
         <source>All empty report types will be deleted!</source>
         <translation>Alle leeren Berichtstypen werden gelöscht!</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Choices Dialog</source>
         <translation>Auswahldialog</translation>
     </message>
@@ -100,7 +134,12 @@
         <translation>&amp;Löschen</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
+        <source>Show &amp;identical rows only once</source>
+        <translation>&amp;Identische Zeilen nur einmal zeigen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>A&amp;vailable fields:</source>
         <translation>&amp;Verfügbare Felder:</translation>
     </message>
@@ -120,7 +159,7 @@
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+97"/>
         <source>No fields found!</source>
         <translation>Keine Felder gefunden!</translation>
     </message>
@@ -128,7 +167,7 @@
 <context>
     <name>SortDlg</name>
     <message>
-        <location filename="../runtime/dialog/SortDlg.cpp" line="+102"/>
+        <location filename="../runtime/dialog/SortDlg.cpp" line="+109"/>
         <source>Choices Dialog</source>
         <translation>Auswahldialog</translation>
     </message>

@@ -39,11 +39,30 @@
         <source>The KVexSource property does not reference a TKorvex object</source>
         <translation>Egenskapen KVexSource viser ikke til et TKorvex-objekt</translation>
     </message>
+    <message>
+        <location line="+305"/>
+        <source>%1 is not a height</source>
+        <translation>%1 er ikke en høyde</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>%1 is not a place in the Tab order</source>
+        <translation>%1 er ikke en plass i tabulatorrekkefølgen</translation>
+    </message>
+</context>
+<context>
+    <name>KXRowAccessible</name>
+    <message>
+        <location filename="../runtime/report/KXRowAccessible.cpp" line="+58"/>
+        <source>Row %1: %2</source>
+        <extracomment>What a screen reader says of a row of the selection dialog: %1 its number, %2 its sentence (&quot;City is equal to Oslo&quot;)</extracomment>
+        <translation>Linje %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>KorvexDlg</name>
     <message>
-        <location filename="../runtime/dialog/KorvexDlg.cpp" line="+423"/>
+        <location filename="../runtime/dialog/KorvexDlg.cpp" line="+450"/>
         <source>No fields found</source>
         <translation>Fant ingen felt</translation>
     </message>
@@ -54,7 +73,7 @@
         <translation>%1 %2 %3 %4 %5</translation>
     </message>
     <message>
-        <location line="+200"/>
+        <location line="+204"/>
         <source>The report file &apos;%1&apos; names the unknown list kind %2 in [MISC] Top</source>
         <translation>Rapportfilen &apos;%1&apos; oppgir den ukjente listetypen %2 i [MISC] Top</translation>
     </message>
@@ -62,20 +81,35 @@
 <context>
     <name>KorvexDlgCommands</name>
     <message>
-        <location filename="../runtime/dialog/KorvexDlgCommands.cpp" line="+264"/>
+        <location filename="../runtime/dialog/KorvexDlgCommands.cpp" line="+267"/>
         <source>Another user has changed the custom report types; the list is brought up to date</source>
         <translation>En annen bruker har endret de egendefinerte rapporttypene; listen blir oppdatert</translation>
     </message>
 </context>
 <context>
+    <name>KorvexDlgEditing</name>
+    <message>
+        <location filename="../runtime/dialog/KorvexDlgEditing.cpp" line="+104"/>
+        <source>Undo</source>
+        <extracomment>Name of the undo button for screen readers</extracomment>
+        <translation>Angre</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Redo</source>
+        <extracomment>Name of the redo button for screen readers</extracomment>
+        <translation>Gjør om</translation>
+    </message>
+</context>
+<context>
     <name>ReportTypesDlg</name>
     <message>
-        <location filename="../runtime/dialog/ReportTypesDlg.cpp" line="+72"/>
+        <location filename="../runtime/dialog/ReportTypesDlg.cpp" line="+92"/>
         <source>All empty report types will be deleted!</source>
         <translation>Alle tomme rapporttyper blir slettet!</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Choices Dialog</source>
         <translation>Valgdialog</translation>
     </message>
@@ -100,7 +134,12 @@
         <translation>&amp;Slett</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
+        <source>Show &amp;identical rows only once</source>
+        <translation>Vis &amp;like rader bare én gang</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>A&amp;vailable fields:</source>
         <translation>T&amp;ilgjengelige felt:</translation>
     </message>
@@ -120,7 +159,7 @@
         <translation>Avbryt</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+97"/>
         <source>No fields found!</source>
         <translation>Fant ingen felt!</translation>
     </message>
@@ -128,7 +167,7 @@
 <context>
     <name>SortDlg</name>
     <message>
-        <location filename="../runtime/dialog/SortDlg.cpp" line="+102"/>
+        <location filename="../runtime/dialog/SortDlg.cpp" line="+109"/>
         <source>Choices Dialog</source>
         <translation>Valgdialog</translation>
     </message>

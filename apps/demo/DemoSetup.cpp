@@ -9,6 +9,7 @@
 #include "rtl/FileUtils.h"
 #include "rtl/IniFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,6 +19,16 @@
 #include <cerrno>
 
 #include <unistd.h>
+
+namespace {
+
+// The texts of this file, translated in the context "DemoSetup".
+struct TTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(DemoSetup)
+};
+
+} // namespace
 
 namespace korvex::demo {
 
@@ -70,14 +81,14 @@ TCopiedReports CopyShippedReports(const TDemoPaths &paths, const TKorvex &korvex
     const QString dir = korvex.ResolvedFileDir();
     if (!QDir(dir).mkpath(QStringLiteral(".")))
         throw platform::EFileError(
-            QStringLiteral("Cannot create the report directory %1").arg(paths.Reports));
+            TTexts::tr("Cannot create the report directory %1").arg(paths.Reports));
     TCopiedReports result;
     if (ComponentHasFilesIn(dir, korvex))
         return result;
     if (::access(QFile::encodeName(dir).constData(), W_OK) != 0) {
         throw platform::EFileError(
-            QStringLiteral("The shipped reports cannot be copied into the report directory "
-                           "'%1': %2")
+            TTexts::tr("The shipped reports cannot be copied into the report directory "
+                       "'%1': %2")
                 .arg(dir, platform::SystemErrorText(errno)));
     }
 
@@ -93,8 +104,8 @@ TCopiedReports CopyShippedReports(const TDemoPaths &paths, const TKorvex &korvex
         for (const QString &file : files) {
             const QString source = shipped.filePath(file);
             if (QFileInfo(source).isSymLink()) {
-                result.Notes << QStringLiteral("The shipped report '%1' is a symbolic link and "
-                                               "was not copied.")
+                result.Notes << TTexts::tr("The shipped report '%1' is a symbolic link and "
+                                           "was not copied.")
                                     .arg(source);
                 continue;
             }

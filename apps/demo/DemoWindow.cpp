@@ -29,7 +29,7 @@ T *FindComponent(QObject *form, const char *name)
     T *component = form->findChild<T *>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
     if (!component) {
         throw platform::EInvalidOperation(
-            QStringLiteral("The demo form has no %1 named %2")
+            TDemoWindow::tr("The demo form has no %1 named %2")
                 .arg(QLatin1String(T::staticMetaObject.className()), QLatin1String(name)));
     }
     return component;
@@ -83,7 +83,7 @@ TDemoWindow::TDemoWindow(const TDemoPaths &paths, const QString &databaseAlias, 
         db.setDatabaseName(FPaths.Database);
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
         if (!db.open())
-            throw platform::EFileError(QStringLiteral("Cannot open the sample database %1: %2")
+            throw platform::EFileError(tr("Cannot open the sample database %1: %2")
                                            .arg(FPaths.Database, db.lastError().text()));
     } else {
         const QSqlDatabase db = platform::Session().OpenDatabase(databaseAlias);

@@ -2,12 +2,23 @@
 
 #include "db/DatabaseError.h"
 
+#include <QCoreApplication>
 #include <QScopeGuard>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStringList>
+
+namespace {
+
+// The texts of this file, translated in the context "SampleData".
+struct TTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(SampleData)
+};
+
+} // namespace
 
 namespace korvex::demo {
 
@@ -55,7 +66,7 @@ QList<TColumn> ColumnsOf(const QSqlDatabase &source, const QString &table, bool 
         columns << TColumn{query.value(0).toString(), TargetType(query.value(1).toString(), mysql)};
     if (columns.isEmpty())
         throw EDatabaseError(
-            QStringLiteral("The sample database has no table %1").arg(table));
+            TTexts::tr("The sample database has no table %1").arg(table));
     return columns;
 }
 
@@ -104,7 +115,7 @@ void CopyTable(const QSqlDatabase &source, QSqlDatabase &target, const QString &
         for (int c = 0; c < columns.size(); ++c)
             write.addBindValue(read.value(c));
         if (!write.exec())
-            throw EDatabaseError(QStringLiteral("Cannot copy a row of %1: %2")
+            throw EDatabaseError(TTexts::tr("Cannot copy a row of %1: %2")
                                      .arg(table, write.lastError().text()));
     }
 }
@@ -120,7 +131,7 @@ void CopySampleData(const QString &sqliteFile, QSqlDatabase target)
     source.setDatabaseName(sqliteFile);
     source.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
     if (!source.open())
-        throw EDatabaseError(QStringLiteral("Cannot open the sample database %1: %2")
+        throw EDatabaseError(TTexts::tr("Cannot open the sample database %1: %2")
                                  .arg(sqliteFile, source.lastError().text()));
     const bool transaction = target.transaction();
     try {

@@ -8,7 +8,9 @@
 //
 // What plain Qt needs no call per widget for is inherited from the row area: the link font,
 // its colour, the cursor; only the words that are no links set their own. Label clicks reach
-// the area, which finds the label under the mouse.
+// the area, which finds the label under the mouse. The buttons and the clickable words are
+// stops of the keyboard, as the dialog's are: they take the focus when clicked, and each has
+// the tooltip of its part (one text per part, shared by the rows).
 
 #include <QApplication>
 #include <QDialog>
@@ -45,11 +47,26 @@ protected:
     }
 };
 
-QLabel *Word(RowArea *area, const char *name, const QString &text, int &left, int top)
+// What a click on each part does.
+struct Hints
+{
+    QString ListButton = QStringLiteral("Click for the commands of this list");
+    QString CriterionButton = QStringLiteral("Click for the commands of this criterion");
+    QString ListKind = QStringLiteral("Click to choose which of the criteria must apply");
+    QString Field = QStringLiteral("Click to choose the field");
+    QString Comparison = QStringLiteral("Click to choose the comparison");
+    QString Value = QStringLiteral("Click to type the value");
+    QString Value2 = QStringLiteral("Click to type the second value");
+};
+
+QLabel *Word(RowArea *area, const char *name, const QString &text, int &left, int top,
+             const QString &hint)
 {
     auto *label = new QLabel(text, area);
     label->setObjectName(QLatin1String(name));
     label->setTextFormat(Qt::PlainText);
+    label->setFocusPolicy(Qt::ClickFocus);
+    label->setToolTip(hint);
     label->adjustSize();
     label->move(left, top);
     left += label->width() + kGap;
@@ -80,29 +97,32 @@ QLabel *PlainWord(RowArea *area, const char *name, const QString &text, int &lef
 
 // The dialog's report: every fifth line a list "any" on level 1, the others criteria on
 // level 2, every third of them a range.
-void AddRow(RowArea *area, int i, const PlainLook &plain)
+void AddRow(RowArea *area, int i, const PlainLook &plain, const Hints &hints)
 {
     const int top = kRowHeight * i;
     const int level = i % 5 == 0 ? 1 : 2;
     auto *button = new QPushButton(QString::number(i), area);
     button->setObjectName(QStringLiteral("LineBtn"));
-    button->setFocusPolicy(Qt::NoFocus);
+    button->setFocusPolicy(Qt::ClickFocus);
+    button->setToolTip(level == 1 ? hints.ListButton : hints.CriterionButton);
     button->setAutoDefault(false);
     button->setGeometry(kIndent * (level - 1), top, 23, 18);
     QObject::connect(button, &QPushButton::clicked, area, [area] { ++area->Clicks; });
     int left = button->geometry().right() + 1 + kGap;
     if (level == 1) {
-        Word(area, "ValueLbl", QStringLiteral("any"), left, top);
+        Word(area, "ValueLbl", QStringLiteral("any"), left, top, hints.ListKind);
         PlainWord(area, "RestLbl", QStringLiteral("of the following apply:"), left, top, plain);
         return;
     }
     const bool range = i % 3 == 0;
-    Word(area, "FieldLbl", i % 2 ? QStringLiteral("name") : QStringLiteral("city"), left, top);
+    Word(area, "FieldLbl", i % 2 ? QStringLiteral("name") : QStringLiteral("city"), left, top,
+         hints.Field);
     Word(area, "ComparisonLbl",
-         range ? QStringLiteral("is between") : QStringLiteral("is equal to"), left, top);
-    Word(area, "ValueLbl", QStringLiteral("Value %1").arg(i), left, top);
+         range ? QStringLiteral("is between") : QStringLiteral("is equal to"), left, top,
+         hints.Comparison);
+    Word(area, "ValueLbl", QStringLiteral("Value %1").arg(i), left, top, hints.Value);
     QLabel *andWord = PlainWord(area, "AndLbl", QStringLiteral("and"), left, top, plain);
-    QLabel *value2 = Word(area, "Value2Lbl", QStringLiteral("Z"), left, top);
+    QLabel *value2 = Word(area, "Value2Lbl", QStringLiteral("Z"), left, top, hints.Value2);
     if (!range) {
         andWord->hide();
         value2->hide();
@@ -131,8 +151,9 @@ std::unique_ptr<QDialog> Open(int rows)
     palette.setColor(QPalette::WindowText, Qt::blue);
     area->setPalette(palette);
     area->setCursor(Qt::UpArrowCursor);
+    const Hints hints;
     for (int i = 0; i < rows; ++i)
-        AddRow(area, i, plain);
+        AddRow(area, i, plain, hints);
     area->resize(473, std::max(246, kRowHeight * rows));
     scroll->setWidget(area);
     window->show();

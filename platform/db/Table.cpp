@@ -63,18 +63,18 @@ void TTable::CheckInactive(const char *what) const
 {
     if (FActive)
         throw EDatabaseError(TTexts::tr("Cannot change the %1 of table \"%2\" while it is open")
-                                 .arg(QLatin1String(what), FTableName));
+                                 .arg(TTexts::tr(what), FTableName));
 }
 
 void TTable::SetDatabaseName(const QString &value)
 {
-    CheckInactive("database");
+    CheckInactive(QT_TRANSLATE_NOOP("Table", "database"));
     FDatabaseName = value;
 }
 
 void TTable::SetTableName(const QString &value)
 {
-    CheckInactive("name");
+    CheckInactive(QT_TRANSLATE_NOOP("Table", "name"));
     FTableName = value;
 }
 

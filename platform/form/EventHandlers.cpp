@@ -2,10 +2,21 @@
 
 #include "form/FormFile.h"
 
+#include <QCoreApplication>
 #include <QMetaMethod>
 
 #include <utility>
 #include <vector>
+
+namespace {
+
+// The texts of this file, translated in the context "EventHandlers".
+struct TTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(EventHandlers)
+};
+
+} // namespace
 
 namespace korvex::platform {
 
@@ -54,11 +65,11 @@ struct TPublishedEvent
 QString Arguments(const QMetaMethod &signal)
 {
     if (signal.parameterCount() == 0)
-        return QStringLiteral("no arguments");
+        return TTexts::tr("no arguments");
     QStringList types;
     for (const QByteArray &type : signal.parameterTypes())
         types << QString::fromLatin1(type);
-    return u'(' + types.join(QStringLiteral(", ")) + QStringLiteral(") or the first of them");
+    return TTexts::tr("(%1) or the first of them").arg(types.join(QStringLiteral(", ")));
 }
 
 // In the order the class declares them; a signal that the class lacks is a mistake of the
@@ -94,7 +105,7 @@ void ConnectEventHandlers(const QObject &form, QObject &receiver)
         QMetaMethod Handler;
     };
     std::vector<TBinding> bindings;
-    const QString formPlace = QStringLiteral("form ") + Quoted(form.objectName());
+    const QString formPlace = TTexts::tr("form %1").arg(Quoted(form.objectName()));
     for (QObject *component : form.children()) {
         const QMetaObject *meta = component->metaObject();
         for (const TPublishedEvent &event : PublishedEvents(*meta)) {
@@ -104,7 +115,7 @@ void ConnectEventHandlers(const QObject &form, QObject &receiver)
             const QMetaMethod method = HandlerMethod(receiver, handler.toUtf8(), event.Signal);
             if (!method.isValid()) {
                 throw EFormFileError(
-                    QStringLiteral("%1: component %2, event %3: %4 has no method %5 that takes %6")
+                    TTexts::tr("%1: component %2, event %3: %4 has no method %5 that takes %6")
                         .arg(formPlace, Quoted(component->objectName()),
                              Quoted(QString::fromLatin1(event.Name)),
                              UnqualifiedName(receiver.metaObject()->className()), handler,

@@ -275,7 +275,7 @@ void CheckPartKeys(const Json &object, const QList<QMetaProperty> &properties,
     for (const auto &[key, value] : object.items()) {
         if (!FindProperty(properties, key))
             SubPlace(place, QString::fromStdString(key))
-                .Fail(QStringLiteral("%1 has no such property").arg(className));
+                .Fail(TTexts::tr("%1 has no such property").arg(className));
     }
 }
 
@@ -303,7 +303,7 @@ std::optional<Json> StoreValue(const QMetaObject *meta, const QMetaProperty &pro
             return std::nullopt;
         const QString text = value.toString();
         if (text.isEmpty())
-            place.Fail(QStringLiteral("the value cannot be written as text"));
+            place.Fail(TTexts::tr("the value cannot be written as text"));
         return ToJson(text, place);
     }
     case TKind::String: {
@@ -416,7 +416,7 @@ QVariant LoadValue(const QMetaProperty &property, const Json &json, const TPlace
     case TKind::Gadget: {
         const QMetaObject *gadget = property.metaType().metaObject();
         if (!json.is_object())
-            expected(QStringLiteral("an object"));
+            expected(TTexts::tr("an object"));
         const QList<QMetaProperty> parts = StreamedProperties(gadget);
         CheckPartKeys(json, parts, UnqualifiedName(gadget->className()), place);
         // What the file leaves out keeps the value's own default.
@@ -428,17 +428,17 @@ QVariant LoadValue(const QMetaProperty &property, const Json &json, const TPlace
             const TPlace at = SubPlace(place, part.name());
             const QVariant partValue = LoadValue(part, *found, at);
             if (!part.writeOnGadget(value.data(), partValue))
-                at.Fail(QStringLiteral("the value cannot be written"));
+                at.Fail(TTexts::tr("the value cannot be written"));
         }
         return value;
     }
     case TKind::Text: {
         if (!json.is_string())
-            expected(QStringLiteral("a string"));
+            expected(TTexts::tr("a string"));
         const QString text = FromJson(json);
         QVariant value(text);
         if (text.isEmpty() || !value.convert(property.metaType())) {
-            place.Fail(QStringLiteral("%1 is not a value of type %2")
+            place.Fail(TTexts::tr("%1 is not a value of type %2")
                            .arg(Quoted(text), QString::fromLatin1(property.typeName())));
         }
         return value;
@@ -858,7 +858,7 @@ std::unique_ptr<QObject> ReadForm(const QByteArray &bytes, const TPlace &place,
 
         const auto className = entry.find(kClassKey);
         if (className == entry.end())
-            at.WithProperty(QLatin1String(kClassKey)).Fail(QStringLiteral("missing"));
+            at.WithProperty(QLatin1String(kClassKey)).Fail(TTexts::tr("missing"));
         if (!className->is_string())
             at.WithProperty(QLatin1String(kClassKey))
                 .Fail(TTexts::tr("expected a string, got %1").arg(TypeOf(*className)));

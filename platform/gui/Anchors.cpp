@@ -2,8 +2,10 @@
 
 #include <QEvent>
 #include <QPointer>
+#include <QStyle>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -49,6 +51,44 @@ public:
         entry.Growth = growth;
     }
 
+    // From now on the controls are mirrored when the parent lays out right to left.
+    void Mirror() { FMirrors = true; }
+
+    // Control keeps the width of its text wherever its left edge goes.
+    void FitToText(QWidget *control)
+    {
+        for (TControl &entry : FControls) {
+            if (entry.Control == control)
+                entry.FitsText = true;
+        }
+    }
+
+    bool Follows(const QWidget *control) const
+    {
+        return std::any_of(FControls.begin(), FControls.end(),
+                           [control](const TControl &entry) { return entry.Control == control; });
+    }
+
+    void Widen(double factor)
+    {
+        // Both edges from the same scale, so that controls side by side stay apart.
+        const auto scaled = [factor](int x) { return int(std::lround(x * factor)); };
+        for (TControl &entry : FControls) {
+            const int left = scaled(entry.Place.left());
+            entry.Place = QRect(left, entry.Place.y(),
+                                scaled(entry.Place.left() + entry.Place.width()) - left,
+                                entry.Place.height());
+            entry.Base.setWidth(scaled(entry.Base.width()));
+        }
+    }
+
+    void ApplyAll()
+    {
+        std::erase_if(FControls, [](const TControl &entry) { return !entry.Control; });
+        for (const TControl &entry : FControls)
+            Apply(entry);
+    }
+
     // False when control does not follow the growth of this parent.
     bool SetPlace(QWidget *control, const QRect &place)
     {
@@ -65,11 +105,9 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == FParent && event->type() == QEvent::Resize) {
-            std::erase_if(FControls, [](const TControl &entry) { return !entry.Control; });
-            for (const TControl &entry : FControls)
-                Apply(entry);
-        }
+        if (watched == FParent
+            && (event->type() == QEvent::Resize || event->type() == QEvent::LayoutDirectionChange))
+            ApplyAll();
         return QObject::eventFilter(watched, event);
     }
 
@@ -80,6 +118,7 @@ private:
         QRect Place;
         QSize Base;
         TGrowth Growth;
+        bool FitsText = false;
     };
 
     TControl &Entry(QWidget *control)
@@ -88,7 +127,7 @@ private:
             if (entry.Control == control)
                 return entry;
         }
-        FControls.push_back({control, {}, {}, {}});
+        FControls.push_back({control, {}, {}, {}, false});
         return FControls.back();
     }
 
@@ -102,12 +141,16 @@ private:
         const int right = entry.Place.x() + entry.Place.width() + share(entry.Growth.Right, width);
         const int bottom =
             entry.Place.y() + entry.Place.height() + share(entry.Growth.Bottom, height);
-        entry.Control->setGeometry(left, top, std::max(0, right - left),
-                                   std::max(0, bottom - top));
+        const int wide = entry.FitsText ? entry.Control->sizeHint().width() : right - left;
+        QRect place(left, top, std::max(0, wide), std::max(0, bottom - top));
+        if (FMirrors && FParent->layoutDirection() == Qt::RightToLeft)
+            place = QStyle::visualRect(Qt::RightToLeft, FParent->rect(), place);
+        entry.Control->setGeometry(place);
     }
 
     QWidget *FParent;
     std::vector<TControl> FControls;
+    bool FMirrors = false;
 };
 
 } // namespace
@@ -146,6 +189,36 @@ void SetDesignedPlace(QWidget *control, const QRect &place)
     TGrowthKeeper *keeper = parent ? TGrowthKeeper::Find(parent) : nullptr;
     if (!keeper || !keeper->SetPlace(control, place))
         control->setGeometry(place);
+}
+
+void FollowDesign(QWidget *container)
+{
+    TGrowthKeeper &keeper = TGrowthKeeper::Of(container);
+    for (QObject *child : container->children()) {
+        auto *control = qobject_cast<QWidget *>(child);
+        if (control && !control->isWindow() && !keeper.Follows(control))
+            keeper.Follow(control, {});
+    }
+    keeper.Mirror();
+}
+
+void FitToText(QWidget *control)
+{
+    QWidget *parent = control ? control->parentWidget() : nullptr;
+    if (TGrowthKeeper *keeper = parent ? TGrowthKeeper::Find(parent) : nullptr)
+        keeper->FitToText(control);
+}
+
+void WidenDesign(QWidget *container, double factor)
+{
+    if (TGrowthKeeper *keeper = TGrowthKeeper::Find(container))
+        keeper->Widen(factor);
+}
+
+void ApplyDesign(QWidget *container)
+{
+    if (TGrowthKeeper *keeper = TGrowthKeeper::Find(container))
+        keeper->ApplyAll();
 }
 
 } // namespace korvex::platform

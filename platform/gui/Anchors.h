@@ -43,4 +43,17 @@ KORVEXRT_EXPORT void SetAnchors(QWidget *control, TAnchors anchors);
 // the control goes where that place is at the parent's present size.
 KORVEXRT_EXPORT void SetDesignedPlace(QWidget *control, const QRect &place);
 
+// Every child of container that follows no growth yet keeps its place from the top left
+// from now on; container has its designed size. The places are given from the left edge: a
+// container that lays out right to left has them from its right edge from now on, mirrored.
+KORVEXRT_EXPORT void FollowDesign(QWidget *container);
+// A control of a container above keeps the width of its text (a label made as wide as its
+// caption) wherever its left edge goes.
+KORVEXRT_EXPORT void FitToText(QWidget *control);
+// Widens the designed places of the controls of container, and its designed width, by
+// factor; the caller gives container the new width.
+KORVEXRT_EXPORT void WidenDesign(QWidget *container, double factor);
+// Places the controls of container now, as its next resize would.
+KORVEXRT_EXPORT void ApplyDesign(QWidget *container);
+
 } // namespace korvex::platform

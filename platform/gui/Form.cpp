@@ -1,5 +1,6 @@
 #include "gui/Form.h"
 
+#include "gui/DesignedForm.h"
 #include "gui/Guard.h"
 #include "gui/Services.h"
 
@@ -11,6 +12,8 @@
 namespace korvex::platform {
 
 namespace {
+
+constexpr char kFitsDesign[] = "korvexFitsDesign";
 
 // The forms being shown modally, the last one on top.
 QList<QPointer<TForm>> &ModalForms()
@@ -117,6 +120,15 @@ void TForm::showEvent(QShowEvent *event)
         button->setDefault(button == FDefaultButton);
     }
     Guarded([this] { FormShow(); });
+    if (property(kFitsDesign).toBool())
+        FitDesignedForm(this);
+}
+
+void TForm::SetFitsDesignToTexts(bool fits)
+{
+    // A property, so that the form's layout in memory stays what programs built against it
+    // expect.
+    setProperty(kFitsDesign, fits);
 }
 
 void TForm::keyPressEvent(QKeyEvent *event)

@@ -57,6 +57,10 @@ public:
     void ShowHelp();
 
 protected:
+    /// A form designed at fixed places fits them to its texts and mirrors them right to left
+    /// each time it is shown, after FormShow (DesignedForm.h).
+    void SetFitsDesignToTexts(bool fits);
+
     /// Runs every time the form is shown.
     virtual void FormShow() {}
     /// Asked before the form closes with ModalResult(); false keeps it open.

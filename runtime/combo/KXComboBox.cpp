@@ -343,7 +343,7 @@ void TKXComboBox::SetParentFont(bool value)
 void TKXComboBox::SetItemHeight(int value)
 {
     if (value < 0) {
-        Refuse(this, QStringLiteral("%1 is not a height").arg(value));
+        Refuse(this, TTexts::tr("%1 is not a height").arg(value));
         return;
     }
     if (value == d->FItemHeight)
@@ -367,7 +367,7 @@ void TKXComboBox::SetItemHeight(int value)
 void TKXComboBox::SetTabOrder(int value)
 {
     if (value < -1) {
-        Refuse(this, QStringLiteral("%1 is not a place in the Tab order").arg(value));
+        Refuse(this, TTexts::tr("%1 is not a place in the Tab order").arg(value));
         return;
     }
     if (value == d->FTabOrder)

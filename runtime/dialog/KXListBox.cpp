@@ -1,5 +1,8 @@
 #include "dialog/KXListBox_p.h"
 
+#include "dialog/KXListBoxAccessible_p.h"
+
+#include <QAccessible>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPainter>
@@ -66,6 +69,7 @@ TKXListBox::TKXListBox(QWidget *parent)
     setViewportMargins(1, 1, 1, 1);
     setFocusPolicy(Qt::ClickFocus);
     setAutoFillBackground(true);
+    InstallListBoxAccessibility();
     connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
         if (item)
             Q_EMIT Chosen();
@@ -148,6 +152,24 @@ void TKXListBox::focusOutEvent(QFocusEvent *event)
     // Switching to another window or opening a menu is no move to another control.
     if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
         Q_EMIT Exited();
+}
+
+void TKXListBox::showEvent(QShowEvent *event)
+{
+    QListWidget::showEvent(event);
+    if (FMenu) {
+        QAccessibleEvent opened(this, QAccessible::PopupMenuStart);
+        QAccessible::updateAccessibility(&opened);
+    }
+}
+
+void TKXListBox::hideEvent(QHideEvent *event)
+{
+    QListWidget::hideEvent(event);
+    if (FMenu) {
+        QAccessibleEvent closed(this, QAccessible::PopupMenuEnd);
+        QAccessible::updateAccessibility(&closed);
+    }
 }
 
 } // namespace korvex

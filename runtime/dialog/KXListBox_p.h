@@ -28,6 +28,9 @@ public:
     void SelectRow(int row);
     // A disabled item is shown grey and cannot be chosen.
     void SetItemEnabled(int row, bool enabled);
+    // A list of commands reads to screen readers as a pop-up menu.
+    bool IsMenu() const { return FMenu; }
+    void SetMenu(bool menu) { FMenu = menu; }
 
 Q_SIGNALS:
     void Chosen();
@@ -38,6 +41,11 @@ Q_SIGNALS:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    bool FMenu = false;
 };
 
 } // namespace korvex

@@ -31,6 +31,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyle>
@@ -171,7 +172,13 @@ void TKorvexDlg::FormCreate()
 
 void TKorvexDlg::FormDestroy()
 {
-    // The rows' widgets live in the scroll box; the rows and the report go before it.
+    // The rows' widgets go with the scroll box, all at once, as a parent deletes its children;
+    // the rows then find nothing left to delete. Each row deleting its own would post a
+    // deferred deletion per widget, and every widget deleted afterwards searches the whole
+    // queue of posted events. The value editor leaves without being committed, as it would
+    // with the dialog.
+    d->MaskEdit->removeEventFilter(this);
+    delete d->ScrollBox;
     d->FRows.reset();
     d->FEditor.reset();
     d->FReport.reset();
@@ -361,6 +368,8 @@ void TKorvexDlg::CreatePopups()
                                     sListNewListInList, sListDeleteList, sMoveUp, sMoveDown,
                                     sDuplicate}));
     d->ValuesBox = MakeListBox(d->ScrollContent, "ValuesBox", {4, 51, 195, 51}, {});
+    for (TKXListBox *menu : {d->StartBox, d->CriteriaBox, d->ListTopBox})
+        menu->SetMenu(true);
 
     d->MaskEdit = new platform::TMaskEdit(d->ScrollContent);
     d->MaskEdit->setObjectName(QStringLiteral("MaskEdit"));
@@ -697,11 +706,15 @@ QList<QLabel *> TKorvexDlg::TopSentence() const
 void TKorvexDlg::AlignTopLine()
 {
     int left = kTopSentenceLeft;
+    QStringList sentence;
     for (QLabel *label : TopSentence()) {
         label->adjustSize();
         platform::MoveLogical(label, left, label->y());
         left += label->width() + 3;
+        sentence << label->text();
     }
+    // A screen reader reads the start button as the sentence it starts, as a row's button.
+    d->StartBtn->setAccessibleName(sentence.join(u' '));
 }
 
 void TKorvexDlg::ApplyTopKind()
@@ -889,6 +902,21 @@ void TKorvexDlg::LoadReport(const QString &fileName, int &topKind, QString &repo
     ClosePopups();
     loaded.SetRepType(d->FReport->RepType());
     *d->FReport = std::move(loaded);
+    // The rows are made while the scroll box's content is hidden and shown with it at once.
+    // Every new push button answers its polish request by asking its parent for a layout;
+    // to a shown parent that request is merged with the pending one by a search through
+    // all posted events, which made thousands of rows take quadratic time. The requests are
+    // answered before the content shows again.
+    QWidget *content = d->ScrollContent;
+    const bool hide = content->isVisible() && !content->isAncestorOf(QApplication::focusWidget());
+    if (hide)
+        content->hide();
+    const auto show = qScopeGuard([content, hide] {
+        if (!hide)
+            return;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::PolishRequest);
+        content->show();
+    });
     d->FEditor->Reset();
 }
 

@@ -17,12 +17,25 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QTabWidget>
+#include <QTransform>
+
+namespace {
+
+// The texts of this file, translated in the context "KorvexDlgEditing".
+struct TTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(KorvexDlgEditing)
+};
+
+} // namespace
 
 namespace korvex {
 
@@ -30,11 +43,13 @@ namespace {
 
 using TPart = TKXReportView::TPart;
 
+// A glyph without a caption: name is what a screen reader calls it.
 QPushButton *SmallButton(QWidget *parent, const char *name, const QString &glyph,
-                         const QString &hint, const QRect &place)
+                         const QString &accessibleName, const QString &hint, const QRect &place)
 {
     auto *button = new QPushButton(parent);
     button->setObjectName(QLatin1String(name));
+    button->setAccessibleName(accessibleName);
     // The page is mirrored already when it lays out right to left.
     platform::SetLogicalGeometry(button, place);
     button->setAutoDefault(false);
@@ -42,6 +57,11 @@ QPushButton *SmallButton(QWidget *parent, const char *name, const QString &glyph
     button->setFocusPolicy(Qt::NoFocus);
     button->setToolTip(hint);
     LoadGlyph(button, glyph);
+    // Right to left, undo turns back to the right.
+    if (button->layoutDirection() == Qt::RightToLeft && !button->icon().isNull()) {
+        const QSize size = button->icon().availableSizes().value(0, button->iconSize());
+        button->setIcon(QIcon(button->icon().pixmap(size).transformed(QTransform().scale(-1, 1))));
+    }
     return button;
 }
 
@@ -80,10 +100,12 @@ void AddShortcut(QWidget *window, const QKeySequence &keys, std::function<void()
 void TKorvexDlg::CreateEditingControls()
 {
     // Above the rows' right edge, beside the top sentence.
-    d->UndoBtn = SmallButton(d->VisualTab, "UndoBtn", QStringLiteral("KXUNDO"), LoadStr(sUndoHint),
-                          {450, 6, 22, 22});
-    d->RedoBtn = SmallButton(d->VisualTab, "RedoBtn", QStringLiteral("KXREDO"), LoadStr(sRedoHint),
-                          {474, 6, 22, 22});
+    //: Name of the undo button for screen readers
+    d->UndoBtn = SmallButton(d->VisualTab, "UndoBtn", QStringLiteral("KXUNDO"), TTexts::tr("Undo"),
+                             LoadStr(sUndoHint), {450, 6, 22, 22});
+    //: Name of the redo button for screen readers
+    d->RedoBtn = SmallButton(d->VisualTab, "RedoBtn", QStringLiteral("KXREDO"), TTexts::tr("Redo"),
+                             LoadStr(sRedoHint), {474, 6, 22, 22});
     connect(d->UndoBtn, &QPushButton::clicked, this, platform::GuardedSlot([this] { UndoBtnClick(); }));
     connect(d->RedoBtn, &QPushButton::clicked, this, platform::GuardedSlot([this] { RedoBtnClick(); }));
     AddShortcut(this, QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { UndoBtnClick(); });

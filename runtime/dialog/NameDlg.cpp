@@ -29,6 +29,7 @@ TNameDlg::TNameDlg(QWidget *parent)
 {
     setObjectName(QStringLiteral("NameDlg"));
     setFont(DialogFont());
+    SetFitsDesignToTexts(true);
     // Wider for a long name; a single line needs no more height.
     SetSizeableClientSize(236, 93);
     setMaximumHeight(93);

@@ -116,7 +116,7 @@ TReportTypesDlg::TReportTypesDlg(QWidget *parent)
     d->DeleteBtn = DialogButton(this, QStringLiteral("DeleteBtn"), TTexts::tr("&Delete"),
                              {434, 168, 75, 25});
     // Beside Add and Delete, which act on the report type too.
-    d->DistinctChk = new QCheckBox(QStringLiteral("Show &identical rows only once"), this);
+    d->DistinctChk = new QCheckBox(TTexts::tr("Show &identical rows only once"), this);
     d->DistinctChk->setObjectName(QStringLiteral("DistinctChk"));
     d->DistinctChk->setGeometry(11, 172, 332, 17);
     d->DistinctChk->setEnabled(false);

@@ -60,8 +60,8 @@ public:
     }
 
 private:
-    QString FAscending = QStringLiteral("ascending");
-    QString FDescending = QStringLiteral("descending");
+    QString FAscending = LoadStr(sAscending);
+    QString FDescending = LoadStr(sDescending);
 };
 
 // An item takes a check box where it enters DstList and gives it up where it leaves.

@@ -84,6 +84,7 @@ TTwoListChooser::TTwoListChooser(const TChooserSetup &setup, QWidget *parent)
 {
     d->FWalk = setup.Walk;
     setFont(DialogFont());
+    SetFitsDesignToTexts(true);
     if (setup.ClientSize.isValid())
         SetSizeableClientSize(setup.ClientSize.width(), setup.ClientSize.height());
     QWidget *host = this;

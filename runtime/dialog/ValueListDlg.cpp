@@ -48,6 +48,7 @@ TValueListDlg::TValueListDlg(QWidget *parent)
 {
     setObjectName(QStringLiteral("ValueListDlg"));
     setFont(DialogFont());
+    SetFitsDesignToTexts(true);
 
     d->ValueEdit = new platform::TMaskEdit(this);
     d->ValueEdit->setObjectName(QStringLiteral("ValueEdit"));

@@ -1,9 +1,29 @@
 #include "report/KXClickLabel_p.h"
 
+#include "report/KXRowAccessible_p.h"
+
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace korvex {
+
+TKXClickLabel::TKXClickLabel(QWidget *parent)
+    : TKXClickLabel(QString(), parent)
+{
+}
+
+TKXClickLabel::TKXClickLabel(const QString &text, QWidget *parent)
+    : QLabel(text, parent)
+{
+    // Before the first text tells the readers of it, when Qt makes the label's interface.
+    InstallRowAccessibility();
+}
+
+bool TKXClickLabel::Clickable() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&TKXClickLabel::clicked));
+}
 
 void TKXClickLabel::mouseReleaseEvent(QMouseEvent *event)
 {

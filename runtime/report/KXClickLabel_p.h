@@ -13,7 +13,11 @@ class TKXClickLabel : public QLabel
     Q_OBJECT
 
 public:
-    using QLabel::QLabel;
+    explicit TKXClickLabel(QWidget *parent = nullptr);
+    explicit TKXClickLabel(const QString &text, QWidget *parent = nullptr);
+
+    // A word that does something when clicked: someone listens to clicked.
+    bool Clickable() const;
 
 Q_SIGNALS:
     void clicked();

@@ -127,6 +127,7 @@ bool HoldsNul(const QString &text)
     return text.contains(QChar(u'\0'));
 }
 
+// what names the part of the line, translated only when it is reported.
 void CheckSlotText(const QString &text, int line, const char *what, QChar slotEnd)
 {
     if (HoldsNul(text)) {
@@ -134,7 +135,7 @@ void CheckSlotText(const QString &text, int line, const char *what, QChar slotEn
             TTexts::tr("Line %1 of the report cannot be saved: its %2 holds a NUL character, "
                            "which the SQL text cannot carry")
                 .arg(line)
-                .arg(QLatin1String(what)));
+                .arg(TTexts::tr(what)));
     }
     const QString marker = SlotMarkerIn(text, slotEnd);
     if (marker.isEmpty())
@@ -143,7 +144,7 @@ void CheckSlotText(const QString &text, int line, const char *what, QChar slotEn
         TTexts::tr("Line %1 of the report cannot be saved: its %2 \"%3\" contains \"%4\", "
                        "which the report file uses to separate the parts of a line")
             .arg(line)
-            .arg(QLatin1String(what), text, marker));
+            .arg(TTexts::tr(what), text, marker));
 }
 
 QString WhereValue(const TKXLineVariant &line, QChar slotEnd)
@@ -478,9 +479,12 @@ void TKXReport::SaveToFile(const QString &fileName, int topKind, const QStringLi
     for (int i = 0; i < d->Count(); ++i) {
         const TKXLineVariant &line = d->FLines[std::size_t(i)];
         if (const auto *criterion = std::get_if<TKXCriterion>(&line)) {
-            CheckSlotText(criterion->Value1, i, "value", slotEnd);
-            CheckSlotText(criterion->Value2, i, "second value", slotEnd);
-            CheckSlotText(criterion->Field, i, "field", slotEnd);
+            CheckSlotText(criterion->Value1, i, QT_TRANSLATE_NOOP("KXReportFile", "value"),
+                          slotEnd);
+            CheckSlotText(criterion->Value2, i,
+                          QT_TRANSLATE_NOOP("KXReportFile", "second value"), slotEnd);
+            CheckSlotText(criterion->Field, i, QT_TRANSLATE_NOOP("KXReportFile", "field"),
+                          slotEnd);
         }
         where << WhereValue(line, slotEnd);
     }

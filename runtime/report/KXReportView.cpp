@@ -3,6 +3,7 @@
 #include "core/KXFields.h"
 #include "gui/Guard.h"
 #include "report/KXReport.h"
+#include "report/KXRowAccessible_p.h"
 #include "report/KXRowView_p.h"
 #include "report/KXSelectionEditor.h"
 #include "report/ValueList.h"
@@ -26,6 +27,8 @@ TKXReportView::TKXReportView(const TKXReport &report, const TKXFields &fields,
     , FRest(LoadStr(sOfTheFollowing))
     , FAnd(LoadStr(sAnd))
 {
+    InstallRowAccessibility();
+    SetViewOfContainer(container, this);
 }
 
 TKXReportView::~TKXReportView() = default;
@@ -124,6 +127,7 @@ void TKXReportView::Show(int line)
     if (row.IsListTop() != LineOf(content).IsListTop())
         FRows[std::size_t(line)] = std::make_unique<TKXRowView>(*this, !row.IsListTop());
     FRows[std::size_t(line)]->Show(content, line);
+    AnnounceRowName(Widget(line, TPart::Button));
 }
 
 void TKXReportView::LinesChanged(int first, int removed, int inserted)
@@ -141,8 +145,11 @@ void TKXReportView::LinesChanged(int first, int removed, int inserted)
             Show(first + k);
         }
     }
-    for (int i = first + inserted; i < Count(); ++i)
+    for (int i = first + inserted; i < Count(); ++i) {
         FRows[std::size_t(i)]->MoveTo(i, FReport.Line(i));
+        // Its number is part of its name.
+        AnnounceRowName(Widget(i, TPart::Button));
+    }
 }
 
 QWidget *TKXReportView::Widget(int line, TPart part) const
@@ -171,6 +178,23 @@ QString TKXReportView::ValueCaption(const TKXCriterion &criterion) const
     default:
         return value;
     }
+}
+
+QString TKXReportView::Sentence(int line) const
+{
+    if (line < 0 || line >= FReport.Count())
+        return {};
+    const TKXLineVariant &content = FReport.Line(line);
+    if (const auto *list = std::get_if<TKXListTop>(&content))
+        return FListKinds.value(list->Kind) + u' ' + FRest;
+    const auto &criterion = std::get<TKXCriterion>(content);
+    QStringList words{FieldCaption(criterion.Field),
+                      FComparisons.value(criterion.Comparison)};
+    if (criterion.UsesFirstValue())
+        words << ValueCaption(criterion);
+    if (criterion.UsesSecondValue())
+        words << FAnd << criterion.Value2;
+    return words.join(u' ');
 }
 
 void TKXReportView::Clicked(const TKXRowView &row, TPart part)

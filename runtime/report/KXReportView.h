@@ -31,7 +31,8 @@ class TKXSelectionEditor;
 // the component no longer has it). The widgets are children of the container and carry the
 // names of the words: LineBtn, FieldLbl, ComparisonLbl, ValueLbl, AndLbl, Value2Lbl, and
 // RestLbl for a list. Row i lies at 20 * i; its button at 30 * (level - 1). Every button and
-// clickable word has a tooltip that says what a click does.
+// clickable word has a tooltip that says what a click does. Screen readers read a button as
+// its row's sentence and a word as its text, a link when it can be clicked.
 class KORVEXRT_EXPORT TKXReportView : public QObject
 {
     Q_OBJECT
@@ -89,6 +90,8 @@ public:
     const QStringList &ComparisonTexts() const { return FComparisons; }
     const QString &RestText() const { return FRest; }
     const QString &AndText() const { return FAnd; }
+    // The words of line as they read: "City is equal to Oslo", "any of the following apply:".
+    QString Sentence(int line) const;
     const TKXFields &Fields() const { return FFields; }
     const std::optional<QFont> &LinkFont() const { return FLinkFont; }
     const QColor &LinkColor() const { return FLinkColor; }

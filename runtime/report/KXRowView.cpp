@@ -73,7 +73,9 @@ TKXRowView::TKXRowView(TKXReportView &view, bool listTop)
 TKXRowView::~TKXRowView()
 {
     for (QWidget *widget : Widgets()) {
-        QObject::disconnect(widget, nullptr, nullptr, nullptr);
+        // The row's own connections only: Qt's accessibility forgets a widget when it is
+        // destroyed, and would otherwise give its place to a later widget at the same address.
+        QObject::disconnect(widget, nullptr, widget, nullptr);
         widget->removeEventFilter(&FView);
         // The focus goes nowhere while the rows change; whoever changed them gives it anew.
         if (widget->hasFocus())

@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QImageReader>
+#include <QPointer>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 
@@ -367,6 +368,91 @@ TEST_F(DialogLifecycleTest, AReportThatCannotBeLoadedLeavesTheRowsAndTheChoice)
         EXPECT_EQ(RowTexts(dialog), NestedRows());
         EXPECT_TRUE(dialog.isVisible());
     });
+}
+
+TEST_F(DialogLifecycleTest, AChosenReportShowsItsRowsWhereverTheFocusWas)
+{
+    SaveNested();
+    struct Case
+    {
+        const char *name;
+        // Puts the focus somewhere before the report is chosen; the widget that should keep it.
+        std::function<QWidget *(TKorvexDlg &)> focus;
+    };
+    const std::vector<Case> cases = {
+        {"on the report chooser",
+         [](TKorvexDlg &dialog) {
+             QWidget *combo = Control(dialog, QStringLiteral("ReportNameCmb"));
+             combo->setFocus();
+             return combo;
+         }},
+        {"in the value editor of a row",
+         [](TKorvexDlg &dialog) -> QWidget * {
+             Pick(dialog, QStringLiteral("ReportNameCmb"), 1);
+             Click(RowWord(dialog, 0, QStringLiteral("ValueLbl")));
+             EXPECT_TRUE(Control(dialog, QStringLiteral("MaskEdit"))->hasFocus());
+             return nullptr;
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        RunDialog([&](TKorvexDlg &dialog) {
+            // GIVEN the focus there
+            QWidget *kept = c.focus(dialog);
+            // WHEN the saved report is chosen
+            Pick(dialog, QStringLiteral("ReportNameCmb"), 0);
+            Pick(dialog, QStringLiteral("ReportNameCmb"), 1);
+            // THEN every word of its rows is on the screen, not only not hidden
+            ASSERT_EQ(RowTexts(dialog), NestedRows());
+            EXPECT_TRUE(RowArea(dialog)->isVisible());
+            for (QObject *child : RowArea(dialog)->children()) {
+                auto *widget = qobject_cast<QWidget *>(child);
+                if (widget && !widget->isHidden()) {
+                    EXPECT_TRUE(widget->isVisible()) << widget->objectName().toStdString();
+                }
+            }
+            EXPECT_TRUE(OpenPopups(dialog).isEmpty());
+            // AND the focus stays where it was, if it was not on a row
+            if (kept) {
+                EXPECT_EQ(QApplication::focusWidget(), kept);
+            }
+            // AND the rows answer the mouse, once the rows replaced are gone
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            Click(RowWord(dialog, 2, QStringLiteral("ValueLbl")));
+            EXPECT_EQ(OpenPopups(dialog), QStringList{QStringLiteral("MaskEdit")});
+        });
+    }
+}
+
+TEST_F(DialogLifecycleTest, TheShownDialogDestroyedWhileAValueIsTypedLeavesTheReportAlone)
+{
+    SaveNested();
+    const QByteArray saved = ReadBytes(File(QStringLiteral("Korvex11.KXR")));
+    MessageCapture messages;
+    QPointer<QWidget> button;
+    QPointer<QWidget> value;
+    QPointer<QWidget> editor;
+    {
+        // GIVEN the shown dialog with a value being typed into a row of the saved report
+        TKorvexDlg dialog;
+        dialog.Configure(*Korvex);
+        ShowActive(dialog);
+        Pick(dialog, QStringLiteral("ReportNameCmb"), 1);
+        button = RowButton(dialog, 0);
+        value = RowWord(dialog, 0, QStringLiteral("ValueLbl"));
+        Click(value);
+        editor = Control(dialog, QStringLiteral("MaskEdit"));
+        ASSERT_TRUE(editor && editor->hasFocus());
+        QTest::keyClick(editor, Qt::Key_End);
+        Type(editor, QStringLiteral("son"));
+        // WHEN it is destroyed without being closed
+    }
+    // THEN its rows and the editor are gone at once, nothing was said, the file is as it was
+    EXPECT_TRUE(button.isNull());
+    EXPECT_TRUE(value.isNull());
+    EXPECT_TRUE(editor.isNull());
+    EXPECT_TRUE(messages.Messages.isEmpty()) << messages.Messages.join(u'\n').toStdString();
+    EXPECT_EQ(ReadBytes(File(QStringLiteral("Korvex11.KXR"))), saved);
 }
 
 TEST_F(DialogLifecycleTest, TheSqlPageShowsTheStatementOfTheRows)

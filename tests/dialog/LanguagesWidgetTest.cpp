@@ -5,17 +5,15 @@
 #include "DialogDriver.h"
 #include "ModalScripts.h"
 #include "TestSupport.h"
+#include "TextsFit.h"
 
+#include "dialog/NameDlg.h"
 #include "support/KXStrings.h"
 #include "support/KXTranslations.h"
 
-#include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QLocale>
 #include <QProcess>
-#include <QStyle>
-#include <QStackedWidget>
-#include <QTabWidget>
 
 #include <gtest/gtest.h>
 
@@ -181,54 +179,6 @@ TEST(LanguageFiles, TheLanguageFollowsTheSystemLocale)
     EXPECT_EQ(run("C.UTF-8"), QStringLiteral("EReportNotFound: The report 'Nobody' was not found"));
 }
 
-// No text wider than its control, no two named controls of one parent over each other, none
-// outside its parent.
-void ExpectNothingCutOff(QWidget &window)
-{
-    SCOPED_TRACE(window.objectName().toStdString());
-    const auto named = [&](QWidget *widget) {
-        return !widget->objectName().isEmpty() && widget->isVisibleTo(&window)
-            && !widget->objectName().startsWith(QLatin1String("qt_"));
-    };
-    for (QWidget *widget : window.findChildren<QWidget *>()) {
-        if (!named(widget))
-            continue;
-        const std::string name = widget->objectName().toStdString();
-        QString text;
-        int needed = widget->sizeHint().width();
-        if (auto *label = qobject_cast<QLabel *>(widget)) {
-            text = label->text();
-        } else if (auto *button = qobject_cast<QPushButton *>(widget)) {
-            // The caption and the glyph inside the frame, not the style's least width of a
-            // button.
-            text = button->text();
-            needed = button->fontMetrics().horizontalAdvance(QString(text).remove(u'&'))
-                + 2 * button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button)
-                + (button->icon().isNull() ? 0 : button->iconSize().width() + 4);
-        } else if (auto *check = qobject_cast<QCheckBox *>(widget)) {
-            text = check->text();
-        }
-        if (!text.isEmpty()) {
-            EXPECT_LE(needed, widget->width())
-                << name << " cuts off \"" << text.toStdString() << '"';
-        }
-        QWidget *parent = widget->parentWidget();
-        if (qobject_cast<QAbstractScrollArea *>(parent) || qobject_cast<QStackedWidget *>(parent)
-            || qobject_cast<QTabWidget *>(parent) || parent->objectName() == u"ScrollBoxContent")
-            continue;
-        EXPECT_TRUE(parent->rect().contains(widget->geometry()))
-            << name << " lies outside " << parent->objectName().toStdString();
-        for (QObject *other : parent->children()) {
-            auto *sibling = qobject_cast<QWidget *>(other);
-            if (!sibling || sibling <= widget || !named(sibling)
-                || qobject_cast<QListWidget *>(sibling) || qobject_cast<QListWidget *>(widget))
-                continue;
-            EXPECT_FALSE(widget->geometry().intersects(sibling->geometry()))
-                << name << " overlaps " << sibling->objectName().toStdString();
-        }
-    }
-}
-
 class LongTexts : public DialogFixture
 {
 protected:
@@ -296,6 +246,94 @@ TEST_F(LongTexts, RightToLeftTheRowsMirrorAndNothingIsCutOff)
         Click(Control(dialog, QStringLiteral("CancelBtn")));
     }) == false);
 }
+
+// Every text twice in the dialogs the selection dialog opens, each opened as the user opens
+// it, left to right and then right to left.
+struct TSubDialog
+{
+    const char *name;
+    QByteArray ClassName;
+    // What comes before the click that opens the sub-dialog: clicks in the selection dialog,
+    // and the dialogs on the way, answered as a user would.
+    std::function<void(TKorvexDlg &dialog, ModalScripts &modal)> Prepare;
+    // The click that opens it.
+    std::function<void(TKorvexDlg &dialog)> Open;
+};
+
+void PrintTo(const TSubDialog &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class SubDialogTexts : public LongTexts, public ::testing::WithParamInterface<TSubDialog>
+{
+};
+
+TEST_P(SubDialogTexts, NothingIsCutOffAndRightToLeftEveryControlIsMirrored)
+{
+    const TSubDialog &c = GetParam();
+    Korvex->SetSQLDialect(sdStandard);
+    QMap<QString, TPlace> leftToRight;
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        SCOPED_TRACE(direction == Qt::LeftToRight ? "left to right" : "right to left");
+        QApplication::setLayoutDirection(direction);
+        bool shown = false;
+        RunDialog([&](TKorvexDlg &dialog) {
+            ModalScripts modal;
+            if (c.Prepare)
+                c.Prepare(dialog, modal);
+            modal.Expect(c.ClassName, [&](platform::TForm &form) {
+                shown = true;
+                // THEN every text fits its control, no control overlaps another
+                ExpectNothingCutOff(form);
+                // AND right to left the dialog is its left-to-right self mirrored
+                if (direction == Qt::LeftToRight)
+                    leftToRight = Places(form);
+                else
+                    ExpectMirrored(leftToRight, form);
+                Click(Control(form, QStringLiteral("CancelBtn")));
+            });
+            c.Open(dialog);
+            Click(Control(dialog, QStringLiteral("CancelBtn")));
+        });
+        EXPECT_TRUE(shown) << c.ClassName.constData() << " did not open";
+    }
+}
+
+void MakeOneOf(TKorvexDlg &dialog, int row)
+{
+    ChooseWord(dialog, row, QStringLiteral("ComparisonLbl"), QStringLiteral("CompareBox"),
+               LoadStr(sIsOneOf));
+}
+
+const auto kClick = [](const char *name) {
+    return [name](TKorvexDlg &dialog) { Click(Control(dialog, QLatin1String(name))); };
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    LongTexts, SubDialogTexts,
+    ::testing::Values(
+        TSubDialog{"NameDlg", "TNameDlg", {}, kClick("SaveBtn")},
+        TSubDialog{"SortDlg", "TSortDlg", {}, kClick("SortBtn")},
+        TSubDialog{"ReportTypesDlg", "TReportTypesDlg", {}, kClick("FieldsBtn")},
+        TSubDialog{"ValueListDlgTyped", "TValueListDlg",
+                   [](TKorvexDlg &dialog, ModalScripts &) { MakeOneOf(dialog, 2); },
+                   [](TKorvexDlg &dialog) { Click(RowWord(dialog, 2, QStringLiteral("ValueLbl"))); }},
+        TSubDialog{"ValueListDlgPicked", "TValueListDlg",
+                   [](TKorvexDlg &dialog, ModalScripts &) { MakeOneOf(dialog, 7); },
+                   [](TKorvexDlg &dialog) { Click(RowWord(dialog, 7, QStringLiteral("ValueLbl"))); }},
+        TSubDialog{"SaveQuestionDlg", "TSaveQuestionDlg",
+                   [](TKorvexDlg &dialog, ModalScripts &modal) {
+                       Pick(dialog, QStringLiteral("ReportNameCmb"), 1);
+                       modal.Expect("TNameDlg", [](platform::TForm &form) {
+                           auto &name = static_cast<TNameDlg &>(form);
+                           name.Edit()->selectAll();
+                           Type(name.Edit(), QStringLiteral("Another name"));
+                           Click(name.OKBtn());
+                       });
+                   },
+                   kClick("SaveBtn")}),
+    RowName());
 
 } // namespace
 } // namespace korvex::test
