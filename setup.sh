@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Sets up a Debian 12 machine for Korvex, builds it, and then either runs every test
-# (`./setup.sh test`, normally and under the sanitizers) or the main program (`./setup.sh run`).
+# (`./setup.sh test`, normally and under the sanitizers, then the check of the libraries'
+# binary interface) or the main program (`./setup.sh run`).
 set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(cmake ninja-build g++ qt6-base-dev libqt6sql6-sqlite libqt6sql6-psql nlohmann-json3-dev
           libgtest-dev libgmock-dev libbenchmark-dev postgresql mariadb-server libqt6sql6-mysql
-          qt6-l10n-tools qt6-translations-l10n)
+          qt6-l10n-tools qt6-translations-l10n abigail-tools)
 
 install_missing() {
   local missing=()
@@ -38,6 +39,8 @@ case "${1:-}" in
     ctest --test-dir build --output-on-failure -j "$(nproc)"
     build build-san -DKORVEX_SANITIZE=address,undefined
     ctest --test-dir build-san --output-on-failure -j "$(nproc)"
+    # The binary interface against the revision this one starts from.
+    .ci/abi-check
     ;;
   run)
     install_missing

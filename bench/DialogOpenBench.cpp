@@ -6,6 +6,7 @@
 
 #include "core/Korvex.h"
 #include "gui/Form.h"
+#include "gui/ScopedServices_p.h"
 #include "report/KXReport.h"
 #include "support/KXStrings.h"
 
@@ -63,12 +64,12 @@ void BM_OpenDialog(benchmark::State &state)
 
     // Shown and painted once, then closed as the close box would.
     Clock::time_point shown;
-    const platform::TModalHandler previous =
-        platform::SetModalHandler([&shown](platform::TForm &form) {
-            form.show();
-            QApplication::processEvents();
-            shown = Clock::now();
-        });
+    platform::TScopedServices services;
+    services.Modal = [&shown](platform::TForm &form) {
+        form.show();
+        QApplication::processEvents();
+        shown = Clock::now();
+    };
     double open = 0;
     double close = 0;
     for (auto _ : state) {
@@ -80,7 +81,6 @@ void BM_OpenDialog(benchmark::State &state)
         close += std::chrono::duration<double>(closed - shown).count();
         state.SetIterationTime(std::chrono::duration<double>(closed - start).count());
     }
-    platform::SetModalHandler(previous);
     const double perRow = double(state.iterations()) * rows;
     state.counters["rows"] = rows;
     state.counters["open/row"] = open / perRow;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "db/FieldDefs.h"
-#include "rtl/MessageHook.h"
+#include "gui/Services.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -33,7 +33,7 @@ inline void ReportRefusedFields(const QStringList &refused)
 {
     if (refused.isEmpty())
         return;
-    platform::ShowMessage(
+    platform::ShowMessage(nullptr,
         QCoreApplication::translate("CatalogNames",
                                     "These fields are left out because their names contain "
                                     "\"->\", which separates the table from the field in a "

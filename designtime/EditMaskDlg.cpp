@@ -5,7 +5,7 @@
 #include "dialog/DialogLook_p.h"
 #include "gui/Anchors.h"
 #include "gui/Guard.h"
-#include "gui/HelpHook.h"
+#include "gui/Services.h"
 #include "gui/OpenDialog.h"
 #include "mask/EditMask.h"
 #include "mask/MaskEdit.h"
@@ -202,7 +202,7 @@ TEditMaskDlg::TEditMaskDlg(QWidget *parent)
     connect(d->FMasks, &QPushButton::clicked, this, GuardedSlot([this] { MasksClick(); }));
     // The help topic of the dialog, for the application's help handler.
     connect(d->FHelpButton, &QPushButton::clicked, this,
-            GuardedSlot([this] { platform::HelpContext(HelpContext()); }));
+            GuardedSlot([this] { TServices::Of(this).ShowHelp(HelpContext()); }));
 
     FormCreate();
 }
@@ -237,7 +237,7 @@ void TEditMaskDlg::FormShow()
 
 void TEditMaskDlg::PlaceHelpButton()
 {
-    const bool help = HelpHandlerInstalled();
+    const bool help = TServices::Of(this).HelpAvailable();
     d->FHelpButton->setVisible(help);
     SetDesignedPlace(d->FOKButton, ButtonSlots[help ? 0 : 1]);
     SetDesignedPlace(d->FCancelButton, ButtonSlots[help ? 1 : 2]);

@@ -460,7 +460,7 @@ void TFieldsDlg::ShowPropertyData(TPanelMode mode)
     EnumChkClick();
 }
 
-TKXField *TFieldsDlg::FieldOfItem(const QListWidgetItem *item) const
+TKXField *TFieldsDlg::FieldOfItem(const QListWidgetItem *item)
 {
     if (!item)
         return nullptr;
@@ -471,7 +471,7 @@ TKXField *TFieldsDlg::FieldOfItem(const QListWidgetItem *item) const
     return nullptr;
 }
 
-TKXField *TFieldsDlg::PanelField() const
+TKXField *TFieldsDlg::PanelField()
 {
     return FieldOfItem(d->FPanelItem);
 }

@@ -109,8 +109,8 @@ private:
     // Empties the boxes of the panel.
     void ClearPropertyData();
     // The working field of a DstList item; nullptr once the item is no longer chosen.
-    TKXField *FieldOfItem(const QListWidgetItem *item) const;
-    TKXField *PanelField() const;
+    TKXField *FieldOfItem(const QListWidgetItem *item);
+    TKXField *PanelField();
 
     struct Private;
     const std::unique_ptr<Private> d;

@@ -3,7 +3,7 @@
 #include "dialog/DialogLook_p.h"
 #include "gui/Anchors.h"
 #include "gui/Guard.h"
-#include "rtl/MessageHook.h"
+#include "gui/Services.h"
 
 #include <QCoreApplication>
 #include <QComboBox>
@@ -64,6 +64,7 @@ struct TJoinsDlg::Private
     QPushButton *FDeleteBtn = nullptr;
     QPushButton *FOKBtn = nullptr;
     QPushButton *FCancelBtn = nullptr;
+    bool FCaseSensitive = false;
 };
 
 TJoinsDlg::TJoinsDlg(QWidget *parent)
@@ -118,6 +119,11 @@ QString TJoinsDlg::JoinLine(const QString &field1, const QString &field2)
     return field1 + Separator + field2;
 }
 
+void TJoinsDlg::SetCaseSensitive(bool caseSensitive)
+{
+    d->FCaseSensitive = caseSensitive;
+}
+
 void TJoinsDlg::SetFields(const QStringList &fields)
 {
     for (QComboBox *box : {d->FRelCmb1, d->FRelCmb2}) {
@@ -150,16 +156,16 @@ void TJoinsDlg::AddBtnClick()
     const QString a = d->FRelCmb1->currentText();
     const QString b = d->FRelCmb2->currentText();
     if (a == b) {
-        MessageDlg(TTexts::tr("You cannot join a field with itself"), TMsgDlgType::Error, mbOK);
+        MessageDlg(this, TTexts::tr("You cannot join a field with itself"), TMsgDlgType::Error, mbOK);
         return;
     }
     const QString forward = JoinLine(a, b);
     const QString backward = JoinLine(b, a);
+    const Qt::CaseSensitivity sensitivity = d->FCaseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
     for (int i = 0; i < d->FJoinsLst->count(); ++i) {
         const QString line = d->FJoinsLst->item(i)->text();
-        if (line.compare(forward, Qt::CaseInsensitive) == 0
-            || line.compare(backward, Qt::CaseInsensitive) == 0) {
-            MessageDlg(TTexts::tr("This join already exists"), TMsgDlgType::Error, mbOK);
+        if (line.compare(forward, sensitivity) == 0 || line.compare(backward, sensitivity) == 0) {
+            MessageDlg(this, TTexts::tr("This join already exists"), TMsgDlgType::Error, mbOK);
             return;
         }
     }

@@ -30,6 +30,9 @@ public:
 
     // The field identifiers both drop-downs offer, in order; the first is chosen in both.
     void SetFields(const QStringList &fields);
+    // Whether the catalog tells apart names that differ in letter case alone: then a join is
+    // a duplicate only when its fields are written exactly alike. Off by default.
+    void SetCaseSensitive(bool caseSensitive);
     // Appends the line of a join as it is stored.
     void AddJoin(const QString &field1, const QString &field2);
     // The joins of the listed lines, in list order.

@@ -5,6 +5,7 @@
 #include "EditedKorvex_p.h"
 
 #include "core/Korvex.h"
+#include "db/Session.h"
 #include "db/Table.h"
 #include "support/UCommon.h"
 
@@ -48,6 +49,8 @@ void TKXJoinsProperty::Edit()
     if (fields.isEmpty())
         throw EFieldsNotFound(TTexts::tr("No fields found"));
     dialog.SetFields(fields);
+    // On PostgreSQL "custno" and "CUSTNO" are two fields, and so two joins.
+    dialog.SetCaseSensitive(platform::Session().CaseSensitiveNames(component.DatabaseName()));
 
     const TKXJoins &joins = *component.Joins();
     for (int i = 0; i < joins.Count(); ++i)

@@ -5,9 +5,9 @@
 // The entry points a form designer resolves by name when it loads the design-time package.
 extern "C" {
 
-// The package as the designer lists it: "TKorvex v1.5".
+/// The package as the designer lists it: "TKorvex v1.5".
 KORVEXDT_EXPORT const char *KorvexPackageDescription();
-// Registers the package's components and property editors (korvex::Register).
+/// Registers the package's components and property editors (korvex::Register).
 KORVEXDT_EXPORT void KorvexPackageRegister();
 
 }

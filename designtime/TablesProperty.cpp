@@ -6,7 +6,7 @@
 
 #include "core/Korvex.h"
 #include "db/Session.h"
-#include "rtl/MessageHook.h"
+#include "gui/Services.h"
 #include "support/UCommon.h"
 
 #include <QCoreApplication>
@@ -81,7 +81,7 @@ void TKXTablesProperty::Edit()
         listed, !listed.isEmpty() && session.CaseSensitiveNames(component.DatabaseName()),
         refused);
     if (!refused.isEmpty())
-        platform::ShowMessage(
+        platform::ShowMessage(&component,
             TTexts::tr("These tables are left out because their names contain \"->\", which "
                            "separates the table from the field in a field's name: %1")
                 .arg(refused.join(QStringLiteral(", "))));

@@ -8,7 +8,7 @@
 #include "db/Session.h"
 #include "gui/WidgetForm.h"
 #include "rtl/Exception.h"
-#include "rtl/MessageHook.h"
+#include "gui/Services.h"
 #include "rtl/StringUtils.h"
 
 #include <QHBoxLayout>
@@ -102,7 +102,7 @@ TDemoWindow::TDemoWindow(const TDemoPaths &paths, const QString &databaseAlias, 
     FKorvex->SetFileDir(FPaths.Reports);
     const TCopiedReports copied = CopyShippedReports(FPaths, *FKorvex);
     if (!copied.Notes.isEmpty())
-        platform::ShowMessage(copied.Notes.join(QChar(13)));
+        platform::ShowMessage(this, copied.Notes.join(QChar(13)));
     FKorvex->SetOnPreview(
         [this](QObject *, const QStringList &sql, const TKXReportType *type) {
             Preview(sql, type);

@@ -9,6 +9,7 @@
 #include "db/DatabaseError.h"
 #include "db/Session.h"
 #include "gui/Form.h"
+#include "gui/ScopedServices_p.h"
 #include "gui/Guard.h"
 #include "rtl/Exception.h"
 #include "support/KXTranslations.h"
@@ -51,14 +52,16 @@ int Screenshots(demo::TDemoWindow &window, const QString &dir)
 
     const QString dialogPng = QDir(dir).filePath(QStringLiteral("demo-selection.png"));
     bool saved = false;
-    auto previous = platform::SetModalHandler([&](platform::TForm &form) {
-        form.show();
-        QApplication::processEvents();
-        saved = form.grab().save(dialogPng);
-        form.SetModalResult(platform::mrCancel);
-    });
-    window.Korvex()->Execute();
-    platform::SetModalHandler(std::move(previous));
+    {
+        platform::TScopedServices services;
+        services.Modal = [&](platform::TForm &form) {
+            form.show();
+            QApplication::processEvents();
+            saved = form.grab().save(dialogPng);
+            form.SetModalResult(platform::mrCancel);
+        };
+        window.Korvex()->Execute();
+    }
     if (!saved)
         throw platform::EFileError(QStringLiteral("Cannot write %1").arg(dialogPng));
 

@@ -8,7 +8,7 @@
 #include "PropertyGrid.h"
 
 #include "gui/Guard.h"
-#include "rtl/MessageHook.h"
+#include "gui/Services.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -217,7 +217,7 @@ bool TDesignerWindow::QueryDiscard()
     const QString name = FDocument->FileName().isEmpty()
         ? FDocument->Form()->objectName()
         : QFileInfo(FDocument->FileName()).fileName();
-    const int answer = platform::MessageDlg(
+    const int answer = platform::MessageDlg(this,
         QStringLiteral("Save changes to %1?").arg(name), platform::TMsgDlgType::Confirmation,
         platform::mbYes | platform::mbNo | platform::mbCancel);
     if (answer == platform::mrYes)

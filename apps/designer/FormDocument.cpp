@@ -3,7 +3,7 @@
 #include "form/FormFile.h"
 #include "gui/WidgetForm.h"
 #include "rtl/Exception.h"
-#include "rtl/MessageHook.h"
+#include "gui/Services.h"
 
 #include <QWidget>
 
@@ -81,7 +81,7 @@ void TFormDocument::Save(const QString &fileName)
             QStringLiteral("The form file '%1' has been changed or replaced by another program "
                            "since it was opened here. Save over it?")
                 .arg(fileName);
-        if (platform::MessageDlg(question, platform::TMsgDlgType::Confirmation,
+        if (platform::MessageDlg(nullptr, question, platform::TMsgDlgType::Confirmation,
                                  platform::mbYes | platform::mbNo)
             != platform::mrYes)
             throw platform::EAbort();

@@ -6,6 +6,7 @@
 #include "core/Korvex.h"
 #include "dialog/KorvexDlg.h"
 #include "gui/Form.h"
+#include "gui/ScopedServices_p.h"
 #include "rtl/Exception.h"
 #include "rtl/StringUtils.h"
 
@@ -94,15 +95,16 @@ std::unique_ptr<QWidget> OpenModal(TKorvexDlg &dialog, QWidget *opener, const QS
                                    const QSize &grow = {})
 {
     QPixmap picture;
-    const platform::TModalHandler previous =
-        platform::SetModalHandler([&](platform::TForm &form) {
+    {
+        platform::TScopedServices services;
+        services.Modal = [&](platform::TForm &form) {
             form.show();
             form.resize(form.size() + grow);
             QApplication::processEvents();
             picture = OverSelection(dialog, form);
-        });
-    Click(opener);
-    platform::SetModalHandler(previous);
+        };
+        Click(opener);
+    }
     if (picture.isNull())
         throw platform::Exception(QStringLiteral("'%1' did not open").arg(name));
     auto label = std::make_unique<QLabel>();

@@ -5,7 +5,7 @@
 #include "core/Korvex.h"
 #include "form/FormFile.h"
 #include "rtl/Exception.h"
-#include "rtl/MessageHook.h"
+#include "gui/ScopedServices_p.h"
 #include "support/KXTranslations.h"
 
 #include <QApplication>
@@ -89,11 +89,12 @@ int main(int argc, char **argv)
 
     // Offscreen nobody could answer a message box: what the dialog says goes to standard
     // error, and the picture shows the dialog as the message leaves it.
-    platform::SetMessageHandler([](const platform::TMessage &message) {
+    platform::TScopedServices services;
+    services.Message = [](const platform::TMessage &message) {
         std::fprintf(stderr, "korvex-render: the dialog says: %s\n",
                      qPrintable(QString(message.Text).replace(u'\r', u' ')));
         return platform::FirstButtonResult(message.Buttons);
-    });
+    };
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(

@@ -7,7 +7,7 @@
 
 namespace korvex::platform {
 
-// What the database reports of one field of a table.
+/// What the database reports of one field of a table.
 struct TFieldDef
 {
     QString Name;
@@ -17,7 +17,7 @@ struct TFieldDef
     friend bool operator==(const TFieldDef &, const TFieldDef &) = default;
 };
 
-// The fields of a table in table order.
+/// The fields of a table in table order.
 using TFieldDefs = QList<TFieldDef>;
 
 } // namespace korvex::platform

@@ -6,7 +6,7 @@
 
 namespace korvex::platform {
 
-// The data type of a table's field; the codes are those FieldTypeNames() names.
+/// The data type of a table's field; the codes are those FieldTypeNames() names.
 enum TFieldType : int {
     ftUnknown = 0,
     ftString = 1,
@@ -32,7 +32,7 @@ enum TFieldType : int {
     ftTypedBinary = 21,
 };
 
-// "ftUnknown", "ftString", ... "ftTypedBinary": entry i names the type of code i.
+/// "ftUnknown", "ftString", ... "ftTypedBinary": entry i names the type of code i.
 KORVEXDB_EXPORT const QStringList &FieldTypeNames();
 
 } // namespace korvex::platform

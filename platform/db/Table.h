@@ -11,8 +11,8 @@ namespace korvex::platform {
 
 class TSession;
 
-// One table of a session's database, opened to read its field definitions. The table name is
-// looked up exactly, else without regard to letter case. Errors raise EDatabaseError.
+/// One table of a session's database, opened to read its field definitions. The table name is
+/// looked up exactly, else without regard to letter case. Errors raise EDatabaseError.
 class KORVEXDB_EXPORT TTable : public QObject
 {
     Q_OBJECT
@@ -31,7 +31,7 @@ public:
     void Open();
     void Close();
 
-    // The fields in table order; empty while the table is closed.
+    /// The fields in table order; empty while the table is closed.
     const TFieldDefs &FieldDefs() const { return FFieldDefs; }
 
 private:

@@ -34,12 +34,12 @@ struct TPalettePage
     std::vector<const QMetaObject *> Classes;
 };
 
-// Puts the classes on the palette page (created at the end when new), in the given order.
+/// Puts the classes on the palette page (created at the end when new), in the given order.
 KORVEXDESIGNER_EXPORT void RegisterComponents(const QString &page,
                                         const std::vector<const QMetaObject *> &classes);
 
-// The designer uses editorClass for the property propertyName (empty: every property) of
-// propertyType on componentClass and its descendants (nullptr: every class).
+/// The designer uses editorClass for the property propertyName (empty: every property) of
+/// propertyType on componentClass and its descendants (nullptr: every class).
 KORVEXDESIGNER_EXPORT void RegisterPropertyEditor(QMetaType propertyType,
                                             const QMetaObject *componentClass,
                                             const QString &propertyName,
@@ -49,15 +49,15 @@ class KORVEXDESIGNER_EXPORT TDesignRegistry
 {
 public:
     static const std::vector<TPalettePage> &Pages();
-    // The registered editor class for the property of a component of class componentClass;
-    // the most specific registration wins (name before class before type alone), and among
-    // equals the last one. nullptr when none matches.
+    /// The registered editor class for the property of a component of class componentClass;
+    /// the most specific registration wins (name before class before type alone), and among
+    /// equals the last one. nullptr when none matches.
     static TPropertyEditorClass FindEditor(const QMetaObject *componentClass,
                                            const QMetaProperty &property);
-    // The name under which a palette picture is found: the class name in capitals
-    // ("korvex::TKorvex" -> "TKORVEX").
+    /// The name under which a palette picture is found: the class name in capitals
+    /// ("korvex::TKorvex" -> "TKORVEX").
     static QString PalettePictureName(const QMetaObject *componentClass);
-    // Forgets every registration (a designer that unloads its packages; tests).
+    /// Forgets every registration (a designer that unloads its packages; tests).
     static void Clear();
 };
 

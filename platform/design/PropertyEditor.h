@@ -24,16 +24,16 @@ enum TPropertyAttribute : unsigned {
 };
 using TPropertyAttributes = unsigned;
 
-// What the designer offers its property editors.
+/// What the designer offers its property editors.
 class KORVEXDESIGNER_EXPORT TDesigner
 {
 public:
     virtual ~TDesigner();
-    // The form has changed (it asks before closing unsaved).
+    /// The form has changed (it asks before closing unsaved).
     virtual void Modified() = 0;
 };
 
-// Edits one published property of one or several components of the same class.
+/// Edits one published property of one or several components of the same class.
 class KORVEXDESIGNER_EXPORT TPropertyEditor
 {
 public:
@@ -42,40 +42,40 @@ public:
     TPropertyEditor(const TPropertyEditor &) = delete;
     TPropertyEditor &operator=(const TPropertyEditor &) = delete;
 
-    // The designer's slots, in this order.
+    /// The designer's slots, in this order.
     virtual void Activate();
-    // True when every edited component holds the first one's value.
+    /// True when every edited component holds the first one's value.
     virtual bool AllEqual() const;
     virtual bool AutoFill() const;
-    // Opens the editor's dialog (dialog editors); nothing by default.
+    /// Opens the editor's dialog (dialog editors); nothing by default.
     virtual void Edit();
     virtual TPropertyAttributes GetAttributes() const;
     virtual int GetEditLimit() const;
     virtual QString GetName() const;
-    // The value as the designer shows it (of the first component).
+    /// The value as the designer shows it (of the first component).
     virtual QString GetValue() const;
-    // Calls proc once per value of the drop-down.
+    /// Calls proc once per value of the drop-down.
     virtual void GetValues(const std::function<void(const QString &)> &proc);
     virtual void Initialize();
-    // Writes a typed value into every edited component.
+    /// Writes a typed value into every edited component.
     virtual void SetValue(const QString &value);
 
     int PropCount() const { return int(FComponents.size()); }
-    // The edited component at index (0 = the first selected); nullptr outside the range or
-    // when it has been destroyed.
+    /// The edited component at index (0 = the first selected); nullptr outside the range or
+    /// when it has been destroyed.
     QObject *GetComponent(int index) const;
     QMetaProperty Property() const { return FProperty; }
-    // The property's type as the platform names it: "TKXFields", "TStrings", "TKorvex".
+    /// The property's type as the platform names it: "TKXFields", "TStrings", "TKorvex".
     QString PropertyTypeName() const;
     TDesigner *Designer() const { return FDesigner; }
 
-    // Reads the first component's value; writes value through the property's writer into
-    // every edited component, then tells the designer.
+    /// Reads the first component's value; writes value through the property's writer into
+    /// every edited component, then tells the designer.
     QVariant GetOrdValue() const;
     void SetOrdValue(const QVariant &value);
     QString GetStrValue() const;
     void SetStrValue(const QString &value);
-    // Tells the designer that the form changed.
+    /// Tells the designer that the form changed.
     void Modified();
 
 private:
@@ -84,7 +84,7 @@ private:
     QMetaProperty FProperty;
 };
 
-// Strings: shown and written unchanged.
+/// Strings: shown and written unchanged.
 class KORVEXDESIGNER_EXPORT TStringProperty : public TPropertyEditor
 {
 public:

@@ -12,10 +12,10 @@
 // slot (or Q_INVOKABLE method) of that name.
 namespace korvex::platform {
 
-// Connects every published event of the form's components that names a handler to the
-// receiver's method of that name that takes the signal's arguments, or the first of them.
-// Raises EFormFileError, naming the form, the component, the event and the handler, when
-// the receiver has no such method; nothing is connected then.
+/// Connects every published event of the form's components that names a handler to the
+/// receiver's method of that name that takes the signal's arguments, or the first of them.
+/// Raises EFormFileError, naming the form, the component, the event and the handler, when
+/// the receiver has no such method; nothing is connected then.
 KORVEXCORE_EXPORT void ConnectEventHandlers(const QObject &form, QObject &receiver);
 
 } // namespace korvex::platform

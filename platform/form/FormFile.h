@@ -39,19 +39,19 @@ namespace korvex::platform {
 
 KORVEX_DECLARE_EXCEPTION(EFormFileError, Exception, KORVEXCORE_EXPORT)
 
-// The classes a form file may hold, by the name stored in "Class".
+/// The classes a form file may hold, by the name stored in "Class".
 class KORVEXCORE_EXPORT TFormClasses
 {
 public:
-    // Creates a component owned by owner; raises Exception when owner cannot own one.
+    /// Creates a component owned by owner; raises Exception when owner cannot own one.
     using Factory = QObject *(*)(QObject *owner);
     static void Register(const QString &className, Factory factory);
     static Factory Find(const QString &className);
-    // The name a form file stores for a class ("korvex::TKorvex" -> "TKorvex").
+    /// The name a form file stores for a class ("korvex::TKorvex" -> "TKorvex").
     static QString ClassName(const QMetaObject &meta);
 };
 
-// Registers class T under its unqualified class name.
+/// Registers class T under its unqualified class name.
 template<class T>
 void RegisterFormClass()
 {
@@ -62,29 +62,29 @@ void RegisterFormClass()
 class KORVEXCORE_EXPORT TFormFile
 {
 public:
-    // Makes the empty form object that a form file is read into; without one the form is a
-    // plain QObject. A widget form comes from the widget library (gui/WidgetForm.h).
+    /// Makes the empty form object that a form file is read into; without one the form is a
+    /// plain QObject. A widget form comes from the widget library (gui/WidgetForm.h).
     using FormFactory = std::function<std::unique_ptr<QObject>()>;
 
-    // The form: an object named after the form that owns its components. Raises
-    // EFormFileError naming the file, the component and the property; nothing is kept then.
-    // Components of the classes in passOver are not read at all (a program without widgets
-    // reads the non-visual components of a form that also holds widgets).
+    /// The form: an object named after the form that owns its components. Raises
+    /// EFormFileError naming the file, the component and the property; nothing is kept then.
+    /// Components of the classes in passOver are not read at all (a program without widgets
+    /// reads the non-visual components of a form that also holds widgets).
     static std::unique_ptr<QObject> Load(const QString &fileName, const FormFactory &makeForm = {},
                                          const QStringList &passOver = {});
     static std::unique_ptr<QObject> Read(const QByteArray &json, const QString &sourceName,
                                          const FormFactory &makeForm = {},
                                          const QStringList &passOver = {});
 
-    // UTF-8, 2-space indentation, final newline. Raises EFormFileError (naming the form)
-    // for what a form file cannot hold: an unregistered class, duplicate component names,
-    // an enum value without a name, a reference to an object outside the form.
+    /// UTF-8, 2-space indentation, final newline. Raises EFormFileError (naming the form)
+    /// for what a form file cannot hold: an unregistered class, duplicate component names,
+    /// an enum value without a name, a reference to an object outside the form.
     static QByteArray Write(const QObject &form);
-    // Writes atomically: a failed save leaves the old file as it was.
+    /// Writes atomically: a failed save leaves the old file as it was.
     static void Save(const QObject &form, const QString &fileName);
 };
 
-// True while the form file reader applies the stored properties of component.
+/// True while the form file reader applies the stored properties of component.
 KORVEXCORE_EXPORT bool IsLoading(const QObject *component);
 
 } // namespace korvex::platform

@@ -1,5 +1,7 @@
 #include "gui/Bitmaps.h"
 
+#include "gui/Services.h"
+
 #include "rtl/Exception.h"
 
 #include <QCoreApplication>
@@ -27,12 +29,6 @@ namespace {
 const QString ResourceFolder = QStringLiteral(":/korvex/bitmaps/");
 constexpr int MaxGlyphs = 4;
 
-QString &BitmapFolder()
-{
-    static QString folder = ResourceFolder;
-    return folder;
-}
-
 // A resource name is one bare name; anything that could walk to another resource is refused.
 bool IsBareName(const QString &name)
 {
@@ -46,7 +42,7 @@ QPixmap LoadBitmap(const QString &name)
 {
     if (!IsBareName(name))
         throw EInvalidOperation(TTexts::tr("'%1' is not a bitmap resource name").arg(name));
-    const QString path = BitmapFolder() + name;
+    const QString path = ResourceFolder + name;
     if (!QFile::exists(path))
         throw EInvalidOperation(TTexts::tr("Bitmap resource '%1' not found").arg(name));
     if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
@@ -60,11 +56,6 @@ QPixmap LoadBitmap(const QString &name)
         throw EInvalidOperation(TTexts::tr("Bitmap resource '%1' cannot be read: %2")
                                     .arg(name, reader.errorString()));
     return QPixmap::fromImage(image);
-}
-
-QString SetBitmapFolder(const QString &folder)
-{
-    return std::exchange(BitmapFolder(), folder.isEmpty() ? ResourceFolder : folder);
 }
 
 QIcon GlyphIcon(const QPixmap &bitmap, int numGlyphs)
@@ -99,7 +90,7 @@ void SetGlyph(QAbstractButton *button, const QString &name)
         qWarning("SetGlyph: no button for the glyph '%s'", qPrintable(name));
         return;
     }
-    const QPixmap bitmap = LoadBitmap(name);
+    const QPixmap bitmap = TServices::Of(button).Bitmap(name);
     constexpr int glyphs = 2;
     button->setIcon(GlyphIcon(bitmap, glyphs));
     button->setIconSize(QSize(bitmap.width() / glyphs, bitmap.height()));

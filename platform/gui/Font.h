@@ -24,17 +24,17 @@ public:
     Q_DECLARE_FLAGS(TFontStyles, TFontStyle)
     Q_FLAG(TFontStyles)
 
-    // The face's family; empty: the one the control would have anyway.
+    /// The face's family; empty: the one the control would have anyway.
     QString Name;
-    // Points; 0: the size the control would have anyway.
+    /// Points; 0: the size the control would have anyway.
     int Size = 0;
     TFontStyles Style;
-    // The text's colour; invalid: the style's.
+    /// The text's colour; invalid: the style's.
     QColor Color;
 
-    // What font says, with the text colour color.
+    /// What font says, with the text colour color.
     static TFont FromQFont(const QFont &font, const QColor &color = {});
-    // base with this font's face, size and style.
+    /// base with this font's face, size and style.
     QFont ToQFont(const QFont &base) const;
 
     friend bool operator==(const TFont &, const TFont &) = default;

@@ -2,7 +2,7 @@
 
 #include "gui/DesignedForm.h"
 #include "gui/Guard.h"
-#include "gui/HelpHook.h"
+#include "gui/Services.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>
@@ -15,12 +15,6 @@ namespace {
 
 constexpr char kFitsDesign[] = "korvexFitsDesign";
 
-TModalHandler &CurrentHandler()
-{
-    static TModalHandler handler;
-    return handler;
-}
-
 // The forms being shown modally, the last one on top.
 QList<QPointer<TForm>> &ModalForms()
 {
@@ -29,11 +23,6 @@ QList<QPointer<TForm>> &ModalForms()
 }
 
 } // namespace
-
-TModalHandler SetModalHandler(TModalHandler handler)
-{
-    return std::exchange(CurrentHandler(), std::move(handler));
-}
 
 TForm::TForm(QWidget *parent)
     : QDialog(parent)
@@ -55,12 +44,21 @@ int TForm::ShowModal()
     shown.removeAll(nullptr);
     FOpener = shown.isEmpty() ? nullptr : shown.constLast();
     shown.append(this);
-    const auto done = qScopeGuard([this] { ModalForms().removeAll(this); });
-    if (const TModalHandler &handler = CurrentHandler())
-        handler(*this);
-    else
-        exec();
-    if (isVisible()) // a handler that left the form open closes it as the close box would
+    // A form without services of its own (none on it or its parents) is served, while it is
+    // shown, by the services of the form it is shown over: a component's own services answer
+    // whatever its dialog opens.
+    TServices *borrowed = nullptr;
+    if (FOpener && !TServices::OwnServices(this))
+        borrowed = TServices::OwnServices(FOpener);
+    if (borrowed)
+        TServices::SetServices(this, borrowed);
+    const auto done = qScopeGuard([this, borrowed] {
+        ModalForms().removeAll(this);
+        if (borrowed)
+            TServices::SetServices(this, nullptr);
+    });
+    TServices::Of(this).ShowModal(*this);
+    if (isVisible()) // services that left the form open closes it as the close box would
         reject();
     return FModalResult;
 }
@@ -107,7 +105,7 @@ void TForm::ShowHelp()
     }
     for (const TForm *form = this; form; form = form->FOpener) {
         if (form->HelpContext() != 0) {
-            platform::HelpContext(form->HelpContext());
+            TServices::Of(this).ShowHelp(form->HelpContext());
             return;
         }
     }

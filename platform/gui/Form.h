@@ -7,8 +7,6 @@
 #include <QDialog>
 #include <QPointer>
 
-#include <functional>
-
 class QAbstractButton;
 class QPushButton;
 
@@ -16,17 +14,11 @@ namespace korvex::platform {
 
 class TForm;
 
-// Shows a form modally; returns when the form has closed. Tests install their own to drive
-// dialogs; an application may restyle them.
-using TModalHandler = std::function<void(TForm &form)>;
-// Installs handler and returns the previous one; an empty handler restores exec().
-KORVEXRT_EXPORT TModalHandler SetModalHandler(TModalHandler handler);
-
-// A modal form with the platform's modal results: a button with a modal result closes the
-// form with it, the close box and Escape close it with mrCancel, and closing can be refused
-// by FormCloseQuery or by an exception of FormClose (the form then stays open with its
-// modal result reset). Enter clicks the default button only; the other buttons never act as
-// default buttons.
+/// A modal form with the platform's modal results: a button with a modal result closes the
+/// form with it, the close box and Escape close it with mrCancel, and closing can be refused
+/// by FormCloseQuery or by an exception of FormClose (the form then stays open with its
+/// modal result reset). Enter clicks the default button only; the other buttons never act as
+/// default buttons.
 class KORVEXRT_EXPORT TForm : public QDialog
 {
     Q_OBJECT
@@ -35,43 +27,45 @@ public:
     explicit TForm(QWidget *parent = nullptr);
 
     int ModalResult() const { return FModalResult; }
-    // Any result but mrNone asks the form to close with it.
+    /// Any result but mrNone asks the form to close with it.
     void SetModalResult(int result);
-    // Shows the form through the modal hook; returns its modal result.
+    /// Shows the form through its services (TServices::ShowModal); returns its modal result.
+    /// A form without services of its own is served, while it is shown, by those of the form
+    /// it is shown over.
     int ShowModal();
 
-    // Clicking button closes the form with result.
+    /// Clicking button closes the form with result.
     void SetButtonResult(QAbstractButton *button, int result);
-    // The button that Enter clicks (none by default).
+    /// The button that Enter clicks (none by default).
     void SetDefaultButton(QPushButton *button);
-    // A dialog's OK button (the default button, closing with mrOk) and its Cancel button
-    // (closing with mrCancel).
+    /// A dialog's OK button (the default button, closing with mrOk) and its Cancel button
+    /// (closing with mrCancel).
     void SetOkCancelButtons(QPushButton *ok, QAbstractButton *cancel);
 
-    // The fixed size of the client area (a dialog border cannot be resized).
+    /// The fixed size of the client area (a dialog border cannot be resized).
     void SetClientSize(int width, int height);
-    // The designed size of a form that can be resized: it opens with it and can be made
-    // larger, never smaller.
+    /// The designed size of a form that can be resized: it opens with it and can be made
+    /// larger, never smaller.
     void SetSizeableClientSize(int width, int height);
 
     int HelpContext() const { return FHelpContext; }
     void SetHelpContext(int helpContext) { FHelpContext = helpContext; }
-    // The button that asks for the form's help; F1 clicks it while it is shown.
+    /// The button that asks for the form's help; F1 clicks it while it is shown.
     void SetHelpButton(QAbstractButton *button);
-    // What F1 does: clicks the shown help button, else asks for the help topic of the form,
-    // or, when it has none of its own (0), of the form that was active when it was shown.
+    /// What F1 does: clicks the shown help button, else asks for the help topic of the form,
+    /// or, when it has none of its own (0), of the form that was active when it was shown.
     void ShowHelp();
 
 protected:
-    // A form designed at fixed places fits them to its texts and mirrors them right to left
-    // each time it is shown, after FormShow (DesignedForm.h).
+    /// A form designed at fixed places fits them to its texts and mirrors them right to left
+    /// each time it is shown, after FormShow (DesignedForm.h).
     void SetFitsDesignToTexts(bool fits);
 
-    // Runs every time the form is shown.
+    /// Runs every time the form is shown.
     virtual void FormShow() {}
-    // Asked before the form closes with ModalResult(); false keeps it open.
+    /// Asked before the form closes with ModalResult(); false keeps it open.
     virtual bool FormCloseQuery() { return true; }
-    // Runs when the form closes; an exception cancels the close.
+    /// Runs when the form closes; an exception cancels the close.
     virtual void FormClose() {}
 
     void showEvent(QShowEvent *event) override;
@@ -84,7 +78,7 @@ private:
 
     QPointer<QPushButton> FDefaultButton;
     QPointer<QAbstractButton> FHelpButton;
-    // The modal form this one was shown over.
+    /// The modal form this one was shown over.
     QPointer<TForm> FOpener;
     int FModalResult = mrNone;
     int FHelpContext = 0;

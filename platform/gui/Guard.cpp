@@ -1,9 +1,10 @@
 #include "gui/Guard.h"
 
 #include "rtl/Exception.h"
-#include "rtl/MessageHook.h"
+#include "gui/Services.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QWidget>
 #include <QString>
 
 namespace {
@@ -34,7 +35,13 @@ void HandleException(std::exception_ptr exception)
     }
     // The handler's own failure (a message box that cannot be shown) must not escape either.
     try {
-        MessageDlg(text, TMsgDlgType::Error, mbOK);
+        // The window the user acts in tells whose services show the error.
+        const QObject *context = QApplication::activeModalWidget();
+        if (!context)
+            context = QApplication::focusWidget();
+        if (!context)
+            context = QApplication::activeWindow();
+        MessageDlg(context, text, TMsgDlgType::Error, mbOK);
     } catch (...) {
     }
 }

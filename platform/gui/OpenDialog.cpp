@@ -1,38 +1,10 @@
 #include "gui/OpenDialog.h"
 
-#include <QFileDialog>
+#include "gui/Services.h"
+
+#include <QWidget>
 
 namespace korvex::platform {
-
-namespace {
-
-TOpenDialogHandler &CurrentHandler()
-{
-    static TOpenDialogHandler handler;
-    return handler;
-}
-
-bool ShowFileDialog(TOpenDialog &dialog, QWidget *parent)
-{
-    QFileDialog fileDialog(parent, dialog.Title());
-    fileDialog.setAcceptMode(QFileDialog::AcceptOpen);
-    fileDialog.setFileMode(QFileDialog::ExistingFile);
-    fileDialog.setNameFilters(dialog.NameFilters());
-    fileDialog.setDefaultSuffix(dialog.DefaultExt());
-    if (!dialog.FileName().isEmpty())
-        fileDialog.selectFile(dialog.FileName());
-    if (fileDialog.exec() != QDialog::Accepted || fileDialog.selectedFiles().isEmpty())
-        return false;
-    dialog.SetFileName(fileDialog.selectedFiles().constFirst());
-    return true;
-}
-
-} // namespace
-
-TOpenDialogHandler SetOpenDialogHandler(TOpenDialogHandler handler)
-{
-    return std::exchange(CurrentHandler(), std::move(handler));
-}
 
 QStringList TOpenDialog::NameFilters() const
 {
@@ -53,9 +25,7 @@ QStringList TOpenDialog::NameFilters() const
 
 bool TOpenDialog::Execute(QWidget *parent)
 {
-    if (const TOpenDialogHandler &handler = CurrentHandler())
-        return handler(*this);
-    return ShowFileDialog(*this, parent);
+    return TServices::Of(parent).OpenFile(*this, parent);
 }
 
 } // namespace korvex::platform

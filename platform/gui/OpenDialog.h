@@ -5,41 +5,32 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
-
 class QWidget;
 
 namespace korvex::platform {
 
-class TOpenDialog;
-
-// Shows a file-open dialog; true when the user picked a file, which the handler stores with
-// SetFileName. Tests install their own to answer the dialog.
-using TOpenDialogHandler = std::function<bool(TOpenDialog &dialog)>;
-// Installs handler and returns the previous one; an empty handler restores QFileDialog.
-KORVEXRT_EXPORT TOpenDialogHandler SetOpenDialogHandler(TOpenDialogHandler handler);
-
-// The platform's file-open dialog: asks for one existing file.
+/// The platform's file-open dialog: asks for one existing file.
 class KORVEXRT_EXPORT TOpenDialog
 {
 public:
     QString Title() const { return FTitle; }
     void SetTitle(const QString &title) { FTitle = title; }
-    // Appended to a picked name that has no extension ("dem").
+    /// Appended to a picked name that has no extension ("dem").
     QString DefaultExt() const { return FDefaultExt; }
     void SetDefaultExt(const QString &ext) { FDefaultExt = ext; }
-    // Pairs of description and pattern, all separated by "|":
-    // "Edit Masks (*.dem)|*.dem|All Files (*.*)|*.*".
+    /// Pairs of description and pattern, all separated by "|":
+    /// "Edit Masks (*.dem)|*.dem|All Files (*.*)|*.*".
     QString Filter() const { return FFilter; }
     void SetFilter(const QString &filter) { FFilter = filter; }
-    // The filter as Qt's name filters: "Edit Masks (*.dem)", "All Files (*)".
+    /// The filter as Qt's name filters: "Edit Masks (*.dem)", "All Files (*)".
     QStringList NameFilters() const;
     QString FileName() const { return FFileName; }
     void SetFileName(const QString &fileName) { FFileName = fileName; }
     int HelpContext() const { return FHelpContext; }
     void SetHelpContext(int helpContext) { FHelpContext = helpContext; }
 
-    // Shows the dialog through the hook; true when a file was picked (FileName()).
+    /// Shows the dialog through the services of parent (TServices::OpenFile); true when a file
+    /// was picked (FileName()).
     bool Execute(QWidget *parent = nullptr);
 
 private:

@@ -15,17 +15,17 @@
 // A widget form is saved with TFormFile::Save like any other form.
 namespace korvex::platform {
 
-// The form of fileName as a widget named after the form. Raises EFormFileError naming the
-// file, the component and the property; nothing is kept then.
+/// The form of fileName as a widget named after the form. Raises EFormFileError naming the
+/// file, the component and the property; nothing is kept then.
 KORVEXRT_EXPORT std::unique_ptr<QWidget> LoadWidgetForm(const QString &fileName);
 KORVEXRT_EXPORT std::unique_ptr<QWidget> ReadWidgetForm(const QByteArray &json,
                                                         const QString &sourceName);
 
-// The widget that owner is, for a component of class className; raises EFormFileError
-// when owner is not a widget (a widget component needs a widget form).
+/// The widget that owner is, for a component of class className; raises EFormFileError
+/// when owner is not a widget (a widget component needs a widget form).
 KORVEXRT_EXPORT QWidget *WidgetOwner(QObject *owner, const QString &className);
 
-// Registers the widget class T for form files: it can be read into widget forms only.
+/// Registers the widget class T for form files: it can be read into widget forms only.
 template<class T>
 void RegisterWidgetFormClass()
 {

@@ -19,12 +19,6 @@ TMessageHandler &CurrentHandler()
     return handler;
 }
 
-TMessageHandler &DefaultHandler()
-{
-    static TMessageHandler handler;
-    return handler;
-}
-
 } // namespace
 
 int FirstButtonResult(TMsgDlgButtons buttons)
@@ -41,18 +35,11 @@ TMessageHandler SetMessageHandler(TMessageHandler handler)
     return std::exchange(CurrentHandler(), std::move(handler));
 }
 
-void SetDefaultMessageHandler(TMessageHandler handler)
-{
-    DefaultHandler() = std::move(handler);
-}
-
 int MessageDlg(const QString &text, TMsgDlgType type, TMsgDlgButtons buttons)
 {
     const TMessage message{text, type, buttons};
     if (const TMessageHandler &handler = CurrentHandler())
         return handler(message);
-    if (const TMessageHandler &fallback = DefaultHandler())
-        return fallback(message);
     return StandardErrorHandler(message);
 }
 

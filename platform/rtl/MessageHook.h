@@ -17,7 +17,7 @@ enum TMsgDlgBtn : unsigned {
 };
 using TMsgDlgButtons = unsigned;
 
-// Modal results, as the platform numbers them.
+/// Modal results, as the platform numbers them.
 enum TModalResult : int {
     mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5, mrYes = 6, mrNo = 7,
 };
@@ -29,20 +29,19 @@ struct TMessage
     TMsgDlgButtons Buttons = mbOK;
 };
 
-// Shows the message and returns the modal result of the button chosen.
+/// Shows the message and returns the modal result of the button chosen.
 using TMessageHandler = std::function<int(const TMessage &)>;
 
-// Installs handler and returns the previous one; an empty handler restores the default.
-// The default of a program without widgets writes the text to standard error and answers
-// with the first button; the widget library replaces it with real message boxes.
+/// Installs handler and returns the previous one; an empty handler restores the default,
+/// which writes the text to standard error and answers with the first button. Only programs
+/// without widgets come here: the dialogs and the combo box ask their services
+/// (TServices in KorvexWidgets), which show message boxes.
 KORVEXCORE_EXPORT TMessageHandler SetMessageHandler(TMessageHandler handler);
-// The default used while no handler is installed (empty: standard error).
-KORVEXCORE_EXPORT void SetDefaultMessageHandler(TMessageHandler handler);
 
 KORVEXCORE_EXPORT int MessageDlg(const QString &text, TMsgDlgType type, TMsgDlgButtons buttons);
 KORVEXCORE_EXPORT void ShowMessage(const QString &text);
 
-// The modal result of the first of buttons (Yes, OK, No, Cancel in that order of preference).
+/// The modal result of the first of buttons (Yes, OK, No, Cancel in that order of preference).
 KORVEXCORE_EXPORT int FirstButtonResult(TMsgDlgButtons buttons);
 
 } // namespace korvex::platform

@@ -547,8 +547,16 @@ void TKXComboBox::Picked(int index)
             Change();
         }))
         return;
-    // The pick did not take: show what was shown before it.
-    setCurrentIndex(before);
+    // The pick did not take: show the source's active report, which is the one shown before
+    // unless the failure left none.
+    int shown = before;
+    if (d->FKVexSource) {
+        QStringList names;
+        for (int i = 0; i < count(); ++i)
+            names << itemText(i);
+        shown = int(platform::IndexOfText(names, d->FKVexSource->ActiveReport()));
+    }
+    setCurrentIndex(shown);
     d->FChangeInFlight = false;
 }
 

@@ -15,14 +15,14 @@ namespace korvex {
 
 class TItemHeightDelegate;
 
-// Lists the reports saved for its source, a TKorvex, and makes the entry the user picks
-// the source's active report, so the application can read the source's SQL without the
-// selection dialog. The user can only pick an entry; the items come from the source each
-// time the control is entered. Whatever a pick or an entry raises goes to the default
-// exception handler.
-//
-// Its events are Qt signals. A form file names their handlers in the published OnXxx
-// properties, which platform::ConnectEventHandlers binds to the application's slots.
+/// Lists the reports saved for its source, a TKorvex, and makes the entry the user picks
+/// the source's active report, so the application can read the source's SQL without the
+/// selection dialog. The user can only pick an entry; the items come from the source each
+/// time the control is entered. Whatever a pick or an entry raises goes to the default
+/// exception handler.
+///
+/// Its events are Qt signals. A form file names their handlers in the published OnXxx
+/// properties, which platform::ConnectEventHandlers binds to the application's slots.
 class KORVEXRT_EXPORT TKXComboBox : public QComboBox
 {
     Q_OBJECT
@@ -72,12 +72,12 @@ public:
     explicit TKXComboBox(QWidget *owner = nullptr);
     ~TKXComboBox() override;
 
-    // The component whose reports are listed; not owned. It reads nullptr once the
-    // component is destroyed.
+    /// The component whose reports are listed; not owned. It reads nullptr once the
+    /// component is destroyed.
     TKorvex *KVexSource() const;
     void SetKVexSource(TKorvex *source);
 
-    // Replaces the items with the source's report names. Raises ENoSource without a source.
+    /// Replaces the items with the source's report names. Raises ENoSource without a source.
     void UpdateReportNames();
 
     int Left() const { return x(); }
@@ -88,47 +88,47 @@ public:
     void SetWidth(int value) { resize(value, height()); }
     int Height() const { return height(); }
     void SetHeight(int value) { resize(width(), value); }
-    // The background of the field and of its drop-down list; invalid (the default): the
-    // style's.
+    /// The background of the field and of its drop-down list; invalid (the default): the
+    /// style's.
     QColor Color() const;
     void SetColor(const QColor &value);
-    // The number of entries the drop-down list shows without scrolling.
+    /// The number of entries the drop-down list shows without scrolling.
     int DropDownCount() const { return maxVisibleItems(); }
     void SetDropDownCount(int value) { setMaxVisibleItems(value); }
-    // Its own setting: a control of a disabled form still reads true.
+    /// Its own setting: a control of a disabled form still reads true.
     bool Enabled() const { return !testAttribute(Qt::WA_ForceDisabled); }
     void SetEnabled(bool value) { setEnabled(value); }
-    // The face, size and style of the text, and its colour; the form's until one is set.
+    /// The face, size and style of the text, and its colour; the form's until one is set.
     platform::TFont Font() const;
-    // Makes the font the control's own (ParentFont false): what value leaves empty is taken
-    // from the form's font, an invalid colour is the style's.
+    /// Makes the font the control's own (ParentFont false): what value leaves empty is taken
+    /// from the form's font, an invalid colour is the style's.
     void SetFont(const platform::TFont &value);
-    // The height of each entry of the drop-down list in pixels; 0 (the default): the
-    // style's. A negative height is refused: an error while a form file is read, otherwise a
-    // warning.
+    /// The height of each entry of the drop-down list in pixels; 0 (the default): the
+    /// style's. A negative height is refused: an error while a form file is read, otherwise a
+    /// warning.
     int ItemHeight() const;
     void SetItemHeight(int value);
-    // The control takes its font from the form (the default). Setting a font clears it;
-    // setting it takes the form's font back; clearing it keeps the font the control shows.
+    /// The control takes its font from the form (the default). Setting a font clears it;
+    /// setting it takes the form's font back; clearing it keeps the font the control shows.
     bool ParentFont() const { return !testAttribute(Qt::WA_SetFont); }
     void SetParentFont(bool value);
     // A form file stores the font only while it is the control's own.
     Q_INVOKABLE bool IsFontStored() const { return !ParentFont(); }
     QString Hint() const { return toolTip(); }
     void SetHint(const QString &value) { setToolTip(value); }
-    // The control's place among the form's controls in the Tab order, 0 first, as set;
-    // -1 (the default): none of its own. The controls without a place fill the places left,
-    // in the order they were made. A value below -1 is refused as a negative ItemHeight is.
+    /// The control's place among the form's controls in the Tab order, 0 first, as set;
+    /// -1 (the default): none of its own. The controls without a place fill the places left,
+    /// in the order they were made. A value below -1 is refused as a negative ItemHeight is.
     int TabOrder() const;
     void SetTabOrder(int value);
-    // Whether Tab moves the focus here; a click always does.
+    /// Whether Tab moves the focus here; a click always does.
     bool TabStop() const { return focusPolicy() & Qt::TabFocus; }
     void SetTabStop(bool value);
-    // Its own setting: a control of a form not yet shown still reads true.
+    /// Its own setting: a control of a form not yet shown still reads true.
     bool Visible() const { return !isHidden(); }
     void SetVisible(bool value) { setVisible(value); }
 
-    // The names of the events' handlers that a form file binds to the signals.
+    /// The names of the events' handlers that a form file binds to the signals.
     QString OnChangeHandler() const;
     void SetOnChangeHandler(const QString &name);
     QString OnClickHandler() const;
@@ -146,22 +146,22 @@ public:
     QString OnKeyUpHandler() const;
     void SetOnKeyUpHandler(const QString &name);
 
-    // Opens the drop-down list, after aboutToDropDown.
+    /// Opens the drop-down list, after aboutToDropDown.
     void showPopup() override;
 
 Q_SIGNALS:
-    // After a pick has made its entry the source's active report.
+    /// After a pick has made its entry the source's active report.
     void OnChange();
-    // After entering the control has refreshed the items.
+    /// After entering the control has refreshed the items.
     void OnEnter();
-    // The user picked an entry, with the mouse or a key, before the pick is made active.
+    /// The user picked an entry, with the mouse or a key, before the pick is made active.
     void clicked();
-    // The drop-down list is about to open; a handler may still change the items.
+    /// The drop-down list is about to open; a handler may still change the items.
     void aboutToDropDown();
-    // The focus has left the control for another one.
+    /// The focus has left the control for another one.
     void exited();
-    // A key went down or up in the control or its open drop-down list, and the text that
-    // a key typed there. A handler sees the key; it cannot change or swallow it.
+    /// A key went down or up in the control or its open drop-down list, and the text that
+    /// a key typed there. A handler sees the key; it cannot change or swallow it.
     void keyPressed(int key, Qt::KeyboardModifiers modifiers);
     void textTyped(const QString &text);
     void keyReleased(int key, Qt::KeyboardModifiers modifiers);
@@ -173,16 +173,16 @@ Q_SIGNALS:
     void handlerNamesChanged();
 
 protected:
-    // The user picked an entry: it becomes the source's active report (no entry: the
-    // source has none), then OnChange. Raises ENoSource for an entry without a source.
+    /// The user picked an entry: it becomes the source's active report (no entry: the
+    /// source has none), then OnChange. Raises ENoSource for an entry without a source.
     virtual void Change();
-    // The user picked an entry, before Change: clicked.
+    /// The user picked an entry, before Change: clicked.
     virtual void Click();
-    // The drop-down list is about to open: aboutToDropDown.
+    /// The drop-down list is about to open: aboutToDropDown.
     virtual void DropDown();
-    // The focus entered the control: UpdateReportNames, then OnEnter.
+    /// The focus entered the control: UpdateReportNames, then OnEnter.
     virtual void DoEnter();
-    // The focus left the control: exited.
+    /// The focus left the control: exited.
     virtual void DoExit();
 
     void focusInEvent(QFocusEvent *event) override;
@@ -197,7 +197,7 @@ private:
     void IndexChanged(int index);
     void ReportKey(const QKeyEvent &event);
     void ApplyColors();
-    // Emits fontChanged when the font or ParentFont read otherwise than last told.
+    /// Emits fontChanged when the font or ParentFont read otherwise than last told.
     void NotifyFont();
 
     struct Private;

@@ -9,7 +9,7 @@
 
 namespace korvex {
 
-// A field the end user may filter, sort and show.
+/// A field the end user may filter, sort and show.
 class KORVEXCORE_EXPORT TKXField : public platform::TCollectionItem
 {
     Q_GADGET
@@ -24,15 +24,15 @@ public:
     explicit TKXField(platform::TCollection *collection);
     ~TKXField() override;
 
-    // The field identifier, TABLE->COLUMN.
+    /// The field identifier, TABLE->COLUMN.
     const QString &Name() const;
     void SetName(const QString &value);
     const QString &DisplayLabel() const;
     void SetDisplayLabel(const QString &value);
-    // 0: no limit on typed values.
+    /// 0: no limit on typed values.
     int MaxLength() const;
     void SetMaxLength(int value);
-    // True: the value editor offers Values as a pick list.
+    /// True: the value editor offers Values as a pick list.
     bool Enumerated() const;
     void SetEnumerated(bool value);
     const QString &EditMask() const;
@@ -55,13 +55,13 @@ public:
     TKXFields();
     ~TKXFields() override;
 
-    // Position of the first item whose Name (DisplayLabel) equals the argument exactly, or -1.
+    /// Position of the first item whose Name (DisplayLabel) equals the argument exactly, or -1.
     int IndexOfName(const QString &name) const;
     int IndexOfName(QStringView name) const;
     int IndexOfDisplayLabel(const QString &displayLabel) const;
-    // Why the fields cannot be offered to an end user: two of them share a display label,
-    // so a row could not show which of them it means. The text names both fields; empty
-    // when every field has a label of its own or none.
+    /// Why the fields cannot be offered to an end user: two of them share a display label,
+    /// so a row could not show which of them it means. The text names both fields; empty
+    /// when every field has a label of its own or none.
     QString DuplicateDisplayLabel() const;
 
     const char *ClassName() const noexcept override { return "TKXFields"; }
@@ -78,7 +78,7 @@ Q_DECLARE_METATYPE(korvex::TKXFields *)
 
 namespace korvex {
 
-// The table part of a field identifier: the text before the first "->" (empty without one).
+/// The table part of a field identifier: the text before the first "->" (empty without one).
 KORVEXCORE_EXPORT QString TableOfField(const QString &identifier);
 
 } // namespace korvex

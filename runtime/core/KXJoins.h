@@ -8,7 +8,7 @@
 
 namespace korvex {
 
-// An equality join between two field identifiers.
+/// An equality join between two field identifiers.
 class KORVEXCORE_EXPORT TKXJoin : public platform::TCollectionItem
 {
     Q_GADGET

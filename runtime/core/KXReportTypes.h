@@ -9,7 +9,7 @@
 
 namespace korvex {
 
-// A named, ordered list of output columns.
+/// A named, ordered list of output columns.
 class KORVEXCORE_EXPORT TKXReportType : public platform::TCollectionItem
 {
     Q_GADGET
@@ -23,11 +23,11 @@ public:
 
     const QString &Name() const;
     void SetName(const QString &value);
-    // Field identifiers in column order.
+    /// Field identifiers in column order.
     const QStringList &Fields() const;
     QStringList &Fields();
     void SetFields(const QStringList &value);
-    // Rows that show the same values come once (SELECT DISTINCT).
+    /// Rows that show the same values come once (SELECT DISTINCT).
     bool Distinct() const;
     void SetDistinct(bool value);
 
@@ -46,7 +46,7 @@ public:
     TKXReportTypes();
     ~TKXReportTypes() override;
 
-    // Position of the first report type named exactly name, or -1.
+    /// Position of the first report type named exactly name, or -1.
     int IndexOfName(const QString &name) const;
 
     const char *ClassName() const noexcept override { return "TKXReportTypes"; }

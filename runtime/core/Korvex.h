@@ -21,13 +21,13 @@ namespace korvex {
 class TKXReport;
 class TReportIndex;
 
-// Called when the end user presses Preview: the component, the generated statement and
-// the report type chosen in the dialog (nullptr for none).
+/// Called when the end user presses Preview: the component, the generated statement and
+/// the report type chosen in the dialog (nullptr for none).
 using TPreviewEvent =
     std::function<void(QObject *sender, const QStringList &sql, const TKXReportType *report)>;
 
-// The query-building component: the configuration of a selection and the SQL of the
-// active report. Owner = QObject parent, Name = objectName.
+/// The query-building component: the configuration of a selection and the SQL of the
+/// active report. Owner = QObject parent, Name = objectName.
 class KORVEXCORE_EXPORT TKorvex : public QObject
 {
     Q_OBJECT
@@ -75,33 +75,33 @@ public:
     QString Name() const;
     void SetName(const QString &name);
 
-    // Caption of the selection dialog.
+    /// Caption of the selection dialog.
     const QString &Title() const;
     void SetTitle(const QString &value);
-    // The word of the top sentence that names what is selected.
+    /// The word of the top sentence that names what is selected.
     const QString &EntityName() const;
     void SetEntityName(const QString &value);
 
-    // Database alias, kept in upper case. Another alias clears Tables, Fields,
-    // ReportTypes and Joins.
+    /// Database alias, kept in upper case. Another alias clears Tables, Fields,
+    /// ReportTypes and Joins.
     const QString &DatabaseName() const;
     void SetDatabaseName(const QString &value);
 
-    // Table file names, upper case with extension. Setting them prunes Fields and Joins.
+    /// Table file names, upper case with extension. Setting them prunes Fields and Joins.
     const QStringList &Tables() const;
     void SetTables(const QStringList &value);
 
-    // Which table extensions Tables accepts; a change prunes Tables.
+    /// Which table extensions Tables accepts; a change prunes Tables.
     platform::TTableType TableType() const;
     void SetTableType(platform::TTableType value);
 
     TKXFields *Fields();
     const TKXFields *Fields() const;
-    // Copies value; report types are then cleaned of fields no longer present.
-    // EDuplicateDisplayLabel, changing nothing, when two fields share a display label.
+    /// Copies value; report types are then cleaned of fields no longer present.
+    /// EDuplicateDisplayLabel, changing nothing, when two fields share a display label.
     void SetFields(const TKXFields &value);
-    // The writers of the published collection properties (a designer writes working copies
-    // through them); nullptr empties the collection.
+    /// The writers of the published collection properties (a designer writes working copies
+    /// through them); nullptr empties the collection.
     void SetFields(const TKXFields *value);
 
     int HelpContext() const;
@@ -112,7 +112,7 @@ public:
     void SetReportTypes(const TKXReportTypes &value);
     void SetReportTypes(const TKXReportTypes *value);
 
-    // Report directory; a value without a final "/" gets one.
+    /// Report directory; a value without a final "/" gets one.
     const QString &FileDir() const;
     void SetFileDir(const QString &value);
 
@@ -134,15 +134,15 @@ public:
     bool StartWithActiveReport() const;
     void SetStartWithActiveReport(bool value);
 
-    // The preview handler, and the name under which a form file stores it.
+    /// The preview handler, and the name under which a form file stores it.
     const TPreviewEvent &OnPreview() const;
     void SetOnPreview(TPreviewEvent handler, const QString &name = QString());
     const QString &OnPreviewName() const;
-    // Binds a handler name read from a form file; the application supplies the handler
-    // with SetOnPreview(handler, OnPreviewName()).
+    /// Binds a handler name read from a form file; the application supplies the handler
+    /// with SetOnPreview(handler, OnPreviewName()).
     void SetOnPreviewName(const QString &name);
 
-    // How the generated SELECT names its columns; sdLegacy keeps the text of earlier versions.
+    /// How the generated SELECT names its columns; sdLegacy keeps the text of earlier versions.
     TSQLDialect SQLDialect() const;
     void SetSQLDialect(TSQLDialect value);
 
@@ -150,58 +150,58 @@ public:
     // when they can.
     Q_INVOKABLE QString FieldsProblem() const;
 
-    // The consistency rules run by the writers.
+    /// The consistency rules run by the writers.
     void CheckTables();
     void CheckFields();
     void CheckReportTypes();
     void CheckJoins();
 
-    // Shows the selection dialog modally; true when the user closed it with OK, which saved
-    // the selection and made it the active report. EFieldsNotFound without fields. Defined
-    // in korvexrt: a program that calls it links the widget library.
+    /// Shows the selection dialog modally; true when the user closed it with OK, which saved
+    /// the selection and made it the active report. EFieldsNotFound without fields. Defined
+    /// in korvexrt: a program that calls it links the widget library.
     bool Execute();
-    // The same, modal to the window of parent, a widget, and centred on it; nullptr, or an
-    // object that is no widget (with a warning), opens it as Execute() does. This library
-    // knows no widgets, so the window comes as an object.
+    /// The same, modal to the window of parent, a widget, and centred on it; nullptr, or an
+    /// object that is no widget (with a warning), opens it as Execute() does. This library
+    /// knows no widgets, so the window comes as an object.
     bool Execute(QObject *parent);
 
     // --- report services ---
 
-    // The SQL text of the active report, values written as literals.
+    /// The SQL text of the active report, values written as literals.
     const QStringList &SQL() const;
-    // The same statement with one "?" in place of each value, and the values in the order
-    // of their placeholders, ready for QSqlQuery::prepare and addBindValue.
+    /// The same statement with one "?" in place of each value, and the values in the order
+    /// of their placeholders, ready for QSqlQuery::prepare and addBindValue.
     const QStringList &ParameterizedSQL() const;
     const QVariantList &SQLParameters() const;
     const QString &ActiveReport() const;
-    // Makes the named saved report (or "[NEW REPORT]", any case) active and keeps its SQL.
+    /// Makes the named saved report (or "[NEW REPORT]", any case) active and keeps its SQL.
     void SetActiveReport(const QString &value);
-    // Makes report, held in memory, the active report under the name value, converted as a
-    // report file of it would be: the selection dialog's unsaved selection, which another
-    // program may overwrite on disk at any moment.
+    /// Makes report, held in memory, the active report under the name value, converted as a
+    /// report file of it would be: the selection dialog's unsaved selection, which another
+    /// program may overwrite on disk at any moment.
     void SetActiveReport(const QString &value, TKXReport &report, int topKind);
-    // The file of the saved report called name (any letter case; the first of equal names),
-    // or of the unsaved report for "[NEW REPORT]"; EReportNotFound when there is none.
+    /// The file of the saved report called name (any letter case; the first of equal names),
+    /// or of the unsaved report for "[NEW REPORT]"; EReportNotFound when there is none.
     QString FindReportFile(const QString &name);
-    // The names of the saved reports in number order. The list is refilled on every call.
-    const QStringList &GetReportNames();
-    // Converts the report file (relative to the report directory) into sql.
+    /// The names of the saved reports in number order, as the directory holds them now.
+    QStringList GetReportNames() const;
+    /// Converts the report file (relative to the report directory) into sql.
     void GetReport(const QString &reportFile, QStringList &sql);
-    // The same conversion with "?" in place of each value; params receives the values.
+    /// The same conversion with "?" in place of each value; params receives the values.
     void GetReport(const QString &reportFile, QStringList &sql, QVariantList &params);
-    // The same conversion written to sql: the lines in UTF-8, each followed by LF, without
-    // holding them as strings, for long reports. Nothing is written when the conversion
-    // fails; EFileError when sql does not take all of the text.
+    /// The same conversion written to sql: the lines in UTF-8, each followed by LF, without
+    /// holding them as strings, for long reports. Nothing is written when the conversion
+    /// fails; EFileError when sql does not take all of the text.
     void GetReport(const QString &reportFile, QIODevice &sql);
 
-    // The report directory: FileDir resolved against the executable's directory.
+    /// The report directory: FileDir resolved against the executable's directory.
     QString ResolvedFileDir() const;
-    // The file of saved report n (1, 2, ...) and of the unsaved report.
+    /// The file of saved report n (1, 2, ...) and of the unsaved report.
     QString ReportFileName(int n) const;
     QString NewReportFileName() const;
 
 Q_SIGNALS:
-    // One per published property, emitted when its value changed.
+    /// One per published property, emitted when its value changed.
     void TitleChanged();
     void EntityNameChanged();
     void DatabaseNameChanged();
@@ -220,24 +220,24 @@ Q_SIGNALS:
     void StartWithActiveReportChanged();
     void OnPreviewChanged();
     void SQLDialectChanged();
-    // The active report has another name (also none), once per change.
+    /// The active report has another name (also none), once per change.
     void activeReportChanged(const QString &name);
-    // SQL, ParameterizedSQL and SQLParameters hold another statement, once per change.
+    /// SQL, ParameterizedSQL and SQLParameters hold another statement, once per change.
     void sqlChanged();
 
 private:
-    // GetReport into whichever of the literal and the parameterized statement is asked for;
-    // conversionAborted tells whether the conversion itself gave up (a field that Fields
-    // lacks), the one failure that leaves the active SQL empty.
-    // text, when given, receives the literal statement as text instead.
+    /// GetReport into whichever of the literal and the parameterized statement is asked for;
+    /// conversionAborted tells whether the conversion itself gave up (a field that Fields
+    /// lacks), the one failure that leaves the active SQL empty.
+    /// text, when given, receives the literal statement as text instead.
     void ConvertReport(const QString &reportFile, QStringList *sql, QStringList *boundSql,
                        QVariantList *params, bool &conversionAborted, QIODevice *text = nullptr);
-    // The conversion of a loaded report whose file names the report type reportTypeName.
+    /// The conversion of a loaded report whose file names the report type reportTypeName.
     void ConvertLoaded(TKXReport &report, int topKind, const QString &reportTypeName,
                        const TKXReportTypes &reportTypes, QStringList *sql,
                        QStringList *boundSql, QVariantList *params, bool &conversionAborted,
                        QIODevice *text = nullptr);
-    // Keeps the statements that convert makes as the active report value.
+    /// Keeps the statements that convert makes as the active report value.
     void Activate(const QString &value,
                   const std::function<void(QStringList *, QStringList *, QVariantList *,
                                            bool &)> &convert);

@@ -77,12 +77,12 @@ QString TKorvex::NewReportFileName() const
     return Name() + fileformat::kNewReportFileSuffix;
 }
 
-const QStringList &TKorvex::GetReportNames()
+QStringList TKorvex::GetReportNames() const
 {
-    d->FReportNames.clear();
+    QStringList names;
     for (const TSavedReport &report : TReportDirectory(*this, ResolvedFileDir()).List())
-        d->FReportNames << report.Name;
-    return d->FReportNames;
+        names << report.Name;
+    return names;
 }
 
 QString TKorvex::FindReportFile(const QString &name)
@@ -92,23 +92,21 @@ QString TKorvex::FindReportFile(const QString &name)
         d->FReportIndex = std::make_shared<TReportIndex>();
     int number = 0;
     if (std::optional<TReportIndex::TFound> found = d->FReportIndex->Find(directory, name)) {
-        d->FReportNames = found->Names;
         number = found->Number;
     } else {
         const QList<TSavedReport> reports = directory.List();
-        d->FReportNames.clear();
+        QStringList names;
         for (const TSavedReport &report : reports)
-            d->FReportNames << report.Name;
+            names << report.Name;
         // The listed report's own number: the numbers run on past a renumbering's gap.
-        const qsizetype index = platform::IndexOfText(d->FReportNames, name);
+        const qsizetype index = platform::IndexOfText(names, name);
         if (index >= 0)
             number = reports.at(index).Number;
     }
     if (number > 0)
         return ReportFileName(number);
     if (platform::AnsiUpperCase(name) == kNewReport) {
-        SetFileDir(ResolvedFileDir());
-        if (platform::FileExists(d->FFileDir + NewReportFileName()))
+        if (platform::FileExists(ResolvedFileDir() + NewReportFileName()))
             return NewReportFileName();
     }
     throw EReportNotFound(FmtLoadStr(sReportNotFound, {name}));
@@ -134,7 +132,6 @@ void TKorvex::SetActiveReport(const QString &value)
 void TKorvex::SetActiveReport(const QString &value, TKXReport &report, int topKind)
 {
     const TReportStateSignals notify(*this);
-    SetFileDir(ResolvedFileDir());
     // The report type as its file would name it, looked up as the file's would be.
     const QString reportTypeName = report.RepType() ? report.RepType()->Name() : QString();
     Activate(value, [&](QStringList *sql, QStringList *boundSql, QVariantList *params,
@@ -157,10 +154,13 @@ void TKorvex::Activate(
     try {
         convert(&sql, &boundSql, &params, aborted);
     } catch (const EInvalidReport &) {
+        // A report that cannot be converted leaves no active report: no statement, and no
+        // name that would claim one.
         if (aborted) {
             d->FSQL.clear();
             d->FParameterizedSQL.clear();
             d->FSQLParameters.clear();
+            d->FActiveReport.clear();
         }
         throw;
     }
@@ -194,7 +194,6 @@ void TKorvex::ConvertReport(const QString &reportFile, QStringList *sql, QString
     conversionAborted = false;
     TKXReport report(parent());
     TKXReportTypes reportTypes;
-    SetFileDir(ResolvedFileDir());
     MergeReportTypes(reportTypes, *this);
     int topKind = 0;
     QString reportTypeName;

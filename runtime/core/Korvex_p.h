@@ -26,7 +26,6 @@ struct TKorvex::Private
     bool FHelpButton = true;
     bool FStartWithActiveReport = true;
     QString FActiveReport;
-    QStringList FReportNames;
     // What FindReportFile keeps to find a report without reading every report file.
     std::shared_ptr<TReportIndex> FReportIndex;
     TSQLDialect FSQLDialect = sdLegacy;

@@ -12,7 +12,7 @@
 #include "dialog/SavedReportFiles_p.h"
 #include "gui/Bitmaps.h"
 #include "gui/Guard.h"
-#include "gui/HelpHook.h"
+#include "gui/Services.h"
 #include "gui/Mirroring.h"
 #include "mask/MaskEdit.h"
 #include "report/CustomReportTypes.h"
@@ -430,7 +430,7 @@ void TKorvexDlg::Configure(TKorvex &korvex)
     setWindowTitle(korvex.Title());
     FitToTexts();
 
-    d->FFileDir = korvex.FileDir();
+    d->FFileDir = korvex.ResolvedFileDir();
     d->FFields = korvex.Fields();
     d->FOnPreview = korvex.OnPreview();
     d->FKorvex = &korvex;
@@ -438,8 +438,11 @@ void TKorvexDlg::Configure(TKorvex &korvex)
     // Without a Help button F1 gives no help either, here and in the dialogs opened from here.
     SetHelpContext(korvex.HelpButton() ? korvex.HelpContext() : 0);
 
-    // Without the application's help handler there is no help to show.
-    if (!korvex.HelpButton() || !platform::HelpHandlerInstalled()) {
+    // The component's services serve the dialog and everything opened over it. Without help
+    // among them there is none to show.
+    if (platform::TServices *own = platform::TServices::OwnServices(&korvex))
+        platform::TServices::SetServices(this, own);
+    if (!korvex.HelpButton() || !platform::TServices::Of(this).HelpAvailable()) {
         d->HelpBtn->hide();
         d->OKBtn->move(d->CancelBtn->x(), d->OKBtn->y());
         d->CancelBtn->move(d->HelpBtn->x(), d->CancelBtn->y());
@@ -455,7 +458,6 @@ void TKorvexDlg::Configure(TKorvex &korvex)
     d->FieldBox->SetItems(labels);
 
     d->FFileDir = korvex.ResolvedFileDir();
-    korvex.SetFileDir(d->FFileDir);
     d->FSaved = std::make_unique<TSavedReportFiles>(korvex, d->FFileDir);
 
     if (korvex.CustomReportTypes())
@@ -814,7 +816,7 @@ void TKorvexDlg::Preview()
 
 void TKorvexDlg::HelpBtnClick()
 {
-    platform::HelpContext(HelpContext());
+    platform::TServices::Of(this).ShowHelp(HelpContext());
 }
 
 void TKorvexDlg::RefreshSQL()

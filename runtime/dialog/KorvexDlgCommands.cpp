@@ -16,7 +16,7 @@
 #include "report/KXFileFormat_p.h"
 #include "rtl/FileUtils.h"
 #include "rtl/Exception.h"
-#include "rtl/MessageHook.h"
+#include "gui/Services.h"
 #include "support/KXStrings.h"
 
 #include <QCoreApplication>
@@ -133,7 +133,7 @@ void TKorvexDlg::SaveBtnClick()
     SelectReportEntry(d->FSaved->EntryOfNumber(result.Saved.Number));
     d->DeleteBtn->setEnabled(true);
     if (!result.Notes.isEmpty())
-        platform::ShowMessage(result.Notes.join(QChar(13)));
+        platform::ShowMessage(this, result.Notes.join(QChar(13)));
 }
 
 void TKorvexDlg::DeleteBtnClick()
@@ -144,7 +144,7 @@ void TKorvexDlg::DeleteBtnClick()
     ClosePopups();
     const QString question = LoadStr(sConfirmDeleteReport) + QChar(13) + u'"'
         + d->ReportNameCmb->itemText(selected) + u'"';
-    if (platform::MessageDlg(question, platform::TMsgDlgType::Confirmation,
+    if (platform::MessageDlg(this, question, platform::TMsgDlgType::Confirmation,
                              platform::mbYes | platform::mbNo)
         != platform::mrYes)
         return;

@@ -10,9 +10,9 @@
 #include "dialog/KXRowKeyboard_p.h"
 #include "gui/Guard.h"
 #include "gui/Mirroring.h"
+#include "gui/Services.h"
 #include "mask/MaskEdit.h"
 #include "report/KXValueCheck.h"
-#include "rtl/MessageHook.h"
 #include "support/KXStrings.h"
 
 #include <QApplication>
@@ -351,7 +351,7 @@ bool TKorvexDlg::AskUnsetValues()
 {
     const QString question = UnsetValuesQuestion(*d->FReport, *d->FFields);
     return question.isEmpty()
-        || platform::MessageDlg(question, platform::TMsgDlgType::Confirmation,
+        || platform::MessageDlg(this, question, platform::TMsgDlgType::Confirmation,
                                 platform::mbYes | platform::mbNo)
         == platform::mrYes;
 }

@@ -8,7 +8,7 @@
 #include "gui/Guard.h"
 #include "gui/Mirroring.h"
 #include "mask/MaskEdit.h"
-#include "rtl/MessageHook.h"
+#include "gui/Services.h"
 #include "rtl/StringUtils.h"
 #include "support/KXStrings.h"
 
@@ -232,7 +232,7 @@ void TKorvexDlg::StartBoxClick()
         break;
     case 2:
         if (d->FReport->Count() > 0
-            && platform::MessageDlg(LoadStr(sConfirmDeleteAll), platform::TMsgDlgType::Confirmation,
+            && platform::MessageDlg(this, LoadStr(sConfirmDeleteAll), platform::TMsgDlgType::Confirmation,
                                     platform::mbYes | platform::mbNo)
                    == platform::mrYes)
             d->FEditor->DeleteAll();

@@ -3,6 +3,7 @@
 #include "core/ReportDirectory_p.h"
 #include "dialog/DialogLook_p.h"
 #include "gui/Anchors.h"
+#include "gui/Services.h"
 #include "rtl/StringUtils.h"
 #include "support/KXStrings.h"
 
@@ -105,7 +106,7 @@ bool TNameDlg::FormCloseQuery()
 
 bool TNameDlg::Refuse(const QString &message)
 {
-    platform::MessageDlg(message, platform::TMsgDlgType::Warning, platform::mbOK);
+    platform::MessageDlg(this, message, platform::TMsgDlgType::Warning, platform::mbOK);
     d->Edit->setFocus();
     d->Edit->selectAll();
     return false;

@@ -4,7 +4,7 @@
 #include "core/KorvexExceptions.h"
 #include "dialog/DialogLook_p.h"
 #include "gui/Guard.h"
-#include "rtl/MessageHook.h"
+#include "gui/Services.h"
 #include "rtl/StringUtils.h"
 #include "support/KXStrings.h"
 
@@ -326,7 +326,7 @@ void TReportTypesDlg::DeleteBtnClick()
     const int entry = SelectedEntry();
     if (entry < 0)
         return;
-    if (platform::MessageDlg(LoadStr(sConfirmDeleteReportType), platform::TMsgDlgType::Warning,
+    if (platform::MessageDlg(this, LoadStr(sConfirmDeleteReportType), platform::TMsgDlgType::Warning,
                              platform::mbYes | platform::mbNo)
         != platform::mrYes)
         return;
@@ -388,7 +388,7 @@ bool TReportTypesDlg::FormCloseQuery()
         anyEmpty = isEmpty(i);
     if (!anyEmpty)
         return true;
-    if (platform::MessageDlg(d->FEmptyTypesText, platform::TMsgDlgType::Warning,
+    if (platform::MessageDlg(this, d->FEmptyTypesText, platform::TMsgDlgType::Warning,
                              platform::mbOK | platform::mbCancel)
         != platform::mrOk)
         return false;

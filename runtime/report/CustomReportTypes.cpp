@@ -17,7 +17,7 @@ using namespace fileformat;
 
 QString TypesFileName(const TKorvex &component)
 {
-    return component.FileDir() + component.Name() + kReportTypesExtension;
+    return component.ResolvedFileDir() + component.Name() + kReportTypesExtension;
 }
 
 QString SectionName(int n)

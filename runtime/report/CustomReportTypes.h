@@ -8,12 +8,12 @@ namespace korvex {
 class TKorvex;
 class TKXReportTypes;
 
-// Replaces the report types stored in the component's file by types.
+/// Replaces the report types stored in the component's file by types.
 KORVEXCORE_EXPORT void SaveCustomReportTypes(const TKXReportTypes &types, const TKorvex &component);
-// Appends the stored report types to types; nothing when the file does not exist.
+/// Appends the stored report types to types; nothing when the file does not exist.
 KORVEXCORE_EXPORT void GetCustomReportTypes(TKXReportTypes &types, const TKorvex &component);
-// types := the component's report types, then the custom ones, without fields the component
-// lacks and without report types left empty.
+/// types := the component's report types, then the custom ones, without fields the component
+/// lacks and without report types left empty.
 KORVEXCORE_EXPORT void MergeReportTypes(TKXReportTypes &types, const TKorvex &component);
 
 } // namespace korvex

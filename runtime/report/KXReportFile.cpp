@@ -497,7 +497,7 @@ void TKXReport::SaveToFile(const QString &fileName, int topKind, const QStringLi
         }
     }
 
-    platform::TIniFile ini(component.FileDir() + fileName, page);
+    platform::TIniFile ini(component.ResolvedFileDir() + fileName, page);
     ini.EraseSection(kWhere);
     ini.EraseSection(kOrderBy);
     ini.EraseSection(kOrderByDesc);
@@ -523,7 +523,7 @@ void TKXReport::LoadFromFile(const QString &fileName, int &topKind, QString &rep
                              const QStringList &listKinds, const QStringList &comparisons,
                              const TKorvex &component)
 {
-    const QString path = component.FileDir() + fileName;
+    const QString path = component.ResolvedFileDir() + fileName;
     if (!platform::FileExists(path))
         throw EReportNotFound(FmtLoadStr(sReportFileNotFound, {path}));
 

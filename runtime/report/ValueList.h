@@ -11,8 +11,9 @@
 // before every "," and "\" inside a value. No values is the unset value.
 namespace korvex {
 
+/// The text of values as a criterion's first value holds them.
 KORVEXCORE_EXPORT QString JoinValueList(const QStringList &values);
-// Empty values are left out; the unset value is the empty list.
+/// The values of such a text. Empty values are left out; the unset value is the empty list.
 KORVEXCORE_EXPORT QStringList SplitValueList(QStringView text);
 
 } // namespace korvex

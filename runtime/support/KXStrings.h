@@ -8,9 +8,9 @@
 // The numbered string table of the runtime library.
 namespace korvex {
 
-// Texts by number: 0..85 (18, 19, 20, 56 and 57 have none) and 100..131. The texts from 68
-// on came with the comparisons after the first nine, descending sort fields, distinct rows and
-// the check of the joins; those from 100 on with editing by keyboard, undo and checked values.
+/// Texts by number: 0..85 (18, 19, 20, 56 and 57 have none) and 100..131. The texts from 68
+/// on came with the comparisons after the first nine, descending sort fields, distinct rows and
+/// the check of the joins; those from 100 on with editing by keyboard, undo and checked values.
 enum KXStringId : int {
     sReportName = 0, sReportType = 1, sSave = 2, sDelete = 3, sSorting = 4, sVisual = 5, sSQL = 6,
     sCollecting = 7, sPreview = 8, sOK = 9, sCancel = 10, sHelp = 11, sMakeSelection = 12,
@@ -36,7 +36,7 @@ enum KXStringId : int {
     sAscending = 85,
 };
 
-// The texts of editing by keyboard, undo, moving rows and checked values: 100..131.
+/// The texts of editing by keyboard, undo, moving rows and checked values: 100..131.
 enum KXEditingStringId : int {
     sMoveUp = 100, sMoveDown = 101, sDuplicate = 102,
     sUndoHint = 103, sRedoHint = 104,
@@ -50,12 +50,12 @@ enum KXEditingStringId : int {
     sBlankName = 129, sUnsavedReportName = 130, sUnreadReportNotSaved = 131,
 };
 
-// The text of id; empty for ids without text.
+/// The text of id; empty for ids without text.
 KORVEXCORE_EXPORT QString LoadStr(int id);
-// The text of id with its "%s" placeholders filled in order.
+/// The text of id with its "%s" placeholders filled in order.
 KORVEXCORE_EXPORT QString FmtLoadStr(int id, const QStringList &args);
 
-// The list kinds (strings 21..23) and comparisons (27..35, then 68..75) in index order.
+/// The list kinds (strings 21..23) and comparisons (27..35, then 68..75) in index order.
 KORVEXCORE_EXPORT QStringList ListKindTexts();
 KORVEXCORE_EXPORT QStringList ComparisonTexts();
 

@@ -322,8 +322,10 @@ TEST_F(KXComboBoxTest, APickOfAReportWithAFieldSinceRemovedShowsOneMessage)
                            + FmtLoadStr(sFieldsNotInFields, {QStringLiteral("\r"),
                                                              QStringLiteral("\r")})}));
     EXPECT_EQ(changed.count(), 0);
-    EXPECT_EQ(Source->ActiveReport(), kBigCustomers);
-    EXPECT_EQ(Combo->currentText(), kBigCustomers);
+    // The report that could not be converted leaves no active report, and the box shows none.
+    EXPECT_EQ(Source->ActiveReport(), QString());
+    EXPECT_TRUE(Source->SQL().isEmpty());
+    EXPECT_EQ(Combo->currentIndex(), -1);
 }
 
 TEST_F(KXComboBoxTest, DestroyingTheSourceLeavesTheComboBoxSafe)

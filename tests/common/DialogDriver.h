@@ -243,28 +243,27 @@ inline void EnterValue(QWidget &dialog, int row, const QString &word, const QStr
 
 // The user who meant the rows without a value: the question that OK and Preview ask about
 // them ("... Go on?") is answered with answer and counted; every other message goes to the
-// handler installed before.
+// services set before.
 class UnsetValuesAnswer
 {
 public:
     explicit UnsetValuesAnswer(int answer = platform::mrYes)
     {
-        FPrevious = platform::SetMessageHandler([this, answer](const platform::TMessage &m) {
+        FServices.Message = [this, answer](const platform::TMessage &m) {
             if (m.Text.endsWith(QStringLiteral(" Go on?"))) {
                 Questions << m.Text;
                 return answer;
             }
-            return FPrevious ? FPrevious(m) : platform::FirstButtonResult(m.Buttons);
-        });
+            return FServices.TServices::MessageDlg(m);
+        };
     }
-    ~UnsetValuesAnswer() { platform::SetMessageHandler(std::move(FPrevious)); }
     UnsetValuesAnswer(const UnsetValuesAnswer &) = delete;
     UnsetValuesAnswer &operator=(const UnsetValuesAnswer &) = delete;
 
     QStringList Questions;
 
 private:
-    platform::TMessageHandler FPrevious;
+    platform::TScopedServices FServices;
 };
 
 // The component of the dialog test form, reading and writing its reports in a directory of

@@ -6,6 +6,7 @@
 // form open closes it as the close box would.
 
 #include "gui/Form.h"
+#include "gui/ScopedServices_p.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -30,11 +31,10 @@ public:
 
     ModalScripts()
     {
-        FPrevious = platform::SetModalHandler([this](platform::TForm &form) { Run(form); });
+        FServices.Modal = [this](platform::TForm &form) { Run(form); };
     }
     ~ModalScripts()
     {
-        platform::SetModalHandler(std::move(FPrevious));
         EXPECT_TRUE(FScripts.empty()) << FScripts.size() << " expected modal form(s) never shown, "
                                       << "the next: " << FScripts.front().first.constData();
     }
@@ -72,7 +72,7 @@ private:
     }
 
     std::deque<std::pair<QByteArray, Script>> FScripts;
-    platform::TModalHandler FPrevious;
+    platform::TScopedServices FServices;
 };
 
 } // namespace korvex::test

@@ -1,47 +1,37 @@
 #pragma once
 
-// Help as an application with a help file has it: a handler that keeps the help contexts it is
-// asked for, installed for the object's life.
+// Help as an application with a help file has it: services that keep the help contexts they
+// are asked for, set for the object's life.
 
-#include "gui/HelpHook.h"
+#include "gui/ScopedServices_p.h"
 
 #include <QList>
-
-#include <utility>
 
 namespace korvex::test {
 
 class RecordedHelp
 {
 public:
-    RecordedHelp()
-        : FPrevious(platform::SetHelpHandler([this](int context) { Asked << context; }))
-    {
-    }
-    ~RecordedHelp() { platform::SetHelpHandler(std::move(FPrevious)); }
+    RecordedHelp() { FServices.Help = [this](int context) { Asked << context; }; }
     RecordedHelp(const RecordedHelp &) = delete;
     RecordedHelp &operator=(const RecordedHelp &) = delete;
 
     QList<int> Asked;
 
 private:
-    platform::THelpHandler FPrevious;
+    platform::TScopedServices FServices;
 };
 
-// No help handler for the object's life, as in an application without help.
+// No help for the object's life, as in an application without help.
 class NoHelp
 {
 public:
-    NoHelp()
-        : FPrevious(platform::SetHelpHandler({}))
-    {
-    }
-    ~NoHelp() { platform::SetHelpHandler(std::move(FPrevious)); }
+    NoHelp() { FServices.NoHelp = true; }
     NoHelp(const NoHelp &) = delete;
     NoHelp &operator=(const NoHelp &) = delete;
 
 private:
-    platform::THelpHandler FPrevious;
+    platform::TScopedServices FServices;
 };
 
 } // namespace korvex::test

@@ -2,7 +2,7 @@
 
 // Helpers shared by the test binaries.
 
-#include "rtl/MessageHook.h"
+#include "gui/ScopedServices_p.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -35,19 +35,18 @@ class MessageCapture
 public:
     explicit MessageCapture(int answer = platform::mrOk)
     {
-        FPrevious = platform::SetMessageHandler([this, answer](const platform::TMessage &m) {
+        FServices.Message = [this, answer](const platform::TMessage &m) {
             Messages << m.Text;
             return answer;
-        });
+        };
     }
-    ~MessageCapture() { platform::SetMessageHandler(std::move(FPrevious)); }
     MessageCapture(const MessageCapture &) = delete;
     MessageCapture &operator=(const MessageCapture &) = delete;
 
     QStringList Messages;
 
 private:
-    platform::TMessageHandler FPrevious;
+    platform::TScopedServices FServices;
 };
 
 // Names the instances of a parameterised test after the name member of their row, as

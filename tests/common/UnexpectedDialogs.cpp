@@ -6,7 +6,7 @@
 #include "gui/Guard.h"
 #include "gui/OpenDialog.h"
 #include "rtl/Exception.h"
-#include "rtl/MessageHook.h"
+#include "gui/Services.h"
 
 #include "TestSupport.h"
 
@@ -46,7 +46,7 @@ TEST(Unexpected, ClickHandlerAsksAQuestion)
     bool reached = false;
     ClickHandler(
         [&answer] {
-            answer = platform::MessageDlg(QStringLiteral("Delete the report?\r\"Big customers\""),
+            answer = platform::MessageDlg(nullptr, QStringLiteral("Delete the report?\r\"Big customers\""),
                                           platform::TMsgDlgType::Confirmation,
                                           platform::mbYes | platform::mbNo);
         },
@@ -98,7 +98,7 @@ TEST(Expected, BoxAnsweredByTheTestThenTheGuardIsBack)
         int answer = platform::mrNone;
         ClickHandler(
             [&answer] {
-                answer = platform::MessageDlg(QStringLiteral("Overwrite?"),
+                answer = platform::MessageDlg(nullptr, QStringLiteral("Overwrite?"),
                                               platform::TMsgDlgType::Confirmation,
                                               platform::mbYes | platform::mbNo);
             },
@@ -107,5 +107,5 @@ TEST(Expected, BoxAnsweredByTheTestThenTheGuardIsBack)
         EXPECT_EQ(answer, platform::mrNo);
     }
     bool reached = false;
-    ClickHandler([] { platform::ShowMessage(QStringLiteral("After the capture")); }, reached);
+    ClickHandler([] { platform::ShowMessage(nullptr, QStringLiteral("After the capture")); }, reached);
 }

@@ -1,6 +1,6 @@
 // The main of every widget test program: a QApplication on the offscreen platform, and no
 // dialog that waits for a user who is not there. A message box, a modal form or a file-open
-// dialog that no test answers (with MessageCapture, ModalScripts or a handler of its own)
+// dialog that no test answers (with MessageCapture, ModalScripts or services of its own)
 // fails the running test at once with what it says, and is answered with its first button
 // or cancelled, so that the test goes on to its end instead of hanging until ctest's time-out.
 
@@ -8,7 +8,7 @@
 
 #include "gui/Form.h"
 #include "gui/OpenDialog.h"
-#include "rtl/MessageHook.h"
+#include "gui/Services.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -39,7 +39,7 @@ std::string Describe(const QWidget &window)
     return text + ' ' + Quoted(window.windowTitle());
 }
 
-// The last line of defence: a modal window shown by code that bypasses the hooks (Qt's own
+// The last line of defence: a modal window shown by code that bypasses the services (Qt's own
 // static dialogs, a plain QDialog::exec) fails the test and is closed as soon as its event
 // loop runs.
 class ModalWindowWatch : public QObject
@@ -70,24 +70,28 @@ protected:
     }
 };
 
-void FailOnUnexpectedDialogs()
+// The services of the application while the tests run: every dialog fails the test.
+class FailingServices : public korvex::platform::TServices
 {
-    using namespace korvex::platform;
-    SetMessageHandler([](const TMessage &message) {
+public:
+    int MessageDlg(const korvex::platform::TMessage &message) override
+    {
         // The platform breaks lines with carriage returns.
         ADD_FAILURE() << "unexpected message box: "
                       << QString(message.Text).replace(u'\r', u'\n').toStdString();
-        return FirstButtonResult(message.Buttons);
-    });
-    SetModalHandler([](TForm &form) {
+        return korvex::platform::FirstButtonResult(message.Buttons);
+    }
+    void ShowModal(korvex::platform::TForm &form) override
+    {
         ADD_FAILURE() << "unexpected modal form " << Describe(form);
         // Never shown: ShowModal returns mrNone, as for a form closed without a choice.
-    });
-    SetOpenDialogHandler([](TOpenDialog &dialog) {
+    }
+    bool OpenFile(korvex::platform::TOpenDialog &dialog, QWidget *) override
+    {
         ADD_FAILURE() << "unexpected file-open dialog " << Quoted(dialog.Title());
         return false;
-    });
-}
+    }
+};
 
 } // namespace
 
@@ -96,7 +100,8 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
-    FailOnUnexpectedDialogs();
+    FailingServices failing;
+    korvex::platform::TServices::SetApplicationServices(&failing);
     ModalWindowWatch watch;
     app.installEventFilter(&watch);
     return RUN_ALL_TESTS();

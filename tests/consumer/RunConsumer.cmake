@@ -9,6 +9,15 @@ if(MODE STREQUAL "install")
     message(FATAL_ERROR "install failed")
   endif()
   set(configure -DCMAKE_PREFIX_PATH=${WORK}/prefix)
+  # The headers install below include/Korvex, one folder per library, and nothing else does.
+  file(GLOB roots RELATIVE ${WORK}/prefix/include ${WORK}/prefix/include/*)
+  file(GLOB folders RELATIVE ${WORK}/prefix/include/Korvex ${WORK}/prefix/include/Korvex/*)
+  list(SORT folders)
+  set(expected KorvexCore KorvexDb KorvexDesign KorvexDesigner KorvexWidgets)
+  if(NOT roots STREQUAL "Korvex" OR NOT folders STREQUAL expected)
+    message(FATAL_ERROR "installed headers: include/${roots}, include/Korvex/${folders}; "
+                        "expected include/Korvex/${expected}")
+  endif()
 else()
   set(configure -DKORVEX_SOURCE_DIR=${KORVEX_SOURCE})
 endif()
@@ -35,7 +44,8 @@ foreach(step
     "${CMAKE_COMMAND};-S;${APP};-B;${WORK}/build;-G;Ninja;${configure}"
     "${CMAKE_COMMAND};--build;${WORK}/build"
     "${WORK}/build/consumer"
-    "${WORK}/build/consumer-session")
+    "${WORK}/build/consumer-session"
+    "${CMAKE_COMMAND};-E;env;QT_QPA_PLATFORM=offscreen;${WORK}/build/consumer-dialog")
   execute_process(COMMAND ${plain_env} ${step} RESULT_VARIABLE rc OUTPUT_VARIABLE out
                   ERROR_VARIABLE err)
   if(rc)

@@ -151,7 +151,6 @@ public:
         Dir = Base.File(QStringLiteral("reports/"));
         ASSERT_TRUE(QDir().mkpath(Dir));
         Configure(K, Dir);
-        Listed = &K.GetReportNames();
         // R1 to R12, then report 13 called r5: two reports of one name, letter case aside.
         for (int n = 1; n <= 12; ++n)
             Put(n, QStringLiteral("R%1").arg(n));
@@ -192,8 +191,8 @@ public:
         return probes;
     }
 
-    // Every probe gives the fresh listing's answer, and the names the component lists while
-    // it finds one are the fresh listing's.
+    // Every probe gives the fresh listing's answer, and the names the component lists after
+    // it found one are the fresh listing's.
     void ExpectFreshAnswers(const QStringList &probes)
     {
         for (const QString &probe : probes) {
@@ -202,7 +201,7 @@ public:
             const QString expected = WalkAnswer(K, probe, &names);
             EXPECT_EQ(Answer(K, probe), expected);
             if (!expected.startsWith(kError)) {
-                EXPECT_EQ(*Listed, names);
+                EXPECT_EQ(K.GetReportNames(), names);
             }
         }
     }
@@ -210,8 +209,6 @@ public:
     TempDir Base;
     QString Dir;
     TKorvex K;
-    // The component's list of report names, which every activation by name fills.
-    const QStringList *Listed = nullptr;
 };
 
 TEST_P(ActivationByNameTest, GivesWhatAFreshListingGives)

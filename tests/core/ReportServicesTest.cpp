@@ -260,13 +260,16 @@ TEST(ReportServicesTest, RelativeReportDirectoryLiesBesideTheExecutable)
     QStringList sql;
     k.GetReport(QStringLiteral("Korvex11.KXR"), sql);
     EXPECT_EQ(sql, Sql(QStringLiteral("Oslo")));
-    EXPECT_EQ(k.FileDir(), reports);
+    // Reading resolves the directory without storing it.
+    EXPECT_EQ(k.FileDir(), QStringLiteral("Reports/"));
+    EXPECT_EQ(k.ResolvedFileDir(), reports);
 
-    // A missing unsaved report still stores the resolved directory.
+    // So does looking for a missing unsaved report.
     TKorvex fresh;
     Configure(fresh, QStringLiteral("Korvex1"), QStringLiteral("Reports/"));
     EXPECT_THROW(fresh.SetActiveReport(QStringLiteral("[NEW REPORT]")), EReportNotFound);
-    EXPECT_EQ(fresh.FileDir(), reports);
+    EXPECT_EQ(fresh.FileDir(), QStringLiteral("Reports/"));
+    EXPECT_EQ(fresh.ResolvedFileDir(), reports);
 }
 
 // The failures of SetActiveReport: class, message and the state left behind.
@@ -329,7 +332,8 @@ TEST(ReportServicesTest, FailuresKeepTheActiveReport)
             EXPECT_EQ(e.Message(), QString(tc.message).replace(QStringLiteral("<dir>"), dir.Path()));
         }
         EXPECT_EQ(messages.Messages, tc.shown);
-        EXPECT_EQ(k.ActiveReport(), QStringLiteral("Good"));
+        // A conversion that gives up leaves no active report; any other failure the old one.
+        EXPECT_EQ(k.ActiveReport(), tc.sqlCleared ? QString() : QStringLiteral("Good"));
         EXPECT_EQ(k.SQL(), tc.sqlCleared ? QStringList() : Sql(QStringLiteral("Oslo")));
         EXPECT_EQ(k.FileDir(), dir.Path());
         EXPECT_EQ(DirEntries(dir.Path()), entries);

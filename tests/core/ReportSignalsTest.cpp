@@ -131,7 +131,7 @@ const SignalRow SignalRows[] = {
          ASSERT_TRUE(t.CityReport(QStringLiteral("Bergen"), gone).Save(t.Korvex, 2));
          t.Korvex.SetActiveReport(QStringLiteral("Bergen"));
      },
-     {}, 1},
+     {QString()}, 1},
     {"reading the reports",
      [](ReportSignalsTest &t) {
          t.Korvex.GetReportNames();

@@ -4,6 +4,7 @@
 #include "EditMaskDlg.h"
 
 #include "gui/OpenDialog.h"
+#include "gui/ScopedServices_p.h"
 #include "mask/MaskEdit.h"
 #include "rtl/Exception.h"
 
@@ -38,7 +39,7 @@ class OpenDialogAnswer
 public:
     explicit OpenDialogAnswer(QString fileName)
     {
-        FPrevious = SetOpenDialogHandler([this, fileName](TOpenDialog &dialog) {
+        FServices.Open = [this, fileName](TOpenDialog &dialog) {
             ++Shown;
             Title = dialog.Title();
             Filters = dialog.NameFilters();
@@ -48,9 +49,8 @@ public:
                 return false;
             dialog.SetFileName(fileName);
             return true;
-        });
+        };
     }
-    ~OpenDialogAnswer() { SetOpenDialogHandler(std::move(FPrevious)); }
     OpenDialogAnswer(const OpenDialogAnswer &) = delete;
     OpenDialogAnswer &operator=(const OpenDialogAnswer &) = delete;
 
@@ -61,7 +61,7 @@ public:
     int HelpContext = 0;
 
 private:
-    TOpenDialogHandler FPrevious;
+    TScopedServices FServices;
 };
 
 class EditMaskDlgWidgetTest : public ::testing::Test

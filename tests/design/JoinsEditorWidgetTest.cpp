@@ -351,3 +351,45 @@ TEST_F(PostgresJoinsEditorWidgetTest, OffersTheServersFieldsAndStoresTheNewJoin)
     EXPECT_EQ(joins.Items(0)->Field2(), "ORDERS.DB->custno");
     EXPECT_EQ(edited.Designer.Changes, 1);
 }
+
+namespace {
+
+// A PostgreSQL table with two fields whose names differ in letter case alone.
+class PostgresCaseJoinsEditorWidgetTest : public PostgresShopTest
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        StartShop(QStringLiteral(
+                "CREATE TABLE \"CUSTOMER.DB\" (custno int4, \"CUSTNO\" int4);"
+                "CREATE TABLE \"ORDERS.DB\" (custno int4);"));
+    }
+};
+
+} // namespace
+
+TEST_F(PostgresCaseJoinsEditorWidgetTest, JoinsOfFieldsThatDifferInCaseAreTwoJoins)
+{
+    TEditedComponent<TKXJoinsProperty, TJoinsDlg> edited(QStringLiteral("PGSHOP"), "Joins");
+    edited.Korvex.SetTables({QStringLiteral("CUSTOMER.DB"), QStringLiteral("ORDERS.DB")});
+    MessageCapture messages;
+    edited.Edit([&messages](TJoinsDlg &dialog) {
+        JoinsControls c(dialog);
+        c.Add(QStringLiteral("CUSTOMER.DB->custno"), QStringLiteral("ORDERS.DB->custno"));
+        // WHEN the field written in capitals is joined to the same field
+        c.Add(QStringLiteral("CUSTOMER.DB->CUSTNO"), QStringLiteral("ORDERS.DB->custno"));
+        // THEN it is another join
+        EXPECT_EQ(c.Lines(), QStringList({"CUSTOMER.DB->custno = ORDERS.DB->custno",
+                                          "CUSTOMER.DB->CUSTNO = ORDERS.DB->custno"}));
+        EXPECT_TRUE(messages.Messages.isEmpty()) << messages.Messages.join(u'\n').toStdString();
+        // AND the exact same join, either way round, is still refused
+        c.Add(QStringLiteral("ORDERS.DB->custno"), QStringLiteral("CUSTOMER.DB->CUSTNO"));
+        EXPECT_EQ(messages.Messages, QStringList{"This join already exists"});
+        EXPECT_EQ(c.Lines().size(), 2);
+        QTest::mouseClick(c.OKBtn, Qt::LeftButton);
+    });
+    const TKXJoins &joins = *edited.Korvex.Joins();
+    ASSERT_EQ(joins.Count(), 2);
+    EXPECT_EQ(joins.Items(1)->Field1(), "CUSTOMER.DB->CUSTNO");
+    EXPECT_EQ(joins.Items(1)->Field2(), "ORDERS.DB->custno");
+}

@@ -8,7 +8,7 @@
 #include "FileDialogs.h"
 #include "PropertyGrid.h"
 
-#include "rtl/MessageHook.h"
+#include "gui/ScopedServices_p.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -30,16 +30,15 @@ class ScriptedMessages
 public:
     ScriptedMessages()
     {
-        FPrevious = platform::SetMessageHandler([this](const platform::TMessage &m) {
+        FServices.Message = [this](const platform::TMessage &m) {
             Messages << m.Text;
             if (Answers.empty())
                 return int(platform::mrOk);
             const int answer = Answers.front();
             Answers.pop_front();
             return answer;
-        });
+        };
     }
-    ~ScriptedMessages() { platform::SetMessageHandler(std::move(FPrevious)); }
     ScriptedMessages(const ScriptedMessages &) = delete;
     ScriptedMessages &operator=(const ScriptedMessages &) = delete;
 
@@ -47,7 +46,7 @@ public:
     std::deque<int> Answers;
 
 private:
-    platform::TMessageHandler FPrevious;
+    platform::TScopedServices FServices;
 };
 
 // Answers the designer's file dialogs with the queued file names (cancel when none is queued).

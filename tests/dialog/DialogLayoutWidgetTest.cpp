@@ -5,7 +5,6 @@
 #include "dialog/NameDlg.h"
 #include "dialog/ReportTypesDlg.h"
 #include "dialog/SortDlg.h"
-#include "gui/HelpHook.h"
 
 #include "DialogDriver.h"
 #include "RecordedHelp.h"
@@ -125,22 +124,19 @@ TEST_F(DialogLayoutTest, ANewRowIsScrolledIntoView)
 TEST_F(DialogLayoutTest, F1AsksForTheHelpTheHelpButtonGives)
 {
     Korvex->SetHelpContext(815);
-    QList<int> asked;
-    const platform::THelpHandler previous =
-        platform::SetHelpHandler([&](int context) { asked << context; });
+    RecordedHelp help;
     RunDialog([](TKorvexDlg &dialog) {
         QTest::keyClick(&dialog, Qt::Key_F1);
         // (also from a row, or while a pop-up is open)
         Click(Control(dialog, QStringLiteral("StartBtn")));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
     });
-    EXPECT_EQ(asked, (QList<int>{815, 815}));
+    EXPECT_EQ(help.Asked, (QList<int>{815, 815}));
     // WHEN the component shows no Help button THEN F1 asks for nothing either
-    asked.clear();
+    help.Asked.clear();
     Korvex->SetHelpButton(false);
     RunDialog([](TKorvexDlg &dialog) { QTest::keyClick(&dialog, Qt::Key_F1); });
-    EXPECT_TRUE(asked.isEmpty());
-    platform::SetHelpHandler(previous);
+    EXPECT_TRUE(help.Asked.isEmpty());
 }
 
 TEST_F(DialogLayoutTest, EveryWordAndButtonSaysWhatAClickDoes)

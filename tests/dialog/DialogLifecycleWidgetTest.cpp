@@ -2,7 +2,7 @@
 // report-type choosers, the SQL page, Preview, Help, and what OK and Cancel leave behind.
 
 #include "gui/Bitmaps.h"
-#include "gui/HelpHook.h"
+#include "gui/ScopedServices_p.h"
 #include "report/KXReport.h"
 #include "rtl/Exception.h"
 #include "support/KXStrings.h"
@@ -12,6 +12,7 @@
 #include "ScriptSamples.h"
 
 #include <QDir>
+#include <QImageReader>
 #include <QPointer>
 #include <QPlainTextEdit>
 #include <QTabWidget>
@@ -676,11 +677,9 @@ TEST_F(DialogLifecycleTest, ButtonLayoutFollowsHelpAndPreviewButtons)
 TEST_F(DialogLifecycleTest, HelpAsksForTheComponentsHelpContext)
 {
     Korvex->SetHelpContext(4711);
-    QList<int> asked;
-    auto previous = platform::SetHelpHandler([&](int context) { asked << context; });
+    test::RecordedHelp help;
     RunDialog([](TKorvexDlg &dialog) { Click(Control(dialog, QStringLiteral("HelpBtn"))); });
-    platform::SetHelpHandler(previous);
-    EXPECT_EQ(asked, QList<int>{4711});
+    EXPECT_EQ(help.Asked, QList<int>{4711});
 }
 
 TEST_F(DialogLifecycleTest, F1AsksForTheSameHelpAsTheButtonAlsoInTheDialogsOfTheButtons)
@@ -749,8 +748,11 @@ TEST_F(DialogLifecycleTest, ARelativeReportDirectoryIsTakenFromTheExecutablesDir
                           Case{Dir.Path(), Dir.Path()}}) {
         SCOPED_TRACE(c.fileDir.toStdString());
         Korvex->SetFileDir(c.fileDir);
+        const QString stored = Korvex->FileDir();
         RunDialog([](TKorvexDlg &) {});
-        EXPECT_EQ(Korvex->FileDir(), c.resolved);
+        // The dialog reads the resolved directory and leaves the one set as it was.
+        EXPECT_EQ(Korvex->ResolvedFileDir(), c.resolved);
+        EXPECT_EQ(Korvex->FileDir(), stored);
     }
 }
 
@@ -845,14 +847,22 @@ TEST_F(DialogLifecycleTest, TabVisitsTheShownControlsInTheirOrder)
 
 TEST_F(DialogLifecycleTest, AGlyphThatCannotBeLoadedLeavesItsButtonWithTheCaption)
 {
-    // GIVEN glyph bitmaps of which KXOK is broken
+    // GIVEN services whose glyph bitmaps come from a folder in which KXOK is broken
     TempDir bitmaps;
     for (const char *name : {"KXPREVIEW", "KXABORT", "KXHELP", "KXUNDO", "KXREDO"}) {
         WriteBytes(bitmaps.File(QLatin1String(name)),
                    ReadBytes(QStringLiteral(":/korvex/bitmaps/") + QLatin1String(name)));
     }
     WriteBytes(bitmaps.File(QStringLiteral("KXOK")), "not a picture");
-    const QString resources = platform::SetBitmapFolder(bitmaps.Path());
+    platform::TScopedServices services;
+    services.Bitmaps = [&bitmaps](const QString &name) {
+        QImageReader reader(bitmaps.File(name));
+        const QImage image = reader.read();
+        if (image.isNull())
+            throw platform::EInvalidOperation(
+                QStringLiteral("Bitmap '%1' cannot be read: %2").arg(name, reader.errorString()));
+        return QPixmap::fromImage(image);
+    };
     QStringList warnings;
     static QStringList *capturedWarnings = nullptr;
     capturedWarnings = &warnings;
@@ -881,7 +891,6 @@ TEST_F(DialogLifecycleTest, AGlyphThatCannotBeLoadedLeavesItsButtonWithTheCaptio
         Click(okButton);
     });
     qInstallMessageHandler(previousHandler);
-    platform::SetBitmapFolder(resources);
     EXPECT_TRUE(ok);
     EXPECT_TRUE(QFile::exists(File(kNewReportFile)));
     // AND no message box troubles the user; the log names the bitmap

@@ -385,12 +385,14 @@ TEST_F(ReportTypesDlgTest, DeletingAsksAndSelectsTheNeighbour)
         ClickItem(dlg.ReportTypesLbx(), c.deleted);
 
         std::vector<platform::TMessage> asked;
-        auto previous = platform::SetMessageHandler([&](const platform::TMessage &m) {
-            asked.push_back(m);
-            return c.answer;
-        });
-        Click(dlg.DeleteBtn());
-        platform::SetMessageHandler(previous);
+        {
+            platform::TScopedServices services;
+            services.Message = [&](const platform::TMessage &m) {
+                asked.push_back(m);
+                return c.answer;
+            };
+            Click(dlg.DeleteBtn());
+        }
 
         ASSERT_EQ(asked.size(), 1u);
         EXPECT_EQ(asked[0].Text,

@@ -76,7 +76,7 @@ class MessageScript
 public:
     MessageScript()
     {
-        FPrevious = platform::SetMessageHandler([this](const platform::TMessage &m) {
+        FServices.Message = [this](const platform::TMessage &m) {
             Messages << m.Text;
             if (m.Type == platform::TMsgDlgType::Confirmation) {
                 if (WhileConfirming)
@@ -84,9 +84,8 @@ public:
                 return int(platform::mrYes);
             }
             return platform::FirstButtonResult(m.Buttons);
-        });
+        };
     }
-    ~MessageScript() { platform::SetMessageHandler(std::move(FPrevious)); }
     MessageScript(const MessageScript &) = delete;
     MessageScript &operator=(const MessageScript &) = delete;
 
@@ -94,7 +93,7 @@ public:
     std::function<void()> WhileConfirming;
 
 private:
-    platform::TMessageHandler FPrevious;
+    platform::TScopedServices FServices;
 };
 
 // Answers the name dialog with name; before, another user may act.

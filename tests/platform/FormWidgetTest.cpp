@@ -2,7 +2,7 @@
 
 #include "gui/Form.h"
 #include "gui/Guard.h"
-#include "gui/HelpHook.h"
+#include "gui/ScopedServices_p.h"
 #include "rtl/Exception.h"
 
 #include "ModalScripts.h"
@@ -163,14 +163,20 @@ TEST(FormWidgetTest, AGuardedSlotKeepsExceptionsOutOfTheEventLoop)
     EXPECT_EQ(messages.Messages.size(), 2);
 }
 
-TEST(FormWidgetTest, HelpRequestsReachTheApplicationsHandler)
+TEST(FormWidgetTest, HelpRequestsReachTheApplicationsServices)
 {
     QList<int> asked;
-    platform::HelpContext(7); // nothing installed: nothing happens
-    auto previous = platform::SetHelpHandler([&](int context) { asked << context; });
-    platform::HelpContext(26040);
-    platform::SetHelpHandler(std::move(previous));
-    platform::HelpContext(8);
+    QObject component;
+    const auto help = [&component](int context) {
+        platform::TServices::Of(&component).ShowHelp(context);
+    };
+    help(7); // no help among the services: nothing happens
+    {
+        test::RecordedHelp recorded;
+        help(26040);
+        asked = recorded.Asked;
+    }
+    help(8);
     EXPECT_EQ(asked, QList<int>{26040});
 }
 

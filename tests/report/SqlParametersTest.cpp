@@ -444,7 +444,7 @@ TEST(SqlParametersTest, FailedActivationKeepsTheFormsTogether)
     c.K.Fields()->Delete(0);
     MessageCapture messages;
     EXPECT_THROW(c.K.SetActiveReport(QStringLiteral("Goes bad")), EInvalidReport);
-    EXPECT_EQ(c.K.ActiveReport(), QStringLiteral("Good"));
+    EXPECT_EQ(c.K.ActiveReport(), QString());
     EXPECT_TRUE(c.K.SQL().isEmpty());
     EXPECT_TRUE(c.K.ParameterizedSQL().isEmpty());
     EXPECT_TRUE(c.K.SQLParameters().isEmpty());

@@ -14,6 +14,7 @@
 #include "core/Korvex.h"
 #include "design/PropertyEditor.h"
 #include "gui/Form.h"
+#include "gui/ScopedServices_p.h"
 #include "gui/ListBox.h"
 #include "mask/MaskEdit.h"
 #include "rtl/Exception.h"
@@ -63,16 +64,19 @@ void SaveBothSizes(QWidget &widget, QString name)
 }
 
 // The next modal form is saved to name once shown, then `act` may work it before the picture.
+// The program's services: the forms it renders.
+TScopedServices *Services = nullptr;
+
 void RenderNextModal(const QString &name, std::function<void(TForm &)> act = {})
 {
-    SetModalHandler([name, act](TForm &form) {
+    Services->Modal = [name, act](TForm &form) {
         form.show();
         QApplication::processEvents();
         if (act)
             act(form);
         SaveBothSizes(form, name);
         form.SetModalResult(mrCancel);
-    });
+    };
 }
 
 // Names form and korvex as a new form would and puts korvex on the sample database's tables.
@@ -94,7 +98,7 @@ void RenderEditorDialog(TKorvex &korvex, const char *property, const QString &na
     Editor editor(&designer, {&korvex}, meta->property(meta->indexOfProperty(property)));
     RenderNextModal(name, std::move(act));
     editor.Edit();
-    SetModalHandler({});
+    Services->Modal = {};
 }
 
 void RenderEditMaskDialog()
@@ -185,6 +189,8 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    TScopedServices services;
+    Services = &services;
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s OUTDIR\n", argv[0]);
         return 64;

@@ -11,7 +11,7 @@
 #include "PropertyGrid.h"
 
 #include "gui/Form.h"
-#include "rtl/MessageHook.h"
+#include "gui/ScopedServices_p.h"
 
 #include <QApplication>
 #include <QDir>
@@ -68,15 +68,16 @@ int main(int argc, char **argv)
     }
     // Nobody is there to answer a box or a form: each is reported, and fails the run.
     bool failed = false;
-    korvex::platform::SetMessageHandler([&failed](const korvex::platform::TMessage &message) {
+    korvex::platform::TScopedServices unattended;
+    unattended.Message = [&failed](const korvex::platform::TMessage &message) {
         Say(message.Text);
         failed = true;
         return korvex::platform::FirstButtonResult(message.Buttons);
-    });
-    korvex::platform::SetModalHandler([&failed](korvex::platform::TForm &form) {
+    };
+    unattended.Modal = [&failed](korvex::platform::TForm &form) {
         Say(QStringLiteral("unexpected dialog \"%1\"").arg(form.windowTitle()));
         failed = true;
-    });
+    };
 
     korvex::designer::TDesignerWindow window;
     window.show();
@@ -112,7 +113,8 @@ int main(int argc, char **argv)
             return true;
         bool saved = false;
         bool shown = false;
-        auto unexpected = korvex::platform::SetModalHandler([&](korvex::platform::TForm &form) {
+        korvex::platform::TScopedServices editor;
+        editor.Modal = [&](korvex::platform::TForm &form) {
             shown = true;
             form.show();
             QApplication::processEvents();
@@ -121,9 +123,8 @@ int main(int argc, char **argv)
             QApplication::processEvents();
             saved = save(WithDialog(window, form), file);
             form.SetModalResult(korvex::platform::mrCancel);
-        });
+        };
         ellipsis->click();
-        korvex::platform::SetModalHandler(std::move(unexpected));
         if (!shown)
             Say(QStringLiteral("the %1 editor did not open").arg(property));
         return saved && !failed;

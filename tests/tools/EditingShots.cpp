@@ -14,6 +14,7 @@
 #include "dialog/SaveQuestionDlg.h"
 #include "form/FormFile.h"
 #include "gui/Form.h"
+#include "gui/ScopedServices_p.h"
 #include "rtl/Exception.h"
 #include "rtl/MessageHook.h"
 
@@ -189,7 +190,8 @@ void SaveQuestion(const QString &form, const QString &dir)
 {
     TScene scene(form, dir);
     QPixmap picture;
-    const platform::TModalHandler previous = platform::SetModalHandler([&](platform::TForm &f) {
+    platform::TScopedServices services;
+    services.Modal = [&](platform::TForm &f) {
         f.show();
         QApplication::processEvents();
         if (auto *name = qobject_cast<TNameDlg *>(&f)) {
@@ -216,9 +218,8 @@ void SaveQuestion(const QString &form, const QString &dir)
                          Qt::AlignVCenter | Qt::AlignLeft, f.windowTitle());
         painter.drawPixmap(window.left() + 1, window.top() + 1 + TitleHeight, above);
         f.SetModalResult(platform::mrCancel);
-    });
+    };
     scene.Dialog->findChild<QPushButton *>(QStringLiteral("SaveBtn"))->click();
-    platform::SetModalHandler(previous);
     if (picture.isNull())
         throw platform::Exception(QStringLiteral("Save asked no question"));
     Save(picture, QStringLiteral("save-question.png"));
@@ -235,11 +236,12 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: korvex-editing-shots FORM.json REPORT_DIR OUTDIR\n");
         return 2;
     }
-    platform::SetMessageHandler([](const platform::TMessage &message) {
+    platform::TScopedServices services;
+    services.Message = [](const platform::TMessage &message) {
         std::fprintf(stderr, "korvex-editing-shots: the dialog says: %s\n",
                      qPrintable(QString(message.Text).replace(u'\r', u' ')));
         return platform::FirstButtonResult(message.Buttons);
-    });
+    };
     OutDir = QString::fromLocal8Bit(argv[3]);
     const QString form = QString::fromLocal8Bit(argv[1]);
     const QString dir = QString::fromLocal8Bit(argv[2]);

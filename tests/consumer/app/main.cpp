@@ -1,4 +1,4 @@
-#include <core/Korvex.h>
+#include <KorvexCore/TKorvex>
 
 #include <cstdio>
 

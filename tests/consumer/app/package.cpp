@@ -1,8 +1,8 @@
 // A design-time package of another vendor: its own editor on the base editors of korvexdt,
 // registered with the framework a designer shares with its packages.
-#include <KorvexEditors.h>
-#include <core/Korvex.h>
-#include <design/DesignRegistry.h>
+#include <KorvexDesign/TKXDropDownStringProperty>
+#include <KorvexCore/TKorvex>
+#include <KorvexDesigner/DesignRegistry>
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The database session alone: its aliases, without widgets.
-#include <db/Session.h>
+#include <KorvexDb/Session>
 
 #include <QCoreApplication>
 
