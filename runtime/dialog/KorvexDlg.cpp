@@ -286,15 +286,6 @@ void TKorvexDlg::CreateControls()
     connect(d->DeleteBtn, &QPushButton::clicked, this, GuardedSlot([this] { DeleteBtnClick(); }));
     connect(d->SortBtn, &QPushButton::clicked, this, GuardedSlot([this] { SortBtnClick(); }));
     connect(d->FieldsBtn, &QPushButton::clicked, this, GuardedSlot([this] { FieldsBtnClick(); }));
-
-    // Clicks on places that take no focus close an open pop-up.
-    for (QWidget *widget : {static_cast<QWidget *>(d->ReportNameLbl), static_cast<QWidget *>(d->ReportTypeLbl),
-                            d->VisualTab, static_cast<QWidget *>(d->IncludeLbl),
-                            static_cast<QWidget *>(d->EntityLbl), static_cast<QWidget *>(d->WhereLbl),
-                            static_cast<QWidget *>(d->RestOfTheTopLbl), d->ScrollBox->viewport(),
-                            d->ScrollContent})
-        widget->installEventFilter(this);
-    installEventFilter(this);
 }
 
 void TKorvexDlg::CreateVisualPage()

@@ -80,8 +80,6 @@ bool TKorvexDlg::eventFilter(QObject *watched, QEvent *event)
                    && LeftForAnotherControl(*static_cast<QFocusEvent *>(event))) {
             platform::Guarded([this] { CommitValue(); });
         }
-    } else if (event->type() == QEvent::MouseButtonPress) {
-        platform::Guarded([this] { FormMouseDown(); });
     }
     return consumed || TForm::eventFilter(watched, event);
 }
