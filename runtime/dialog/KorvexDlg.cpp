@@ -448,7 +448,6 @@ void TKorvexDlg::Configure(TKorvex &korvex)
         labels << korvex.Fields()->Items(i)->DisplayLabel();
     d->FieldBox->SetItems(labels);
 
-    d->FFileDir = korvex.ResolvedFileDir();
     d->FSaved = std::make_unique<TSavedReportFiles>(korvex, d->FFileDir);
 
     if (korvex.CustomReportTypes())
