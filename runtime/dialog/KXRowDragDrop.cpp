@@ -2,6 +2,7 @@
 
 #include "gui/Guard.h"
 #include "report/KXReport.h"
+#include "report/KXReportView.h"
 
 #include <QDrag>
 #include <QDropEvent>
@@ -14,8 +15,8 @@ namespace korvex {
 namespace {
 
 const QString kRowFormat = QStringLiteral("application/x-korvex-row");
-constexpr int kRowHeight = 20;
-constexpr int kIndent = 30;
+constexpr int kRowHeight = TKXReportView::RowHeight;
+constexpr int kIndent = TKXReportView::Indent;
 
 } // namespace
 

@@ -60,7 +60,7 @@ bool TKXReportView::Locate(const QObject *widget, int &line, TPart &part) const
     const auto *w = qobject_cast<const QWidget *>(widget);
     if (!w || w->parentWidget() != FContainer)
         return false;
-    const int row = w->y() / 20;
+    const int row = w->y() / RowHeight;
     for (const TPart candidate :
          {TPart::Button, TPart::Value, TPart::Field, TPart::Comparison, TPart::Value2}) {
         if (Widget(row, candidate) == w) {

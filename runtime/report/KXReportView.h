@@ -40,6 +40,9 @@ class KORVEXRT_EXPORT TKXReportView : public QObject
 public:
     // The clickable parts of a row.
     enum class TPart { Button, Value, Field, Comparison, Value2 };
+    // The rows' places in pixels, for whatever finds a row by its place.
+    static constexpr int RowHeight = 20;
+    static constexpr int Indent = 30;
     // Runs on a click of a part of the row of line; what it raises goes to the default
     // exception handler.
     using TClickHandler = std::function<void(int line, TPart part)>;

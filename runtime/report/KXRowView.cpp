@@ -15,8 +15,8 @@ namespace korvex {
 namespace {
 
 constexpr int kGap = 5;
-constexpr int kRowHeight = 20;
-constexpr int kIndent = 30;
+constexpr int kRowHeight = TKXReportView::RowHeight;
+constexpr int kIndent = TKXReportView::Indent;
 constexpr int kButtonWidth = 23;
 constexpr int kButtonHeight = 18;
 
