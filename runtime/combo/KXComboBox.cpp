@@ -50,6 +50,15 @@ void Refuse(const TKXComboBox *combo, const QString &message)
     qWarning("TKXComboBox: %s", qPrintable(message));
 }
 
+// Stores the name of an event's handler, telling of a change.
+void SetHandlerName(TKXComboBox &combo, QString &stored, const QString &name)
+{
+    if (stored == name)
+        return;
+    stored = name;
+    Q_EMIT combo.handlerNamesChanged();
+}
+
 int TabOrderOf(const QWidget *widget)
 {
     const auto *combo = qobject_cast<const TKXComboBox *>(widget);
@@ -188,10 +197,7 @@ QString TKXComboBox::OnChangeHandler() const
 
 void TKXComboBox::SetOnChangeHandler(const QString &name)
 {
-    if (d->FOnChange == name)
-        return;
-    d->FOnChange = name;
-    Q_EMIT handlerNamesChanged();
+    SetHandlerName(*this, d->FOnChange, name);
 }
 
 QString TKXComboBox::OnClickHandler() const
@@ -201,10 +207,7 @@ QString TKXComboBox::OnClickHandler() const
 
 void TKXComboBox::SetOnClickHandler(const QString &name)
 {
-    if (d->FOnClick == name)
-        return;
-    d->FOnClick = name;
-    Q_EMIT handlerNamesChanged();
+    SetHandlerName(*this, d->FOnClick, name);
 }
 
 QString TKXComboBox::OnDropDownHandler() const
@@ -214,10 +217,7 @@ QString TKXComboBox::OnDropDownHandler() const
 
 void TKXComboBox::SetOnDropDownHandler(const QString &name)
 {
-    if (d->FOnDropDown == name)
-        return;
-    d->FOnDropDown = name;
-    Q_EMIT handlerNamesChanged();
+    SetHandlerName(*this, d->FOnDropDown, name);
 }
 
 QString TKXComboBox::OnEnterHandler() const
@@ -227,10 +227,7 @@ QString TKXComboBox::OnEnterHandler() const
 
 void TKXComboBox::SetOnEnterHandler(const QString &name)
 {
-    if (d->FOnEnter == name)
-        return;
-    d->FOnEnter = name;
-    Q_EMIT handlerNamesChanged();
+    SetHandlerName(*this, d->FOnEnter, name);
 }
 
 QString TKXComboBox::OnExitHandler() const
@@ -240,10 +237,7 @@ QString TKXComboBox::OnExitHandler() const
 
 void TKXComboBox::SetOnExitHandler(const QString &name)
 {
-    if (d->FOnExit == name)
-        return;
-    d->FOnExit = name;
-    Q_EMIT handlerNamesChanged();
+    SetHandlerName(*this, d->FOnExit, name);
 }
 
 QString TKXComboBox::OnKeyDownHandler() const
@@ -253,10 +247,7 @@ QString TKXComboBox::OnKeyDownHandler() const
 
 void TKXComboBox::SetOnKeyDownHandler(const QString &name)
 {
-    if (d->FOnKeyDown == name)
-        return;
-    d->FOnKeyDown = name;
-    Q_EMIT handlerNamesChanged();
+    SetHandlerName(*this, d->FOnKeyDown, name);
 }
 
 QString TKXComboBox::OnKeyPressHandler() const
@@ -266,10 +257,7 @@ QString TKXComboBox::OnKeyPressHandler() const
 
 void TKXComboBox::SetOnKeyPressHandler(const QString &name)
 {
-    if (d->FOnKeyPress == name)
-        return;
-    d->FOnKeyPress = name;
-    Q_EMIT handlerNamesChanged();
+    SetHandlerName(*this, d->FOnKeyPress, name);
 }
 
 QString TKXComboBox::OnKeyUpHandler() const
@@ -279,10 +267,7 @@ QString TKXComboBox::OnKeyUpHandler() const
 
 void TKXComboBox::SetOnKeyUpHandler(const QString &name)
 {
-    if (d->FOnKeyUp == name)
-        return;
-    d->FOnKeyUp = name;
-    Q_EMIT handlerNamesChanged();
+    SetHandlerName(*this, d->FOnKeyUp, name);
 }
 
 void TKXComboBox::UpdateReportNames()
