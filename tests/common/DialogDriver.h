@@ -30,6 +30,23 @@
 namespace korvex::test {
 
 inline const QString kDialogData = QStringLiteral(KORVEX_TEST_DATA "/dialog/");
+// The unsaved selection's file in the report directory.
+inline const QString kNewReportFile = QStringLiteral("Korvex1 [NEW REPORT].TMP");
+// The saved report of nested lists (SaveNested) and the rows the dialog shows for it.
+inline const QString kNested = QStringLiteral("Nested selection");
+inline QStringList NestedRows()
+{
+    return {
+        QStringLiteral("0 Name is equal to Smith"),
+        QStringLiteral("1 any of the following apply:"),
+        QStringLiteral("2 City is equal to Oslo"),
+        QStringLiteral("3 none of the following apply:"),
+        QStringLiteral("4 Amount is between 100 and 200"),
+        QStringLiteral("5 Country is null"),
+        QStringLiteral("6 Customer number is greater than __"),
+        QStringLiteral("7 Status is equal to Paid"),
+    };
+}
 
 // The widget named name inside dialog; fails the test when there is none.
 template<class T = QWidget>
@@ -293,6 +310,8 @@ public:
         WriteBytes(File(name), ReadBytes(kDialogData + QStringLiteral("reports/") + source));
         ASSERT_TRUE(QFile::exists(File(name)));
     }
+    // The report of nested lists as saved report 1.
+    void SaveNested() { CopyReport(QStringLiteral("Korvex11.KXR"), QStringLiteral("Korvex11.KXR")); }
 
     // Runs Execute; script acts on the shown dialog and closes it (or leaves it open, which
     // closes it as the close box would).

@@ -24,7 +24,6 @@ using namespace korvex::test;
 
 namespace {
 
-const QString kNewReportFile = QStringLiteral("Korvex1 [NEW REPORT].TMP");
 
 // Shows the SQL page by clicking its tab and reads it.
 QString SqlPage(QWidget &dialog)

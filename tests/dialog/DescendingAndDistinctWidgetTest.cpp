@@ -23,7 +23,6 @@ using namespace korvex::test;
 
 namespace {
 
-const QString kNewReportFile = QStringLiteral("Korvex1 [NEW REPORT].TMP");
 
 QString SqlPage(QWidget &dialog)
 {
