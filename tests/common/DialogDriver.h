@@ -18,7 +18,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyleOptionViewItem>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -256,6 +260,42 @@ inline void EnterValue(QWidget &dialog, int row, const QString &word, const QStr
     ASSERT_TRUE(editor->hasFocus());
     Type(editor, text);
     QTest::keyClick(editor, Qt::Key_Return);
+}
+
+// Shows the SQL page by clicking its tab and reads it.
+inline QString SqlPage(QWidget &dialog)
+{
+    auto *pages = Control<QTabWidget>(dialog, QStringLiteral("PageControl"));
+    QTabBar *tabs = pages->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {},
+                      tabs->tabRect(pages->indexOf(Control(dialog, QStringLiteral("SQLTab"))))
+                          .center());
+    QApplication::processEvents();
+    return Control<QPlainTextEdit>(dialog, QStringLiteral("SQLMemo"))->toPlainText();
+}
+
+// Shows the visual page by clicking its tab.
+inline void ShowVisualPage(QWidget &dialog)
+{
+    auto *pages = Control<QTabWidget>(dialog, QStringLiteral("PageControl"));
+    QTest::mouseClick(pages->tabBar(), Qt::LeftButton, {}, pages->tabBar()->tabRect(0).center());
+    QApplication::processEvents();
+}
+
+// Clicks the check box of the item with text, where the style draws it.
+inline void ClickCheckBox(QListWidget *list, const QString &text)
+{
+    const QList<QListWidgetItem *> items = list->findItems(text, Qt::MatchExactly);
+    ASSERT_EQ(items.size(), 1) << text.toStdString();
+    QStyleOptionViewItem option;
+    option.initFrom(list->viewport());
+    option.rect = list->visualItemRect(items.first());
+    option.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
+    option.text = text;
+    const QRect box = list->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator,
+                                                    &option, list);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, box.center());
+    QApplication::processEvents();
 }
 
 // The user who meant the rows without a value: the question that OK and Preview ask about

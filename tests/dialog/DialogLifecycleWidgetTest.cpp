@@ -24,7 +24,6 @@ using namespace korvex::test;
 
 namespace {
 
-
 QStringList MemoLines(QWidget &dialog)
 {
     return Control<QPlainTextEdit>(dialog, QStringLiteral("SQLMemo"))->toPlainText().split(u'\n');
