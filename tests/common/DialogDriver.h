@@ -18,7 +18,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyleOptionViewItem>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -30,6 +34,23 @@
 namespace korvex::test {
 
 inline const QString kDialogData = QStringLiteral(KORVEX_TEST_DATA "/dialog/");
+// The unsaved selection's file in the report directory.
+inline const QString kNewReportFile = QStringLiteral("Korvex1 [NEW REPORT].TMP");
+// The saved report of nested lists (SaveNested) and the rows the dialog shows for it.
+inline const QString kNested = QStringLiteral("Nested selection");
+inline QStringList NestedRows()
+{
+    return {
+        QStringLiteral("0 Name is equal to Smith"),
+        QStringLiteral("1 any of the following apply:"),
+        QStringLiteral("2 City is equal to Oslo"),
+        QStringLiteral("3 none of the following apply:"),
+        QStringLiteral("4 Amount is between 100 and 200"),
+        QStringLiteral("5 Country is null"),
+        QStringLiteral("6 Customer number is greater than __"),
+        QStringLiteral("7 Status is equal to Paid"),
+    };
+}
 
 // The widget named name inside dialog; fails the test when there is none.
 template<class T = QWidget>
@@ -241,6 +262,42 @@ inline void EnterValue(QWidget &dialog, int row, const QString &word, const QStr
     QTest::keyClick(editor, Qt::Key_Return);
 }
 
+// Shows the SQL page by clicking its tab and reads it.
+inline QString SqlPage(QWidget &dialog)
+{
+    auto *pages = Control<QTabWidget>(dialog, QStringLiteral("PageControl"));
+    QTabBar *tabs = pages->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {},
+                      tabs->tabRect(pages->indexOf(Control(dialog, QStringLiteral("SQLTab"))))
+                          .center());
+    QApplication::processEvents();
+    return Control<QPlainTextEdit>(dialog, QStringLiteral("SQLMemo"))->toPlainText();
+}
+
+// Shows the visual page by clicking its tab.
+inline void ShowVisualPage(QWidget &dialog)
+{
+    auto *pages = Control<QTabWidget>(dialog, QStringLiteral("PageControl"));
+    QTest::mouseClick(pages->tabBar(), Qt::LeftButton, {}, pages->tabBar()->tabRect(0).center());
+    QApplication::processEvents();
+}
+
+// Clicks the check box of the item with text, where the style draws it.
+inline void ClickCheckBox(QListWidget *list, const QString &text)
+{
+    const QList<QListWidgetItem *> items = list->findItems(text, Qt::MatchExactly);
+    ASSERT_EQ(items.size(), 1) << text.toStdString();
+    QStyleOptionViewItem option;
+    option.initFrom(list->viewport());
+    option.rect = list->visualItemRect(items.first());
+    option.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
+    option.text = text;
+    const QRect box = list->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator,
+                                                    &option, list);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, box.center());
+    QApplication::processEvents();
+}
+
 // The user who meant the rows without a value: the question that OK and Preview ask about
 // them ("... Go on?") is answered with answer and counted; every other message goes to the
 // services set before.
@@ -293,6 +350,8 @@ public:
         WriteBytes(File(name), ReadBytes(kDialogData + QStringLiteral("reports/") + source));
         ASSERT_TRUE(QFile::exists(File(name)));
     }
+    // The report of nested lists as saved report 1.
+    void SaveNested() { CopyReport(QStringLiteral("Korvex11.KXR"), QStringLiteral("Korvex11.KXR")); }
 
     // Runs Execute; script acts on the shown dialog and closes it (or leaves it open, which
     // closes it as the close box would).

@@ -11,10 +11,11 @@
 #include "report/ValueList.h"
 #include "support/KXStrings.h"
 
+#include "CoreApplication.h"
+#include "DatabaseCases.h"
 #include "TestServers.h"
 #include "TestSupport.h"
 
-#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -28,6 +29,8 @@
 #include <memory>
 
 using namespace korvex;
+using korvex::test::DatabaseCase;
+using korvex::test::TDatabase;
 
 namespace {
 
@@ -182,8 +185,6 @@ const std::vector<Sentence> &Sentences()
     return sentences;
 }
 
-enum class TDatabase { SQLite, PostgreSQL, MariaDB };
-
 // The demo's data in each database, copied when a test first needs it.
 QString OpenDemo(TDatabase which, QSqlDatabase &db)
 {
@@ -236,29 +237,13 @@ QStringList Rows(QSqlQuery &q)
     return rows;
 }
 
-struct DatabaseCase
-{
-    const char *name;
-    TDatabase database;
-    TSQLDialect dialect;
-};
-
 class SentenceRowsTest : public ::testing::TestWithParam<DatabaseCase>
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        static int argc = 1;
-        static char name[] = "SentenceRowsTest";
-        static char *argv[] = {name, nullptr};
-        App = std::make_unique<QCoreApplication>(argc, argv);
-    }
-
     static void TearDownTestSuite()
     {
         QSqlDatabase::removeDatabase(QStringLiteral("sentences.0"));
         test::TestServers::Get().Close();
-        App.reset();
     }
 
     void SetUp() override
@@ -305,7 +290,6 @@ protected:
         return Rows(q);
     }
 
-    static inline std::unique_ptr<QCoreApplication> App;
     QSqlDatabase Db;
     std::unique_ptr<QObject> Form;
     TKorvex *K = nullptr;

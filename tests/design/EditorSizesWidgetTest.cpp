@@ -9,6 +9,7 @@
 #include "db/FieldType.h"
 
 #include "DialogGrowth.h"
+#include "ChosenField.h"
 #include "RecordedHelp.h"
 #include "TestSupport.h"
 
@@ -19,6 +20,7 @@
 #include <memory>
 
 using namespace korvex;
+using korvex::test::FieldsDlgWithAChosenField;
 using korvex::test::RoomTaker;
 
 namespace {
@@ -45,21 +47,6 @@ TEST_P(EditorSizesWidgetTest, ItOpensAtItsDesignedSizeAndGrowsWithTheWindow)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
     korvex::test::ExpectGrowsWell(*dialog, c.designed, {200, 150}, c.designed + QSize(200, 150),
                                   c.takers, c.cornerButtons);
-}
-
-// The fields dialog with an enumerated field chosen and selected: its whole panel shown.
-std::unique_ptr<TFieldsDlg> FieldsDlgWithAChosenField()
-{
-    auto dialog = std::make_unique<TFieldsDlg>();
-    const platform::TFieldDef active{QStringLiteral("ACTIVE"), platform::ftBoolean, 0};
-    dialog->AddAvailableField(QStringLiteral("CUSTOMER.DB->ACTIVE"), active);
-    dialog->AddAvailableField(QStringLiteral("CUSTOMER.DB->NAME"),
-                              {QStringLiteral("NAME"), platform::ftString, 30});
-    dialog->ChooseAvailableField(QStringLiteral("CUSTOMER.DB->ACTIVE"));
-    TFieldsDlg::SetNewFieldDefaults(*dialog->WorkFields().Add(),
-                                    QStringLiteral("CUSTOMER.DB->ACTIVE"), &active);
-    dialog->SetButtons();
-    return dialog;
 }
 
 const QStringList OkCancel = {QStringLiteral("OKBtn"), QStringLiteral("CancelBtn")};

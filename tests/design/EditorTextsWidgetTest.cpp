@@ -11,6 +11,7 @@
 #include "db/FieldType.h"
 #include "support/KXTranslations.h"
 
+#include "ChosenField.h"
 #include "RecordedHelp.h"
 #include "TestSupport.h"
 #include "TextsFit.h"
@@ -24,6 +25,7 @@
 #include <memory>
 
 using namespace korvex;
+using korvex::test::FieldsDlgWithAChosenField;
 
 namespace {
 
@@ -82,21 +84,6 @@ TEST_P(EditorTexts, NothingIsCutOffAndRightToLeftEveryControlIsMirrored)
         else
             korvex::test::ExpectMirrored(leftToRight, *dialog);
     }
-}
-
-// The fields dialog with an enumerated field chosen and selected: its whole panel shown.
-std::unique_ptr<platform::TForm> FieldsDlgWithAChosenField()
-{
-    auto dialog = std::make_unique<TFieldsDlg>();
-    const platform::TFieldDef active{QStringLiteral("ACTIVE"), platform::ftBoolean, 0};
-    dialog->AddAvailableField(QStringLiteral("CUSTOMER.DB->ACTIVE"), active);
-    dialog->AddAvailableField(QStringLiteral("CUSTOMER.DB->NAME"),
-                              {QStringLiteral("NAME"), platform::ftString, 30});
-    dialog->ChooseAvailableField(QStringLiteral("CUSTOMER.DB->ACTIVE"));
-    TFieldsDlg::SetNewFieldDefaults(*dialog->WorkFields().Add(),
-                                    QStringLiteral("CUSTOMER.DB->ACTIVE"), &active);
-    dialog->SetButtons();
-    return dialog;
 }
 
 INSTANTIATE_TEST_SUITE_P(

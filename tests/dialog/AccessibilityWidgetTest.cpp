@@ -162,7 +162,7 @@ protected:
     void SetUp() override
     {
         DialogFixture::SetUp();
-        CopyReport(QStringLiteral("Korvex11.KXR"), QStringLiteral("Korvex11.KXR"));
+        SaveNested();
         gHeard.clear();
         gListening = true;
     }

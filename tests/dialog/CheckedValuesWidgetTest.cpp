@@ -16,8 +16,6 @@ namespace {
 
 using TPart = TKXReportView::TPart;
 
-const QString kNested = QStringLiteral("Nested selection");
-const QString kNewReportFile = QStringLiteral("Korvex1 [NEW REPORT].TMP");
 const QString kRow6Note =
     QStringLiteral("Row 6 has no value: it selects the rows where Customer number is empty.");
 
@@ -33,7 +31,6 @@ public:
         credit->SetDisplayLabel(QStringLiteral("Credit limit"));
         credit->SetEditMask(QStringLiteral("#####;1;_"));
     }
-    void SaveNested() { CopyReport(QStringLiteral("Korvex11.KXR"), QStringLiteral("Korvex11.KXR")); }
 };
 
 QLabel *Hint(QWidget &dialog)

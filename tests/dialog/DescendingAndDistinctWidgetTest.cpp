@@ -23,34 +23,6 @@ using namespace korvex::test;
 
 namespace {
 
-const QString kNewReportFile = QStringLiteral("Korvex1 [NEW REPORT].TMP");
-
-QString SqlPage(QWidget &dialog)
-{
-    auto *pages = Control<QTabWidget>(dialog, QStringLiteral("PageControl"));
-    QTabBar *tabs = pages->tabBar();
-    QTest::mouseClick(tabs, Qt::LeftButton, {},
-                      tabs->tabRect(pages->indexOf(Control(dialog, QStringLiteral("SQLTab"))))
-                          .center());
-    QApplication::processEvents();
-    return Control<QPlainTextEdit>(dialog, QStringLiteral("SQLMemo"))->toPlainText();
-}
-
-void ClickCheckBox(QListWidget *list, const QString &text)
-{
-    const QList<QListWidgetItem *> items = list->findItems(text, Qt::MatchExactly);
-    ASSERT_EQ(items.size(), 1) << text.toStdString();
-    QStyleOptionViewItem option;
-    option.initFrom(list->viewport());
-    option.rect = list->visualItemRect(items.first());
-    option.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
-    option.text = text;
-    const QRect box = list->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator,
-                                                    &option, list);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, box.center());
-    QApplication::processEvents();
-}
-
 // Whether each item of DstList sorts descending.
 QList<bool> Directions(const TSortDlg &sortDlg)
 {

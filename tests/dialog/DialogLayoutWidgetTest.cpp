@@ -24,7 +24,6 @@ using TPart = TKXReportView::TPart;
 class DialogLayoutTest : public DialogFixture
 {
 public:
-    void SaveNested() { CopyReport(QStringLiteral("Korvex11.KXR"), QStringLiteral("Korvex11.KXR")); }
 };
 
 void Resize(QWidget &dialog, const QSize &size)

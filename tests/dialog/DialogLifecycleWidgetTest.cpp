@@ -24,23 +24,6 @@ using namespace korvex::test;
 
 namespace {
 
-const QString kNested = QStringLiteral("Nested selection");
-const QString kNewReportFile = QStringLiteral("Korvex1 [NEW REPORT].TMP");
-
-QStringList NestedRows()
-{
-    return {
-        QStringLiteral("0 Name is equal to Smith"),
-        QStringLiteral("1 any of the following apply:"),
-        QStringLiteral("2 City is equal to Oslo"),
-        QStringLiteral("3 none of the following apply:"),
-        QStringLiteral("4 Amount is between 100 and 200"),
-        QStringLiteral("5 Country is null"),
-        QStringLiteral("6 Customer number is greater than __"),
-        QStringLiteral("7 Status is equal to Paid"),
-    };
-}
-
 QStringList MemoLines(QWidget &dialog)
 {
     return Control<QPlainTextEdit>(dialog, QStringLiteral("SQLMemo"))->toPlainText().split(u'\n');

@@ -188,7 +188,7 @@ protected:
         ASSERT_TRUE(InstallTranslations(QStringLiteral(KORVEX_PSEUDO_TRANSLATIONS),
                                         QStringLiteral("pseudo")));
         Korvex->SetCustomReportTypes(true);
-        CopyReport(QStringLiteral("Korvex11.KXR"), QStringLiteral("Korvex11.KXR"));
+        SaveNested();
         Korvex->SetActiveReport(QStringLiteral("Nested selection"));
     }
     void TearDown() override

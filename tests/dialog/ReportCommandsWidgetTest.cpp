@@ -87,24 +87,13 @@ int Selected(QWidget &dialog, const QString &comboName)
     return Control<QComboBox>(dialog, comboName)->currentIndex();
 }
 
-// Shows the SQL page by clicking its tab and reads it.
-QStringList SqlPage(QWidget &dialog)
+// The SQL page's lines, shown by clicking its tab.
+QStringList SqlLines(QWidget &dialog)
 {
-    auto *pages = Control<QTabWidget>(dialog, QStringLiteral("PageControl"));
-    QTabBar *tabs = pages->tabBar();
-    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(pages->indexOf(
-                                                      Control(dialog, QStringLiteral("SQLTab"))))
-                                                    .center());
-    QApplication::processEvents();
-    EXPECT_EQ(pages->currentWidget(), Control(dialog, QStringLiteral("SQLTab")));
-    return Control<QPlainTextEdit>(dialog, QStringLiteral("SQLMemo"))->toPlainText().split(u'\n');
-}
-
-void ShowVisualPage(QWidget &dialog)
-{
-    auto *pages = Control<QTabWidget>(dialog, QStringLiteral("PageControl"));
-    QTest::mouseClick(pages->tabBar(), Qt::LeftButton, {}, pages->tabBar()->tabRect(0).center());
-    QApplication::processEvents();
+    const QString text = SqlPage(dialog);
+    EXPECT_EQ(Control<QTabWidget>(dialog, QStringLiteral("PageControl"))->currentWidget(),
+              Control(dialog, QStringLiteral("SQLTab")));
+    return text.split(u'\n');
 }
 
 // Replaces the text of a line edit as a user does: select all, type over it.
@@ -216,7 +205,7 @@ public:
     {
         const QString name =
             Control<QComboBox>(dialog, QStringLiteral("ReportNameCmb"))->currentText();
-        const QStringList page = SqlPage(dialog);
+        const QStringList page = SqlLines(dialog);
         const CliResult sql = Cli({QStringLiteral("sql"), name});
         EXPECT_EQ(sql.ExitCode, 0) << sql.Err.toStdString();
         EXPECT_EQ(sql.Lines, page);
@@ -889,7 +878,7 @@ TEST_F(ReportCommandsTest, SortFieldsOutsideTheReportTypeAreDroppedOnOk)
         }
         ASSERT_EQ(Control<QComboBox>(dialog, QStringLiteral("ReportTypeCmb"))->currentText(),
                   QStringLiteral("Orders"));
-        const QStringList sqlBefore = SqlPage(dialog);
+        const QStringList sqlBefore = SqlLines(dialog);
         ModalScripts modal;
         modal.Expect("TSortDlg", [](platform::TForm &form) {
             auto &sortDlg = static_cast<TSortDlg &>(form);
@@ -918,7 +907,7 @@ TEST_F(ReportCommandsTest, SortFieldsOutsideTheReportTypeAreDroppedOnOk)
         const QStringList sqlAfter =
             Control<QPlainTextEdit>(dialog, QStringLiteral("SQLMemo"))->toPlainText().split(u'\n');
         EXPECT_NE(sqlAfter, sqlBefore);
-        EXPECT_EQ(sqlAfter, SqlPage(dialog));
+        EXPECT_EQ(sqlAfter, SqlLines(dialog));
         ShowVisualPage(dialog);
         UnsetValuesAnswer goOn;
         Click(Control(dialog, QStringLiteral("OKBtn")));
@@ -1055,7 +1044,7 @@ TEST_F(CustomReportTypesTest, FieldsConfirmedRewritesTheFileAndRebuildsTheCombo)
             Click(nameDlg.OKBtn());
         });
         Click(Control(dialog, QStringLiteral("SaveBtn")));
-        EXPECT_TRUE(SqlPage(dialog).join(u'\n').contains(QStringLiteral("\"AMOUNT\"")));
+        EXPECT_TRUE(SqlLines(dialog).join(u'\n').contains(QStringLiteral("\"AMOUNT\"")));
         ExpectToolListsAsDialog(dialog);
         ExpectToolSqlAsDialog(dialog);
         Click(Control(dialog, QStringLiteral("CancelBtn")));
@@ -1104,7 +1093,7 @@ TEST_F(CustomReportTypesTest, AReportTypeNameInAnyScriptIsSaved)
             });
             Click(Control(dialog, QStringLiteral("SaveBtn")));
             EXPECT_TRUE(Bytes(1).contains("\r\nReportType=" + s.Name.toUtf8() + "\r\n"));
-            EXPECT_TRUE(SqlPage(dialog).join(u'\n').contains(QStringLiteral("\"AMOUNT\"")));
+            EXPECT_TRUE(SqlLines(dialog).join(u'\n').contains(QStringLiteral("\"AMOUNT\"")));
             ExpectToolSqlAsDialog(dialog);
             Click(Control(dialog, QStringLiteral("CancelBtn")));
         });

@@ -18,8 +18,6 @@ using namespace korvex::test;
 
 namespace {
 
-const QString kNewReportFile = QStringLiteral("Korvex1 [NEW REPORT].TMP");
-
 // Every row keeps the invariants of the model: button caption = index, top = 20 x index,
 // left = 30 x (level - 1), and each shown word starts 5 pixels right of the one before.
 void ExpectRowsLaidOut(TKorvexDlg &dialog)

@@ -8,19 +8,20 @@
 #include "report/ValueList.h"
 #include "support/KXStrings.h"
 
+#include "CoreApplication.h"
+#include "DatabaseCases.h"
 #include "TestServers.h"
 #include "TestSupport.h"
 
-#include <QCoreApplication>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 using namespace korvex;
+using korvex::test::DatabaseCase;
+using korvex::test::TDatabase;
 
 namespace {
 
@@ -61,8 +62,6 @@ const std::vector<Customer> &Customers()
     };
     return customers;
 }
-
-enum class TDatabase { SQLite, PostgreSQL, PostgreSQLNonStandardStrings, MariaDB };
 
 // The hand-written condition on NAME for each database, with "?" for the values of the case.
 struct HandWritten
@@ -123,29 +122,13 @@ const std::vector<ComparisonCase> &Cases()
     return cases;
 }
 
-struct DatabaseCase
-{
-    const char *name;
-    TDatabase database;
-    TSQLDialect dialect;
-};
-
 class ComparisonsOnDatabasesTest : public ::testing::TestWithParam<DatabaseCase>
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        static int argc = 1;
-        static char name[] = "ComparisonsOnDatabasesTest";
-        static char *argv[] = {name, nullptr};
-        App = std::make_unique<QCoreApplication>(argc, argv);
-    }
-
     static void TearDownTestSuite()
     {
         QSqlDatabase::removeDatabase(QStringLiteral("comparisons.sqlite"));
         test::TestServers::Get().Close();
-        App.reset();
     }
 
     void SetUp() override
@@ -279,7 +262,6 @@ protected:
                    params, true);
     }
 
-    static inline std::unique_ptr<QCoreApplication> App;
     QSqlDatabase Db;
     TKorvex K;
     TKXReportType *Numbers = nullptr;

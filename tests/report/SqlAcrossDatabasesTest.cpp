@@ -6,12 +6,12 @@
 #include "core/Korvex.h"
 #include "core/KorvexExceptions.h"
 
-#include "MariaDbServer.h"
-#include "PgServer.h"
+#include "CoreApplication.h"
+#include "DatabaseCases.h"
 #include "ReportFiles.h"
+#include "TestServers.h"
 #include "TestSupport.h"
 
-#include <QCoreApplication>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -19,11 +19,12 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <vector>
 
 using namespace korvex;
+using korvex::test::DatabaseCase;
 using korvex::test::ReportFile;
+using korvex::test::TDatabase;
 
 namespace {
 
@@ -229,8 +230,6 @@ QString Fill(const QSqlDatabase &db, bool backticks)
     return {};
 }
 
-enum class TDatabase { SQLite, PostgreSQL, PostgreSQLNonStandardStrings, MariaDB };
-
 // The databases of the process, each set up when a test first needs it.
 class Databases
 {
@@ -248,9 +247,10 @@ public:
         case TDatabase::SQLite:
             return Sqlite(db);
         case TDatabase::PostgreSQL:
-            return Postgres(QStringLiteral("shop"), db);
+            return Postgres(QStringLiteral("shop"), {}, db);
         case TDatabase::PostgreSQLNonStandardStrings:
-            return Postgres(QStringLiteral("shop_nonstandard"), db);
+            return Postgres(QStringLiteral("shop_nonstandard"),
+                            {QStringLiteral("standard_conforming_strings = off")}, db);
         case TDatabase::MariaDB:
             return MariaDb(db);
         }
@@ -267,12 +267,8 @@ public:
 
     void Close()
     {
-        for (const QString &name : QSqlDatabase::connectionNames()) {
-            if (name.startsWith(QLatin1String("across.")))
-                QSqlDatabase::removeDatabase(name);
-        }
-        FPg.reset();
-        FMy.reset();
+        QSqlDatabase::removeDatabase(QStringLiteral("across.sqlite"));
+        test::TestServers::Get().Close();
     }
 
 private:
@@ -292,40 +288,14 @@ private:
         return {};
     }
 
-    QString Postgres(const QString &database, QSqlDatabase &db)
+    QString Postgres(const QString &database, const QStringList &settings, QSqlDatabase &db)
     {
         if (const QString why = test::PgServer::Unavailable(); !why.isEmpty())
             return why;
-        if (!FPg) {
-            FPg = std::make_unique<test::PgServer>();
-            if (!FPg->Running()) {
-                ADD_FAILURE() << FPg->Error().toStdString();
-                return QStringLiteral("no server");
-            }
-            for (const QString &sql :
-                 {QStringLiteral("CREATE DATABASE shop"),
-                  QStringLiteral("CREATE DATABASE shop_nonstandard"),
-                  QStringLiteral("ALTER DATABASE shop_nonstandard SET "
-                                 "standard_conforming_strings = off")}) {
-                const QString error = FPg->Execute(QStringLiteral("postgres"), sql);
-                if (!error.isEmpty())
-                    ADD_FAILURE() << error.toStdString();
-            }
-        }
         const QString name = QStringLiteral("across.") + database;
-        if (!QSqlDatabase::contains(name)) {
-            QSqlDatabase created = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
-            created.setHostName(FPg->SocketDir());
-            created.setUserName(FPg->Superuser());
-            created.setDatabaseName(database);
-            if (!created.open())
-                ADD_FAILURE() << created.lastError().text().toStdString();
-            const QString error = Fill(created, false);
-            if (!error.isEmpty())
-                ADD_FAILURE() << error.toStdString();
-        }
-        db = QSqlDatabase::database(name);
-        return {};
+        const bool filled = QSqlDatabase::contains(name);
+        return Opened(test::TestServers::Get().Postgres(name, database, settings, db), filled, db,
+                      false);
     }
 
     QString MariaDb(QSqlDatabase &db)
@@ -333,61 +303,40 @@ private:
         if (const QString why = test::MariaDbServer::Unavailable(); !why.isEmpty())
             return why;
         const QString name = QStringLiteral("across.mariadb");
-        if (!FMy) {
-            FMy = std::make_unique<test::MariaDbServer>();
-            if (!FMy->Running()) {
-                ADD_FAILURE() << FMy->Error().toStdString();
-                return QStringLiteral("no server");
-            }
-            const QString error = FMy->Execute({}, QStringLiteral("CREATE DATABASE shop"));
-            if (!error.isEmpty())
-                ADD_FAILURE() << error.toStdString();
-            QSqlDatabase created = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), name);
-            created.setUserName(FMy->User());
-            created.setDatabaseName(QStringLiteral("shop"));
-            created.setConnectOptions(QStringLiteral("UNIX_SOCKET=") + FMy->Socket());
-            if (!created.open())
-                ADD_FAILURE() << created.lastError().text().toStdString();
-            const QString filled = Fill(created, true);
-            if (!filled.isEmpty())
-                ADD_FAILURE() << filled.toStdString();
+        const bool filled = QSqlDatabase::contains(name);
+        return Opened(test::TestServers::Get().MariaDb(name, QStringLiteral("shop"), db), filled,
+                      db, true);
+    }
+
+    // A server that is here but fails fails the test; a new database gets the data.
+    static QString Opened(const QString &error, bool filled, const QSqlDatabase &db,
+                          bool backticks)
+    {
+        if (!error.isEmpty()) {
+            ADD_FAILURE() << error.toStdString();
+            return QStringLiteral("no server");
         }
-        db = QSqlDatabase::database(name);
+        if (!filled) {
+            if (const QString fillError = Fill(db, backticks); !fillError.isEmpty())
+                ADD_FAILURE() << fillError.toStdString();
+        }
         return {};
     }
 
     test::TempDir FDir;
-    std::unique_ptr<test::PgServer> FPg;
-    std::unique_ptr<test::MariaDbServer> FMy;
-};
-
-struct DatabaseCase
-{
-    const char *Name;
-    TDatabase Database;
-    TSQLDialect Dialect;
 };
 
 class SqlAcrossDatabasesTest : public ::testing::TestWithParam<DatabaseCase>
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        static int argc = 1;
-        static char name[] = "SqlAcrossDatabasesTest";
-        static char *argv[] = {name, nullptr};
-        App = std::make_unique<QCoreApplication>(argc, argv);
-    }
-
     static void TearDownTestSuite()
     {
         Databases::Get().Close();
-        App.reset();
     }
 
     void SetUp() override
     {
-        const QString why = Databases::Get().Open(GetParam().Database, Db);
+        const QString why = Databases::Get().Open(GetParam().database, Db);
         if (!why.isEmpty())
             GTEST_SKIP() << "No server for this test: " << why.toStdString();
         ASSERT_TRUE(Db.isOpen());
@@ -412,7 +361,6 @@ protected:
         everything->SetFields(names);
     }
 
-    static inline std::unique_ptr<QCoreApplication> App;
     QSqlDatabase Db;
     test::TempDir Dir;
     TKorvex Component;
@@ -434,7 +382,7 @@ TEST_P(SqlAcrossDatabasesTest, BothFormsSelectTheRowsOfTheLiteralFormOnSqlite)
         const Selected expected = RunStatement(reference, Component.SQL(), nullptr);
         ASSERT_TRUE(expected.Error.isEmpty()) << expected.Error.toStdString();
 
-        Component.SetSQLDialect(GetParam().Dialect);
+        Component.SetSQLDialect(GetParam().dialect);
         Component.SetActiveReport(name);
         const Selected literal = RunStatement(Db, Component.SQL(), nullptr);
         EXPECT_TRUE(literal.Error.isEmpty())
@@ -448,7 +396,7 @@ TEST_P(SqlAcrossDatabasesTest, BothFormsSelectTheRowsOfTheLiteralFormOnSqlite)
             << Component.ParameterizedSQL().join(u'\n').toStdString();
     }
     // The attempt to drop a table dropped nothing.
-    EXPECT_EQ(RunStatement(Db, {QStringLiteral("SELECT * FROM ") + (GetParam().Dialect == sdMySQL
+    EXPECT_EQ(RunStatement(Db, {QStringLiteral("SELECT * FROM ") + (GetParam().dialect == sdMySQL
                                                                ? QStringLiteral("`ORDERS.DB`")
                                                                : QStringLiteral("\"ORDERS.DB\""))},
                   nullptr)
@@ -462,7 +410,7 @@ TEST_P(SqlAcrossDatabasesTest, AValueWithANulIsRefused)
     ASSERT_TRUE(ReportFile(QStringLiteral("R"), QStringLiteral("Everything"))
                     .Criterion(1, kName, Eq, QStringLiteral("Smith") + QChar(u'\0') + u'x')
                     .Save(Component, 1));
-    Component.SetSQLDialect(GetParam().Dialect);
+    Component.SetSQLDialect(GetParam().dialect);
     EXPECT_THROW(Component.SetActiveReport(QStringLiteral("R")), EInvalidReport);
     EXPECT_TRUE(Component.SQL().isEmpty());
 }
@@ -475,4 +423,4 @@ INSTANTIATE_TEST_SUITE_P(
         DatabaseCase{"postgresql_nonstandard_strings", TDatabase::PostgreSQLNonStandardStrings,
                      sdPostgreSQL},
         DatabaseCase{"mariadb", TDatabase::MariaDB, sdMySQL}),
-    [](const ::testing::TestParamInfo<DatabaseCase> &info) { return info.param.Name; });
+    [](const ::testing::TestParamInfo<DatabaseCase> &info) { return info.param.name; });
