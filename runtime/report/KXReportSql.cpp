@@ -413,8 +413,7 @@ void WriteStatement(const TKXReport &report, std::span<const TStatementForm> for
             if (!usedTables.contains(TableOfField(join.Field1()))
                 || !usedTables.contains(TableOfField(join.Field2())))
                 continue;
-            addJoin(u'(' + syntax.QuotedFieldName(join.Field1()) + QLatin1String(" = ")
-                    + syntax.QuotedFieldName(join.Field2()) + u')');
+            addJoin(syntax.JoinCondition(join.Field1(), join.Field2()));
         }
     }
     if (report.Count() == 0 && joinCount > 0)

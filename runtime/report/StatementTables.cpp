@@ -74,8 +74,7 @@ const std::pair<QString, QString> &TStatementTables::Wrapping(const QString &tab
 QString TStatementTables::JoinCondition(int j) const
 {
     const TKXJoin &join = *FJoins.Items(j);
-    return u'(' + FSyntax.QuotedFieldName(join.Field1()) + QLatin1String(" = ")
-        + FSyntax.QuotedFieldName(join.Field2()) + u')';
+    return FSyntax.JoinCondition(join.Field1(), join.Field2());
 }
 
 } // namespace korvex
