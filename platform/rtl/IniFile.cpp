@@ -28,20 +28,9 @@ namespace korvex::platform {
 
 namespace {
 
-bool isBlank(QChar c)
-{
-    return c == u' ' || c == u'\t';
-}
-
 QStringView trimBlanks(QStringView s)
 {
-    qsizetype begin = 0;
-    qsizetype end = s.size();
-    while (begin < end && isBlank(s[begin]))
-        ++begin;
-    while (end > begin && isBlank(s[end - 1]))
-        --end;
-    return s.sliced(begin, end - begin);
+    return TrimIniBlanks(s);
 }
 
 bool isBlankLine(QStringView s)
@@ -98,26 +87,6 @@ const QByteArray &utf8Mark()
 }
 
 } // namespace
-
-TIniLineParts ParseIniLine(QStringView line)
-{
-    const QStringView trimmed = trimBlanks(line);
-    if (trimmed.startsWith(u'[')) {
-        const qsizetype close = trimmed.lastIndexOf(u']');
-        if (close > 0)
-            return {TIniLineParts::Section, trimBlanks(trimmed.sliced(1, close - 1)), {}};
-        return {};
-    }
-    if (trimmed.startsWith(u';'))
-        return {};
-    const qsizetype eq = line.indexOf(u'=');
-    if (eq < 0)
-        return {};
-    const QStringView name = trimBlanks(line.first(eq));
-    if (name.isEmpty())
-        return {};
-    return {TIniLineParts::Key, name, line.sliced(eq + 1)};
-}
 
 // A piece of the file's text or of the text added since: offsets, so that reading a file
 // makes no string per line.

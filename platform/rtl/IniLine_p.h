@@ -1,23 +1,66 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QStringView>
 
-// The lines of the INI dialect, as TIniFile and TIniReader read them.
+#include <type_traits>
+
+// The lines of the INI dialect, as TIniFile, TIniReader and TIniStartScanner read them: as
+// text, or as bytes where a line holds only ASCII, which reads the same in every code page.
 namespace korvex::platform {
 
-struct TIniLineParts
+// s without the blanks and tabs at either end.
+template<class TView>
+TView TrimIniBlanks(TView s)
+{
+    const auto blank = [](auto c) { return c == u' ' || c == u'\t'; };
+    qsizetype begin = 0;
+    qsizetype end = s.size();
+    while (begin < end && blank(s[begin]))
+        ++begin;
+    while (end > begin && blank(s[end - 1]))
+        --end;
+    return s.sliced(begin, end - begin);
+}
+
+template<class TView>
+struct TBasicIniLineParts
 {
     enum TKind : unsigned char { Other, Section, Key };
     TKind Kind = Other;
     // A section's name between "[" and the last "]", a key's name before the first "=", both
     // without surrounding blanks and tabs.
-    QStringView Name;
+    TView Name;
     // A key's value: everything after the first "=", as it stands.
-    QStringView Value;
+    TView Value;
 };
+
+using TIniLineParts = TBasicIniLineParts<QStringView>;
 
 // What one line (without its line end) is. A line that reads as a key is a key only within a
 // section: the lines before the first section header are text.
-TIniLineParts ParseIniLine(QStringView line);
+template<class TView>
+TBasicIniLineParts<TView> ParseIniLine(TView line)
+{
+    static_assert(std::is_same_v<TView, QStringView> || std::is_same_v<TView, QByteArrayView>);
+    using TChar = std::conditional_t<std::is_same_v<TView, QStringView>, char16_t, char>;
+    using TParts = TBasicIniLineParts<TView>;
+    const TView trimmed = TrimIniBlanks(line);
+    if (trimmed.startsWith(TChar('['))) {
+        const qsizetype close = trimmed.lastIndexOf(TChar(']'));
+        if (close > 0)
+            return {TParts::Section, TrimIniBlanks(trimmed.sliced(1, close - 1)), {}};
+        return {};
+    }
+    if (trimmed.startsWith(TChar(';')))
+        return {};
+    const qsizetype eq = line.indexOf(TChar('='));
+    if (eq < 0)
+        return {};
+    const TView name = TrimIniBlanks(line.first(eq));
+    if (name.isEmpty())
+        return {};
+    return {TParts::Key, name, line.sliced(eq + 1)};
+}
 
 } // namespace korvex::platform

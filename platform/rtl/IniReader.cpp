@@ -190,7 +190,7 @@ void TIniReader::Read(const QString &fileName, const TCodePage &codePage, TVisit
             codePage.Decode(bytes, line);
         }
         textSize += line.size();
-        const TIniLineParts parts = ParseIniLine(line);
+        const TIniLineParts parts = ParseIniLine(QStringView(line));
         if (parts.Kind == TIniLineParts::Section) {
             inSection = true;
             visitor.Section(parts.Name);
