@@ -251,6 +251,12 @@ public:
     std::vector<QString> SortFields;
     std::vector<QString> DescendingSortFields;
 
+    // The keys of [MISC] that are read, each with where its value goes.
+    std::array<std::pair<const QString *, std::optional<QString> *>, 3> MiscKeys()
+    {
+        return {{{&kReportTypeKey, &ReportType}, {&kTopKey, &Top}, {&kNameKey, &Name}}};
+    }
+
     // The number of [WHERE] values so far: the key of the next.
     int WhereCount() const { return FWhereCount; }
     void Reserve(qsizetype lines) { Lines.reserve(std::size_t(lines)); }
@@ -389,9 +395,7 @@ public:
     {
         switch (FPart) {
         case TPart::Misc:
-            for (const auto &[key, target] : {std::pair{&kReportTypeKey, &FContent.ReportType},
-                                              std::pair{&kTopKey, &FContent.Top},
-                                              std::pair{&kNameKey, &FContent.Name}}) {
+            for (const auto &[key, target] : FContent.MiscKeys()) {
                 if (!*target && name.compare(*key, Qt::CaseInsensitive) == 0)
                     *target = value.toString();
             }
@@ -438,9 +442,7 @@ void ReadWholeFile(const QString &path, const platform::TCodePage &page,
 {
     const platform::TIniFile ini(path, page);
     content.HasMisc = ini.SectionExists(kMisc);
-    for (const auto &[key, target] : {std::pair{&kReportTypeKey, &content.ReportType},
-                                      std::pair{&kTopKey, &content.Top},
-                                      std::pair{&kNameKey, &content.Name}}) {
+    for (const auto &[key, target] : content.MiscKeys()) {
         if (ini.ValueExists(kMisc, *key))
             *target = ini.ReadString(kMisc, *key, QString());
     }
