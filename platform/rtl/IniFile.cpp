@@ -11,7 +11,6 @@
 #include <QHash>
 #include <QStringDecoder>
 
-#include <limits>
 #include <vector>
 
 namespace {
@@ -78,12 +77,6 @@ qsizetype loneSurrogateIn(QStringView text)
             return i;
     }
     return -1;
-}
-
-const QByteArray &utf8Mark()
-{
-    static const QByteArray mark("\xEF\xBB\xBF");
-    return mark;
 }
 
 } // namespace
@@ -166,8 +159,6 @@ namespace {
 // Sections and keys this short are searched in place: no index to build.
 constexpr std::size_t kLinearSearchLimit = 16;
 
-constexpr qsizetype kMaxText = qsizetype(std::numeric_limits<quint32>::max());
-
 // True when the name is its own folded form, as ASCII names without capitals are.
 bool isFolded(QStringView name)
 {
@@ -200,7 +191,7 @@ bool isDecimalOf(QStringView name, int n)
 
 Span TIniFile::Data::Add(QStringView piece)
 {
-    if (added.size() + piece.size() > kMaxText)
+    if (added.size() + piece.size() > kIniMaxText)
         throw EFileError(TTexts::tr("The INI file has grown beyond what it can hold"));
     const Span span{quint32(added.size()), quint32(piece.size()), true};
     added += piece;
@@ -349,13 +340,13 @@ TIniFile::TIniFile(QString fileName, const TCodePage &codePage)
     const QByteArray bytes = ReadRegularFile(FFileName);
     // A file whose text the code page cannot hold, or that a UTF-8 editor has touched,
     // starts with a byte order mark.
-    if (!bytes.startsWith(utf8Mark())) {
+    if (!bytes.startsWith(kIniUtf8Mark)) {
         d->text = FCodePage.Decode(bytes);
     } else {
         // Only the first mark is one; a second belongs to the text, as it was written.
         QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless
                                                       | QStringDecoder::Flag::ConvertInitialBom);
-        d->text = utf8.decode(QByteArrayView(bytes).sliced(utf8Mark().size()));
+        d->text = utf8.decode(QByteArrayView(bytes).sliced(kIniUtf8Mark.size()));
         if (utf8.hasError()) {
             throw EEncodingError(
                 TTexts::tr("Cannot read the file '%1': it starts with a UTF-8 byte "
@@ -363,7 +354,7 @@ TIniFile::TIniFile(QString fileName, const TCodePage &codePage)
                     .arg(FFileName));
         }
     }
-    if (d->text.size() > kMaxText)
+    if (d->text.size() > kIniMaxText)
         throw EFileError(
             TTexts::tr("Cannot read the file '%1': it is too large").arg(FFileName));
     d->Parse();
@@ -598,10 +589,10 @@ void TIniFile::UpdateFile()
                                "can hold")
                     .arg(FFileName, QString::number(lineNo), describeCharacter(text, bad)));
         }
-        bytes = utf8Mark() + text.toUtf8();
-    } else if (bytes.startsWith(utf8Mark())) {
+        bytes = kIniUtf8Mark.toByteArray() + text.toUtf8();
+    } else if (bytes.startsWith(kIniUtf8Mark)) {
         // Text that begins with the characters of those three bytes would read back as UTF-8.
-        bytes = utf8Mark() + text.toUtf8();
+        bytes = kIniUtf8Mark.toByteArray() + text.toUtf8();
     }
 
     WriteFileAtomically(FFileName, bytes);

@@ -3,11 +3,19 @@
 #include <QByteArrayView>
 #include <QStringView>
 
+#include <limits>
 #include <type_traits>
 
-// The lines of the INI dialect, as TIniFile, TIniReader and TIniStartScanner read them: as
+// The INI dialect, as TIniFile, TIniReader and TIniStartScanner read it. Its lines are read as
 // text, or as bytes where a line holds only ASCII, which reads the same in every code page.
 namespace korvex::platform {
+
+// A file that starts with the UTF-8 byte order mark is UTF-8 throughout; any other is in the
+// code page.
+inline constexpr QByteArrayView kIniUtf8Mark("\xEF\xBB\xBF");
+
+// As much text as TIniFile holds: its offsets into the text have 32 bits.
+inline constexpr qsizetype kIniMaxText = qsizetype(std::numeric_limits<quint32>::max());
 
 // s without the blanks and tabs at either end.
 template<class TView>

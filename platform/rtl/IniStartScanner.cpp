@@ -40,8 +40,6 @@ QString TextOf(QByteArrayView ascii)
     return QString::fromLatin1(ascii);
 }
 
-const QByteArrayView kUtf8Mark("\xEF\xBB\xBF");
-
 } // namespace
 
 TIniStartScanner::TIniStartScanner(const QString &section, const QString &key,
@@ -61,9 +59,9 @@ bool TIniStartScanner::Feed(QByteArrayView piece)
 {
     if (Done())
         return false;
-    if (FPending.isEmpty() && (!FFirst || piece.size() >= kUtf8Mark.size())) {
+    if (FPending.isEmpty() && (!FFirst || piece.size() >= kIniUtf8Mark.size())) {
         // The usual case: the piece is scanned where it lies.
-        if (std::exchange(FFirst, false) && piece.startsWith(kUtf8Mark)) {
+        if (std::exchange(FFirst, false) && piece.startsWith(kIniUtf8Mark)) {
             FState = TState::WholeFile;
             return false;
         }
@@ -73,10 +71,10 @@ bool TIniStartScanner::Feed(QByteArrayView piece)
     FPending.append(piece);
     if (FFirst) {
         // Too short to tell yet.
-        if (FPending.size() < kUtf8Mark.size())
+        if (FPending.size() < kIniUtf8Mark.size())
             return true;
         FFirst = false;
-        if (FPending.startsWith(kUtf8Mark)) {
+        if (FPending.startsWith(kIniUtf8Mark)) {
             FState = TState::WholeFile;
             return false;
         }
