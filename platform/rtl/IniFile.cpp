@@ -169,24 +169,6 @@ bool isFolded(QStringView name)
     return true;
 }
 
-// "17" for n = 17, without a string: the key names of the numbered lists.
-bool isDecimalOf(QStringView name, int n)
-{
-    char digits[16];
-    int length = 0;
-    do {
-        digits[length++] = char('0' + n % 10);
-        n /= 10;
-    } while (n > 0);
-    if (name.size() != length)
-        return false;
-    for (int i = 0; i < length; ++i) {
-        if (name[i] != QLatin1Char(digits[length - 1 - i]))
-            return false;
-    }
-    return true;
-}
-
 } // namespace
 
 Span TIniFile::Data::Add(QStringView piece)
@@ -399,7 +381,7 @@ std::vector<QStringView> TIniFile::ReadNumberedValues(const QString &section) co
     for (const IniLine &line : s->lines) {
         if (!line.isKey)
             continue;
-        if (!isDecimalOf(d->View(line.folded), n)) {
+        if (!IsNumberedKey(d->View(line.folded), n)) {
             inOrder = false;
             break;
         }

@@ -31,6 +31,25 @@ TView TrimIniBlanks(TView s)
     return s.sliced(begin, end - begin);
 }
 
+// Whether name is the key of entry n of a numbered section ("0", "1", ...): n in decimal,
+// without sign or leading zero, compared without making a string.
+inline bool IsNumberedKey(QStringView name, int n)
+{
+    char digits[16];
+    int length = 0;
+    do {
+        digits[length++] = char('0' + n % 10);
+        n /= 10;
+    } while (n > 0);
+    if (name.size() != length)
+        return false;
+    for (int i = 0; i < length; ++i) {
+        if (name[i] != QLatin1Char(digits[length - 1 - i]))
+            return false;
+    }
+    return true;
+}
+
 template<class TView>
 struct TBasicIniLineParts
 {
