@@ -29,12 +29,6 @@ QString Quoted(const QString &text)
     return u'"' + text + u'"';
 }
 
-QString UnqualifiedName(const char *qualified)
-{
-    const QString name = QString::fromLatin1(qualified);
-    return name.mid(name.lastIndexOf(u':') + 1);
-}
-
 // The receiver's method called handler that the signal can call, the one that takes most
 // of the signal's arguments; an invalid method when there is none.
 QMetaMethod HandlerMethod(const QObject &receiver, const QByteArray &handler,
@@ -118,7 +112,7 @@ void ConnectEventHandlers(const QObject &form, QObject &receiver)
                     TTexts::tr("%1: component %2, event %3: %4 has no method %5 that takes %6")
                         .arg(formPlace, Quoted(component->objectName()),
                              Quoted(QString::fromLatin1(event.Name)),
-                             UnqualifiedName(receiver.metaObject()->className()), handler,
+                             TFormClasses::ClassName(*receiver.metaObject()), handler,
                              Arguments(event.Signal)));
             }
             bindings.push_back({component, event.Signal, method});

@@ -11,7 +11,6 @@
 #include <QHash>
 #include <QStringDecoder>
 
-#include <limits>
 #include <vector>
 
 namespace {
@@ -28,20 +27,9 @@ namespace korvex::platform {
 
 namespace {
 
-bool isBlank(QChar c)
-{
-    return c == u' ' || c == u'\t';
-}
-
 QStringView trimBlanks(QStringView s)
 {
-    qsizetype begin = 0;
-    qsizetype end = s.size();
-    while (begin < end && isBlank(s[begin]))
-        ++begin;
-    while (end > begin && isBlank(s[end - 1]))
-        --end;
-    return s.sliced(begin, end - begin);
+    return TrimIniBlanks(s);
 }
 
 bool isBlankLine(QStringView s)
@@ -91,33 +79,7 @@ qsizetype loneSurrogateIn(QStringView text)
     return -1;
 }
 
-const QByteArray &utf8Mark()
-{
-    static const QByteArray mark("\xEF\xBB\xBF");
-    return mark;
-}
-
 } // namespace
-
-TIniLineParts ParseIniLine(QStringView line)
-{
-    const QStringView trimmed = trimBlanks(line);
-    if (trimmed.startsWith(u'[')) {
-        const qsizetype close = trimmed.lastIndexOf(u']');
-        if (close > 0)
-            return {TIniLineParts::Section, trimBlanks(trimmed.sliced(1, close - 1)), {}};
-        return {};
-    }
-    if (trimmed.startsWith(u';'))
-        return {};
-    const qsizetype eq = line.indexOf(u'=');
-    if (eq < 0)
-        return {};
-    const QStringView name = trimBlanks(line.first(eq));
-    if (name.isEmpty())
-        return {};
-    return {TIniLineParts::Key, name, line.sliced(eq + 1)};
-}
 
 // A piece of the file's text or of the text added since: offsets, so that reading a file
 // makes no string per line.
@@ -197,8 +159,6 @@ namespace {
 // Sections and keys this short are searched in place: no index to build.
 constexpr std::size_t kLinearSearchLimit = 16;
 
-constexpr qsizetype kMaxText = qsizetype(std::numeric_limits<quint32>::max());
-
 // True when the name is its own folded form, as ASCII names without capitals are.
 bool isFolded(QStringView name)
 {
@@ -209,29 +169,11 @@ bool isFolded(QStringView name)
     return true;
 }
 
-// "17" for n = 17, without a string: the key names of the numbered lists.
-bool isDecimalOf(QStringView name, int n)
-{
-    char digits[16];
-    int length = 0;
-    do {
-        digits[length++] = char('0' + n % 10);
-        n /= 10;
-    } while (n > 0);
-    if (name.size() != length)
-        return false;
-    for (int i = 0; i < length; ++i) {
-        if (name[i] != QLatin1Char(digits[length - 1 - i]))
-            return false;
-    }
-    return true;
-}
-
 } // namespace
 
 Span TIniFile::Data::Add(QStringView piece)
 {
-    if (added.size() + piece.size() > kMaxText)
+    if (added.size() + piece.size() > kIniMaxText)
         throw EFileError(TTexts::tr("The INI file has grown beyond what it can hold"));
     const Span span{quint32(added.size()), quint32(piece.size()), true};
     added += piece;
@@ -380,13 +322,13 @@ TIniFile::TIniFile(QString fileName, const TCodePage &codePage)
     const QByteArray bytes = ReadRegularFile(FFileName);
     // A file whose text the code page cannot hold, or that a UTF-8 editor has touched,
     // starts with a byte order mark.
-    if (!bytes.startsWith(utf8Mark())) {
+    if (!bytes.startsWith(kIniUtf8Mark)) {
         d->text = FCodePage.Decode(bytes);
     } else {
         // Only the first mark is one; a second belongs to the text, as it was written.
         QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless
                                                       | QStringDecoder::Flag::ConvertInitialBom);
-        d->text = utf8.decode(QByteArrayView(bytes).sliced(utf8Mark().size()));
+        d->text = utf8.decode(QByteArrayView(bytes).sliced(kIniUtf8Mark.size()));
         if (utf8.hasError()) {
             throw EEncodingError(
                 TTexts::tr("Cannot read the file '%1': it starts with a UTF-8 byte "
@@ -394,7 +336,7 @@ TIniFile::TIniFile(QString fileName, const TCodePage &codePage)
                     .arg(FFileName));
         }
     }
-    if (d->text.size() > kMaxText)
+    if (d->text.size() > kIniMaxText)
         throw EFileError(
             TTexts::tr("Cannot read the file '%1': it is too large").arg(FFileName));
     d->Parse();
@@ -439,7 +381,7 @@ std::vector<QStringView> TIniFile::ReadNumberedValues(const QString &section) co
     for (const IniLine &line : s->lines) {
         if (!line.isKey)
             continue;
-        if (!isDecimalOf(d->View(line.folded), n)) {
+        if (!IsNumberedKey(d->View(line.folded), n)) {
             inOrder = false;
             break;
         }
@@ -629,10 +571,10 @@ void TIniFile::UpdateFile()
                                "can hold")
                     .arg(FFileName, QString::number(lineNo), describeCharacter(text, bad)));
         }
-        bytes = utf8Mark() + text.toUtf8();
-    } else if (bytes.startsWith(utf8Mark())) {
+        bytes = kIniUtf8Mark.toByteArray() + text.toUtf8();
+    } else if (bytes.startsWith(kIniUtf8Mark)) {
         // Text that begins with the characters of those three bytes would read back as UTF-8.
-        bytes = utf8Mark() + text.toUtf8();
+        bytes = kIniUtf8Mark.toByteArray() + text.toUtf8();
     }
 
     WriteFileAtomically(FFileName, bytes);

@@ -10,7 +10,6 @@
 #include <QStringDecoder>
 
 #include <cstring>
-#include <limits>
 
 namespace {
 
@@ -25,11 +24,6 @@ struct TTexts
 namespace korvex::platform {
 
 namespace {
-
-constexpr QByteArrayView kUtf8Mark("\xEF\xBB\xBF");
-
-// As much text as TIniFile holds.
-constexpr qsizetype kMaxText = qsizetype(std::numeric_limits<quint32>::max());
 
 const char *Find(const char *from, const char *end, char c)
 {
@@ -158,8 +152,8 @@ void TIniReader::Read(const QString &fileName, const TCodePage &codePage, TVisit
     TLineCounter counter;
     QByteArray head;
     file.Read([&](QByteArrayView piece) {
-        if (head.size() < kUtf8Mark.size())
-            head.append(piece.first(std::min(piece.size(), kUtf8Mark.size() - head.size())));
+        if (head.size() < kIniUtf8Mark.size())
+            head.append(piece.first(std::min(piece.size(), kIniUtf8Mark.size() - head.size())));
         counter.Add(piece);
         return true;
     });
@@ -167,7 +161,7 @@ void TIniReader::Read(const QString &fileName, const TCodePage &codePage, TVisit
 
     // A file that starts with a UTF-8 byte order mark is UTF-8; only the first mark is one,
     // a second belongs to the text.
-    const bool utf8 = head == kUtf8Mark;
+    const bool utf8 = head == kIniUtf8Mark;
     QStringDecoder decoder(QStringDecoder::Utf8,
                            QStringDecoder::Flag::Stateless
                                | QStringDecoder::Flag::ConvertInitialBom);
@@ -190,7 +184,7 @@ void TIniReader::Read(const QString &fileName, const TCodePage &codePage, TVisit
             codePage.Decode(bytes, line);
         }
         textSize += line.size();
-        const TIniLineParts parts = ParseIniLine(line);
+        const TIniLineParts parts = ParseIniLine(QStringView(line));
         if (parts.Kind == TIniLineParts::Section) {
             inSection = true;
             visitor.Section(parts.Name);
@@ -201,7 +195,7 @@ void TIniReader::Read(const QString &fileName, const TCodePage &codePage, TVisit
     };
 
     TLineSplitter splitter;
-    qsizetype skip = utf8 ? kUtf8Mark.size() : 0;
+    qsizetype skip = utf8 ? kIniUtf8Mark.size() : 0;
     file.Read([&](QByteArrayView piece) {
         const qsizetype skipped = std::min(skip, piece.size());
         skip -= skipped;
@@ -211,7 +205,7 @@ void TIniReader::Read(const QString &fileName, const TCodePage &codePage, TVisit
     if (!reading)
         return;
     splitter.Finish(take);
-    if (textSize + splitter.BreakBytes() > kMaxText)
+    if (textSize + splitter.BreakBytes() > kIniMaxText)
         throw EFileError(
             TTexts::tr("Cannot read the file '%1': it is too large").arg(fileName));
 }

@@ -1,26 +1,14 @@
 #include "rtl/IniStartScanner_p.h"
 
+#include "rtl/IniLine_p.h"
+
 #include <QLatin1StringView>
 
-#include <type_traits>
 #include <utility>
 
 namespace korvex::platform {
 
 namespace {
-
-template<class View>
-View TrimBlanks(View s)
-{
-    const auto blank = [](auto c) { return c == u' ' || c == u'\t'; };
-    qsizetype begin = 0;
-    qsizetype end = s.size();
-    while (begin < end && blank(s[begin]))
-        ++begin;
-    while (end > begin && blank(s[end - 1]))
-        --end;
-    return s.sliced(begin, end - begin);
-}
 
 bool SameName(QStringView a, QStringView b)
 {
@@ -52,14 +40,12 @@ QString TextOf(QByteArrayView ascii)
     return QString::fromLatin1(ascii);
 }
 
-const QByteArrayView kUtf8Mark("\xEF\xBB\xBF");
-
 } // namespace
 
 TIniStartScanner::TIniStartScanner(const QString &section, const QString &key,
                                    const TCodePage &codePage)
-    : FSection(TrimBlanks(QStringView(section)))
-    , FKey(TrimBlanks(QStringView(key)))
+    : FSection(TrimIniBlanks(QStringView(section)))
+    , FKey(TrimIniBlanks(QStringView(key)))
     , FCodePage(codePage)
 {
 }
@@ -73,9 +59,9 @@ bool TIniStartScanner::Feed(QByteArrayView piece)
 {
     if (Done())
         return false;
-    if (FPending.isEmpty() && (!FFirst || piece.size() >= kUtf8Mark.size())) {
+    if (FPending.isEmpty() && (!FFirst || piece.size() >= kIniUtf8Mark.size())) {
         // The usual case: the piece is scanned where it lies.
-        if (std::exchange(FFirst, false) && piece.startsWith(kUtf8Mark)) {
+        if (std::exchange(FFirst, false) && piece.startsWith(kIniUtf8Mark)) {
             FState = TState::WholeFile;
             return false;
         }
@@ -85,10 +71,10 @@ bool TIniStartScanner::Feed(QByteArrayView piece)
     FPending.append(piece);
     if (FFirst) {
         // Too short to tell yet.
-        if (FPending.size() < kUtf8Mark.size())
+        if (FPending.size() < kIniUtf8Mark.size())
             return true;
         FFirst = false;
-        if (FPending.startsWith(kUtf8Mark)) {
+        if (FPending.startsWith(kIniUtf8Mark)) {
             FState = TState::WholeFile;
             return false;
         }
@@ -116,28 +102,15 @@ void TIniStartScanner::Take(QByteArrayView bytes)
 {
     // One line, as TIniFile's parser takes it; a line of ASCII is taken without decoding.
     const auto take = [this](auto line) {
-        using Char = std::conditional_t<std::is_same_v<decltype(line), QStringView>, char16_t,
-                                        char>;
-        const auto trimmed = TrimBlanks(line);
-        if (trimmed.startsWith(Char('['))) {
-            const qsizetype close = trimmed.lastIndexOf(Char(']'));
-            if (close > 0) {
-                const auto name = TrimBlanks(trimmed.sliced(1, close - 1));
-                if (FState == TState::InSection)
-                    FState = TState::Past;
-                else if (SameName(name, FSection))
-                    FState = TState::InSection;
-                return;
-            }
-        }
-        if (FState != TState::InSection)
-            return;
-        const qsizetype eq = line.indexOf(Char('='));
-        if (eq < 0 || trimmed.startsWith(Char(';')) || trimmed.startsWith(Char('[')))
-            return;
-        const auto name = TrimBlanks(line.first(eq));
-        if (!name.isEmpty() && SameName(name, FKey)) {
-            FFound = TextOf(line.sliced(eq + 1));
+        const auto parts = ParseIniLine(line);
+        if (parts.Kind == parts.Section) {
+            if (FState == TState::InSection)
+                FState = TState::Past;
+            else if (SameName(parts.Name, FSection))
+                FState = TState::InSection;
+        } else if (FState == TState::InSection && parts.Kind == parts.Key
+                   && SameName(parts.Name, FKey)) {
+            FFound = TextOf(parts.Value);
             FState = TState::Found;
         }
     };

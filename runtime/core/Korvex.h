@@ -19,7 +19,6 @@ class QIODevice;
 namespace korvex {
 
 class TKXReport;
-class TReportIndex;
 
 /// Called when the end user presses Preview: the component, the generated statement and
 /// the report type chosen in the dialog (nullptr for none).

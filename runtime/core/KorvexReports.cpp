@@ -91,8 +91,8 @@ QString TKorvex::FindReportFile(const QString &name)
     if (!d->FReportIndex)
         d->FReportIndex = std::make_shared<TReportIndex>();
     int number = 0;
-    if (std::optional<TReportIndex::TFound> found = d->FReportIndex->Find(directory, name)) {
-        number = found->Number;
+    if (const std::optional<int> found = d->FReportIndex->Find(directory, name)) {
+        number = *found;
     } else {
         const QList<TSavedReport> reports = directory.List();
         QStringList names;

@@ -4,6 +4,8 @@
 
 namespace korvex {
 
+class TReportIndex;
+
 struct TKorvex::Private
 {
     QString FTitle;

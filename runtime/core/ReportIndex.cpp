@@ -81,7 +81,7 @@ struct TReportIndex::TEntry
 TReportIndex::TReportIndex() = default;
 TReportIndex::~TReportIndex() = default;
 
-std::optional<TReportIndex::TFound> TReportIndex::Find(const TReportDirectory &directory,
+std::optional<int> TReportIndex::Find(const TReportDirectory &directory,
                                                        const QString &name)
 {
     const QString component = directory.ComponentName();
@@ -136,7 +136,7 @@ std::optional<TReportIndex::TFound> TReportIndex::Find(const TReportDirectory &d
                     return std::nullopt;
                 continue;
             }
-            return TFound{index >= 0 ? number : 0, names};
+            return index >= 0 ? number : 0;
         }
     } catch (const platform::Exception &) {
         // A listing raises the error, if it is one, in its own words.
@@ -145,27 +145,27 @@ std::optional<TReportIndex::TFound> TReportIndex::Find(const TReportDirectory &d
     return std::nullopt;
 }
 
-TReportIndex::TStart TReportIndex::Start(const TReportDirectory &directory)
+bool TReportIndex::Start(const TReportDirectory &directory)
 {
     if (FNever)
-        return TStart::Never;
+        return false;
     // Another spelling of a name that is not ASCII may stand for the same file.
     if (!IsAscii(FComponent)) {
         FNever = true;
-        return TStart::Never;
+        return false;
     }
     struct statfs system {};
     if (::statfs(QFile::encodeName(FDir).constData(), &system) != 0)
-        return TStart::Refused;
+        return false;
     if (!ReportsEveryChange(system.f_type)) {
         FNever = true;
-        return TStart::Never;
+        return false;
     }
     // Watched before anything is read, so that no change after a reading goes unseen.
     FWatch = std::make_unique<TDirectoryWatch>(FDir);
     if (!FWatch->Active()) {
         FWatch.reset();
-        return TStart::Refused;
+        return false;
     }
     FPrefix = QFile::encodeName(FComponent);
     FExtension = QFile::encodeName(fileformat::kReportExtension);
@@ -176,13 +176,13 @@ TReportIndex::TStart TReportIndex::Start(const TReportDirectory &directory)
     FListed = 0;
     FNamesValid = false;
     FCaseChecked = false;
-    return TStart::Started;
+    return true;
 }
 
 bool TReportIndex::Restart(const TReportDirectory &directory)
 {
     Stop();
-    return Start(directory) == TStart::Started;
+    return Start(directory);
 }
 
 void TReportIndex::Stop()

@@ -34,21 +34,15 @@ public:
     TReportIndex(const TReportIndex &) = delete;
     TReportIndex &operator=(const TReportIndex &) = delete;
 
-    struct TFound
-    {
-        // The number of the first listed report called name, letter case aside; 0 when no
-        // listed report is.
-        int Number = 0;
-        // The names of the listed reports in number order.
-        QStringList Names;
-    };
-    std::optional<TFound> Find(const TReportDirectory &directory, const QString &name);
+    // The number of the first listed report called name, letter case aside; 0 when no
+    // listed report is; none when the index has no answer.
+    std::optional<int> Find(const TReportDirectory &directory, const QString &name);
 
 private:
     struct TEntry;
-    enum class TStart { Started, Refused, Never };
 
-    TStart Start(const TReportDirectory &directory);
+    // Starts watching; false when the index cannot be used now (FNever: nor ever).
+    bool Start(const TReportDirectory &directory);
     // Starts afresh, forgetting everything read; false when the index cannot be used now.
     bool Restart(const TReportDirectory &directory);
     void Stop();

@@ -93,10 +93,8 @@ void TJoinPath::Link(TTableSet &linked, const TTableSet &wanted) const
                 && (nearest < 0 || distance[t] < distance[std::size_t(nearest)]))
                 nearest = int(t);
         }
-        if (nearest < 0) {
-            throw ETablesNotJoined(FmtLoadStr(
-                sTablesNotJoined, {Quoted(FTables.at(qsizetype(missing))), Names(linked)}));
-        }
+        if (nearest < 0)
+            NotJoined(FTables.at(qsizetype(missing)), linked);
         for (int t = nearest; t >= 0 && !linked[std::size_t(t)]; t = parent[std::size_t(t)])
             linked[std::size_t(t)] = true;
     }
@@ -127,6 +125,11 @@ QString TJoinPath::Names(const TTableSet &tables) const
             names << Quoted(FTables.at(qsizetype(t)));
     }
     return names.join(QStringLiteral(", "));
+}
+
+void TJoinPath::NotJoined(const QString &table, const TTableSet &linked) const
+{
+    throw ETablesNotJoined(FmtLoadStr(sTablesNotJoined, {Quoted(table), Names(linked)}));
 }
 
 } // namespace korvex

@@ -38,6 +38,8 @@ public:
 
     // The tables of a set, quoted and separated by ", ", for messages.
     QString Names(const TTableSet &tables) const;
+    // Raises ETablesNotJoined: no chain of joins reaches table from the linked tables.
+    [[noreturn]] void NotJoined(const QString &table, const TTableSet &linked) const;
 
 private:
     struct TJoinEnds

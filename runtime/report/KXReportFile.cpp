@@ -9,6 +9,7 @@
 #include "rtl/CodePage.h"
 #include "rtl/FileUtils.h"
 #include "rtl/IniFile.h"
+#include "rtl/IniLine_p.h"
 #include "rtl/IniReader_p.h"
 #include "rtl/StringUtils.h"
 #include "support/KXStrings.h"
@@ -17,7 +18,6 @@
 #include <QRegularExpression>
 
 #include <array>
-#include <cstring>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -251,6 +251,12 @@ public:
     std::vector<QString> SortFields;
     std::vector<QString> DescendingSortFields;
 
+    // The keys of [MISC] that are read, each with where its value goes.
+    std::array<std::pair<const QString *, std::optional<QString> *>, 3> MiscKeys()
+    {
+        return {{{&kReportTypeKey, &ReportType}, {&kTopKey, &Top}, {&kNameKey, &Name}}};
+    }
+
     // The number of [WHERE] values so far: the key of the next.
     int WhereCount() const { return FWhereCount; }
     void Reserve(qsizetype lines) { Lines.reserve(std::size_t(lines)); }
@@ -319,36 +325,21 @@ private:
     int FWhereCount = 0;
 };
 
-// The key names of a numbered section, "0", "1", "2", ..., one after the other, counted in
-// their digits.
+// The key names of a numbered section, "0", "1", "2", ..., one after the other.
 class TNumberedKeys
 {
 public:
     // Whether name is the next key; if so, the one after it is next.
     bool Next(QStringView name)
     {
-        if (name.size() != FLength)
+        if (!platform::IsNumberedKey(name, FNext))
             return false;
-        for (int i = 0; i < FLength; ++i) {
-            if (name[i].unicode() != char16_t(FDigits[i]))
-                return false;
-        }
-        int i = FLength - 1;
-        while (i >= 0 && FDigits[i] == '9')
-            FDigits[i--] = '0';
-        if (i >= 0) {
-            ++FDigits[i];
-        } else {
-            std::memmove(FDigits + 1, FDigits, std::size_t(FLength));
-            FDigits[0] = '1';
-            ++FLength;
-        }
+        ++FNext;
         return true;
     }
 
 private:
-    char FDigits[16] = {'0'};
-    int FLength = 1;
+    int FNext = 0;
 };
 
 // A report file taken in one pass, as the whole file reads: the first section of each name
@@ -389,9 +380,7 @@ public:
     {
         switch (FPart) {
         case TPart::Misc:
-            for (const auto &[key, target] : {std::pair{&kReportTypeKey, &FContent.ReportType},
-                                              std::pair{&kTopKey, &FContent.Top},
-                                              std::pair{&kNameKey, &FContent.Name}}) {
+            for (const auto &[key, target] : FContent.MiscKeys()) {
                 if (!*target && name.compare(*key, Qt::CaseInsensitive) == 0)
                     *target = value.toString();
             }
@@ -438,9 +427,7 @@ void ReadWholeFile(const QString &path, const platform::TCodePage &page,
 {
     const platform::TIniFile ini(path, page);
     content.HasMisc = ini.SectionExists(kMisc);
-    for (const auto &[key, target] : {std::pair{&kReportTypeKey, &content.ReportType},
-                                      std::pair{&kTopKey, &content.Top},
-                                      std::pair{&kNameKey, &content.Name}}) {
+    for (const auto &[key, target] : content.MiscKeys()) {
         if (ini.ValueExists(kMisc, *key))
             *target = ini.ReadString(kMisc, *key, QString());
     }

@@ -253,8 +253,9 @@ void WriteCriteria(const TKXReport &report, qsizetype topKind, const TKXFields &
         }
 
         const TKXCriterion &criterion = std::get<TKXCriterion>(line);
-        // The field, and the second field of "is equal to the field", quoted.
-        const auto quotedField = [&](const QString &identifier) -> const QString & {
+        // The position of a field of the criterion (its own, or the second field of "is equal
+        // to the field") in Fields, which it must still be in.
+        const auto fieldIndex = [&](const QString &identifier) {
             const int f = finder.IndexOf(identifier);
             if (f < 0) {
                 // A field removed since the report was saved: the report cannot be converted.
@@ -262,24 +263,28 @@ void WriteCriteria(const TKXReport &report, qsizetype topKind, const TKXFields &
                                                 {QStringLiteral("\r"), QStringLiteral("\r")}));
             }
             usedFields[std::size_t(f)] = true;
-            QString &quoted = quotedFields[std::size_t(f)];
+            return std::size_t(f);
+        };
+        const auto quotedField = [&](std::size_t f) -> const QString & {
+            QString &quoted = quotedFields[f];
             if (quoted.isEmpty())
-                quoted = syntax.QuotedFieldName(fields.Items(f)->Name());
+                quoted = syntax.QuotedFieldName(fields.Items(int(f))->Name());
             return quoted;
         };
-        const QString &quoted = quotedField(criterion.Field);
+        const std::size_t f = fieldIndex(criterion.Field);
+        const QString &quoted = quotedField(f);
         const bool comparesFields =
             criterion.Operand() == TOperand::Field && !IsUnset(criterion.Value1);
         if (criterion.Operand() == TOperand::Field && !syntax.IsStandardFamily())
             throw EInvalidReport(FmtLoadStr(sNeedsStandardDialect, {LoadStr(sIsEqualToTheField)}));
-        const QString &quotedSecond = comparesFields ? quotedField(criterion.Value1) : quoted;
+        const QString &quotedSecond =
+            comparesFields ? quotedField(fieldIndex(criterion.Value1)) : quoted;
         static const std::pair<QString, QString> unwrapped;
         const std::pair<QString, QString> *wrapped = &unwrapped;
         if (standard && comparesFields) {
             const QString secondTable = TableOfField(criterion.Value1);
             wrapped = &standard->Wrapping(TableOfField(criterion.Field), &secondTable);
         } else if (standard) {
-            const std::size_t f = std::size_t(finder.IndexOf(criterion.Field));
             if (!wrappingOfField[f])
                 wrappingOfField[f] = &standard->Wrapping(TableOfField(criterion.Field), nullptr);
             wrapped = wrappingOfField[f];
@@ -408,8 +413,7 @@ void WriteStatement(const TKXReport &report, std::span<const TStatementForm> for
             if (!usedTables.contains(TableOfField(join.Field1()))
                 || !usedTables.contains(TableOfField(join.Field2())))
                 continue;
-            addJoin(u'(' + syntax.QuotedFieldName(join.Field1()) + QLatin1String(" = ")
-                    + syntax.QuotedFieldName(join.Field2()) + u')');
+            addJoin(syntax.JoinCondition(join.Field1(), join.Field2()));
         }
     }
     if (report.Count() == 0 && joinCount > 0)

@@ -100,11 +100,9 @@ QString Quoted(const QString &text)
     return u'"' + text + u'"';
 }
 
-} // namespace
-
-TValueKind ValueKindOf(const TKXField &field)
+// The kind of values of a mask, as ValueKindOf tells it.
+TValueKind KindOf(const TEditMask &mask)
 {
-    const TEditMask mask(field.EditMask());
     if (mask.IsEmpty())
         return TValueKind::Text;
     int slashes = 0;
@@ -138,14 +136,9 @@ TValueKind ValueKindOf(const TKXField &field)
     return points <= 1 && !timeOrSpace ? TValueKind::Number : TValueKind::Text;
 }
 
-bool ValueIncomplete(const TKXField &field, const QString &value)
+// Whether contents, a value as the mask places it, leaves a required place empty.
+bool Incomplete(const TEditMask &mask, const QString &contents)
 {
-    if (value.isEmpty() || value == kUnsetValue)
-        return false;
-    const TEditMask mask(field.EditMask());
-    if (mask.IsEmpty())
-        return false;
-    const QString contents = mask.Place(value);
     for (qsizetype i = 0; i < mask.Positions().size(); ++i) {
         const platform::TMaskPosition &position = mask.Positions().at(i);
         if (!position.IsLiteral() && position.Required && contents.at(i).isNull())
@@ -154,15 +147,33 @@ bool ValueIncomplete(const TKXField &field, const QString &value)
     return false;
 }
 
+} // namespace
+
+TValueKind ValueKindOf(const TKXField &field)
+{
+    return KindOf(TEditMask(field.EditMask()));
+}
+
+bool ValueIncomplete(const TKXField &field, const QString &value)
+{
+    if (value.isEmpty() || value == kUnsetValue)
+        return false;
+    const TEditMask mask(field.EditMask());
+    return !mask.IsEmpty() && Incomplete(mask, mask.Place(value));
+}
+
 QString ValueProblem(const TKXField &field, const QString &value)
 {
     if (value.isEmpty() || value == kUnsetValue)
         return {};
     const TEditMask mask(field.EditMask());
-    if (ValueIncomplete(field, value))
+    // Without a mask any text is taken.
+    if (mask.IsEmpty())
+        return {};
+    const QString contents = mask.Place(value);
+    if (Incomplete(mask, contents))
         return FmtLoadStr(sIncompleteValue, {mask.Shown(mask.EmptyContents())});
-    const QString contents = mask.IsEmpty() ? QString() : mask.Place(value);
-    switch (ValueKindOf(field)) {
+    switch (KindOf(mask)) {
     case TValueKind::Text:
         return {};
     case TValueKind::Number: {

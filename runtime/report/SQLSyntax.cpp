@@ -53,6 +53,11 @@ QString TSQLSyntax::QuotedFieldName(QStringView identifier) const
     return result;
 }
 
+QString TSQLSyntax::JoinCondition(QStringView field1, QStringView field2) const
+{
+    return u'(' + QuotedFieldName(field1) + QLatin1String(" = ") + QuotedFieldName(field2) + u')';
+}
+
 void TSQLSyntax::AppendLiteral(QString &out, QStringView value) const
 {
     const QChar backslash(u'\\');

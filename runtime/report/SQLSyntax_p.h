@@ -21,6 +21,8 @@ public:
     QString QuotedName(QStringView name) const;
     // TABLE->FIELD as the table's identifier, ".", the field's identifier.
     QString QuotedFieldName(QStringView identifier) const;
+    // The condition of a join between two fields: "(" field1 " = " field2 ")".
+    QString JoinCondition(QStringView field1, QStringView field2) const;
     // A value as a string literal that no character of it can end early.
     void AppendLiteral(QString &out, QStringView value) const;
     // The alias of a column: qualified like the column in the legacy dialect, the display

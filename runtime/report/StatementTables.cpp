@@ -3,7 +3,6 @@
 #include "core/Korvex.h"
 #include "report/KXReport.h"
 #include "report/SQLSyntax_p.h"
-#include "support/KXStrings.h"
 
 namespace korvex {
 
@@ -38,11 +37,9 @@ const std::pair<QString, QString> &TStatementTables::Wrapping(const QString &tab
     bool outside = false;
     for (const QString *name : {&table, secondTable ? secondTable : &table}) {
         const int t = FPath.IndexOf(*name);
-        if (t < 0) {
-            // Not a table of the component: no join can reach it.
-            throw ETablesNotJoined(
-                FmtLoadStr(sTablesNotJoined, {u'"' + *name + u'"', FPath.Names(FFrom)}));
-        }
+        // Not a table of the component: no join can reach it.
+        if (t < 0)
+            FPath.NotJoined(*name, FFrom);
         wanted[std::size_t(t)] = true;
         outside = outside || !FFrom[std::size_t(t)];
     }
@@ -74,8 +71,7 @@ const std::pair<QString, QString> &TStatementTables::Wrapping(const QString &tab
 QString TStatementTables::JoinCondition(int j) const
 {
     const TKXJoin &join = *FJoins.Items(j);
-    return u'(' + FSyntax.QuotedFieldName(join.Field1()) + QLatin1String(" = ")
-        + FSyntax.QuotedFieldName(join.Field2()) + u')';
+    return FSyntax.JoinCondition(join.Field1(), join.Field2());
 }
 
 } // namespace korvex
