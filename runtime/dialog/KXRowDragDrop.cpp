@@ -1,6 +1,7 @@
 #include "dialog/KXRowDragDrop_p.h"
 
 #include "gui/Guard.h"
+#include "gui/Mirroring.h"
 #include "report/KXReport.h"
 #include "report/KXReportView.h"
 
@@ -113,7 +114,8 @@ void TKXRowDragDrop::ShowMarker(const TDrop &drop)
         }
     }
     const int left = kIndent * (level - 1);
-    FMarker->setGeometry(left, std::max(0, top - 2), std::max(10, FArea->width() - left), 2);
+    platform::SetLogicalGeometry(
+        FMarker, QRect(left, std::max(0, top - 2), std::max(10, FArea->width() - left), 2));
     FMarker->show();
     FMarker->raise();
 }

@@ -743,6 +743,45 @@ TEST_F(RowDropTest, ADropIsUndoneAndOnlyTheDialogsOwnRowsAreTaken)
     });
 }
 
+// Right to left the rows start at the right edge, and so does the marker of a drop among them.
+TEST_F(RowDropTest, TheDropMarkerStartsWhereTheRowsOfItsListStartInEitherDirection)
+{
+    SaveNested();
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        SCOPED_TRACE(direction == Qt::RightToLeft ? "right to left" : "left to right");
+        QApplication::setLayoutDirection(direction);
+        RunDialog([direction](TKorvexDlg &dialog) {
+            Pick(dialog, QStringLiteral("ReportNameCmb"), 1);
+            auto *dragDrop = dialog.findChild<TKXRowDragDrop *>(QStringLiteral("RowDragDrop"));
+            ASSERT_NE(dragDrop, nullptr);
+            QWidget *area = RowArea(dialog);
+            // WHEN the last row is dragged over the upper half of row 2, in the list "any"
+            std::unique_ptr<QMimeData> data(dragDrop->MimeData(7));
+            QDragEnterEvent enter(Upper(2), Qt::MoveAction, data.get(), Qt::LeftButton,
+                                  Qt::NoModifier);
+            QApplication::sendEvent(area, &enter);
+            QDragMoveEvent move(Upper(2), Qt::MoveAction, data.get(), Qt::LeftButton,
+                                Qt::NoModifier);
+            QApplication::sendEvent(area, &move);
+            ASSERT_TRUE(move.isAccepted());
+            // THEN the marker begins at row 2's button, on the side the rows read from
+            auto *marker = Control(dialog, QStringLiteral("DropMarker"));
+            const QRect button = RowButton(dialog, 2)->geometry();
+            if (direction == Qt::RightToLeft)
+                EXPECT_EQ(marker->geometry().right(), button.right());
+            else
+                EXPECT_EQ(marker->x(), button.x());
+            const int indent = direction == Qt::RightToLeft ? area->width() - 1 - button.right()
+                                                            : button.x();
+            EXPECT_EQ(indent, 30);
+            EXPECT_EQ(marker->width(), area->width() - indent);
+            QDragLeaveEvent leave;
+            QApplication::sendEvent(area, &leave);
+        });
+    }
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+}
+
 TEST_F(RowDropTest, DraggingARowButtonOpensNoMenu)
 {
     SaveNested();
