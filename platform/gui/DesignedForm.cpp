@@ -66,6 +66,18 @@ void AlignLabelsToTheRight(const QList<QWidget *> &containers)
 
 } // namespace
 
+QString ShownCaption(const QString &caption)
+{
+    QString shown;
+    shown.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption.at(i) == u'&' && ++i == caption.size())
+            break;
+        shown += caption.at(i);
+    }
+    return shown;
+}
+
 int TextWidthNeeded(const QWidget *control)
 {
     if (const auto *label = qobject_cast<const QLabel *>(control))
@@ -73,9 +85,7 @@ int TextWidthNeeded(const QWidget *control)
     if (const auto *button = qobject_cast<const QPushButton *>(control)) {
         if (button->text().isEmpty())
             return 0;
-        QString caption = button->text();
-        caption.replace(QLatin1String("&&"), QLatin1String("\x01")).remove(u'&');
-        return button->fontMetrics().horizontalAdvance(caption)
+        return button->fontMetrics().horizontalAdvance(ShownCaption(button->text()))
             + 2 * button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button)
             + 2 * kCaptionPadding
             + (button->icon().isNull() ? 0 : button->iconSize().width() + 4);

@@ -2,6 +2,7 @@
 
 #include "korvexrt_export.h"
 
+class QString;
 class QWidget;
 
 // Forms are designed at fixed places for their English texts. A translation may need more
@@ -17,5 +18,8 @@ KORVEXRT_EXPORT void FitDesignedForm(QWidget *form);
 // The width a label, push button or check box needs for its text; 0 for other controls
 // and for labels that wrap their text.
 KORVEXRT_EXPORT int TextWidthNeeded(const QWidget *control);
+
+// A caption as the user reads it: accelerator marks gone, "&&" one "&".
+KORVEXRT_EXPORT QString ShownCaption(const QString &caption);
 
 } // namespace korvex::platform

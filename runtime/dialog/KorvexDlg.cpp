@@ -11,6 +11,7 @@
 #include "dialog/KXRowKeyboard_p.h"
 #include "dialog/SavedReportFiles_p.h"
 #include "gui/Bitmaps.h"
+#include "gui/DesignedForm.h"
 #include "gui/Guard.h"
 #include "gui/Services.h"
 #include "gui/Mirroring.h"
@@ -123,10 +124,8 @@ void SetCaption(QLabel *label, const QString &text)
 // one; the style's minimum width of a button does not count.
 int CaptionWidth(const QPushButton *button, bool glyph)
 {
-    QString caption = button->text();
-    caption.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(u'&');
     const QStyle *style = button->style();
-    int width = button->fontMetrics().horizontalAdvance(caption.replace(u'\x01', u'&'))
+    int width = button->fontMetrics().horizontalAdvance(platform::ShownCaption(button->text()))
         + 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button) + 4;
     if (glyph)
         width += 18 + 4;

@@ -1,5 +1,6 @@
 // Modal forms, the exception guard and the help hook of the widget platform.
 
+#include "gui/DesignedForm.h"
 #include "gui/Form.h"
 #include "gui/Guard.h"
 #include "gui/ScopedServices_p.h"
@@ -228,6 +229,29 @@ TEST(FormWidgetTest, F1InAFormWithoutATopicAsksForTheTopicOfTheFormItWasShownOve
     });
     unrelated.ShowModal();
     EXPECT_EQ(help.Asked, QList<int>{120});
+}
+
+// A button's caption is measured as it reads: "&&" shows one "&", a single "&" marks the
+// accelerator and takes no room.
+TEST(FormWidgetTest, AButtonNeedsTheWidthOfTheCaptionItShows)
+{
+    const struct
+    {
+        const char *caption;
+        const char *shown;
+    } cases[] = {{"&Save", "Save"}, {"Save && Close", "Save & Close"},
+                 {"&Save && &Close", "Save & Close"}, {"Fish &&& Chips", "Fish & Chips"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.caption);
+        EXPECT_EQ(platform::ShownCaption(QString::fromLatin1(c.caption)),
+                  QString::fromLatin1(c.shown));
+        QPushButton plain(QStringLiteral("Save"));
+        QPushButton button(QString::fromLatin1(c.caption));
+        const QFontMetrics metrics = button.fontMetrics();
+        EXPECT_EQ(platform::TextWidthNeeded(&button) - platform::TextWidthNeeded(&plain),
+                  metrics.horizontalAdvance(QString::fromLatin1(c.shown))
+                      - metrics.horizontalAdvance(QStringLiteral("Save")));
+    }
 }
 
 #include "FormWidgetTest.moc"
