@@ -9,18 +9,14 @@
 
 #include <memory>
 
-class QCheckBox;
-class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPainter;
-class QPushButton;
 class QRect;
 
 namespace korvex {
 
 namespace platform {
-class TMaskEdit;
 class TOpenDialog;
 }
 

@@ -22,6 +22,8 @@
 #include <QScreen>
 #include <QToolButton>
 
+#include <vector>
+
 namespace {
 
 // The texts of this file, translated in the context "FieldsDlg".

@@ -10,12 +10,6 @@
 #include <memory>
 #include <utility>
 
-class QComboBox;
-class QFrame;
-class QLabel;
-class QListWidget;
-class QPushButton;
-
 namespace korvex {
 
 // The joins editor's dialog: picks two field identifiers and lists the equality joins made of

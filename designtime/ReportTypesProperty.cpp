@@ -1,5 +1,7 @@
 #include "ReportTypesProperty.h"
 
+#include "EditedKorvex_p.h"
+
 #include "core/Korvex.h"
 #include "dialog/ReportTypesDlg.h"
 #include "support/UCommon.h"
@@ -20,15 +22,11 @@ namespace korvex {
 
 void TKXReportTypesProperty::Edit()
 {
-    auto *component = qobject_cast<TKorvex *>(GetComponent(0));
-    if (!component)
-        throw platform::EInvalidOperation(
-            TTexts::tr("The property %1 can only be edited on a TKorvex component")
-                .arg(GetName()));
+    TKorvex &component = EditedKorvex(*this);
     TReportTypesDlg dialog;
     dialog.setWindowTitle(
-        GetPropDlgCaption(component, GetName(), TTexts::tr("Make Report Types")));
-    dialog.Fill(*component->Fields(), TReportTypesDlg::TFieldText::Name, *component->ReportTypes());
+        GetPropDlgCaption(&component, GetName(), TTexts::tr("Make Report Types")));
+    dialog.Fill(*component.Fields(), TReportTypesDlg::TFieldText::Name, *component.ReportTypes());
     if (dialog.ShowModal() == platform::mrOk)
         SetOrdValue(QVariant::fromValue<TKXReportTypes *>(&dialog.ReportTypes()));
 }

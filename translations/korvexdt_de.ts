@@ -95,7 +95,7 @@ Zeile %1 von %2</translation>
 <context>
     <name>FieldsDlg</name>
     <message>
-        <location filename="../designtime/FieldsDlg.cpp" line="+136"/>
+        <location filename="../designtime/FieldsDlg.cpp" line="+138"/>
         <source>Select Fieldnames</source>
         <translation>Feldnamen auswählen</translation>
     </message>
@@ -161,7 +161,7 @@ Zeile %1 von %2</translation>
 <context>
     <name>JoinsDlg</name>
     <message>
-        <location filename="../designtime/JoinsDlg.cpp" line="+74"/>
+        <location filename="../designtime/JoinsDlg.cpp" line="+75"/>
         <source>Create Joins</source>
         <translation>Verknüpfungen anlegen</translation>
     </message>
@@ -196,7 +196,7 @@ Zeile %1 von %2</translation>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+64"/>
         <source>You cannot join a field with itself</source>
         <translation>Ein Feld kann nicht mit sich selbst verknüpft werden</translation>
     </message>
@@ -209,7 +209,7 @@ Zeile %1 von %2</translation>
 <context>
     <name>JoinsProperty</name>
     <message>
-        <location filename="../designtime/JoinsProperty.cpp" line="+30"/>
+        <location filename="../designtime/JoinsProperty.cpp" line="+31"/>
         <source>Create Joins</source>
         <translation>Verknüpfungen anlegen</translation>
     </message>
@@ -235,12 +235,7 @@ Zeile %1 von %2</translation>
 <context>
     <name>ReportTypesProperty</name>
     <message>
-        <location filename="../designtime/ReportTypesProperty.cpp" line="+26"/>
-        <source>The property %1 can only be edited on a TKorvex component</source>
-        <translation>Die Eigenschaft %1 kann nur an einer TKorvex-Komponente bearbeitet werden</translation>
-    </message>
-    <message>
-        <location line="+4"/>
+        <location filename="../designtime/ReportTypesProperty.cpp" line="+28"/>
         <source>Make Report Types</source>
         <translation>Berichtstypen festlegen</translation>
     </message>

@@ -141,14 +141,13 @@ int main(int argc, char **argv)
     if (parser.isSet(reverse))
         QApplication::setLayoutDirection(Qt::RightToLeft);
     if (parser.isSet(language)) {
+        // English, the language of the code, installs no translation and is no failure.
         const QString name = parser.value(language);
-        if (name != u"en" && !InstallTranslations(QLocale(name))) {
+        if (!InstallTranslations(QLocale(name)) && name != u"en") {
             std::fprintf(stderr, "korvex-demo: no translation for the language \"%s\" "
                                  "(de, nb or en)\n", qPrintable(name));
             return 64;
         }
-        if (name == u"en")
-            InstallTranslations(QLocale(QLocale::English));
     }
 
     demo::TDemoPaths paths = demo::DefaultPaths();

@@ -5,6 +5,8 @@
 // edges kept their distances to them, no two controls that lay apart overlap and none leaves
 // its parent; made small again, every control is back at its designed place.
 
+#include "NamedControls.h"
+
 #include <QHash>
 #include <QList>
 #include <QRect>
@@ -28,11 +30,9 @@ struct RoomTaker
 inline QHash<QString, QRect> ShownControls(const QWidget &dialog)
 {
     QHash<QString, QRect> places;
-    for (const QWidget *widget : dialog.findChildren<QWidget *>()) {
-        const QString name = widget->objectName();
-        if (name.isEmpty() || name.startsWith(QLatin1String("qt_")) || !widget->isVisibleTo(&dialog))
-            continue;
-        places.insert(name, QRect(widget->mapTo(&dialog, QPoint(0, 0)), widget->size()));
+    for (const QWidget *widget : NamedShownControls(dialog)) {
+        places.insert(widget->objectName(),
+                      QRect(widget->mapTo(&dialog, QPoint(0, 0)), widget->size()));
     }
     return places;
 }
@@ -41,12 +41,7 @@ inline QHash<QString, QRect> ShownControls(const QWidget &dialog)
 inline QList<std::pair<QString, QString>> Siblings(const QWidget &dialog)
 {
     QList<std::pair<QString, QString>> pairs;
-    QList<const QWidget *> named;
-    for (const QWidget *widget : dialog.findChildren<QWidget *>()) {
-        const QString name = widget->objectName();
-        if (!name.isEmpty() && !name.startsWith(QLatin1String("qt_")) && widget->isVisibleTo(&dialog))
-            named << widget;
-    }
+    const QList<QWidget *> named = NamedShownControls(dialog);
     for (qsizetype i = 0; i < named.size(); ++i) {
         for (qsizetype j = i + 1; j < named.size(); ++j) {
             if (named.at(i)->parentWidget() == named.at(j)->parentWidget())

@@ -4,6 +4,8 @@
 // off, nothing overlaps, and right to left every control lies where its left-to-right place
 // is mirrored.
 
+#include "NamedControls.h"
+
 #include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QFrame>
@@ -32,13 +34,7 @@ inline bool Surrounds(const QWidget &frame, const QWidget &control)
 inline void ExpectNothingCutOff(QWidget &window)
 {
     SCOPED_TRACE(window.objectName().toStdString());
-    const auto named = [&](QWidget *widget) {
-        return !widget->objectName().isEmpty() && widget->isVisibleTo(&window)
-            && !widget->objectName().startsWith(QLatin1String("qt_"));
-    };
-    for (QWidget *widget : window.findChildren<QWidget *>()) {
-        if (!named(widget))
-            continue;
+    for (QWidget *widget : NamedShownControls(window)) {
         const std::string name = widget->objectName().toStdString();
         QString text;
         int needed = widget->sizeHint().width();
@@ -66,7 +62,7 @@ inline void ExpectNothingCutOff(QWidget &window)
             << name << " lies outside " << parent->objectName().toStdString();
         for (QObject *other : parent->children()) {
             auto *sibling = qobject_cast<QWidget *>(other);
-            if (!sibling || sibling <= widget || !named(sibling)
+            if (!sibling || sibling <= widget || !IsNamedAndShown(*sibling, window)
                 || qobject_cast<QListWidget *>(sibling) || qobject_cast<QListWidget *>(widget)
                 || Surrounds(*widget, *sibling) || Surrounds(*sibling, *widget))
                 continue;
@@ -91,10 +87,7 @@ struct TPlace
 inline QMap<QString, TPlace> Places(QWidget &window)
 {
     QMap<QString, TPlace> places;
-    for (QWidget *widget : window.findChildren<QWidget *>()) {
-        if (widget->objectName().isEmpty() || widget->objectName().startsWith(QLatin1String("qt_"))
-            || !widget->isVisibleTo(&window))
-            continue;
+    for (QWidget *widget : NamedShownControls(window)) {
         QWidget *parent = widget->parentWidget();
         places.insert(parent->objectName() + u'/' + widget->objectName(),
                       {parent->width(), widget->geometry()});

@@ -63,10 +63,10 @@ void SaveBothSizes(QWidget &widget, QString name)
     widget.resize(designed);
 }
 
-// The next modal form is saved to name once shown, then `act` may work it before the picture.
 // The program's services: the forms it renders.
 TScopedServices *Services = nullptr;
 
+// The next modal form is saved to name once shown, then `act` may work it before the picture.
 void RenderNextModal(const QString &name, std::function<void(TForm &)> act = {})
 {
     Services->Modal = [name, act](TForm &form) {
