@@ -125,7 +125,7 @@
 <context>
     <name>EventHandlers</name>
     <message>
-        <location filename="../platform/form/EventHandlers.cpp" line="+68"/>
+        <location filename="../platform/form/EventHandlers.cpp" line="+62"/>
         <source>no arguments</source>
         <translation>keine Argumente</translation>
     </message>
@@ -445,13 +445,13 @@
 <context>
     <name>IniFile</name>
     <message>
-        <location filename="../platform/rtl/IniFile.cpp" line="+235"/>
+        <location filename="../platform/rtl/IniFile.cpp" line="+177"/>
         <source>The INI file has grown beyond what it can hold</source>
         <translation>Die INI-Datei ist größer geworden, als sie fassen kann</translation>
     </message>
     <message>
         <location line="+157"/>
-        <location filename="../platform/rtl/IniReader.cpp" line="+185"/>
+        <location filename="../platform/rtl/IniReader.cpp" line="+179"/>
         <source>Cannot read the file &apos;%1&apos;: it starts with a UTF-8 byte order mark, but the rest is not UTF-8</source>
         <translation>Die Datei &apos;%1&apos; kann nicht gelesen werden: Sie beginnt mit einer UTF-8-Bytereihenfolgemarkierung, der Rest ist aber kein UTF-8</translation>
     </message>
@@ -536,7 +536,7 @@
         <translation>Ebene %1 ist hier nicht möglich; erlaubt sind die Ebenen 1 bis %2%3</translation>
     </message>
     <message>
-        <location line="+263"/>
+        <location line="+250"/>
         <source>value</source>
         <translation>Wert</translation>
     </message>
@@ -1395,7 +1395,7 @@
 <context>
     <name>KorvexReports</name>
     <message>
-        <location filename="../runtime/core/KorvexReports.cpp" line="+223"/>
+        <location filename="../runtime/core/KorvexReports.cpp" line="+222"/>
         <source>This report is corrupt and can&apos;t be loaded.<byte value="xd"/>It contains the ReportType &quot;%1&quot; which is unknown</source>
         <translation>Dieser Bericht ist beschädigt und kann nicht geladen werden.<byte value="xd"/>Er enthält den unbekannten Berichtstyp &quot;%1&quot;</translation>
     </message>

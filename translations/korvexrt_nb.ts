@@ -4,7 +4,7 @@
 <context>
     <name>Bitmaps</name>
     <message>
-        <location filename="../platform/gui/Bitmaps.cpp" line="+48"/>
+        <location filename="../platform/gui/Bitmaps.cpp" line="+44"/>
         <source>&apos;%1&apos; is not a bitmap resource name</source>
         <translation>&apos;%1&apos; er ikke navnet på en punktgrafikkressurs</translation>
     </message>
@@ -27,7 +27,7 @@
 <context>
     <name>Guard</name>
     <message>
-        <location filename="../platform/gui/Guard.cpp" line="+33"/>
+        <location filename="../platform/gui/Guard.cpp" line="+34"/>
         <source>An unknown error occurred</source>
         <translation>Det oppstod en ukjent feil</translation>
     </message>
@@ -40,7 +40,7 @@
         <translation>Egenskapen KVexSource viser ikke til et TKorvex-objekt</translation>
     </message>
     <message>
-        <location line="+305"/>
+        <location line="+290"/>
         <source>%1 is not a height</source>
         <translation>%1 er ikke en høyde</translation>
     </message>
@@ -62,12 +62,12 @@
 <context>
     <name>KorvexDlg</name>
     <message>
-        <location filename="../runtime/dialog/KorvexDlg.cpp" line="+450"/>
+        <location filename="../runtime/dialog/KorvexDlg.cpp" line="+443"/>
         <source>No fields found</source>
         <translation>Fant ingen felt</translation>
     </message>
     <message>
-        <location line="+242"/>
+        <location line="+240"/>
         <source>%1 %2 %3 %4 %5</source>
         <extracomment>The order of the top sentence&apos;s words, each once: %1 &quot;Include&quot;, %2 the entity name (&quot;rows&quot;), %3 &quot;where&quot;, %4 the list kind (&quot;all&quot;), %5 &quot;of the following apply:&quot;</extracomment>
         <translation>%1 %2 %3 %4 %5</translation>
