@@ -22,7 +22,6 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlRecord>
 
 #include <gtest/gtest.h>
 
@@ -224,19 +223,6 @@ QString OpenDemo(TDatabase which, QSqlDatabase &db)
     return {};
 }
 
-// Each row's values joined by "|".
-QStringList Rows(QSqlQuery &q)
-{
-    QStringList rows;
-    while (q.next()) {
-        QStringList values;
-        for (int i = 0; i < q.record().count(); ++i)
-            values << (q.isNull(i) ? QStringLiteral("NULL") : q.value(i).toString());
-        rows << values.join(u'|');
-    }
-    return rows;
-}
-
 class SentenceRowsTest : public ::testing::TestWithParam<DatabaseCase>
 {
 protected:
@@ -275,19 +261,10 @@ protected:
 
     QStringList Run(const QString &sql, const QVariantList &params, bool prepared)
     {
-        QSqlQuery q(Db);
-        q.setForwardOnly(true);
-        bool ok;
-        if (prepared) {
-            ok = q.prepare(sql);
-            for (const QVariant &value : params)
-                q.addBindValue(value);
-            ok = ok && q.exec();
-        } else {
-            ok = q.exec(sql);
-        }
-        EXPECT_TRUE(ok) << q.lastError().text().toStdString() << "\n" << sql.toStdString();
-        return Rows(q);
+        const test::Selected selected = test::RunStatement(Db, {sql}, prepared ? &params : nullptr);
+        EXPECT_TRUE(selected.Error.isEmpty())
+            << selected.Error.toStdString() << "\n" << sql.toStdString();
+        return selected.Rows;
     }
 
     QSqlDatabase Db;

@@ -204,20 +204,12 @@ protected:
     // The customer numbers the statement selects, in number order.
     QStringList Run(const QString &sql, const QVariantList &params, bool prepared)
     {
-        QSqlQuery q(Db);
-        bool ok;
-        if (prepared) {
-            ok = q.prepare(sql);
-            for (const QVariant &value : params)
-                q.addBindValue(value);
-            ok = ok && q.exec();
-        } else {
-            ok = q.exec(sql);
-        }
-        EXPECT_TRUE(ok) << q.lastError().text().toStdString() << "\n" << sql.toStdString();
+        const test::Selected selected = test::RunStatement(Db, {sql}, prepared ? &params : nullptr);
+        EXPECT_TRUE(selected.Error.isEmpty())
+            << selected.Error.toStdString() << "\n" << sql.toStdString();
         QList<int> numbers;
-        while (q.next())
-            numbers << q.value(0).toInt();
+        for (const QString &row : selected.Rows)
+            numbers << row.section(u'|', 0, 0).toInt();
         std::sort(numbers.begin(), numbers.end());
         QStringList result;
         for (const int n : numbers)

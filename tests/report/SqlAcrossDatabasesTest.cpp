@@ -15,7 +15,6 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlRecord>
 
 #include <gtest/gtest.h>
 
@@ -24,6 +23,8 @@
 using namespace korvex;
 using korvex::test::DatabaseCase;
 using korvex::test::ReportFile;
+using korvex::test::RunStatement;
+using korvex::test::Selected;
 using korvex::test::TDatabase;
 
 namespace {
@@ -153,44 +154,6 @@ std::vector<std::pair<QString, ReportFile>> Reports()
     r.second.Criterion(1, kCity, Eq, QStringLiteral("Tromsø"));
     add(r);
     return reports;
-}
-
-// What a statement selects: each row's values joined by "|", in order.
-struct Selected
-{
-    QStringList Columns;
-    QStringList Rows;
-    QString Error;
-};
-
-Selected RunStatement(const QSqlDatabase &db, const QStringList &sql, const QVariantList *params)
-{
-    Selected selected;
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    bool ok;
-    if (params) {
-        ok = q.prepare(sql.join(u'\n'));
-        for (const QVariant &value : *params)
-            q.addBindValue(value);
-        ok = ok && q.exec();
-    } else {
-        // The literal text as an application runs it, without preparing.
-        ok = q.exec(sql.join(u'\n'));
-    }
-    if (!ok) {
-        selected.Error = q.lastError().text();
-        return selected;
-    }
-    for (int i = 0; i < q.record().count(); ++i)
-        selected.Columns << q.record().fieldName(i);
-    while (q.next()) {
-        QStringList values;
-        for (int i = 0; i < q.record().count(); ++i)
-            values << (q.isNull(i) ? QStringLiteral("NULL") : q.value(i).toString());
-        selected.Rows << values.join(u'|');
-    }
-    return selected;
 }
 
 // Creates the two tables and their rows through db; the error, or empty.
