@@ -12,6 +12,7 @@
 #include "rtl/Exception.h"
 #include "support/KXStrings.h"
 
+#include "DatabaseCases.h"
 #include "PgServer.h"
 #include "ReportRows.h"
 #include "ScriptSamples.h"
@@ -22,7 +23,6 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlRecord>
 
 #include <nlohmann/json.hpp>
 
@@ -31,6 +31,7 @@
 #include <tuple>
 
 using namespace korvex;
+using korvex::test::Selected;
 using korvex::test::Crit;
 using korvex::test::List;
 using korvex::test::ReadBytes;
@@ -98,35 +99,11 @@ QString FillDatabase(QSqlDatabase db)
 }
 
 // What a statement selects: the column names and each row's values joined by "|".
-struct Selected
-{
-    QStringList Columns;
-    QStringList Rows;
-};
-
 Selected RunStatement(const QString &connection, const QStringList &sql, const QVariantList &params = {})
 {
-    Selected selected;
-    const QString text = sql.join(u'\n');
-    QSqlQuery q(QSqlDatabase::database(connection));
-    if (!q.prepare(text)) {
-        ADD_FAILURE() << q.lastError().text().toStdString() << "\n" << text.toStdString();
-        return selected;
-    }
-    for (const QVariant &value : params)
-        q.addBindValue(value);
-    if (!q.exec()) {
-        ADD_FAILURE() << q.lastError().text().toStdString() << "\n" << text.toStdString();
-        return selected;
-    }
-    for (int i = 0; i < q.record().count(); ++i)
-        selected.Columns << q.record().fieldName(i);
-    while (q.next()) {
-        QStringList values;
-        for (int i = 0; i < q.record().count(); ++i)
-            values << (q.isNull(i) ? QStringLiteral("NULL") : q.value(i).toString());
-        selected.Rows << values.join(u'|');
-    }
+    const Selected selected = test::RunStatement(QSqlDatabase::database(connection), sql, &params);
+    if (!selected.Error.isEmpty())
+        ADD_FAILURE() << selected.Error.toStdString() << "\n" << sql.join(u'\n').toStdString();
     return selected;
 }
 

@@ -6,6 +6,7 @@
 #include "report/KXReport.h"
 #include "support/KXStrings.h"
 
+#include "DatabaseCases.h"
 #include "PgServer.h"
 #include "ReportRows.h"
 #include "TestSupport.h"
@@ -14,12 +15,12 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlRecord>
 
 #include <memory>
 #include <vector>
 
 using namespace korvex;
+using korvex::test::Selected;
 using korvex::test::BuildReport;
 using korvex::test::Crit;
 using korvex::test::List;
@@ -128,36 +129,12 @@ std::vector<Report> Reports()
 }
 
 // What a statement selects: the column names and each row's values joined by "|".
-struct Selected
-{
-    QStringList Columns;
-    QStringList Rows;
-};
-
 // Runs sql, binding params to its placeholders when there are any.
 Selected RunStatement(const QStringList &sql, const QVariantList &params = {})
 {
-    Selected selected;
-    const QString text = sql.join(u'\n');
-    QSqlQuery q(QSqlDatabase::database(kConnection));
-    if (!q.prepare(text)) {
-        ADD_FAILURE() << q.lastError().text().toStdString() << "\n" << text.toStdString();
-        return selected;
-    }
-    for (const QVariant &value : params)
-        q.addBindValue(value);
-    if (!q.exec()) {
-        ADD_FAILURE() << q.lastError().text().toStdString() << "\n" << text.toStdString();
-        return selected;
-    }
-    for (int i = 0; i < q.record().count(); ++i)
-        selected.Columns << q.record().fieldName(i);
-    while (q.next()) {
-        QStringList values;
-        for (int i = 0; i < q.record().count(); ++i)
-            values << (q.isNull(i) ? QStringLiteral("NULL") : q.value(i).toString());
-        selected.Rows << values.join(u'|');
-    }
+    const Selected selected = test::RunStatement(QSqlDatabase::database(kConnection), sql, &params);
+    if (!selected.Error.isEmpty())
+        ADD_FAILURE() << selected.Error.toStdString() << "\n" << sql.join(u'\n').toStdString();
     return selected;
 }
 
